@@ -1,0 +1,35 @@
+# Shared CMake helpers for the framework modules and their tests.
+
+# A private runtime folder for tests (Qt warns about a missing or open one).
+set(OMBRIX_TEST_RUNTIME_DIR ${CMAKE_BINARY_DIR}/test-runtime)
+file(MAKE_DIRECTORY ${OMBRIX_TEST_RUNTIME_DIR})
+file(CHMOD ${OMBRIX_TEST_RUNTIME_DIR} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+
+# ombrix_add_library(<name> SOURCES ... [LIBS ...])
+# A static library whose folder is its public include directory.
+function(ombrix_add_library name)
+  cmake_parse_arguments(L "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} STATIC ${L_SOURCES})
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_BINARY_DIR})
+  target_link_libraries(${name} PUBLIC ${L_LIBS})
+  # The program links every framework library (see src/CMakeLists.txt).
+  set_property(GLOBAL APPEND PROPERTY OMBRIX_LIBRARIES ${name})
+endfunction()
+
+# ombrix_add_test(<name> SOURCES ... [LIBS ...] [ENVIRONMENT ...] [TIMEOUT s])
+# One QtTest executable, registered with CTest, run without a display.
+function(ombrix_add_test name)
+  cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 300)
+  endif()
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE Qt5::Test ${T_LIBS})
+  target_compile_definitions(${name} PRIVATE
+    OMBRIX_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
+    OMBRIX_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES
+    TIMEOUT ${T_TIMEOUT}
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${OMBRIX_TEST_RUNTIME_DIR};ASAN_OPTIONS=detect_leaks=0:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;OMBRIX_TESTING=1;${T_ENVIRONMENT}")
+endfunction()
