@@ -1,0 +1,116 @@
+#include <QtTest>
+
+#include "ombrixmultimediasettingsv1.h"
+
+using Settings = OmbrixMultiMediaSettingsV1;
+Q_DECLARE_METATYPE(Settings::DeviceSelection)
+
+class TestMultiMediaSettings : public QObject
+{
+    Q_OBJECT
+private slots:
+    void selection_data()
+    {
+        QTest::addColumn<QString>("defaultOutput");
+        QTest::addColumn<bool>("hasDefault");
+        QTest::addColumn<QStringList>("outputs");
+        QTest::addColumn<QStringList>("inputs");
+        // expected roles: index into the list, -2 default device, -1 none
+        QTest::addColumn<int>("current");
+        QTest::addColumn<int>("headphone");
+        QTest::addColumn<int>("loudspeaker");
+        QTest::addColumn<int>("input");
+
+        QTest::newRow("default, pci and USB") << "default" << true
+            << QStringList{"default", "alsa_output.pci-0000_00_1f.3", "alsa_output.usb-Logitech"}
+            << QStringList{"default"} << 2 << 2 << 1 << -2;
+        // Nothing matches: sound still goes to the default output.
+        QTest::newRow("only an unnamed default") << "default" << true
+            << QStringList{"default"} << QStringList{} << -2 << -1 << -2 << -2;
+        QTest::newRow("no default, unnamed outputs") << QString() << false
+            << QStringList{"zeta", "alpha"} << QStringList{} << 0 << -1 << -1 << -2;
+        QTest::newRow("no device at all") << QString() << false
+            << QStringList{} << QStringList{} << -1 << -1 << -1 << -2;
+        QTest::newRow("usb default is headphone") << "Headset usb" << true
+            << QStringList{"Headset usb"} << QStringList{} << 0 << 0 << -1 << -2;
+        QTest::newRow("lower-case plantronics ignored") << "default" << true
+            << QStringList{"plantronics blackwire"} << QStringList{} << -2 << -1 << -2 << -2;
+        QTest::newRow("Plantronics exact case taken") << "default" << true
+            << QStringList{"Plantronics blackwire"} << QStringList{} << 0 << 0 << -2 << -2;
+        QTest::newRow("two USB: first by name wins") << "default" << true
+            << QStringList{"USB b", "USB a"} << QStringList{} << 1 << 1 << -2 << -2;
+        QTest::newRow("same name: last listed wins") << "default" << true
+            << QStringList{"USB x", "pci y", "USB x"} << QStringList{} << 2 << 2 << 1 << -2;
+        QTest::newRow("input USB exact case") << "default" << true
+            << QStringList{} << QStringList{"mic usb", "Mic USB"} << -2 << -1 << -2 << 1;
+        QTest::newRow("input usb lower case ignored") << "default" << true
+            << QStringList{} << QStringList{"mic usb"} << -2 << -1 << -2 << -2;
+        QTest::newRow("input Plantronics") << "default" << true
+            << QStringList{} << QStringList{"b", "Plantronics a"} << -2 << -1 << -2 << 1;
+        QTest::newRow("pci only becomes current") << "default" << true
+            << QStringList{"PCI card"} << QStringList{} << 0 << -1 << 0 << -2;
+    }
+    void selection()
+    {
+        QFETCH(QString, defaultOutput);
+        QFETCH(bool, hasDefault);
+        QFETCH(QStringList, outputs);
+        QFETCH(QStringList, inputs);
+        const Settings::DeviceSelection s =
+            Settings::obxMultiMediaSettingsSelectDevices(defaultOutput, hasDefault, outputs, inputs);
+        QTEST(s.currentOutput, "current");
+        QTEST(s.headphone, "headphone");
+        QTEST(s.loudspeaker, "loudspeaker");
+        QTEST(s.input, "input");
+    }
+
+    void languages_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("twoLetter");
+        QTest::addColumn<int>("key");
+        QTest::newRow("en") << "en" << true << 0;
+        QTest::newRow("eng") << "eng" << false << 0;
+        QTest::newRow("fr") << "fr" << true << 4;
+        QTest::newRow("fre") << "fre" << false << 4;
+        QTest::newRow("ita") << "ita" << false << 5;
+        QTest::newRow("Unset") << "Unset" << true << -1;
+        QTest::newRow("EN") << "EN" << true << -1;
+        QTest::newRow("empty") << "" << true << -1;
+        QTest::newRow("three-letter as two") << "fre" << true << -1;
+    }
+    void languages()
+    {
+        QFETCH(QString, code);
+        QFETCH(bool, twoLetter);
+        Settings s;
+        QTEST(twoLetter ? s.obxMultiMediaSettingsLangFromIso6391(code)
+                        : s.obxMultiMediaSettingsLangFromIso6392(code), "key");
+    }
+
+    void defaultsAndCodes()
+    {
+        Settings s;
+        QCOMPARE(s.obxMultiMediaSettingsGetIso6391(7), QString());
+        QCOMPARE(s.obxMultiMediaSettingsGetIso6392(5), QStringLiteral("ita"));
+        QCOMPARE(s.obxMultiMediaSettingsGetIso6391(-1), QStringLiteral("Unset"));
+        QCOMPARE(s.obxMultiMediaSettingsGetTTSLanguage(), -1);
+        QVERIFY(s.obxMultiMediaSettingsGetShowText());
+        QCOMPARE(s.obxMultiMediaSettingsGetPlayMode(), Settings::Automatic);
+        QCOMPARE(s.obxMultiMediaSettingsGetVolume(), 1.0);
+        QCOMPARE(s.obxMultiMediaSettingsGetSecondValue(), 50.0);
+    }
+
+    void sharedInstanceSeesWrites()
+    {
+        auto a = Settings::obxMultiMediaSettingsShared();
+        QVERIFY(a);
+        a->obxMultiMediaSettingsSetTTSLanguage(4);
+        auto b = Settings::obxMultiMediaSettingsShared();
+        QCOMPARE(b.data(), a.data());
+        QCOMPARE(b->obxMultiMediaSettingsGetTTSLanguage(), 4);
+    }
+};
+
+QTEST_MAIN(TestMultiMediaSettings)
+#include "tst_multimediasettings.moc"
