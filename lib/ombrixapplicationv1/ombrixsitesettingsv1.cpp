@@ -1,0 +1,59 @@
+#include "ombrixsitesettingsv1.h"
+
+#include <QtGlobal>
+
+namespace OmbrixSiteSettingsV1 {
+
+QString value(const char *environmentName, const char *builtInValue)
+{
+    const QString fromEnvironment = qEnvironmentVariable(environmentName);
+    if (!fromEnvironment.isEmpty())
+        return fromEnvironment;
+    return QString::fromUtf8(builtInValue);
+}
+
+QString shortHostName(const QString &qualifiedHost)
+{
+    return qualifiedHost.section(QLatin1Char('.'), 0, 0);
+}
+
+QString organisationDomain()
+{
+    return value("OMBRIX_ORGANISATION_DOMAIN", "nubrant.example");
+}
+
+QString schoolServerHost()
+{
+    return value("OMBRIX_SCHOOL_SERVER_HOST", "skylane.ecole.lan");
+}
+
+QString schoolServerXmlEndpoint()
+{
+    const QString builtIn = QStringLiteral("http://%1:8082/skylane-webadmin-xml/")
+            .arg(shortHostName(schoolServerHost()));
+    return value("OMBRIX_SCHOOL_XML_ENDPOINT", builtIn.toUtf8().constData());
+}
+
+QString schoolServerFilesEndpoint()
+{
+    const QString builtIn = QStringLiteral("http://%1/skylane-webadmin-files/")
+            .arg(shortHostName(schoolServerHost()));
+    return value("OMBRIX_SCHOOL_FILES_ENDPOINT", builtIn.toUtf8().constData());
+}
+
+QString internetXmlEndpoint()
+{
+    return value("OMBRIX_INTERNET_XML_ENDPOINT", "https://webadmin.nubrant.example/");
+}
+
+QString internetFilesEndpoint()
+{
+    return value("OMBRIX_INTERNET_FILES_ENDPOINT", "https://boxes.nubrant.example/");
+}
+
+QString updateServiceBase()
+{
+    return value("OMBRIX_UPDATE_URL", "http://update.nubrant.example");
+}
+
+} // namespace OmbrixSiteSettingsV1

@@ -1,0 +1,27 @@
+#ifndef OMBRIXSITESETTINGSV1_H
+#define OMBRIXSITESETTINGSV1_H
+
+#include <QString>
+
+// Site settings: the hosts and addresses that depend on where the program is
+// installed. Each one has a built-in value and can be replaced by an
+// environment variable of the same name (tests point them at 127.0.0.1).
+namespace OmbrixSiteSettingsV1 {
+
+// The environment variable when it is set and non-empty, else the built-in value.
+QString value(const char *environmentName, const char *builtInValue);
+
+QString organisationDomain();       // OMBRIX_ORGANISATION_DOMAIN
+QString schoolServerHost();         // OMBRIX_SCHOOL_SERVER_HOST
+QString schoolServerXmlEndpoint();  // OMBRIX_SCHOOL_XML_ENDPOINT
+QString schoolServerFilesEndpoint();// OMBRIX_SCHOOL_FILES_ENDPOINT
+QString internetXmlEndpoint();      // OMBRIX_INTERNET_XML_ENDPOINT
+QString internetFilesEndpoint();    // OMBRIX_INTERNET_FILES_ENDPOINT
+QString updateServiceBase();        // OMBRIX_UPDATE_URL
+
+// The first label of a qualified host name ("skylane" for "skylane.ecole.lan").
+QString shortHostName(const QString &qualifiedHost);
+
+} // namespace OmbrixSiteSettingsV1
+
+#endif // OMBRIXSITESETTINGSV1_H

@@ -1,0 +1,226 @@
+#include "ombrixnetworkaccessmanagerv1.h"
+
+#include "ombrixconstantsv1.h"
+#include "ombrixidentitesv1.h"
+#include "ombrixloggerv1.h"
+#include "ombrixssoanswerv1.h"
+
+#include <QAuthenticator>
+#include <QCoreApplication>
+#include <QNetworkRequest>
+#include <QTimer>
+
+// Set on a reply once its first authentication challenge has been answered.
+static const char authAnsweredProperty[] = "obxAuthAnswered";
+
+OmbrixNetworkAccessManagerV1::OmbrixNetworkAccessManagerV1(QObject *parent)
+    : QNetworkAccessManager(parent)
+{
+    obxSSOReset();
+    setObjectName(QStringLiteral("obxNetworkAccessManager"));
+    m_popupEnable = true;
+    connect(this, &QNetworkAccessManager::sslErrors,
+            this, &OmbrixNetworkAccessManagerV1::slotSslErrors, Qt::UniqueConnection);
+    connect(this, &QNetworkAccessManager::authenticationRequired,
+            this, &OmbrixNetworkAccessManagerV1::slotSSOAuth, Qt::UniqueConnection);
+    connect(this, &QNetworkAccessManager::finished,
+            this, &OmbrixNetworkAccessManagerV1::slotFinishedReplies, Qt::UniqueConnection);
+    m_ssoAuthStatus = -1;
+}
+
+OmbrixNetworkAccessManagerV1::~OmbrixNetworkAccessManagerV1()
+{
+}
+
+QString OmbrixNetworkAccessManagerV1::obxSSOEndpointForLogin(const QString &login)
+{
+    if (login.contains(QLatin1Char('@') + schoolServerHost, Qt::CaseSensitive))
+        return schoolServerXmlEndpoint;
+    return internetXmlEndpoint;
+}
+
+void OmbrixNetworkAccessManagerV1::obxSSOSetLoginPassword(QString login, QString password)
+{
+    m_login = login;
+    m_password = password;
+    m_ssoAuthStatus = 0;
+}
+
+void OmbrixNetworkAccessManagerV1::obxSSOReset()
+{
+    m_login = QString();
+    m_password = QString();
+    m_ssoAuthStatus = 0;
+    m_successSlot = "";
+    m_successReceiver = nullptr;
+    m_failureSlot = "";
+    m_failureReceiver = nullptr;
+    m_authAnswered = false;
+}
+
+void OmbrixNetworkAccessManagerV1::obxSSOSetLoginSuccessSlot(QObject *receiver, const char *slot)
+{
+    m_successReceiver = receiver;
+    m_successSlot = slot ? slot : "";
+}
+
+void OmbrixNetworkAccessManagerV1::obxSSOSetLoginFailureSlot(QObject *receiver, const char *slot)
+{
+    m_failureReceiver = receiver;
+    m_failureSlot = slot ? slot : "";
+}
+
+void OmbrixNetworkAccessManagerV1::obxSSOPopupEnable(bool enable)
+{
+    m_popupEnable = enable;
+}
+
+QNetworkRequest OmbrixNetworkAccessManagerV1::ssoRequest(const QString &login, const QString &script) const
+{
+    QNetworkRequest request(QUrl(obxSSOEndpointForLogin(login) + script));
+    request.setRawHeader("User-Agent", (QCoreApplication::applicationName() + QLatin1Char('/')
+                                        + QCoreApplication::applicationVersion()).toLatin1());
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+    return request;
+}
+
+void OmbrixNetworkAccessManagerV1::obxSSOLogin()
+{
+    if (m_login.isEmpty() || m_password.isEmpty()) {
+        showSSOPopup();
+        return;
+    }
+    // The credentials are only ever given as the answer to the server's challenge.
+    const QNetworkRequest request = ssoRequest(m_login, QStringLiteral("login.php"));
+    m_authAnswered = false;
+    QNetworkReply *reply = post(request, OmbrixSSOAnswerV1::methodCall(QStringLiteral("ombrix.sso.login")));
+    reply->setObjectName(QStringLiteral("ssoLogin"));
+    OMBRIX_LOG_DEBUG << Q_FUNC_INFO << request.url().toString();
+}
+
+void OmbrixNetworkAccessManagerV1::showSSOPopup()
+{
+    // The sign-on form is not part of this build yet: nothing is sent, nothing emitted.
+    OMBRIX_LOG_DEBUG << Q_FUNC_INFO << "no credentials for the sign-on";
+}
+
+void OmbrixNetworkAccessManagerV1::obxSSOLogout()
+{
+    if (m_ssoAuthStatus == -1)
+        return;
+    const QNetworkRequest request = ssoRequest(m_login, QStringLiteral("logout.php"));
+    obxSSOReset();
+    if (OmbrixIdentitesV1 *ident = identity())
+        ident->obxResetIdentite();
+    m_ssoAuthStatus = -1;
+    // The sign-off carries no credentials, not even cached ones.
+    QNetworkRequest logoutRequest(request);
+    logoutRequest.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
+    QNetworkReply *reply = get(logoutRequest);
+    reply->setObjectName(QStringLiteral("ssoLogout"));
+}
+
+OmbrixIdentitesV1 *OmbrixNetworkAccessManagerV1::identity() const
+{
+    // The identity is a direct child of the application object, beside this manager.
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app)
+        return nullptr;
+    return app->findChild<OmbrixIdentitesV1 *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+void OmbrixNetworkAccessManagerV1::slotSSOAuth(QNetworkReply *networkReply, QAuthenticator *authenticator)
+{
+    if (!networkReply || !authenticator)
+        return;
+    const bool isSignOn = networkReply->objectName() == QLatin1String("ssoLogin");
+    if (!isSignOn && m_ssoAuthStatus != 1)
+        return; // left unanswered: the request ends with an authentication error
+    if (networkReply->property(authAnsweredProperty).toBool()) {
+        // Second challenge on the same request: the credentials were refused.
+        networkReply->abort();
+        return;
+    }
+    networkReply->setProperty(authAnsweredProperty, true);
+    authenticator->setUser(m_login);
+    authenticator->setPassword(m_password);
+    if (isSignOn)
+        m_authAnswered = true;
+}
+
+void OmbrixNetworkAccessManagerV1::slotSslErrors(QNetworkReply *reply, QList<QSslError> errors)
+{
+    // Not ignored: the reply fails with its SSL error like any network failure.
+    for (const QSslError &e : errors)
+        OMBRIX_LOG_DEBUG << Q_FUNC_INFO << (reply ? reply->url().host() : QString()) << e.errorString();
+}
+
+void OmbrixNetworkAccessManagerV1::slotFinishedReplies(QNetworkReply *reply)
+{
+    if (!reply)
+        return;
+    const QString name = reply->objectName();
+    if (name == QLatin1String("ssoLogin"))
+        slotFinishedSSOReplies(reply);
+    else if (name == QLatin1String("ssoLogout"))
+        slotFinishedSSOLogoutReply(reply);
+    else if (name.contains(QLatin1String("proxyTesting-")) || name.contains(QLatin1String("WPADRequest")))
+        slotFinishedProxyReply(reply);
+    // Any other reply belongs to its sender.
+}
+
+void OmbrixNetworkAccessManagerV1::slotFinishedSSOReplies(QNetworkReply *reply)
+{
+    const QNetworkReply::NetworkError code = reply->error();
+    if (code == QNetworkReply::NoError) {
+        m_ssoAuthStatus = 1;
+        if (qstrlen(m_successSlot) > 0) {
+            if (m_successReceiver)
+                QTimer::singleShot(10, m_successReceiver.data(), m_successSlot);
+            m_successSlot = "";
+        }
+        QByteArray body = reply->readAll();
+        const int nul = body.indexOf('\0');
+        if (nul >= 0)
+            body.truncate(nul);
+        QVariant answer;
+        QString problem;
+        if (OmbrixSSOAnswerV1::readMethodResponse(body, &answer, &problem)) {
+            if (OmbrixIdentitesV1 *ident = identity())
+                ident->slotSetFromNetworkReply(answer, reply);
+        } else {
+            OMBRIX_LOG_DEBUG << Q_FUNC_INFO << "sign-on answer not read:" << problem;
+        }
+    } else if (code == QNetworkReply::OperationCanceledError
+               || code == QNetworkReply::AuthenticationRequiredError) {
+        m_ssoAuthStatus = -1;
+        m_authAnswered = false;
+        if (qstrlen(m_failureSlot) > 0) {
+            if (m_failureReceiver)
+                QTimer::singleShot(10, m_failureReceiver.data(), m_failureSlot);
+            m_failureSlot = "";
+        }
+    } else {
+        OMBRIX_LOG_WARN << "CAS DEFAUT A TRAITER pour SSOLogIn >> OmbrixNetworkAccessManagerV1::slotFinishedSSOReplies(QNetworkReply *reply)"
+                        << int(code);
+    }
+    reply->deleteLater();
+    emit ssoAuthStatus(m_ssoAuthStatus);
+}
+
+void OmbrixNetworkAccessManagerV1::slotFinishedSSOLogoutReply(QNetworkReply *reply)
+{
+    if (reply->error() == QNetworkReply::NoError) {
+        obxSSOReset();
+        m_ssoAuthStatus = 0;
+    }
+    clearAccessCache();
+    reply->deleteLater();
+    emit ssoAuthStatus(m_ssoAuthStatus);
+}
+
+void OmbrixNetworkAccessManagerV1::slotFinishedProxyReply(QNetworkReply *reply)
+{
+    // Proxy tests and auto-discovery are answered by their own code; only release here.
+    reply->deleteLater();
+}

@@ -1,0 +1,77 @@
+#ifndef OMBRIXNETWORKACCESSMANAGERV1_H
+#define OMBRIXNETWORKACCESSMANAGERV1_H
+
+#include <QList>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QSslError>
+#include <QString>
+
+class QAuthenticator;
+class OmbrixIdentitesV1;
+
+// The application's one network access manager. Besides being the transport it
+// holds the single sign-on: credentials, status and the HTTP authentication.
+class OmbrixNetworkAccessManagerV1 : public QNetworkAccessManager
+{
+    Q_OBJECT
+public:
+    explicit OmbrixNetworkAccessManagerV1(QObject *parent = nullptr);
+    ~OmbrixNetworkAccessManagerV1() override;
+
+    // Stores the credentials of the next sign-on; the status becomes 0.
+    void obxSSOSetLoginPassword(QString login, QString password);
+    // Sends the sign-on request, or asks for credentials when one is missing.
+    void obxSSOLogin();
+    void obxSSOLogout();
+    // Forgets credentials and callbacks; the status becomes 0.
+    void obxSSOReset();
+    // One-shot callbacks in Qt's slot text form (SLOT(...)), run 10 ms after the answer.
+    void obxSSOSetLoginSuccessSlot(QObject *receiver, const char *slot);
+    void obxSSOSetLoginFailureSlot(QObject *receiver, const char *slot);
+
+    int obxGetSSOAuthStatus() const { return m_ssoAuthStatus; }
+    QString obxGetSSOLogin() const { return m_login; }
+    QString obxGetSSOPassword() const { return m_password; }
+    bool obxIsInternetAvailable() const { return m_internetAvailable; }
+
+    // The XML endpoint that serves a login: the school server for school accounts.
+    static QString obxSSOEndpointForLogin(const QString &login);
+
+signals:
+    void ssoAuthStatus(int ssoAuthErrorValue);
+    void ssoAuthPropagated(QString login);
+
+public slots:
+    void obxSSOPopupEnable(bool enable);
+
+private slots:
+    void slotSSOAuth(QNetworkReply *networkReply, QAuthenticator *authenticator);
+    void slotFinishedReplies(QNetworkReply *reply);
+    void slotSslErrors(QNetworkReply *reply, QList<QSslError> errors);
+
+private:
+    void slotFinishedSSOReplies(QNetworkReply *reply);
+    void slotFinishedSSOLogoutReply(QNetworkReply *reply);
+    void slotFinishedProxyReply(QNetworkReply *reply);
+    void showSSOPopup();
+    QNetworkRequest ssoRequest(const QString &login, const QString &script) const;
+    OmbrixIdentitesV1 *identity() const;
+
+    bool m_authAnswered = false;
+    int m_ssoAuthStatus = -1;
+    bool m_popupEnable = true;
+    // The command line writes these two directly, without touching the status.
+    QString m_login;
+    QString m_password;
+    const char *m_successSlot = "";
+    QPointer<QObject> m_successReceiver;
+    const char *m_failureSlot = "";
+    QPointer<QObject> m_failureReceiver;
+    bool m_internetAvailable = false;
+
+    friend class OmbrixApplicationV1;
+};
+
+#endif // OMBRIXNETWORKACCESSMANAGERV1_H

@@ -1,0 +1,120 @@
+#!/usr/bin/env python3
+"""Local stand-in for the sign-on service, for the tests only.
+
+Run as: sso_standin.py -- <test executable> [args...]
+It serves on 127.0.0.1 (a free port), points the program's endpoints at itself
+through the environment, runs the test and returns its exit code.
+"""
+import base64
+import json
+import os
+import subprocess
+import sys
+import threading
+from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+
+USER = "eleve@nubrant.example"
+PASSWORD = "s3cret-Pass"
+requests_seen = []
+lock = threading.Lock()
+
+IDENTITY = """<?xml version="1.0"?>
+<methodResponse><params><param><value><struct>
+<member><name>0</name><value><struct>
+<member><name>login</name><value><string>eleve@nubrant.example</string></value></member>
+<member><name>nom</name><value><string>Durand</string></value></member>
+<member><name>prenom</name><value><string>Zoé</string></value></member>
+<member><name>groupes</name><value><array><data><value><string>a,b</string></value><value><string>c</string></value></data></array></value></member>
+</struct></value></member>
+</struct></value></param></params></methodResponse>
+"""
+
+
+class Handler(BaseHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+    def _record(self, body):
+        with lock:
+            requests_seen.append({
+                "method": self.command,
+                "path": self.path,
+                "authorization": self.headers.get("Authorization", ""),
+                "userAgent": self.headers.get("User-Agent", ""),
+                "body": body.decode("utf-8", "replace"),
+            })
+
+    def _authorized(self):
+        expected = "Basic " + base64.b64encode(f"{USER}:{PASSWORD}".encode()).decode()
+        return self.headers.get("Authorization", "") == expected
+
+    def _send(self, code, body=b"", ctype="text/xml", extra=None):
+        self.send_response(code)
+        self.send_header("Content-Type", ctype)
+        self.send_header("Content-Length", str(len(body)))
+        for k, v in (extra or {}).items():
+            self.send_header(k, v)
+        self.end_headers()
+        self.wfile.write(body)
+
+    def _challenge(self):
+        self._send(401, b"no", "text/plain", {"WWW-Authenticate": 'Basic realm="ombrix"'})
+
+    def do_POST(self):
+        length = int(self.headers.get("Content-Length", "0"))
+        body = self.rfile.read(length)
+        self._record(body)
+        if self.path == "/login.php":
+            if self._authorized():
+                self._send(200, IDENTITY.encode("utf-8"))
+            else:
+                self._challenge()
+        else:
+            self._send(404)
+
+    def do_GET(self):
+        if self.path == "/__requests":
+            with lock:
+                data = json.dumps(requests_seen).encode()
+            self._send(200, data, "application/json")
+            return
+        if self.path == "/__clear":
+            with lock:
+                requests_seen.clear()
+            self._send(200)
+            return
+        self._record(b"")
+        if self.path.endswith("/logout.php"):
+            self._send(200, b"bye", "text/plain")
+        elif self.path.endswith("/protected"):
+            if self._authorized():
+                self._send(200, b"ok", "text/plain")
+            else:
+                self._challenge()
+        else:
+            self._send(200, b"plain", "text/plain")
+
+
+def main():
+    args = sys.argv[1:]
+    if args and args[0] == "--":
+        args = args[1:]
+    server = ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+    port = server.server_address[1]
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    env = dict(os.environ)
+    base = f"http://127.0.0.1:{port}/"
+    env["OMBRIX_STANDIN_BASE"] = base
+    env["OMBRIX_STANDIN_USER"] = USER
+    env["OMBRIX_STANDIN_PASSWORD"] = PASSWORD
+    env["OMBRIX_INTERNET_XML_ENDPOINT"] = base
+    env["OMBRIX_SCHOOL_SERVER_HOST"] = "skylane.ecole.lan"
+    env["OMBRIX_SCHOOL_XML_ENDPOINT"] = base + "school/"
+    env["OMBRIX_UPDATE_URL"] = base + "update"
+    code = subprocess.call(args, env=env)
+    server.shutdown()
+    sys.exit(code)
+
+
+if __name__ == "__main__":
+    main()

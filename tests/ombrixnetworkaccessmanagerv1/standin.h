@@ -1,0 +1,30 @@
+#ifndef STANDIN_H
+#define STANDIN_H
+
+#include <unistd.h>
+#include <cstdlib>
+#include <vector>
+
+// Without a stand-in address, re-run this test under the local sign-on stand-in,
+// which sets the endpoint variables before the program's constants are built.
+#define OMBRIX_STANDIN_MAIN(TestClass)                                              \
+    int main(int argc, char **argv)                                                 \
+    {                                                                               \
+        if (!getenv("OMBRIX_STANDIN_BASE")) {                                       \
+            std::vector<char *> args;                                               \
+            args.push_back(const_cast<char *>("python3"));                          \
+            args.push_back(const_cast<char *>(OMBRIX_TEST_SOURCE_DIR "/sso_standin.py")); \
+            args.push_back(const_cast<char *>("--"));                               \
+            for (int i = 0; i < argc; ++i)                                          \
+                args.push_back(argv[i]);                                            \
+            args.push_back(nullptr);                                                \
+            execvp("python3", args.data());                                         \
+            return 127;                                                             \
+        }                                                                           \
+        QApplication app(argc, argv);                                               \
+        TestClass tc;                                                               \
+        QTEST_SET_MAIN_SOURCE_PATH                                                  \
+        return QTest::qExec(&tc, argc, argv);                                       \
+    }
+
+#endif // STANDIN_H

@@ -1,0 +1,253 @@
+#include <QtTest>
+#include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkReply>
+
+#include "ombrixconstantsv1.h"
+#include "ombrixidentitesv1.h"
+#include "ombrixnetworkaccessmanagerv1.h"
+#include "standin.h"
+
+class Callbacks : public QObject
+{
+    Q_OBJECT
+public:
+    int successes = 0;
+    int failures = 0;
+public slots:
+    void onSuccess() { ++successes; }
+    void onFailure() { ++failures; }
+};
+
+class TestNetworkAccessManager : public QObject
+{
+    Q_OBJECT
+private:
+    QString base() const { return qEnvironmentVariable("OMBRIX_STANDIN_BASE"); }
+    QString user() const { return qEnvironmentVariable("OMBRIX_STANDIN_USER"); }
+    QString password() const { return qEnvironmentVariable("OMBRIX_STANDIN_PASSWORD"); }
+
+    QJsonArray serverRequests()
+    {
+        QNetworkAccessManager plain;
+        QNetworkReply *r = plain.get(QNetworkRequest(QUrl(base() + "__requests")));
+        QSignalSpy done(r, &QNetworkReply::finished);
+        if (!done.wait(20000))
+            return QJsonArray();
+        const QJsonArray a = QJsonDocument::fromJson(r->readAll()).array();
+        delete r;
+        return a;
+    }
+    void clearServer()
+    {
+        QNetworkAccessManager plain;
+        QNetworkReply *r = plain.get(QNetworkRequest(QUrl(base() + "__clear")));
+        QSignalSpy done(r, &QNetworkReply::finished);
+        done.wait(20000);
+        delete r;
+    }
+    // Runs one sign-on and returns the status it announced.
+    int signOn(OmbrixNetworkAccessManagerV1 &nam)
+    {
+        QSignalSpy status(&nam, &OmbrixNetworkAccessManagerV1::ssoAuthStatus);
+        nam.obxSSOLogin();
+        // Never emitted from inside the call itself.
+        if (status.count() != 0)
+            return -100;
+        if (!status.wait(20000))
+            return -99;
+        return status.first().first().toInt();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qRegisterMetaType<QNetworkReply *>();
+    }
+    void init()
+    {
+        identity = new OmbrixIdentitesV1(qApp);
+        clearServer();
+    }
+    void cleanup()
+    {
+        delete identity;
+    }
+
+    void acceptedSignOn()
+    {
+        OmbrixNetworkAccessManagerV1 nam;
+        QCOMPARE(nam.obxGetSSOAuthStatus(), -1);
+        QCOMPARE(nam.objectName(), QStringLiteral("obxNetworkAccessManager"));
+        Callbacks cb;
+        nam.obxSSOSetLoginSuccessSlot(&cb, SLOT(onSuccess()));
+        nam.obxSSOSetLoginFailureSlot(&cb, SLOT(onFailure()));
+        nam.obxSSOSetLoginPassword(user(), password());
+        QCOMPARE(nam.obxGetSSOAuthStatus(), 0);
+
+        QSignalSpy loaded(identity, &OmbrixIdentitesV1::signalLoaded);
+        QCOMPARE(signOn(nam), 1);
+        QCOMPARE(nam.obxGetSSOAuthStatus(), 1);
+        // The identity is filled before the status is announced.
+        QCOMPARE(loaded.count(), 1);
+        QCOMPARE(identity->obxGetNom(), QStringLiteral("Durand"));
+        QCOMPARE(identity->obxGetPrenom(), QStringLiteral("Zoé"));
+        QCOMPARE(identity->obxGetGroupes(), (QStringList{"a", "b", "c"}));
+        QTRY_COMPARE_WITH_TIMEOUT(cb.successes, 1, 10000);
+        QCOMPARE(cb.failures, 0);
+
+        // The credentials only travel as the answer to the challenge.
+        const QJsonArray seen = serverRequests();
+        QCOMPARE(seen.size(), 2);
+        QCOMPARE(seen[0].toObject()["authorization"].toString(), QString());
+        QVERIFY(seen[1].toObject()["authorization"].toString().startsWith("Basic "));
+        for (const QJsonValue &v : seen) {
+            const QJsonObject o = v.toObject();
+            QCOMPARE(o["method"].toString(), QStringLiteral("POST"));
+            QCOMPARE(o["path"].toString(), QStringLiteral("/login.php"));
+            QVERIFY(o["body"].toString().contains("<methodName>ombrix.sso.login</methodName>"));
+            QVERIFY(!o["body"].toString().contains(password()));
+            QVERIFY(!o["path"].toString().contains(password()));
+            QCOMPARE(o["userAgent"].toString(), QCoreApplication::applicationName() + "/"
+                     + QCoreApplication::applicationVersion());
+        }
+
+        // A second accepted sign-on does not run the one-shot callback again.
+        QCOMPARE(signOn(nam), 1);
+        QTest::qWait(100);
+        QCOMPARE(cb.successes, 1);
+    }
+
+    void refusedSignOn()
+    {
+        OmbrixNetworkAccessManagerV1 nam;
+        Callbacks cb;
+        nam.obxSSOSetLoginFailureSlot(&cb, SLOT(onFailure()));
+        nam.obxSSOSetLoginPassword(user(), QStringLiteral("wrong"));
+        QSignalSpy loaded(identity, &OmbrixIdentitesV1::signalLoaded);
+        QCOMPARE(signOn(nam), -1);
+        QCOMPARE(nam.obxGetSSOAuthStatus(), -1);
+        QCOMPARE(loaded.count(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(cb.failures, 1, 10000);
+        // One unauthenticated try, one with the (wrong) credentials, then aborted.
+        QCOMPARE(serverRequests().size(), 2);
+
+        // A receiver deleted before the answer is not called.
+        auto *gone = new Callbacks;
+        nam.obxSSOSetLoginFailureSlot(gone, SLOT(onFailure()));
+        delete gone;
+        QCOMPARE(signOn(nam), -1);
+        QTest::qWait(100);
+    }
+
+    void missingCredentialsSendNothing_data()
+    {
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<QString>("pass");
+        QTest::newRow("no password") << "eleve@nubrant.example" << "";
+        QTest::newRow("no login") << "" << "x";
+    }
+    void missingCredentialsSendNothing()
+    {
+        QFETCH(QString, login);
+        QFETCH(QString, pass);
+        OmbrixNetworkAccessManagerV1 nam;
+        nam.obxSSOSetLoginPassword(login, pass);
+        QSignalSpy status(&nam, &OmbrixNetworkAccessManagerV1::ssoAuthStatus);
+        nam.obxSSOLogin();
+        QTest::qWait(200);
+        QCOMPARE(status.count(), 0);
+        QCOMPARE(serverRequests().size(), 0);
+    }
+
+    void networkErrorKeepsStatus()
+    {
+        // A school login goes to the school endpoint, which the stand-in does not serve.
+        OmbrixNetworkAccessManagerV1 nam;
+        nam.obxSSOSetLoginPassword("prof@" + schoolServerHost, password());
+        QCOMPARE(signOn(nam), 0);
+        QCOMPARE(nam.obxGetSSOAuthStatus(), 0);
+        const QJsonArray seen = serverRequests();
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen[0].toObject()["path"].toString(), QStringLiteral("/school/login.php"));
+    }
+
+    void otherRepliesLeftAlone()
+    {
+        OmbrixNetworkAccessManagerV1 nam;
+        QNetworkReply *mine = nam.get(QNetworkRequest(QUrl(base() + "plain")));
+        mine->setObjectName(QStringLiteral("OnlineUpdateRequest"));
+        QPointer<QNetworkReply> guard(mine);
+        QSignalSpy finished(&nam, &QNetworkAccessManager::finished);
+        QVERIFY(finished.wait(20000));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(guard);
+        QCOMPARE(mine->readAll(), QByteArray("plain"));
+        delete mine;
+    }
+
+    void otherRequestsAuthenticatedOnlyWhenSignedOn()
+    {
+        OmbrixNetworkAccessManagerV1 nam;
+        nam.obxSSOSetLoginPassword(user(), password());
+        QScopedPointer<QNetworkReply> before(nam.get(QNetworkRequest(QUrl(base() + "protected"))));
+        QSignalSpy done1(before.data(), &QNetworkReply::finished);
+        QVERIFY(done1.wait(20000));
+        QCOMPARE(before->error(), QNetworkReply::AuthenticationRequiredError);
+
+        QCOMPARE(signOn(nam), 1);
+        QScopedPointer<QNetworkReply> after(nam.get(QNetworkRequest(QUrl(base() + "protected"))));
+        QSignalSpy done2(after.data(), &QNetworkReply::finished);
+        QVERIFY(done2.wait(20000));
+        QCOMPARE(after->error(), QNetworkReply::NoError);
+        QCOMPARE(after->readAll(), QByteArray("ok"));
+    }
+
+    void signOff()
+    {
+        OmbrixNetworkAccessManagerV1 nam;
+        QSignalSpy status(&nam, &OmbrixNetworkAccessManagerV1::ssoAuthStatus);
+        nam.obxSSOLogout(); // status -1: nothing at all
+        QTest::qWait(100);
+        QCOMPARE(status.count(), 0);
+        QCOMPARE(serverRequests().size(), 0);
+
+        nam.obxSSOSetLoginPassword(user(), password());
+        QCOMPARE(signOn(nam), 1);
+        status.clear();
+        nam.obxSSOLogout();
+        QCOMPARE(nam.obxGetSSOAuthStatus(), -1);
+        QCOMPARE(identity->obxGetNom(), QString());
+        QCOMPARE(nam.obxGetSSOPassword(), QString());
+        QVERIFY(status.wait(20000));
+        QCOMPARE(status.first().first().toInt(), 0);
+        const QJsonArray seen = serverRequests();
+        QCOMPARE(seen.last().toObject()["path"].toString(), QStringLiteral("/logout.php"));
+        QCOMPARE(seen.last().toObject()["authorization"].toString(), QString());
+    }
+
+    void endpointChoice_data()
+    {
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<bool>("school");
+        QTest::newRow("school") << ("prof@" + schoolServerHost) << true;
+        QTest::newRow("school host upper case") << ("prof@" + schoolServerHost.toUpper()) << false;
+        QTest::newRow("internet") << "prof@nubrant.example" << false;
+        QTest::newRow("host without @") << ("prof." + schoolServerHost) << false;
+    }
+    void endpointChoice()
+    {
+        QFETCH(QString, login);
+        QFETCH(bool, school);
+        QCOMPARE(OmbrixNetworkAccessManagerV1::obxSSOEndpointForLogin(login),
+                 school ? schoolServerXmlEndpoint : internetXmlEndpoint);
+    }
+
+private:
+    OmbrixIdentitesV1 *identity = nullptr;
+};
+
+OMBRIX_STANDIN_MAIN(TestNetworkAccessManager)
+#include "tst_ombrixnetworkaccessmanagerv1.moc"
