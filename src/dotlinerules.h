@@ -1,0 +1,59 @@
+#ifndef DOTLINERULES_H
+#define DOTLINERULES_H
+
+#include <QList>
+#include <QPair>
+#include <QString>
+
+// The judging, scoring and text rules of the dot-to-dot exercises, apart from the
+// widgets so that tests can drive them with tables.
+namespace DotlineRules {
+
+// Markup of a teacher's instruction removed: head dropped, tags dropped, line feeds dropped.
+QString cleanInstruction(const QString &html);
+// "%ordre%" becomes "croissant" or "décroissant".
+QString replaceOrder(const QString &text, bool ascending);
+// "%pas%" becomes the step.
+QString replaceStep(const QString &text, int step);
+
+// "00h:01min:23s".
+QString longTimeText(int milliseconds);
+// The long text shortened for the pupil: "7s", "2min 05s", "1h 02min 05s".
+QString shortTimeText(const QString &longText);
+
+// Point and click: share of the questions not given up, never below zero, 0 without questions.
+int scoreFromAbandons(int questions, int abandons);
+// Other types: share of the dots shown that were not missed, rounded up, kept within 0..100;
+// 0 when no dot was shown.
+int scoreFromClicks(int dotsShown, int wrongClicks);
+// Evaluation rank (0 = A .. 3 = D) of a score.
+int evaluationFromScore(int score);
+// Head rank (0 "tresbien" .. 3 "mal") of a point-and-click exercise from its abandons.
+int headFromAbandons(int abandons);
+// Face of the sequence summary from a number of abandons: 0, 1, 2, 3 or 5.
+int summaryFaceFromAbandons(int abandons);
+// Name of a head or face rank: "tresbien", "bien", "moyen", "mal", "attente", "rien".
+QString headName(int rank);
+
+// Message of the exercise summary.
+QString summaryMessage(int questions, int abandons, const QString &duration);
+
+// Guess the next: index of the dot whose value is typed, -1 when it is none.
+int guessedIndex(const QString &typed, int start, int step, bool ascending);
+// Guess the next: the dot's text after a key of the keypad.
+QString editGuess(const QString &text, const QString &key);
+// Value of dot i of a chain.
+int chainValue(int start, int step, bool ascending, int i);
+
+// Jumps: the values strictly between two consecutive values of the chain.
+QList<int> candidateValues(int first, int second, bool ascending);
+
+// Sequence summary table for (exercise index, abandons) pairs; titles[e] is the title
+// of exercise e (empty for a default one).
+QString sequenceSummaryHtml(const QList<QPair<int, int>> &results, const QStringList &titles, int faceWidth);
+
+QString escaped(const QString &text);
+
+} // namespace DotlineRules
+
+#endif

@@ -1,0 +1,100 @@
+#include "dotlineunit.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QtGlobal>
+
+namespace {
+
+bool isInside(const QString &root, const QString &path)
+{
+    return path.startsWith(root + QLatin1Char('/'));
+}
+
+} // namespace
+
+QString DotlineUnit::resolveInside(const QString &unitDir, const QString &relative, const QString &base,
+                                   QString *reason)
+{
+    auto refuse = [reason](const QString &why) {
+        if (reason)
+            *reason = why;
+        return QString();
+    };
+    if (relative.isEmpty())
+        return refuse(QStringLiteral("empty path"));
+    if (QDir::isAbsolutePath(relative) || relative.startsWith(QLatin1Char('\\')))
+        return refuse(QStringLiteral("absolute path"));
+
+    const QString root = QDir::cleanPath(QDir(unitDir).absolutePath());
+    const QString joined = QDir::cleanPath(root + QLatin1Char('/') + (base.isEmpty() ? QString() : base + QLatin1Char('/'))
+                                           + relative);
+    if (!isInside(root, joined))
+        return refuse(QStringLiteral("path leaves the unit folder"));
+
+    // A link (of the file or of a folder on the way) must not lead out of the unit.
+    const QFileInfo info(joined);
+    if (info.exists() || info.isSymLink()) {
+        const QString realRoot = QFileInfo(root).canonicalFilePath();
+        const QString realPath = info.canonicalFilePath();
+        if (realRoot.isEmpty() || realPath.isEmpty() || !isInside(realRoot, realPath))
+            return refuse(QStringLiteral("link out of the unit folder"));
+    }
+    if (reason)
+        reason->clear();
+    return joined;
+}
+
+QMap<int, QList<DotlinePicture>> DotlineUnit::readPictures(QSettings &conf, const QString &unitDir)
+{
+    QMap<int, QList<DotlinePicture>> result;
+    const int nbExercices = conf.beginReadArray(QStringLiteral("images"));
+    for (int i = 0; i < nbExercices; ++i) {
+        conf.setArrayIndex(i);
+        QList<DotlinePicture> pictures;
+        const int nbPictures = conf.beginReadArray(QStringLiteral("pictures"));
+        for (int j = 0; j < nbPictures; ++j) {
+            conf.setArrayIndex(j);
+            DotlinePicture picture;
+            picture.path = conf.value(QStringLiteral("cheminImage")).toString();
+            picture.title = conf.value(QStringLiteral("titreImage")).toString();
+            const int nbPoints = conf.beginReadArray(QStringLiteral("points"));
+            for (int k = 0; k < nbPoints; ++k) {
+                conf.setArrayIndex(k);
+                picture.points.append(QPointF(conf.value(QStringLiteral("pointx")).toDouble(),
+                                              conf.value(QStringLiteral("pointy")).toDouble()));
+            }
+            conf.endArray();
+            QString why;
+            if (resolveInside(unitDir, picture.path, QStringLiteral("data"), &why).isEmpty()) {
+                qWarning().noquote() << QStringLiteral("Image refusee (exercice %1, image %2) :").arg(i + 1).arg(j + 1)
+                                     << picture.path << "-" << why;
+                continue;
+            }
+            pictures.append(picture);
+        }
+        conf.endArray();
+        result.insert(i, pictures);
+    }
+    conf.endArray();
+    return result;
+}
+
+QList<int> DotlineUnit::drawOrder(int total, int n)
+{
+    QList<int> result;
+    if (total < n) {
+        qDebug() << "Pas assez d'elements : nombre Total" << total << " Nombre d'index desire :" << n;
+        return result;
+    }
+    QList<int> remaining;
+    for (int i = 0; i < total; ++i)
+        remaining.append(i);
+    for (int k = 0; k < n; ++k) {
+        const int at = qrand() % remaining.size();
+        result.append(remaining.takeAt(at));
+    }
+    return result;
+}

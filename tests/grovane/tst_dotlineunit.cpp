@@ -1,0 +1,118 @@
+#include <QFile>
+#include <QSettings>
+#include <QtTest>
+
+#include "dotlinefixture.h"
+#include "dotlineunit.h"
+
+class TestDotlineUnit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readsExercisesPicturesAndDots()
+    {
+        DotlineFixture unit;
+        FixtureExercise first{QStringLiteral("Maisons"), 2,
+                              {DotlineFixture::picture(QStringLiteral("maison.png"), QStringLiteral("Une maison"),
+                                                       DotlineFixture::houseDots()),
+                               DotlineFixture::picture(QStringLiteral("sous/dossier/abri.png"), QStringLiteral("Un abri"),
+                                                       DotlineFixture::houseDots(3))}};
+        FixtureExercise second{QString(), 1, {}};
+        unit.write({first, second});
+
+        QSettings conf(unit.confPath(), QSettings::IniFormat);
+        const auto pictures = DotlineUnit::readPictures(conf, unit.path());
+        QCOMPARE(pictures.size(), 2);
+        QCOMPARE(pictures.value(0).size(), 2);
+        QCOMPARE(pictures.value(0).at(1).path, QStringLiteral("sous/dossier/abri.png"));
+        QCOMPARE(pictures.value(0).at(1).title, QStringLiteral("Un abri"));
+        QCOMPARE(pictures.value(0).at(0).points, DotlineFixture::houseDots());
+        QVERIFY(pictures.value(1).isEmpty());
+        // The settings are left at the top level for the next reader.
+        QCOMPARE(conf.group(), QString());
+        QCOMPARE(conf.value(QStringLiteral("images/1/titreExercice")).toString(), QStringLiteral("Maisons"));
+    }
+
+    void missingFileReadsAsNothing()
+    {
+        DotlineFixture unit;
+        QSettings conf(unit.confPath(), QSettings::IniFormat);
+        QVERIFY(DotlineUnit::readPictures(conf, unit.path()).isEmpty());
+    }
+
+    void hostilePathsAreRefused_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("plain") << QStringLiteral("maison.png") << true;
+        QTest::newRow("sub folder") << QStringLiteral("a/b.png") << true;
+        QTest::newRow("down and up inside") << QStringLiteral("a/../b.png") << true;
+        QTest::newRow("climbing out") << QStringLiteral("../../etc/passwd") << false;
+        QTest::newRow("climbing out from a sub folder") << QStringLiteral("a/../../../x.png") << false;
+        QTest::newRow("absolute") << QStringLiteral("/etc/passwd") << false;
+        QTest::newRow("empty") << QString() << false;
+        QTest::newRow("link out") << QStringLiteral("lien.png") << false;
+        QTest::newRow("folder link out") << QStringLiteral("dehors/x.png") << false;
+    }
+    void hostilePathsAreRefused()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, accepted);
+        DotlineFixture unit;
+        QTemporaryDir outside;
+        QFile secret(outside.path() + QStringLiteral("/x.png"));
+        QVERIFY(secret.open(QIODevice::WriteOnly));
+        secret.close();
+        QVERIFY(QFile::link(secret.fileName(), unit.path() + QStringLiteral("/data/lien.png")));
+        QVERIFY(QFile::link(outside.path(), unit.path() + QStringLiteral("/data/dehors")));
+
+        QString why;
+        const QString resolved = DotlineUnit::resolveInside(unit.path(), path, QStringLiteral("data"), &why);
+        QCOMPARE(!resolved.isEmpty(), accepted);
+        QCOMPARE(why.isEmpty(), accepted);
+        if (accepted)
+            QVERIFY(resolved.startsWith(QDir(unit.path()).absolutePath() + QStringLiteral("/data/")));
+
+        // Through the reader: the refused picture is left out with a warning, the others stay.
+        unit.write({FixtureExercise{QStringLiteral("E"), 2,
+                                    {DotlineFixture::picture(QStringLiteral("bonne.png"), QStringLiteral("ok"), DotlineFixture::houseDots()),
+                                     DotlineFixture::picture(path, QStringLiteral("autre"), DotlineFixture::houseDots())}}});
+        if (!accepted)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Image refusee")));
+        QSettings conf(unit.confPath(), QSettings::IniFormat);
+        const auto pictures = DotlineUnit::readPictures(conf, unit.path());
+        QCOMPARE(pictures.value(0).size(), accepted ? 2 : 1);
+        QCOMPARE(pictures.value(0).first().path, QStringLiteral("bonne.png"));
+    }
+
+    void drawOrder_data()
+    {
+        QTest::addColumn<int>("total");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("size");
+        QTest::newRow("5 of 5") << 5 << 5 << 5;
+        QTest::newRow("2 of 7") << 7 << 2 << 2;
+        QTest::newRow("5 of 3") << 3 << 5 << 0;
+        QTest::newRow("0 of 4") << 4 << 0 << 0;
+    }
+    void drawOrder()
+    {
+        QFETCH(int, total);
+        QFETCH(int, n);
+        QFETCH(int, size);
+        for (int round = 0; round < 20; ++round) {
+            const QList<int> order = DotlineUnit::drawOrder(total, n);
+            QCOMPARE(order.size(), size);
+            QSet<int> seen;
+            for (int v : order) {
+                QVERIFY(v >= 0 && v < total);
+                seen.insert(v);
+            }
+            QCOMPARE(seen.size(), size);
+        }
+    }
+};
+
+QTEST_MAIN(TestDotlineUnit)
+#include "tst_dotlineunit.moc"
