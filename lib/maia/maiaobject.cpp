@@ -1,0 +1,263 @@
+#include "maiaobject.h"
+
+#include "maiaxmlreader.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QDomImplementation>
+#include <QLocale>
+#include <QNetworkReply>
+#include <QPointer>
+
+namespace {
+
+const QString dateTimeFormat = QStringLiteral("yyyyMMddThh:mm:ss");
+
+QDomDocument newDocument()
+{
+    QDomDocument doc;
+    doc.appendChild(doc.createProcessingInstruction(QStringLiteral("xml"),
+                                                    QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
+    return doc;
+}
+
+QDomElement textElement(QDomDocument &doc, const QString &tag, const QString &text)
+{
+    QDomElement element = doc.createElement(tag);
+    element.appendChild(doc.createTextNode(text));
+    return element;
+}
+
+bool writeValue(const QVariant &value, QDomDocument &doc, QDomElement *out, QString *errorText)
+{
+    QDomElement element = doc.createElement(QStringLiteral("value"));
+    switch (value.userType()) {
+    case QMetaType::Bool:
+        element.appendChild(textElement(doc, QStringLiteral("boolean"),
+                                        value.toBool() ? QStringLiteral("1") : QStringLiteral("0")));
+        break;
+    case QMetaType::Int:
+        element.appendChild(textElement(doc, QStringLiteral("int"), QString::number(value.toInt())));
+        break;
+    case QMetaType::Double:
+        // Plain decimal notation with the shortest digits that read back to the
+        // same double: standard peers accept no exponent.
+        element.appendChild(textElement(doc, QStringLiteral("double"),
+                                        QString::number(value.toDouble(), 'f',
+                                                        QLocale::FloatingPointShortest)));
+        break;
+    case QMetaType::QString:
+        element.appendChild(textElement(doc, QStringLiteral("string"), value.toString()));
+        break;
+    case QMetaType::QByteArray:
+        element.appendChild(textElement(doc, QStringLiteral("base64"),
+                                        QString::fromLatin1(value.toByteArray().toBase64())));
+        break;
+    case QMetaType::QDateTime:
+        element.appendChild(textElement(doc, QStringLiteral("dateTime.iso8601"),
+                                        value.toDateTime().toString(dateTimeFormat)));
+        break;
+    case QMetaType::QVariantMap: {
+        QDomElement structElement = doc.createElement(QStringLiteral("struct"));
+        const QVariantMap map = value.toMap();
+        for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
+            QDomElement member = doc.createElement(QStringLiteral("member"));
+            member.appendChild(textElement(doc, QStringLiteral("name"), it.key()));
+            QDomElement inner;
+            if (!writeValue(it.value(), doc, &inner, errorText))
+                return false;
+            member.appendChild(inner);
+            structElement.appendChild(member);
+        }
+        element.appendChild(structElement);
+        break;
+    }
+    case QMetaType::QVariantList: {
+        QDomElement arrayElement = doc.createElement(QStringLiteral("array"));
+        QDomElement data = doc.createElement(QStringLiteral("data"));
+        const QVariantList list = value.toList();
+        for (const QVariant &item : list) {
+            QDomElement inner;
+            if (!writeValue(item, doc, &inner, errorText))
+                return false;
+            data.appendChild(inner);
+        }
+        arrayElement.appendChild(data);
+        element.appendChild(arrayElement);
+        break;
+    }
+    default: {
+        const QString typeName = value.isValid() ? QString::fromLatin1(value.typeName())
+                                                 : QStringLiteral("invalid");
+        qDebug() << "Failed to marshal unknown variant type: " << typeName;
+        if (errorText)
+            *errorText = QStringLiteral("cannot encode a value of type %1").arg(typeName);
+        return false;
+    }
+    }
+    *out = element;
+    return true;
+}
+
+// Preorder walk: the first element named `tag` below `node`, in document order.
+QDomElement firstDescendant(const QDomNode &node, const QString &tag)
+{
+    for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        if (!child.isElement())
+            continue;
+        QDomElement element = child.toElement();
+        if (element.tagName() == tag)
+            return element;
+        QDomElement found = firstDescendant(element, tag);
+        if (!found.isNull())
+            return found;
+    }
+    return QDomElement();
+}
+
+} // namespace
+
+MaiaObject::MaiaObject(QObject *parent)
+    : QObject(parent)
+{
+    QDomImplementation::setInvalidDataPolicy(QDomImplementation::DropInvalidChars);
+}
+
+QString MaiaObject::prepareCall(QString method, QVariantList args, QString *errorText)
+{
+    QDomDocument doc = newDocument();
+    QDomElement methodCall = doc.createElement(QStringLiteral("methodCall"));
+    doc.appendChild(methodCall);
+    methodCall.appendChild(textElement(doc, QStringLiteral("methodName"), method));
+    QDomElement params = doc.createElement(QStringLiteral("params"));
+    methodCall.appendChild(params);
+    for (int i = 0; i < args.size(); ++i) {
+        QDomElement value;
+        QString why;
+        if (!writeValue(args.at(i), doc, &value, &why)) {
+            // An empty <param/> would shift every later argument on the server.
+            if (errorText)
+                *errorText = QStringLiteral("argument %1 of %2: %3").arg(i + 1).arg(method, why);
+            return QString();
+        }
+        QDomElement param = doc.createElement(QStringLiteral("param"));
+        param.appendChild(value);
+        params.appendChild(param);
+    }
+    return doc.toString(1);
+}
+
+QString MaiaObject::prepareResponse(QVariant value, QString *errorText)
+{
+    QDomDocument doc = newDocument();
+    QDomElement response = doc.createElement(QStringLiteral("methodResponse"));
+    doc.appendChild(response);
+    QDomElement params = doc.createElement(QStringLiteral("params"));
+    response.appendChild(params);
+    if (!value.isNull() && value.userType() != QMetaType::Void) {
+        QDomElement element;
+        if (!writeValue(value, doc, &element, errorText))
+            return QString();
+        QDomElement param = doc.createElement(QStringLiteral("param"));
+        param.appendChild(element);
+        params.appendChild(param);
+    }
+    return doc.toString(1);
+}
+
+QDomElement MaiaObject::toXml(QVariant value)
+{
+    // Elements outlive the call, so they need an owner document that does too.
+    static QDomDocument owner;
+    return toXml(value, owner);
+}
+
+QDomElement MaiaObject::toXml(const QVariant &value, QDomDocument &doc, QString *errorText)
+{
+    QDomElement element;
+    if (!writeValue(value, doc, &element, errorText))
+        return QDomElement();
+    return element;
+}
+
+QVariant MaiaObject::fromXml(const QDomElement &element)
+{
+    if (element.tagName().toLower() != QLatin1String("value"))
+        return QVariant();
+
+    const QDomNode first = element.firstChild();
+    if (!first.isElement())
+        return QVariant(element.text());
+
+    const QDomElement typed = first.toElement();
+    const QString type = typed.tagName().toLower();
+    if (type == QLatin1String("string"))
+        return QVariant(Maia::stringValueBytes(typed.text()));
+    if (type == QLatin1String("i4") || type == QLatin1String("int"))
+        return QVariant(typed.text().toInt());
+    if (type == QLatin1String("double"))
+        return QVariant(typed.text().toDouble());
+    if (type == QLatin1String("boolean")) {
+        const QString text = typed.text();
+        return QVariant(text.toLower() == QLatin1String("true") || text == QLatin1String("1"));
+    }
+    if (type == QLatin1String("base64"))
+        return QVariant(QByteArray::fromBase64(typed.text().toLatin1()));
+    if (type == QLatin1String("datetime") || type == QLatin1String("datetime.iso8601"))
+        return QVariant(QDateTime::fromString(typed.text(), dateTimeFormat));
+    if (type == QLatin1String("nil"))
+        return QVariant();
+    if (type == QLatin1String("array")) {
+        QVariantList list;
+        const QDomNode data = typed.firstChild();
+        for (QDomNode item = data.firstChild(); !item.isNull(); item = item.nextSibling())
+            list.append(fromXml(item.toElement()));
+        return QVariant(list);
+    }
+    if (type == QLatin1String("struct")) {
+        QVariantMap map;
+        for (QDomNode member = typed.firstChild(); !member.isNull(); member = member.nextSibling()) {
+            const QString key = firstDescendant(member, QStringLiteral("name")).text();
+            map.insert(key, fromXml(firstDescendant(member, QStringLiteral("value"))));
+        }
+        return QVariant(map);
+    }
+    qDebug() << "Cannot demarshal unknown type " << type;
+    return QVariant();
+}
+
+void MaiaObject::parseResponse(QString response, QNetworkReply *reply)
+{
+    QPointer<MaiaObject> self(this);
+    QDomDocument doc;
+    Maia::XmlReadError error;
+    if (!Maia::readDocument(response, &doc, &error)) {
+        // The answer may hold personal data: its length and a few characters only.
+        qDebug() << "XML-RPC answer refused:" << error.message << "length" << response.size()
+                 << "from" << (reply ? reply->url().toString(QUrl::RemoveUserInfo) : QString())
+                 << "starting" << Maia::excerpt(response);
+        const QString text = error.overLimit
+                ? QStringLiteral("parse error: response refused at line %1: %2").arg(error.line).arg(error.message)
+                : QStringLiteral("parse error: response not well formed at line %1: %2").arg(error.line).arg(error.message);
+        emit fault(-32700, text, reply);
+    } else {
+        const QDomElement first = doc.documentElement().firstChild().toElement();
+        const QString tag = first.tagName().toLower();
+        if (tag == QLatin1String("params")) {
+            const QDomNode param = first.firstChild();
+            QVariant value;
+            if (!param.isNull())
+                value = fromXml(param.firstChild().toElement());
+            emit aresponse(value, reply);
+        } else if (tag == QLatin1String("fault")) {
+            const QVariantMap map = fromXml(first.firstChild().toElement()).toMap();
+            emit fault(map.value(QStringLiteral("faultCode")).toInt(),
+                       map.value(QStringLiteral("faultString")).toString(), reply);
+        } else {
+            emit fault(-32600, tr("parse error: invalid xml-rpc. not conforming to spec."), reply);
+        }
+    }
+    // A receiver may have destroyed our parent, and us with it.
+    if (self)
+        delete this;
+}

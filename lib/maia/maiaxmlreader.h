@@ -1,0 +1,37 @@
+#ifndef MAIAXMLREADER_H
+#define MAIAXMLREADER_H
+
+#include <QDomDocument>
+#include <QString>
+
+namespace Maia {
+
+// Limits for documents that come from the network: a DOM of a deeply nested
+// document costs quadratic time and can overflow the stack, so both are
+// checked by a stream reader before any node exists.
+constexpr int maximumDepth = 256;
+constexpr qint64 maximumDocumentSize = 128 * 1024 * 1024;
+
+struct XmlReadError
+{
+    QString message;
+    int line = 0;
+    bool overLimit = false;  // well formed as far as read, but beyond the limits
+};
+
+// Builds `doc` from `text`. Whitespace-only text is dropped between elements
+// but kept inside an element that holds no child element, so "<string> </string>"
+// keeps its blank. Comments and processing instructions are not kept.
+bool readDocument(const QString &text, QDomDocument *doc, XmlReadError *error);
+
+// The decoded bytes of an XML-RPC string value (see the .cpp for the rule).
+QByteArray stringValueBytes(const QString &text);
+
+bool isValidUtf8(const QByteArray &bytes);
+
+// A short, single-line excerpt of an answer for debug lines.
+QString excerpt(const QString &text);
+
+} // namespace Maia
+
+#endif

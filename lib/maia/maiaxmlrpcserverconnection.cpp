@@ -1,0 +1,228 @@
+#include "maiaxmlrpcserverconnection.h"
+
+#include "maiafault.h"
+#include "maiaobject.h"
+#include "maiaxmlreader.h"
+#include "qhttprequestheader.h"
+#include "qhttpresponseheader.h"
+
+#include <QDebug>
+#include <QDomDocument>
+#include <QMetaMethod>
+#include <QTcpSocket>
+
+MaiaXmlRpcServerConnection::MaiaXmlRpcServerConnection(QTcpSocket *connection, QObject *parent)
+    : QObject(parent)
+    , clientConnection(connection)
+{
+    connect(clientConnection, &QTcpSocket::readyRead, this, &MaiaXmlRpcServerConnection::readFromSocket);
+    connect(clientConnection, &QTcpSocket::disconnected, this, &QObject::deleteLater);
+    idleTimer.setSingleShot(true);
+    idleTimer.setInterval(30000);
+    connect(&idleTimer, &QTimer::timeout, this, [this]() {
+        if (clientConnection)
+            clientConnection->abort();
+        deleteLater();
+    });
+    idleTimer.start();
+}
+
+MaiaXmlRpcServerConnection::~MaiaXmlRpcServerConnection()
+{
+    if (clientConnection)
+        clientConnection->deleteLater();
+    delete header;
+}
+
+void MaiaXmlRpcServerConnection::setIdleTimeout(int msecs)
+{
+    idleTimer.start(msecs);
+}
+
+void MaiaXmlRpcServerConnection::readFromSocket()
+{
+    if (!clientConnection || answered)
+        return;
+    idleTimer.start();
+
+    if (!header) {
+        bool complete = false;
+        while (clientConnection->canReadLine()) {
+            const QByteArray line = clientConnection->readLine();
+            const QString text = QString::fromUtf8(line.constData());
+            headerString += text;
+            if (text == QLatin1String("\r\n")) {
+                complete = true;
+                break;
+            }
+            if (headerString.size() > maximumHeaderSize)
+                break;
+        }
+        // Without this a peer could fill memory with one endless header line.
+        if (headerString.size() + clientConnection->bytesAvailable() > maximumHeaderSize && !complete) {
+            refuse(431, QStringLiteral("Request Header Fields Too Large"));
+            return;
+        }
+        if (!complete)
+            return;
+
+        header = new QHttpRequestHeader(headerString);
+        if (!header->isValid()) {
+            qDebug() << "Invalid Header";
+            return;
+        }
+        if (header->method() != QLatin1String("POST")) {
+            qDebug() << "No Post!";
+            return;
+        }
+        if (header->contentLength() == 0) {
+            qDebug() << "No Content Length";
+            return;
+        }
+        if (header->contentLength() > maximumBodySize) {
+            refuse(413, QStringLiteral("Payload Too Large"));
+            return;
+        }
+    }
+
+    if (clientConnection->bytesAvailable() >= header->contentLength()) {
+        const QByteArray body = clientConnection->readAll();
+        handleCall(QString::fromUtf8(body.constData()));
+    }
+}
+
+void MaiaXmlRpcServerConnection::handleCall(QString call)
+{
+    QDomDocument doc;
+    Maia::XmlReadError error;
+    if (!Maia::readDocument(call, &doc, &error)) {
+        writeFault(-32700, QStringLiteral("parse error: not well formed"));
+        return;
+    }
+
+    const QDomElement root = doc.documentElement();
+    const QDomElement methodName = root.firstChildElement(QStringLiteral("methodName"));
+    const QDomElement params = root.firstChildElement(QStringLiteral("params"));
+    if (methodName.isNull()) {
+        writeFault(-32600, QStringLiteral("server error: invalid xml-rpc. not conforming to spec"));
+        return;
+    }
+
+    QObject *responseObject = nullptr;
+    const char *responseSlot = nullptr;
+    emit getMethod(methodName.text(), &responseObject, &responseSlot);
+    if (!responseObject || !responseSlot) {
+        writeFault(-32601, QStringLiteral("server error: requested method not found"));
+        return;
+    }
+
+    QVariantList args;
+    for (QDomNode param = params.firstChild(); !param.isNull(); param = param.nextSibling())
+        args.append(MaiaObject::fromXml(param.firstChild().toElement()));
+
+    QVariant result;
+    if (!invokeWithVariants(responseObject, QByteArray(responseSlot), args, &result)) {
+        writeFault(-32602, QStringLiteral("server error: invalid method parameters"));
+        return;
+    }
+
+    if (result.userType() == qMetaTypeId<MaiaFault>()) {
+        writeResponse(result.value<MaiaFault>().toString());
+        return;
+    }
+    QString why;
+    const QString response = MaiaObject::prepareResponse(result, &why);
+    if (response.isEmpty()) {
+        writeFault(-32603, QStringLiteral("server error: cannot encode the result: %1").arg(why));
+        return;
+    }
+    writeResponse(response);
+}
+
+bool MaiaXmlRpcServerConnection::invokeWithVariants(QObject *object, QByteArray slot, QVariantList args,
+                                                    QVariant *result)
+{
+    if (args.size() > 10)
+        return false;
+
+    QList<QByteArray> argTypes;
+    for (const QVariant &arg : qAsConst(args)) {
+        // An argument without a type would end the argument list early and
+        // reach an overload with fewer parameters.
+        if (!arg.isValid())
+            return false;
+        argTypes.append(QByteArray(arg.typeName()));
+    }
+
+    const QByteArray returnType = findReturnType(object->metaObject(), slot, argTypes);
+    QVariant holder;
+    QGenericReturnArgument returnArgument;
+    if (returnType == "QVariant") {
+        returnArgument = QGenericReturnArgument("QVariant", &holder);
+    } else if (!returnType.isEmpty() && returnType != "void") {
+        const int type = QMetaType::type(returnType.constData());
+        if (type == QMetaType::UnknownType)
+            return false;
+        holder = QVariant(type, nullptr);
+        returnArgument = QGenericReturnArgument(returnType.constData(), holder.data());
+    }
+
+    QGenericArgument arguments[10];
+    for (int i = 0; i < args.size(); ++i)
+        arguments[i] = QGenericArgument(args.at(i).typeName(), args.at(i).constData());
+
+    const bool invoked = QMetaObject::invokeMethod(object, slot.constData(), Qt::AutoConnection, returnArgument,
+                                                   arguments[0], arguments[1], arguments[2], arguments[3],
+                                                   arguments[4], arguments[5], arguments[6], arguments[7],
+                                                   arguments[8], arguments[9]);
+    if (!invoked)
+        return false;
+    if (holder.isValid())
+        *result = holder;
+    return true;
+}
+
+QByteArray MaiaXmlRpcServerConnection::findReturnType(const QMetaObject *object, QByteArray slot,
+                                                      QList<QByteArray> argTypes)
+{
+    for (int i = 0; i < object->methodCount(); ++i) {
+        const QMetaMethod method = object->method(i);
+        if (method.name() == slot && method.parameterTypes() == argTypes)
+            return QByteArray(method.typeName());
+    }
+    return QByteArray();
+}
+
+void MaiaXmlRpcServerConnection::writeFault(int code, const QString &text)
+{
+    writeResponse(MaiaFault(code, text).toString());
+}
+
+void MaiaXmlRpcServerConnection::writeResponse(QString content)
+{
+    answered = true;
+    idleTimer.stop();
+    if (!clientConnection)
+        return;
+    const QByteArray body = content.toUtf8();
+    QHttpResponseHeader response(200, QStringLiteral("Ok"));
+    response.setValue(QStringLiteral("Server"), QStringLiteral("MaiaXmlRpc/0.1"));
+    response.setValue(QStringLiteral("Content-Type"), QStringLiteral("text/xml"));
+    response.setValue(QStringLiteral("Connection"), QStringLiteral("close"));
+    response.setValue(QStringLiteral("Content-Length"), QString::number(body.size()));
+    clientConnection->write(response.toString().toUtf8() + body);
+    clientConnection->disconnectFromHost();
+}
+
+void MaiaXmlRpcServerConnection::refuse(int statusCode, const QString &reason)
+{
+    answered = true;
+    idleTimer.stop();
+    if (!clientConnection)
+        return;
+    QHttpResponseHeader response(statusCode, reason);
+    response.setValue(QStringLiteral("Connection"), QStringLiteral("close"));
+    response.setValue(QStringLiteral("Content-Length"), QStringLiteral("0"));
+    clientConnection->write(response.toString().toUtf8());
+    clientConnection->disconnectFromHost();
+}

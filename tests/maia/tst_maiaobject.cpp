@@ -1,0 +1,458 @@
+#include "maiafault.h"
+#include "maiaobject.h"
+#include "maiaxmlreader.h"
+
+#include <QDateTime>
+#include <QDomDocument>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+QVariant readValue(const QString &valueXml)
+{
+    QDomDocument doc;
+    Maia::XmlReadError error;
+    if (!Maia::readDocument(valueXml, &doc, &error))
+        qFatal("bad fixture: %s", qPrintable(valueXml));
+    return MaiaObject::fromXml(doc.documentElement());
+}
+
+// What parseResponse delivers for a response document.
+struct Outcome
+{
+    bool isFault = false;
+    QVariant value;
+    int code = 0;
+    QString text;
+    QNetworkReply *reply = nullptr;
+    bool objectGone = false;
+};
+
+Outcome parse(const QString &answer, QNetworkReply *reply = nullptr)
+{
+    Outcome outcome;
+    QPointer<MaiaObject> object = new MaiaObject;
+    QObject::connect(object.data(), &MaiaObject::aresponse, [&](QVariant &value, QNetworkReply *r) {
+        outcome.value = value;
+        outcome.reply = r;
+    });
+    QObject::connect(object.data(), &MaiaObject::fault, [&](int code, const QString &text, QNetworkReply *r) {
+        outcome.isFault = true;
+        outcome.code = code;
+        outcome.text = text;
+        outcome.reply = r;
+    });
+    object->parseResponse(answer, reply);
+    outcome.objectGone = object.isNull();
+    return outcome;
+}
+
+QString response(const QString &valueXml)
+{
+    return QStringLiteral("<?xml version=\"1.0\"?><methodResponse><params><param>%1</param></params>"
+                          "</methodResponse>").arg(valueXml);
+}
+
+QString nested(int depth)
+{
+    QString text;
+    for (int i = 0; i < depth; ++i)
+        text += QStringLiteral("<value><array><data>");
+    for (int i = 0; i < depth; ++i)
+        text += QStringLiteral("</data></array></value>");
+    return text;
+}
+
+} // namespace
+
+class TestMaiaObject : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void callWithoutArguments();
+    void structMembersInKeyOrder();
+    void listsAndStringLists();
+    void unconvertibleArgumentFailsTheCall_data();
+    void unconvertibleArgumentFailsTheCall();
+    void doubleIsWrittenInFullDecimal_data();
+    void doubleIsWrittenInFullDecimal();
+    void dateTimeIsWrittenWithTheStandardTag();
+    void readValues_data();
+    void readValues();
+    void stringBytes_data();
+    void stringBytes();
+    void roundTrip_data();
+    void roundTrip();
+    void parseResponses_data();
+    void parseResponses();
+    void faultDocumentRoundTrip();
+    void faultCopyKeepsParent();
+    void hostileAnswersAreFaults_data();
+    void hostileAnswersAreFaults();
+    void deepButAllowedAnswer();
+    void receiverMayDeleteTheParent();
+};
+
+void TestMaiaObject::callWithoutArguments()
+{
+    MaiaObject object;
+    const QString call = object.prepareCall(QStringLiteral("system.listMethods"), {});
+    QVERIFY(call.startsWith(QLatin1String("<?xml version=\"1.0\" encoding=\"UTF-8\"?>")));
+    QDomDocument doc;
+    QVERIFY(doc.setContent(call));
+    const QDomElement root = doc.documentElement();
+    QCOMPARE(root.tagName(), QStringLiteral("methodCall"));
+    QCOMPARE(root.firstChildElement(QStringLiteral("methodName")).text(), QStringLiteral("system.listMethods"));
+    const QDomElement params = root.firstChildElement(QStringLiteral("params"));
+    QVERIFY(!params.isNull());
+    QVERIFY(!params.hasChildNodes());
+    QVERIFY(call.contains(QLatin1String("<params/>")));
+}
+
+void TestMaiaObject::structMembersInKeyOrder()
+{
+    MaiaObject object;
+    QVariantMap map;
+    map[QStringLiteral("b")] = 2;
+    map[QStringLiteral("a")] = QStringLiteral("x");
+    QDomDocument doc;
+    QVERIFY(doc.setContent(object.prepareCall(QStringLiteral("m"), {map})));
+    const QDomElement structElement = doc.documentElement()
+            .firstChildElement(QStringLiteral("params")).firstChildElement().firstChildElement()
+            .firstChildElement(QStringLiteral("struct"));
+    const QDomElement first = structElement.firstChildElement(QStringLiteral("member"));
+    const QDomElement second = first.nextSiblingElement(QStringLiteral("member"));
+    QCOMPARE(first.firstChildElement(QStringLiteral("name")).text(), QStringLiteral("a"));
+    QCOMPARE(first.firstChildElement(QStringLiteral("value")).firstChildElement().tagName(), QStringLiteral("string"));
+    QCOMPARE(second.firstChildElement(QStringLiteral("name")).text(), QStringLiteral("b"));
+    QCOMPARE(second.firstChildElement(QStringLiteral("value")).firstChildElement().tagName(), QStringLiteral("int"));
+    QCOMPARE(second.firstChildElement(QStringLiteral("value")).text(), QStringLiteral("2"));
+}
+
+void TestMaiaObject::listsAndStringLists()
+{
+    MaiaObject object;
+    const QVariantList strings{QStringLiteral("a"), QStringLiteral("b")};
+    QDomDocument doc;
+    QVERIFY(doc.setContent(object.prepareCall(QStringLiteral("m"), {QVariant(strings)})));
+    const QDomElement data = doc.documentElement().firstChildElement(QStringLiteral("params"))
+            .firstChildElement().firstChildElement().firstChildElement(QStringLiteral("array"))
+            .firstChildElement(QStringLiteral("data"));
+    QCOMPARE(data.childNodes().count(), 2);
+    QCOMPARE(data.firstChildElement().firstChildElement().tagName(), QStringLiteral("string"));
+    QCOMPARE(data.lastChildElement().text(), QStringLiteral("b"));
+
+    // Without a QVariantList, the list is not an XML-RPC array at all.
+    QString error;
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("Failed to marshal unknown variant type")));
+    QVERIFY(object.prepareCall(QStringLiteral("m"), {QStringList{QStringLiteral("a")}}, &error).isEmpty());
+    QVERIFY2(error.contains(QLatin1String("QStringList")), qPrintable(error));
+}
+
+void TestMaiaObject::unconvertibleArgumentFailsTheCall_data()
+{
+    QTest::addColumn<QVariantList>("args");
+    QTest::addColumn<QString>("mentioned");
+
+    QVariantMap inMap;
+    inMap[QStringLiteral("ok")] = 1;
+    inMap[QStringLiteral("size")] = QVariant(qint64(1) << 40);
+    QTest::newRow("64-bit integer") << QVariantList{1, QVariant(qint64(5)), 3} << QStringLiteral("argument 2");
+    QTest::newRow("invalid value") << QVariantList{QVariant()} << QStringLiteral("invalid");
+    QTest::newRow("inside a struct") << QVariantList{QVariant(inMap)} << QStringLiteral("qlonglong");
+    QTest::newRow("inside an array") << QVariantList{QVariant(QVariantList{1, QVariant(uint(2))})}
+                                     << QStringLiteral("uint");
+}
+
+void TestMaiaObject::unconvertibleArgumentFailsTheCall()
+{
+    QFETCH(QVariantList, args);
+    QFETCH(QString, mentioned);
+    MaiaObject object;
+    QString error;
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("Failed to marshal unknown variant type")));
+    QVERIFY(object.prepareCall(QStringLiteral("m"), args, &error).isEmpty());
+    QVERIFY2(error.contains(mentioned), qPrintable(error));
+}
+
+void TestMaiaObject::doubleIsWrittenInFullDecimal_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::newRow("tenth") << 0.1;
+    QTest::newRow("third") << 1.0 / 3.0;
+    QTest::newRow("pi") << 3.141592653589793;
+    QTest::newRow("large") << 1e22;
+    QTest::newRow("huge") << 1.7976931348623157e308;
+    QTest::newRow("tiny") << 1.5e-300;
+    QTest::newRow("negative") << -123456.789012345;
+    QTest::newRow("integral") << 42.0;
+}
+
+void TestMaiaObject::doubleIsWrittenInFullDecimal()
+{
+    QFETCH(double, value);
+    const QDomElement element = MaiaObject::toXml(value);
+    const QString text = element.firstChildElement(QStringLiteral("double")).text();
+    QVERIFY2(!text.contains(QLatin1Char('e')) && !text.contains(QLatin1Char('E')), qPrintable(text));
+    QVERIFY2(QRegularExpression(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$")).match(text).hasMatch(), qPrintable(text));
+    bool ok = false;
+    QCOMPARE(text.toDouble(&ok), value);
+    QVERIFY(ok);
+}
+
+void TestMaiaObject::dateTimeIsWrittenWithTheStandardTag()
+{
+    const QDateTime when(QDate(2026, 12, 18), QTime(9, 5, 7));
+    const QDomElement element = MaiaObject::toXml(when);
+    const QDomElement typed = element.firstChildElement();
+    QCOMPARE(typed.tagName(), QStringLiteral("dateTime.iso8601"));
+    QCOMPARE(typed.text(), QStringLiteral("20261218T09:05:07"));
+}
+
+void TestMaiaObject::readValues_data()
+{
+    QTest::addColumn<QString>("xml");
+    QTest::addColumn<QVariant>("expected");
+
+    const QDateTime when(QDate(2026, 1, 2), QTime(3, 4, 5));
+    QTest::newRow("bare text") << "<value>abc</value>" << QVariant(QStringLiteral("abc"));
+    QTest::newRow("empty value") << "<value/>" << QVariant(QString(""));
+    QTest::newRow("string") << "<value><string>abc</string></value>" << QVariant(QByteArray("abc"));
+    QTest::newRow("i4") << "<value><i4>-42</i4></value>" << QVariant(-42);
+    QTest::newRow("int") << "<value><int>7</int></value>" << QVariant(7);
+    QTest::newRow("int not a number") << "<value><int>12abc</int></value>" << QVariant(0);
+    QTest::newRow("double") << "<value><double>-2.5</double></value>" << QVariant(-2.5);
+    QTest::newRow("double with exponent") << "<value><double>1e+300</double></value>" << QVariant(1e300);
+    QTest::newRow("double not a number") << "<value><double>x</double></value>" << QVariant(0.0);
+    QTest::newRow("boolean true") << "<value><boolean>tRuE</boolean></value>" << QVariant(true);
+    QTest::newRow("boolean 1") << "<value><boolean>1</boolean></value>" << QVariant(true);
+    QTest::newRow("boolean yes") << "<value><boolean>yes</boolean></value>" << QVariant(false);
+    QTest::newRow("boolean 2") << "<value><boolean>2</boolean></value>" << QVariant(false);
+    QTest::newRow("boolean blank 1") << "<value><boolean> 1</boolean></value>" << QVariant(false);
+    QTest::newRow("base64 with line breaks") << "<value><base64>aGVs\nbG8=</base64></value>"
+                                             << QVariant(QByteArray("hello"));
+    QTest::newRow("dateTime.iso8601") << "<value><dateTime.iso8601>20260102T03:04:05</dateTime.iso8601></value>"
+                                      << QVariant(when);
+    QTest::newRow("DATETIME.ISO8601") << "<value><DATETIME.ISO8601>20260102T03:04:05</DATETIME.ISO8601></value>"
+                                      << QVariant(when);
+    QTest::newRow("datetime") << "<value><datetime>20260102T03:04:05</datetime></value>" << QVariant(when);
+    QTest::newRow("datetime mismatched") << "<value><datetime>2026-01-02</datetime></value>"
+                                         << QVariant(QDateTime());
+    QTest::newRow("nil") << "<value><nil/></value>" << QVariant();
+    QTest::newRow("not a value element") << "<param><int>1</int></param>" << QVariant();
+    QTest::newRow("blank string kept") << "<value><string>  \t </string></value>" << QVariant(QByteArray("  \t "));
+    QTest::newRow("blank bare text kept") << "<value>   </value>" << QVariant(QStringLiteral("   "));
+    QTest::newRow("empty array") << "<value><array><data/></array></value>" << QVariant(QVariantList());
+    QTest::newRow("array with indentation")
+            << "<value>\n <array>\n  <data>\n   <value><int>1</int></value>\n   <value>x</value>\n  </data>\n"
+               " </array>\n</value>"
+            << QVariant(QVariantList{1, QStringLiteral("x")});
+    QTest::newRow("array with a stray element")
+            << "<value><array><data><value><int>1</int></value><junk/></data></array></value>"
+            << QVariant(QVariantList{1, QVariant()});
+    QVariantMap map;
+    map[QStringLiteral("k")] = 2;
+    map[QStringLiteral("name")] = QByteArray("n");
+    QTest::newRow("struct, repeated key keeps the last")
+            << "<value><struct><member><name>k</name><value><int>1</int></value></member>"
+               "<member><name>name</name><value><string>n</string></value></member>"
+               "<member><name>k</name><value><int>2</int></value></member></struct></value>"
+            << QVariant(map);
+}
+
+void TestMaiaObject::readValues()
+{
+    QFETCH(QString, xml);
+    QFETCH(QVariant, expected);
+    const QVariant value = readValue(xml);
+    QCOMPARE(value.userType(), expected.userType());
+    QCOMPARE(value, expected);
+}
+
+void TestMaiaObject::stringBytes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("ascii") << QStringLiteral("abc") << QByteArray("abc");
+    QTest::newRow("latin-1 e acute") << QStringLiteral("\u00e9t\u00e9") << QByteArray("\xc3\xa9t\xc3\xa9");
+    QTest::newRow("double-encoded e acute") << QStringLiteral("\u00c3\u00a9") << QByteArray("\xc3\xa9");
+    QTest::newRow("oe ligature") << QStringLiteral("c\u0153ur") << QByteArray("c\xc5\x93ur");
+    QTest::newRow("euro") << QStringLiteral("5 \u20ac") << QByteArray("5 \xe2\x82\xac");
+    QTest::newRow("latin-1 and euro") << QStringLiteral("\u00e9\u20ac") << QByteArray("\xc3\xa9\xe2\x82\xac");
+    QTest::newRow("latin-1 that is not utf-8") << QStringLiteral("\u00c3x") << QByteArray("\xc3\x83x");
+}
+
+void TestMaiaObject::stringBytes()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    QDomDocument doc;
+    QDomElement value = doc.createElement(QStringLiteral("value"));
+    QDomElement string = doc.createElement(QStringLiteral("string"));
+    string.appendChild(doc.createTextNode(text));
+    value.appendChild(string);
+    QCOMPARE(MaiaObject::fromXml(value).toByteArray(), bytes);
+}
+
+void TestMaiaObject::roundTrip_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QVariant>("expected");
+
+    QTest::newRow("int") << QVariant(-2147483647 - 1) << QVariant(-2147483647 - 1);
+    QTest::newRow("bool") << QVariant(true) << QVariant(true);
+    QTest::newRow("double") << QVariant(0.1 + 0.2) << QVariant(0.1 + 0.2);
+    QTest::newRow("text") << QVariant(QStringLiteral("a < b & \u0153\u20ac")) << QVariant(QByteArray("a < b & \xc5\x93\xe2\x82\xac"));
+    QTest::newRow("bytes") << QVariant(QByteArray("\x00\x01\xff", 3)) << QVariant(QByteArray("\x00\x01\xff", 3));
+    const QDateTime when(QDate(1999, 12, 31), QTime(23, 59, 59));
+    QTest::newRow("date") << QVariant(when) << QVariant(when);
+    QVariantMap inner;
+    inner[QStringLiteral("list")] = QVariantList{1, QVariantList{}, QStringLiteral(" ")};
+    QVariantMap innerExpected;
+    innerExpected[QStringLiteral("list")] = QVariantList{1, QVariantList{}, QByteArray(" ")};
+    QVariantMap outer;
+    outer[QStringLiteral("inner")] = inner;
+    outer[QStringLiteral("")] = false;
+    QVariantMap outerExpected;
+    outerExpected[QStringLiteral("inner")] = innerExpected;
+    outerExpected[QStringLiteral("")] = false;
+    QTest::newRow("nested") << QVariant(outer) << QVariant(outerExpected);
+}
+
+void TestMaiaObject::roundTrip()
+{
+    QFETCH(QVariant, value);
+    QFETCH(QVariant, expected);
+    const QString document = MaiaObject::prepareResponse(value);
+    const Outcome outcome = parse(document);
+    QVERIFY(!outcome.isFault);
+    QCOMPARE(outcome.value, expected);
+}
+
+void TestMaiaObject::parseResponses_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("isFault");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QVariant>("value");
+
+    QTest::newRow("empty params") << "<methodResponse><params/></methodResponse>" << false << 0 << QVariant();
+    QTest::newRow("two params, first delivered")
+            << "<methodResponse><params><param><value><int>1</int></value></param>"
+               "<param><value><int>2</int></value></param></params></methodResponse>"
+            << false << 0 << QVariant(1);
+    QTest::newRow("any root name") << "<whatever><params><param><value>x</value></param></params></whatever>"
+                                   << false << 0 << QVariant(QStringLiteral("x"));
+    QTest::newRow("root without child") << "<methodResponse/>" << true << -32600 << QVariant();
+    QTest::newRow("not a methodResponse") << "<html><body>Error</body></html>" << true << -32600 << QVariant();
+    QTest::newRow("server fault")
+            << "<methodResponse><fault><value><struct>"
+               "<member><name>faultCode</name><value><int>12</int></value></member>"
+               "<member><name>faultString</name><value><string>d\u00e9j\u00e0 vu</string></value></member>"
+               "</struct></value></fault></methodResponse>"
+            << true << 12 << QVariant(QStringLiteral("d\u00e9j\u00e0 vu"));
+    QTest::newRow("fault without members") << "<methodResponse><fault><value><struct/></value></fault></methodResponse>"
+                                           << true << 0 << QVariant(QString());
+}
+
+void TestMaiaObject::parseResponses()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, isFault);
+    QFETCH(int, code);
+    QFETCH(QVariant, value);
+    auto *marker = reinterpret_cast<QNetworkReply *>(quintptr(0x1000));
+    const Outcome outcome = parse(answer, marker);
+    QCOMPARE(outcome.isFault, isFault);
+    QCOMPARE(outcome.reply, marker);
+    QVERIFY(outcome.objectGone);
+    if (isFault) {
+        QCOMPARE(outcome.code, code);
+        if (value.isValid())
+            QCOMPARE(outcome.text, value.toString());
+    } else {
+        QCOMPARE(outcome.value, value);
+    }
+}
+
+void TestMaiaObject::faultDocumentRoundTrip()
+{
+    const MaiaFault fault(-32300, QStringLiteral("x"));
+    QDomDocument doc;
+    QVERIFY(doc.setContent(fault.toString()));
+    const QDomElement members = doc.documentElement().firstChildElement(QStringLiteral("fault"))
+            .firstChildElement(QStringLiteral("value")).firstChildElement(QStringLiteral("struct"));
+    QCOMPARE(members.firstChildElement().firstChildElement(QStringLiteral("name")).text(), QStringLiteral("faultCode"));
+    QCOMPARE(members.lastChildElement().firstChildElement(QStringLiteral("name")).text(), QStringLiteral("faultString"));
+
+    auto *marker = reinterpret_cast<QNetworkReply *>(quintptr(0x2000));
+    const Outcome outcome = parse(fault.toString(), marker);
+    QVERIFY(outcome.isFault);
+    QCOMPARE(outcome.code, -32300);
+    QCOMPARE(outcome.text, QStringLiteral("x"));
+    QCOMPARE(outcome.reply, marker);
+}
+
+void TestMaiaObject::faultCopyKeepsParent()
+{
+    QObject owner;
+    MaiaFault fault(4, QStringLiteral("x"), &owner);
+    const MaiaFault copy(fault);
+    QCOMPARE(copy.parent(), &owner);
+    QCOMPARE(copy.toString(), fault.toString());
+    const QVariant carried = QVariant::fromValue(MaiaFault(5, QStringLiteral("y")));
+    QCOMPARE(carried.value<MaiaFault>().toString(), MaiaFault(5, QStringLiteral("y")).toString());
+}
+
+void TestMaiaObject::hostileAnswersAreFaults_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("inText");
+
+    QTest::newRow("not xml") << "Internal error\n<b>oops" << "at line ";
+    QTest::newRow("empty") << "" << "at line ";
+    QTest::newRow("truncated") << response(QStringLiteral("<value><string>abc")).left(70) << "not well formed";
+    QTest::newRow("deeply nested") << response(nested(20000)) << "nested deeper";
+    QTest::newRow("just over the depth limit") << response(nested(90)) << "nested deeper";
+}
+
+void TestMaiaObject::hostileAnswersAreFaults()
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, inText);
+    const Outcome outcome = parse(answer);
+    QVERIFY(outcome.isFault);
+    QCOMPARE(outcome.code, -32700);
+    QVERIFY2(outcome.text.contains(inText), qPrintable(outcome.text));
+    QVERIFY(outcome.objectGone);
+}
+
+void TestMaiaObject::deepButAllowedAnswer()
+{
+    const Outcome outcome = parse(response(nested(80)));
+    QVERIFY2(!outcome.isFault, qPrintable(outcome.text));
+    QVariant level = outcome.value;
+    int depth = 0;
+    while (level.userType() == QMetaType::QVariantList && !level.toList().isEmpty()) {
+        level = level.toList().first();
+        ++depth;
+    }
+    QCOMPARE(depth, 79);
+}
+
+void TestMaiaObject::receiverMayDeleteTheParent()
+{
+    auto *owner = new QObject;
+    QPointer<MaiaObject> object = new MaiaObject(owner);
+    connect(object.data(), &MaiaObject::aresponse, owner, [owner](QVariant &, QNetworkReply *) { delete owner; },
+            Qt::DirectConnection);
+    object->parseResponse(response(QStringLiteral("<value><int>1</int></value>")), nullptr);
+    QVERIFY(object.isNull());
+}
+
+QTEST_GUILESS_MAIN(TestMaiaObject)
+#include "tst_maiaobject.moc"
