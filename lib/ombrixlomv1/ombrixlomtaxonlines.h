@@ -1,0 +1,21 @@
+#ifndef OMBRIXLOMTAXONLINES_H
+#define OMBRIXLOMTAXONLINES_H
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+// A language string: language code -> the texts in that language.
+typedef QMap<QString, QStringList> LangString;
+
+// Plain-text form of a key -> texts map, so that it can key a hash table: one line per key
+// ("key;text1;text2"), lines joined by "\n". Nothing is escaped.
+QString obxLOMwriteTaxonLines(const QMap<QString, QStringList> &map);
+// Fills map from taxon lines; a later line with the same key replaces the earlier list.
+void obxLOMparseTaxonLines(QMap<QString, QStringList> &map, const QString &text);
+
+// The same two conversions under the names the LOM record uses.
+inline QString taxonMapToText(const LangString &map) { return obxLOMwriteTaxonLines(map); }
+inline void taxonTextToMap(LangString &out, const QString &text) { obxLOMparseTaxonLines(out, text); }
+
+#endif // OMBRIXLOMTAXONLINES_H

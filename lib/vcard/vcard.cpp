@@ -1,0 +1,183 @@
+#include "vcard.h"
+
+#include <QDebug>
+#include <QFile>
+
+namespace {
+
+const char *const kBegin = "BEGIN:VCARD";
+const char *const kEnd = "END:VCARD";
+
+bool sameParams(const QList<vCardParam> &a, const QList<vCardParam> &b)
+{
+    return a == b;
+}
+
+bool holdsAll(const QList<vCardParam> &have, const QList<vCardParam> &wanted)
+{
+    for (const vCardParam &p : wanted)
+        if (!have.contains(p))
+            return false;
+    return true;
+}
+
+} // namespace
+
+vCard::vCard() = default;
+
+vCard::vCard(const vCard &other) = default;
+
+vCard::vCard(const QList<vCardProperty> &properties)
+    : m_properties(properties)
+{
+}
+
+vCard::~vCard() = default;
+
+vCard &vCard::operator=(const vCard &other) = default;
+
+void vCard::addProperty(const vCardProperty &property)
+{
+    for (int i = 0; i < m_properties.size(); ++i) {
+        const vCardProperty &p = m_properties.at(i);
+        if (p.name() == property.name() && sameParams(p.params(), property.params())) {
+            m_properties[i] = property;
+            return;
+        }
+    }
+    m_properties.append(property);
+}
+
+void vCard::addProperties(const QList<vCardProperty> &properties)
+{
+    for (const vCardProperty &p : properties)
+        addProperty(p);
+}
+
+int vCard::indexOf(const QString &name, const QList<vCardParam> &params, bool strict) const
+{
+    for (int i = 0; i < m_properties.size(); ++i) {
+        const vCardProperty &p = m_properties.at(i);
+        if (p.name() != name)
+            continue;
+        if (strict ? sameParams(p.params(), params) : holdsAll(p.params(), params))
+            return i;
+    }
+    return -1;
+}
+
+vCardProperty vCard::property(const QString &name, const QList<vCardParam> &params, bool strict) const
+{
+    const int i = indexOf(name, params, strict);
+    return i < 0 ? vCardProperty() : m_properties.at(i);
+}
+
+bool vCard::contains(const QString &name, const QList<vCardParam> &params, bool strict) const
+{
+    return indexOf(name, params, strict) >= 0;
+}
+
+bool vCard::contains(const vCardProperty &property) const
+{
+    return m_properties.contains(property);
+}
+
+bool vCard::isValid() const
+{
+    if (m_properties.isEmpty())
+        return false;
+    for (const vCardProperty &p : m_properties)
+        if (!p.isValid())
+            return false;
+    return true;
+}
+
+QString vCard::formattedName() const
+{
+    return property(QStringLiteral("FN")).value().trimmed();
+}
+
+bool vCard::operator==(const vCard &other) const
+{
+    // Names and values at every position: two people who merely share the shape of
+    // their cards (FN then N) are different people.
+    if (m_properties.size() != other.m_properties.size())
+        return false;
+    for (int i = 0; i < m_properties.size(); ++i) {
+        const vCardProperty &a = m_properties.at(i);
+        const vCardProperty &b = other.m_properties.at(i);
+        if (a.name() != b.name() || a.value() != b.value())
+            return false;
+    }
+    return true;
+}
+
+QByteArray vCard::toByteArray(int version) const
+{
+    if (version != version21 && version != version30)
+        return QByteArray();
+    QByteArray text(kBegin);
+    text += '\n';
+    text += version == version21 ? "VERSION:2.1" : "VERSION:3.0";
+    for (const vCardProperty &p : m_properties) {
+        text += '\n';
+        text += p.toByteArray(version);
+    }
+    text += '\n';
+    text += kEnd;
+    return text;
+}
+
+QList<vCard> vCard::fromByteArray(const QByteArray &text)
+{
+    QList<vCard> cards;
+    vCard current;
+    bool inBlock = false;
+    const QList<QByteArray> lines = text.split('\n');
+    for (const QByteArray &raw : lines) {
+        const QByteArray line = raw.simplified();
+        if (!inBlock) {
+            if (line == kBegin) {
+                inBlock = true;
+                current = vCard();
+            }
+            continue;
+        }
+        if (line == kEnd) {
+            cards.append(current);
+            inBlock = false;
+            continue;
+        }
+        if (line == kBegin)
+            continue;
+        current.addProperties(vCardProperty::fromByteArray(line));
+    }
+    if (cards.isEmpty())
+        cards.append(current);
+    return cards;
+}
+
+bool vCard::saveToFile(const QString &filename) const
+{
+    QFile file(filename);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    file.write(toByteArray(version21));
+    file.close();
+    return true;
+}
+
+QList<vCard> vCard::fromFile(const QString &filename)
+{
+    QFile file(filename);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QList<vCard>();
+    return fromByteArray(file.readAll());
+}
+
+QDebug operator<<(QDebug debug, const vCard &card)
+{
+    QDebugStateSaver saver(debug);
+    debug.noquote() << QString::fromUtf8(card.toByteArray(version21)).remove(QLatin1Char('\n'));
+    return debug;
+}

@@ -1,0 +1,123 @@
+#include "vcardparam.h"
+
+#include <QStringList>
+
+namespace {
+
+// Upper-cases a-z only, so that non-ASCII letters of a value stay as they are.
+QByteArray asciiUpper(QByteArray bytes)
+{
+    for (int i = 0; i < bytes.size(); ++i) {
+        const char c = bytes.at(i);
+        if (c >= 'a' && c <= 'z')
+            bytes[i] = char(c - 'a' + 'A');
+    }
+    return bytes;
+}
+
+} // namespace
+
+vCardParam::vCardParam()
+    : m_group(otherParam)
+{
+}
+
+vCardParam::vCardParam(const QString &value, vCardParamGroup group)
+    : m_group(group), m_value(value)
+{
+}
+
+bool vCardParam::isValid() const
+{
+    return !m_value.isEmpty();
+}
+
+bool vCardParam::operator==(const vCardParam &other) const
+{
+    return m_group == other.m_group && m_value == other.m_value;
+}
+
+QByteArray vCardParam::toByteArray(int version) const
+{
+    if (version != version21 && version != version30)
+        return QByteArray();
+    QString text;
+    switch (m_group) {
+    case typeParam:
+        text = version == version30 ? QStringLiteral("%1=%2").arg(QStringLiteral("TYPE"), m_value) : m_value;
+        break;
+    case encodingParam:
+        text = QStringLiteral("%1=%2").arg(QStringLiteral("ENCODING"), m_value);
+        break;
+    case charsetParam:
+        text = QStringLiteral("%1=%2").arg(QStringLiteral("CHARSET"), m_value);
+        break;
+    case otherParam:
+        text = m_value;
+        break;
+    }
+    return asciiUpper(text.toUtf8());
+}
+
+QByteArray vCardParam::toByteArray(const QList<vCardParam> &params, int version)
+{
+    if (version != version21 && version != version30)
+        return QByteArray();
+    QList<QByteArray> items;
+    if (version == version21) {
+        for (const vCardParam &p : params)
+            items << p.toByteArray(version21);
+    } else {
+        // 3.0 gathers the TYPE values into one TYPE=a,b item.
+        QList<QByteArray> types, others, charsets, encodings;
+        for (const vCardParam &p : params) {
+            const QByteArray text = p.toByteArray(version21);
+            switch (p.group()) {
+            case typeParam: types << text; break;
+            case charsetParam: charsets << text; break;
+            case encodingParam: encodings << text; break;
+            case otherParam: others << text; break;
+            }
+        }
+        if (!types.isEmpty()) {
+            QByteArray t("TYPE=");
+            for (int i = 0; i < types.size(); ++i) {
+                if (i)
+                    t += ',';
+                t += types.at(i);
+            }
+            items << t;
+        }
+        items << others << charsets << encodings;
+    }
+    QByteArray result;
+    for (int i = 0; i < items.size(); ++i) {
+        if (i)
+            result += ';';
+        result += items.at(i);
+    }
+    return asciiUpper(result);
+}
+
+QList<vCardParam> vCardParam::fromByteArray(const QByteArray &text)
+{
+    QList<vCardParam> params;
+    const QString simplified = QString::fromUtf8(text).simplified();
+    if (simplified.isEmpty())
+        return params;
+    const QStringList pieces = simplified.split(QLatin1Char(';'));
+    for (const QString &piece : pieces) {
+        if (piece.startsWith(QLatin1String("TYPE"))) {
+            const QStringList types = piece.mid(5).split(QLatin1Char(','));
+            for (const QString &t : types)
+                params << vCardParam(t, typeParam);
+        } else if (piece.startsWith(QLatin1String("ENCODING"))) {
+            params << vCardParam(piece.mid(9), encodingParam);
+        } else if (piece.startsWith(QLatin1String("CHARSET"))) {
+            params << vCardParam(piece.mid(8), charsetParam);
+        } else {
+            params << vCardParam(piece, otherParam);
+        }
+    }
+    return params;
+}

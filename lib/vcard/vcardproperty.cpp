@@ -1,0 +1,143 @@
+#include "vcardproperty.h"
+
+namespace {
+
+const char *const kBegin = "BEGIN:VCARD";
+const char *const kEnd = "END:VCARD";
+
+QString asciiUpper(QString text)
+{
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            text[i] = QChar(c.unicode() - 'a' + 'A');
+    }
+    return text;
+}
+
+} // namespace
+
+vCardProperty::vCardProperty() = default;
+
+vCardProperty::vCardProperty(const QString &name, const QString &value, const QList<vCardParam> &params)
+    : m_name(name), m_values(value.split(QLatin1Char(';'))), m_params(params)
+{
+}
+
+vCardProperty::vCardProperty(const QString &name, const QStringList &values, const QList<vCardParam> &params)
+    : m_name(name), m_values(values), m_params(params)
+{
+}
+
+vCardProperty::vCardProperty(const QString &name, const QString &value, const QString &params)
+    : m_name(name), m_values(value.split(QLatin1Char(';'))), m_params(vCardParam::fromByteArray(params.toUtf8()))
+{
+}
+
+vCardProperty::vCardProperty(const QString &name, const QStringList &values, const QString &params)
+    : m_name(name), m_values(values), m_params(vCardParam::fromByteArray(params.toUtf8()))
+{
+}
+
+QString vCardProperty::value() const
+{
+    return m_values.join(QLatin1Char(';'));
+}
+
+bool vCardProperty::isValid() const
+{
+    if (m_name.isEmpty() || m_values.isEmpty())
+        return false;
+    for (const vCardParam &p : m_params)
+        if (!p.isValid())
+            return false;
+    return true;
+}
+
+bool vCardProperty::operator==(const vCardProperty &other) const
+{
+    return m_name == other.m_name && m_values == other.m_values;
+}
+
+QByteArray vCardProperty::toByteArray(int version) const
+{
+    if (version != version21 && version != version30)
+        return QByteArray();
+    QByteArray line = asciiUpper(m_name).toUtf8();
+    const QByteArray params = vCardParam::toByteArray(m_params, version);
+    if (!params.isEmpty())
+        line += ';' + params;
+    line += ':';
+    line += value().toUtf8();
+    return line;
+}
+
+QList<vCardProperty> vCardProperty::fromByteArray(const QByteArray &text)
+{
+    QList<vCardProperty> result;
+    const QStringList lines = QString::fromUtf8(text).split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        if (line == QLatin1String(kBegin) || line == QLatin1String(kEnd))
+            break;
+        const int colon = line.indexOf(QLatin1Char(':'));
+        if (colon < 0)
+            continue;
+        const QString head = line.left(colon);
+        const QString valueText = line.mid(colon + 1);
+        QStringList headPieces = head.split(QLatin1Char(';'));
+        const QString name = headPieces.takeFirst();
+        if (name == QLatin1String("VERSION"))
+            continue;
+        const QString paramText = headPieces.join(QLatin1Char(';'));
+        result << vCardProperty(name, valueText.split(QLatin1Char(';')),
+                                vCardParam::fromByteArray(paramText.toUtf8()));
+    }
+    return result;
+}
+
+vCardProperty vCardProperty::createName(const QString &givenName, const QString &familyName,
+                                        const QString &additionalNames, const QString &prefixes,
+                                        const QString &suffixes, const QList<vCardParam> &params)
+{
+    return vCardProperty(QStringLiteral("N"),
+                         QStringList() << familyName << givenName << additionalNames << prefixes << suffixes,
+                         params);
+}
+
+vCardProperty vCardProperty::createOrganization(const QString &name, const QStringList &units,
+                                                const QList<vCardParam> &params)
+{
+    return vCardProperty(QStringLiteral("ORG"), QStringList() << name << units, params);
+}
+
+vCardProperty vCardProperty::createAddress(const QString &street, const QString &locality, const QString &region,
+                                           const QString &postalCode, const QString &country,
+                                           const QString &postOfficeBox, const QString &extendedAddress,
+                                           const QList<vCardParam> &params)
+{
+    return vCardProperty(QStringLiteral("ADR"),
+                         QStringList() << postOfficeBox << extendedAddress << street << locality << region
+                                       << postalCode << country,
+                         params);
+}
+
+vCardProperty vCardProperty::createGeographicPosition(double latitude, double longitude,
+                                                      const QList<vCardParam> &params)
+{
+    // QString::number is locale-independent: "." and no group separators.
+    return vCardProperty(QStringLiteral("GEO"),
+                         QStringList() << QString::number(latitude, 'g', 6) << QString::number(longitude, 'g', 6),
+                         params);
+}
+
+vCardProperty vCardProperty::createBirthday(const QDate &birthday, const QList<vCardParam> &params)
+{
+    return vCardProperty(QStringLiteral("BDAY"), QStringList() << birthday.toString(QStringLiteral("yyyy-MM-dd")),
+                         params);
+}
+
+vCardProperty vCardProperty::createBirthday(const QDateTime &birthday, const QList<vCardParam> &params)
+{
+    return vCardProperty(QStringLiteral("BDAY"),
+                         QStringList() << birthday.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss'Z'")), params);
+}
