@@ -119,7 +119,8 @@ bool WaveFileWriter::updateHeader()
 bool WaveFileWriter::close()
 {
     QIODevice *dev = activeDevice();
-    if (!dev->isOpen())
+    // A reader may have reopened the finished image; it is no longer ours to patch.
+    if (!dev->isOpen() || !(dev->openMode() & QIODevice::WriteOnly))
         return false;
     bool ok = updateHeader();
     m_dataLength = 0;

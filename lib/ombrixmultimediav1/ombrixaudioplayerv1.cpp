@@ -1,0 +1,139 @@
+#include "ombrixaudioplayerv1.h"
+
+namespace {
+// Playback starts past the header and the first 77 frames, which decoders tend
+// to fill with a click. The start stays on a frame boundary: an odd sample would
+// swap the channels, and the sound server refuses partial frames.
+constexpr qint64 kPlaybackStart = 44 + 77 * 4;
+}
+
+OmbrixAudioPlayerV1::OmbrixAudioPlayerV1(QObject *parent)
+    : QObject(parent)
+{
+    init();
+    m_device = m_settings ? m_settings->obxMultiMediaSettingsGetCurrentOutputDevice()
+                          : QAudioDeviceInfo::defaultOutputDevice();
+}
+
+OmbrixAudioPlayerV1::OmbrixAudioPlayerV1(const QAudioDeviceInfo &device, QObject *parent)
+    : QObject(parent)
+{
+    init();
+    m_device = device;
+}
+
+void OmbrixAudioPlayerV1::init()
+{
+    setObjectName(QStringLiteral("OmbrixAudioPlayerV1"));
+    qRegisterMetaType<QPointer<QIODevice>>("QPointer<QIODevice>");
+    m_format = OmbrixAudioDecoderV1::obxDecodedFormat();
+    m_settings = OmbrixMultiMediaSettingsV1::obxMultiMediaSettingsShared();
+}
+
+OmbrixAudioPlayerV1::~OmbrixAudioPlayerV1()
+{
+    // The output reads the decoder's memory: it goes first.
+    delete m_output.data();
+    delete m_decoder.data();
+    m_settings.reset();
+}
+
+void OmbrixAudioPlayerV1::setFileName(const QString &fileName)
+{
+    if (fileName == m_fileName)
+        return;
+    m_fileName = fileName;
+    if (m_decoder) {
+        m_decoder->stop();
+        m_decoder->setSourceFilename(fileName);
+    }
+}
+
+void OmbrixAudioPlayerV1::setVolume(qreal volume)
+{
+    if (qFuzzyCompare(volume + 1.0, m_volume + 1.0))
+        return;
+    m_volume = volume;
+    if (m_output)
+        m_output->setVolume(volume);
+}
+
+void OmbrixAudioPlayerV1::setDevice(const QAudioDeviceInfo &device)
+{
+    m_device = device;
+}
+
+void OmbrixAudioPlayerV1::play()
+{
+    if (m_output) {
+        m_output->disconnect(this);
+        m_output->stop();
+        delete m_output.data();
+    }
+    if (m_decoder) {
+        m_decoder->disconnect(this);
+        delete m_decoder.data();
+    }
+    m_decoder = new OmbrixAudioDecoderV1;
+    m_decoder->setOutputTarget(0);
+    m_decoder->setSourceFilename(m_fileName);
+    connect(m_decoder.data(), &OmbrixAudioDecoderV1::done, this,
+            QOverload<QPointer<QIODevice>, qint64>::of(&OmbrixAudioPlayerV1::play), Qt::UniqueConnection);
+    m_decoder->start();
+}
+
+void OmbrixAudioPlayerV1::play(QPointer<QIODevice> ioDevice, qint64 duration)
+{
+    if (!ioDevice || duration == -1)
+        return;
+    if (m_output) {
+        m_output->disconnect(this);
+        m_output->stop();
+        delete m_output.data();
+    }
+    if (!ioDevice->isOpen() && !ioDevice->open(QIODevice::ReadOnly))
+        return;
+    ioDevice->seek(qMin(kPlaybackStart, ioDevice->size()));
+    m_output = new QAudioOutput(m_device, m_format, this);
+    m_output->setVolume(m_settings ? m_settings->obxMultiMediaSettingsGetVolume() : m_volume);
+    connect(m_output.data(), &QAudioOutput::stateChanged, this, &OmbrixAudioPlayerV1::handleStateChanged);
+    connect(m_output.data(), &QAudioOutput::notify, this, &OmbrixAudioPlayerV1::slotNotify);
+    emit durationChanged(duration);
+    m_output->start(ioDevice.data());
+}
+
+void OmbrixAudioPlayerV1::handleStateChanged(QAudio::State state)
+{
+    emit stateChanged(state);
+    if (state == QAudio::SuspendedState) {
+        emit error(m_output ? m_output->error() : QAudio::NoError);
+    } else if (state == QAudio::IdleState) {
+        emit signalObxAudioPlayerMediaFinished();
+    }
+}
+
+void OmbrixAudioPlayerV1::slotNotify()
+{
+    // The played time goes out as the position; the duration signal keeps the
+    // total length announced at start.
+    if (m_output)
+        emit positionChanged(qint64(float(m_output->processedUSecs()) / 1000.0f));
+}
+
+void OmbrixAudioPlayerV1::pause()
+{
+    if (m_output)
+        m_output->suspend();
+}
+
+void OmbrixAudioPlayerV1::resume()
+{
+    if (m_output)
+        m_output->resume();
+}
+
+void OmbrixAudioPlayerV1::stop()
+{
+    if (m_output)
+        m_output->stop();
+}

@@ -1,0 +1,213 @@
+#include <QtTest>
+
+#include "ombrixaudiodecoderv1.h"
+#include "ombrixaudioplayerv1.h"
+#include "pulsefixture.h"
+#include "wavefilewriter.h"
+
+namespace {
+QAudioFormat pcmFormat(int rate, int channels)
+{
+    QAudioFormat f = OmbrixAudioDecoderV1::obxDecodedFormat();
+    f.setSampleRate(rate);
+    f.setChannelCount(channels);
+    return f;
+}
+
+quint32 le32(const QByteArray &b, int at) { return qFromLittleEndian<quint32>(b.constData() + at); }
+quint16 le16(const QByteArray &b, int at) { return qFromLittleEndian<quint16>(b.constData() + at); }
+
+bool writeWav(const QString &path, int rate, int channels, int ms)
+{
+    WaveFileWriter w;
+    if (!w.open(path, pcmFormat(rate, channels)))
+        return false;
+    const QByteArray pcm = makeTone(rate, channels, ms);
+    return w.writeData(pcm.constData(), pcm.size()) && w.close();
+}
+}
+
+class TestAudioPlayer : public QObject
+{
+    Q_OBJECT
+    PulseFixture m_pulse;
+    QTemporaryDir m_dir;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QVERIFY2(m_pulse.start(), "private PulseAudio server did not start");
+    }
+    void cleanupTestCase() { m_pulse.stop(); }
+
+    void headerOfOneSecondImage()
+    {
+        const QString stray = OmbrixAudioDecoderV1::obxDecodedFileName();
+        QFile::remove(stray);
+        WaveFileWriter w;
+        w.setWriteToFile(false);
+        QVERIFY(w.open(stray, OmbrixAudioDecoderV1::obxDecodedFormat()));
+        const QByteArray pcm = makeTone(44100, 2, 1000);
+        QVERIFY(w.writeData(pcm.constData(), pcm.size()));
+        QVERIFY(w.close());
+        QPointer<QIODevice> dev = w.device();
+        QVERIFY(dev);
+        const QByteArray image = qobject_cast<QBuffer *>(dev.data())->data();
+        QCOMPARE(image.size(), 44 + 176400);
+        QCOMPARE(image.left(4), QByteArray("RIFF"));
+        QCOMPARE(le32(image, 4), 176436u);
+        QCOMPARE(image.mid(8, 8), QByteArray("WAVEfmt "));
+        QCOMPARE(le32(image, 16), 16u);
+        QCOMPARE(le16(image, 20), quint16(1));
+        QCOMPARE(le16(image, 22), quint16(2));
+        QCOMPARE(le32(image, 24), 44100u);
+        QCOMPARE(le32(image, 28), 176400u);
+        QCOMPARE(le16(image, 32), quint16(4));
+        QCOMPARE(le16(image, 34), quint16(16));
+        QCOMPARE(image.mid(36, 4), QByteArray("data"));
+        QCOMPARE(le32(image, 40), 176400u);
+        QCOMPARE(image.mid(44), pcm);
+        // memory mode leaves nothing on disk
+        QVERIFY(!QFileInfo::exists(stray));
+    }
+
+    void writerRefusesWhatItCannotWrite()
+    {
+        WaveFileWriter w;
+        QAudioFormat f = OmbrixAudioDecoderV1::obxDecodedFormat();
+        f.setSampleType(QAudioFormat::UnSignedInt);
+        QVERIFY(!w.open(m_dir.filePath("u.wav"), f));
+        f = OmbrixAudioDecoderV1::obxDecodedFormat();
+        f.setCodec("audio/x-raw");
+        QVERIFY(!w.open(m_dir.filePath("c.wav"), f));
+        QVERIFY(!w.close());
+        QVERIFY(w.open(m_dir.filePath("ok.wav"), OmbrixAudioDecoderV1::obxDecodedFormat()));
+        QVERIFY(!w.open(m_dir.filePath("again.wav"), OmbrixAudioDecoderV1::obxDecodedFormat()));
+        // a buffer of another format is not mixed in
+        const QByteArray mono = makeTone(22050, 1, 10);
+        QVERIFY(!w.write(QAudioBuffer(mono, pcmFormat(22050, 1))));
+        QVERIFY(w.close());
+        QCOMPARE(QFileInfo(m_dir.filePath("ok.wav")).size(), 44);
+    }
+
+    void decodeWavToMemory()
+    {
+        const QString wav = m_dir.filePath("tone.wav");
+        QVERIFY(writeWav(wav, 44100, 2, 300));
+        OmbrixAudioDecoderV1 decoder;
+        decoder.setOutputTarget(0);
+        decoder.setSourceFilename(wav);
+        QSignalSpy done(&decoder, &OmbrixAudioDecoderV1::done);
+        decoder.start();
+        QVERIFY(done.wait(20000));
+        const auto dev = done.at(0).at(0).value<QPointer<QIODevice>>();
+        QVERIFY(dev);
+        const QByteArray image = qobject_cast<QBuffer *>(dev.data())->data();
+        QCOMPARE(image.left(4), QByteArray("RIFF"));
+        QCOMPARE(qint64(le32(image, 40)), qint64(image.size() - 44));
+        QCOMPARE(image.size() - 44, 13230 * 4);
+        QVERIFY(qAbs(done.at(0).at(1).toLongLong() - 300) <= 30);
+    }
+
+    void missingFileEmitsNothing()
+    {
+        OmbrixAudioDecoderV1 decoder;
+        decoder.setSourceFilename(m_dir.filePath("nothing.wav"));
+        QSignalSpy done(&decoder, &OmbrixAudioDecoderV1::done);
+        decoder.start();
+        QVERIFY(!done.wait(500));
+
+        OmbrixAudioPlayerV1 player;
+        QSignalSpy state(&player, &OmbrixAudioPlayerV1::stateChanged);
+        QSignalSpy duration(&player, &OmbrixAudioPlayerV1::durationChanged);
+        player.setFileName(m_dir.filePath("nothing.wav"));
+        player.play();
+        QTest::qWait(500);
+        QCOMPARE(state.count() + duration.count(), 0);
+    }
+
+    void playToTheEnd()
+    {
+        const QString wav = m_dir.filePath("short.wav");
+        QVERIFY(writeWav(wav, 44100, 2, 250));
+        OmbrixAudioPlayerV1 player(QAudioDeviceInfo::defaultOutputDevice());
+        QVERIFY(!player.device().isNull());
+        QSignalSpy state(&player, &OmbrixAudioPlayerV1::stateChanged);
+        QSignalSpy duration(&player, &OmbrixAudioPlayerV1::durationChanged);
+        QSignalSpy finished(&player, &OmbrixAudioPlayerV1::signalObxAudioPlayerMediaFinished);
+        player.setFileName(wav);
+        player.play();
+        QVERIFY(finished.wait(20000));
+        QVERIFY(duration.count() >= 1);
+        QVERIFY(qAbs(duration.at(0).at(0).toLongLong() - 250) <= 30);
+        QCOMPARE(state.first().at(0).value<QAudio::State>(), QAudio::ActiveState);
+        QCOMPARE(state.last().at(0).value<QAudio::State>(), QAudio::IdleState);
+    }
+
+    void pauseResumeStopAndReplay()
+    {
+        const QString wav = m_dir.filePath("long.wav");
+        QVERIFY(writeWav(wav, 44100, 2, 3000));
+        OmbrixAudioPlayerV1 player(QAudioDeviceInfo::defaultOutputDevice());
+        QSignalSpy state(&player, &OmbrixAudioPlayerV1::stateChanged);
+        QSignalSpy errors(&player, &OmbrixAudioPlayerV1::error);
+        QSignalSpy finished(&player, &OmbrixAudioPlayerV1::signalObxAudioPlayerMediaFinished);
+        player.setFileName(wav);
+        player.play();
+        QTRY_VERIFY_WITH_TIMEOUT(player.output() && player.output()->state() == QAudio::ActiveState, 20000);
+        QPointer<QAudioOutput> first = player.output();
+
+        state.clear();
+        player.pause();
+        QTRY_VERIFY_WITH_TIMEOUT(!state.isEmpty(), 10000);
+        QCOMPARE(state.at(0).at(0).value<QAudio::State>(), QAudio::SuspendedState);
+        QCOMPARE(errors.count(), 1);
+        QCOMPARE(errors.at(0).at(0).value<QAudio::Error>(), QAudio::NoError);
+
+        state.clear();
+        player.resume();
+        QTRY_VERIFY_WITH_TIMEOUT(!state.isEmpty(), 10000);
+        QCOMPARE(state.at(0).at(0).value<QAudio::State>(), QAudio::ActiveState);
+
+        // a second play drops the running output and decodes again
+        player.play();
+        QTRY_VERIFY_WITH_TIMEOUT(first.isNull(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(player.output() && player.output()->state() == QAudio::ActiveState, 20000);
+
+        state.clear();
+        player.stop();
+        QTRY_VERIFY_WITH_TIMEOUT(!state.isEmpty(), 10000);
+        QCOMPARE(state.last().at(0).value<QAudio::State>(), QAudio::StoppedState);
+        QTest::qWait(200);
+        QCOMPARE(finished.count(), 0);
+    }
+
+    void playbackSkipsHeaderAndLeadingBytes()
+    {
+        QBuffer buffer;
+        QByteArray image(44, '\0');
+        image += makeTone(44100, 2, 100);
+        buffer.setData(image);
+        OmbrixAudioPlayerV1 player(QAudioDeviceInfo::defaultOutputDevice());
+        player.play(QPointer<QIODevice>(&buffer), 100);
+        QVERIFY(buffer.isOpen());
+        QCOMPARE(buffer.pos(), qint64(352)); // past the header, on a frame boundary
+        player.stop();
+    }
+
+    void unchangedSettersAreNoOps()
+    {
+        OmbrixAudioPlayerV1 player;
+        player.setFileName(QStringLiteral("a.wav"));
+        player.setFileName(QStringLiteral("a.wav"));
+        QCOMPARE(player.fileName(), QStringLiteral("a.wav"));
+        player.setVolume(1.0);
+        QCOMPARE(player.volume(), 1.0);
+        player.setVolume(0.5);
+        QCOMPARE(player.volume(), 0.5);
+    }
+};
+
+QTEST_MAIN(TestAudioPlayer)
+#include "tst_audioplayer.moc"
