@@ -1,0 +1,32 @@
+#ifndef OMBRIXEXERCICEV1SERVICES_H
+#define OMBRIXEXERCICEV1SERVICES_H
+
+#include <QString>
+
+class QWidget;
+
+/* The one place where the exercise framework reaches the application's shared
+ * services. When the running application object is not an OmbrixApplicationV1
+ * (a test, a tool), each service answers with its neutral value: display ratio
+ * 1.0, not signed on. */
+class OmbrixExerciceServicesV1
+{
+public:
+    // The application-wide display ratio; a private 1.0 when there is no application object.
+    static float *displayRatio();
+    static float displayRatioValue();
+
+    // Sign-on status: -1 not signed on, 0 credentials set or signed off, 1 signed on.
+    static int signOnStatus();
+    // Without an application object the status is this value (tests set it).
+    static void setFallbackSignOnStatus(int status);
+
+    // The framework's message box, deleted on close, shown at once.
+    static QWidget *showMessageBox(const QString &title, const QString &text,
+                                   QWidget *parent, bool wink = false);
+
+    // Makes sure the framework's resources are registered (static library).
+    static void initResources();
+};
+
+#endif

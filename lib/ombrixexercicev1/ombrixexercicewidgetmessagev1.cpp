@@ -1,0 +1,513 @@
+#include "ombrixexercicewidgetmessagev1.h"
+#include "ombrixexercicev1services.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScroller>
+#include <QSettings>
+#include <QSpacerItem>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#ifdef OBX_EXO_HAVE_MULTIMEDIA
+#include <ombrixcontrolaudiov1.h>
+#include <ombrixmultimediav1.h>
+#endif
+
+namespace {
+const QString kSeparation = QStringLiteral(":/ombrixexercicev1/fonds/traitseparation");
+const QString kFondGrand = QStringLiteral(":/ombrixexercicev1/fonds/fondmessagegrand");
+const QString kFondPetit = QStringLiteral(":/ombrixexercicev1/fonds/fondmessagepetit");
+
+int pixmapHeight(const QLabel *label)
+{
+    return label->pixmap(Qt::ReturnByValue).height();
+}
+
+// A rich-text box that reads pictures only where the panel allows it.
+class ConsigneTextEdit : public QTextEdit
+{
+public:
+    ConsigneTextEdit(const OmbrixExerciceWidgetMessageV1 *panel, QWidget *parent)
+        : QTextEdit(parent), m_panel(panel) {}
+
+protected:
+    QVariant loadResource(int type, const QUrl &name) override
+    {
+        if (type == QTextDocument::ImageResource) {
+            const QString path = name.isLocalFile() ? name.toLocalFile()
+                                 : (name.scheme() == QLatin1String("qrc") ? QLatin1Char(':') + name.path()
+                                                                          : name.toString());
+            if (!m_panel->obxCheminImageAutorise(path))
+                return QVariant();
+        }
+        return QTextEdit::loadResource(type, name);
+    }
+
+private:
+    const OmbrixExerciceWidgetMessageV1 *m_panel;
+};
+}
+
+void Ui_OmbrixExerciceWidgetMessageV1::setupUi(QWidget *form)
+{
+    if (form->objectName().isEmpty())
+        form->setObjectName(QStringLiteral("OmbrixExerciceWidgetMessageV1"));
+    form->setEnabled(true);
+    form->resize(800, 355);
+    form->setMaximumSize(800, 16777215);
+    form->setFocusPolicy(Qt::StrongFocus);
+    horizontalLayout = new QHBoxLayout(form);
+    horizontalLayout->setSpacing(0);
+    horizontalLayout->setContentsMargins(0, 0, 0, 0);
+    gvPrincipale = new QGraphicsView(form);
+    gvPrincipale->setObjectName(QStringLiteral("gvPrincipale"));
+    gvPrincipale->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
+                                 | QPainter::SmoothPixmapTransform);
+    horizontalLayout->addWidget(gvPrincipale);
+    retranslateUi(form);
+    QMetaObject::connectSlotsByName(form);
+}
+
+void Ui_OmbrixExerciceWidgetMessageV1::retranslateUi(QWidget *form)
+{
+    form->setWindowTitle(QCoreApplication::translate("OmbrixExerciceWidgetMessageV1", "Form"));
+}
+
+OmbrixExerciceWidgetMessageV1::OmbrixExerciceWidgetMessageV1(QWidget *parent)
+    : QWidget(parent), ui(new Ui::OmbrixExerciceWidgetMessageV1), m_multimedia(nullptr)
+{
+    OmbrixExerciceServicesV1::initResources();
+    itemFond = new QGraphicsPixmapItem();
+    frPrincipale = new QFrame();
+    m_vLayout = new QVBoxLayout(frPrincipale);
+    lbTitre = new QLabel(frPrincipale);
+    lbSeparationTitre = new QLabel(frPrincipale);
+    teConsigne = new ConsigneTextEdit(this, frPrincipale);
+    frMedia = new QFrame();
+    lbSeparationConsigne = new QLabel();
+    frVide = new QFrame();
+    m_videLayout = new QBoxLayout(QBoxLayout::LeftToRight, frVide);
+    teTextExercice = new ConsigneTextEdit(this, nullptr);
+    verticalSpacer = new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding);
+    createPlayer();
+
+    m_ratio = OmbrixExerciceServicesV1::displayRatioValue();
+    m_parent = parent;
+    m_fermerAuClic = true;
+    m_avecImageFond = true;
+
+    ui->setupUi(this);
+
+    scene = new QGraphicsScene(ui->gvPrincipale);
+    if (parent && parent->metaObject()->className() == QLatin1String("OmbrixPageAccueilV1"))
+        connect(parent, SIGNAL(dimensionsChangees()), this, SLOT(setDimensionsWidget()), Qt::UniqueConnection);
+
+    setParent(parent);
+    setStyleSheet(QStringLiteral("background-color: transparent;"));
+    setObjectName(QStringLiteral("message"));
+
+    ui->gvPrincipale->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ui->gvPrincipale->setFrameShape(QFrame::NoFrame);
+    ui->gvPrincipale->setScene(scene);
+    scene->setSceneRect(0, 0, ui->gvPrincipale->width(), ui->gvPrincipale->height());
+    ui->gvPrincipale->setStyleSheet(QStringLiteral("background-color: transparent;"));
+    scene->setObjectName(QStringLiteral("gsPrincipale"));
+    scene->addItem(itemFond);
+    itemFond->setZValue(-10);
+
+    frPrincipale->setStyleSheet(QStringLiteral("background-color: transparent;"));
+    frPrincipale->setObjectName(QStringLiteral("frPrincipale"));
+    frPrincipale->setFrameShape(QFrame::NoFrame);
+    m_vLayout->setSpacing(0);
+    m_vLayout->setObjectName(QStringLiteral("m_vLayout"));
+    m_vLayout->setContentsMargins(0, 0, 0, 0);
+
+    lbTitre->setObjectName(QStringLiteral("lbTitre"));
+    lbTitre->setAlignment(Qt::AlignCenter);
+    QFont titre(QApplication::font().family(), 18);
+    titre.setBold(true);
+    titre.setItalic(false);
+    lbTitre->setFont(titre);
+    lbTitre->setText(tr("Mon Joli Titre"));
+    lbTitre->setTextInteractionFlags(Qt::NoTextInteraction);
+    m_vLayout->addWidget(lbTitre);
+
+    lbSeparationTitre->setObjectName(QStringLiteral("lbSeparationTitre"));
+    lbSeparationTitre->setPixmap(QPixmap(kSeparation));
+    m_vLayout->addWidget(lbSeparationTitre);
+
+    teConsigne->setObjectName(QStringLiteral("teConsigne"));
+    teConsigne->setFrameShape(QFrame::NoFrame);
+    teConsigne->setTextInteractionFlags(Qt::NoTextInteraction);
+    m_vLayout->addWidget(teConsigne);
+
+    QHBoxLayout *mediaLayout = new QHBoxLayout(frMedia);
+    mediaLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+#ifdef OBX_EXO_HAVE_MULTIMEDIA
+    OmbrixControlAudioV1 *controle = m_multimedia->obxMultiMediaGetControlAudio();
+    mediaLayout->addWidget(controle);
+    connect(m_multimedia, SIGNAL(signalObxMultiMediaStateChanged(enumPlayerState)),
+            this, SIGNAL(signalObxExerciceWidgetMessageMultimediaEvent()), Qt::UniqueConnection);
+    connect(controle, SIGNAL(signalObxControlAudioToggleOutput(bool)),
+            this, SIGNAL(signalObxExerciceWidgetMessageMultimediaEvent()), Qt::UniqueConnection);
+    controle->obxControlAudioSetControlType(OmbrixControlAudioV1::PlayerType);
+    m_multimedia->obxMultiMediaSetButtonVisible(240, false);
+#endif
+    connect(this, &OmbrixExerciceWidgetMessageV1::signalObxExerciceWidgetMessageMultimediaEvent,
+            this, &OmbrixExerciceWidgetMessageV1::slotRepaintParent, Qt::UniqueConnection);
+    m_vLayout->addWidget(frMedia);
+
+    lbSeparationConsigne->setObjectName(QStringLiteral("lbSeparationConsigne"));
+    lbSeparationConsigne->setPixmap(QPixmap(kSeparation));
+    m_vLayout->addWidget(lbSeparationConsigne);
+    m_vLayout->addWidget(frVide);
+
+    teTextExercice->setObjectName(QStringLiteral("teTextExercice"));
+    teTextExercice->setTextInteractionFlags(Qt::NoTextInteraction);
+    teTextExercice->setFrameShape(QFrame::NoFrame);
+    m_vLayout->addWidget(teTextExercice);
+    m_vLayout->addItem(verticalSpacer);
+
+    scene->addWidget(frPrincipale);
+    QScroller::grabGesture(teConsigne, QScroller::LeftMouseButtonGesture);
+    QScroller::grabGesture(teTextExercice, QScroller::LeftMouseButtonGesture);
+
+    QSettings conf(QStringLiteral(":/ombrixexercicev1/conf/ombrixexercicev1.conf"), QSettings::IniFormat);
+    m_styleSheet = conf.value(QStringLiteral("message/styleSheet"),
+                              QStringLiteral("background-color: #F8FCF4")).toString();
+}
+
+OmbrixExerciceWidgetMessageV1::~OmbrixExerciceWidgetMessageV1()
+{
+    releasePlayer();
+    delete scene;   // with the background item and frPrincipale and all in it
+    scene = nullptr;
+    delete ui;
+}
+
+void OmbrixExerciceWidgetMessageV1::createPlayer()
+{
+#ifdef OBX_EXO_HAVE_MULTIMEDIA
+    m_multimedia = new OmbrixMultiMediaV1(OmbrixMultiMediaV1::Sound, nullptr);
+#endif
+}
+
+bool OmbrixExerciceWidgetMessageV1::playerMediaIsEmpty() const
+{
+#if defined(OBX_EXO_HAVE_MULTIMEDIA)
+    return m_multimedia->obxMultiMediaGetCurrentMedia().obxMediaMediaIsEmpty();
+#else
+    return true;
+#endif
+}
+
+void OmbrixExerciceWidgetMessageV1::releasePlayer()
+{
+#ifdef OBX_EXO_HAVE_MULTIMEDIA
+    if (m_multimedia) {
+        m_multimedia->slotObxViewerPlayingMediaFinished();
+        // The control bar goes with our scene; take it out first so the player can be freed.
+        if (OmbrixControlAudioV1 *controle = m_multimedia->obxMultiMediaGetControlAudio())
+            controle->setParent(nullptr);
+        m_multimedia->deleteLater();
+        m_multimedia = nullptr;
+    }
+#endif
+}
+
+#ifdef OBX_EXO_HAVE_MULTIMEDIA
+void OmbrixExerciceWidgetMessageV1::setObxMedia(const OmbrixMediaMedias &media)
+{
+    const bool visible = isVisible();
+    hide();
+    m_multimedia->obxMultiMediaSetTTS(-1);
+    m_multimedia->obxMultiMediaSetNewMedia(media);
+    setVisible(visible);
+}
+#endif
+
+void OmbrixExerciceWidgetMessageV1::setObxTitre(const QString &text)
+{
+    lbTitre->setText(text);
+}
+
+void OmbrixExerciceWidgetMessageV1::setObxConsigne(const QString &html)
+{
+    teConsigne->setHtml(html);
+    teConsigne->setVisible(!html.isEmpty());
+    lbSeparationTitre->setVisible(!teConsigne->isHidden());
+}
+
+void OmbrixExerciceWidgetMessageV1::setObxTexteExercice(const QString &html)
+{
+    teTextExercice->setHtml(html);
+    teTextExercice->setVisible(!html.isEmpty());
+    const QSizeF s = teTextExercice->document()->size();
+    teTextExercice->setMinimumSize(qRound(s.width()), qRound(s.height()));
+    lbSeparationConsigne->setVisible(!teTextExercice->isHidden());
+}
+
+void OmbrixExerciceWidgetMessageV1::setObxTexteExerciceVisible(bool visible)
+{
+    lbSeparationConsigne->setVisible(visible);
+    teTextExercice->setVisible(visible);
+    if (m_avecImageFond)
+        setObxImageFond(visible ? kFondGrand : kFondPetit);
+    setDimensionsWidget();
+}
+
+void OmbrixExerciceWidgetMessageV1::setObxImageFond(const QString &path)
+{
+    imageFond = QPixmap(path);
+    itemFond->setPixmap(imageFond);
+    itemFond->setPos(0, 0);
+    setDimensionsWidget();
+}
+
+void OmbrixExerciceWidgetMessageV1::obxResize()
+{
+    setDimensionsWidget();
+}
+
+bool OmbrixExerciceWidgetMessageV1::obxFermer()
+{
+    return close();
+}
+
+void OmbrixExerciceWidgetMessageV1::setObxAvecImageFond(bool avec)
+{
+    m_avecImageFond = avec;
+    setStyleSheet(avec ? QStringLiteral("background-color: transparent;") : m_styleSheet);
+}
+
+void OmbrixExerciceWidgetMessageV1::setObxFermerAuClic()
+{
+    m_fermerAuClic = true;
+}
+
+void OmbrixExerciceWidgetMessageV1::setObxDossierUnite(const QString &dossier)
+{
+    m_dossierUnite = dossier.isEmpty() ? QString() : QDir(dossier).absolutePath();
+    const QUrl base = m_dossierUnite.isEmpty() ? QUrl() : QUrl::fromLocalFile(m_dossierUnite + QLatin1Char('/'));
+    teConsigne->document()->setBaseUrl(base);
+    teTextExercice->document()->setBaseUrl(base);
+}
+
+QString OmbrixExerciceWidgetMessageV1::resolveImagePath(const QString &path) const
+{
+    QString p = path;
+    if (p.startsWith(QLatin1String("qrc:")))
+        return QLatin1Char(':') + QUrl(p).path();
+    if (p.startsWith(QLatin1String("file:")))
+        p = QUrl(p).toLocalFile();
+    if (p.startsWith(QLatin1Char(':')))
+        return p;
+    if (QDir::isRelativePath(p)) {
+        if (m_dossierUnite.isEmpty())
+            return QString();
+        p = QDir(m_dossierUnite).filePath(p);
+    }
+    return p;
+}
+
+bool OmbrixExerciceWidgetMessageV1::obxCheminImageAutorise(const QString &path) const
+{
+    const QString p = resolveImagePath(path);
+    if (p.isEmpty())
+        return false;
+    if (p.startsWith(QLatin1Char(':')))
+        return true;
+    if (m_dossierUnite.isEmpty())
+        return false;
+    // Resolve links and ".." before comparing, so nothing outside the unit is reached.
+    const QString dir = QFileInfo(m_dossierUnite).canonicalFilePath();
+    const QString file = QFileInfo(p).canonicalFilePath();
+    if (dir.isEmpty() || file.isEmpty())
+        return false;
+    return file.startsWith(dir + QLatin1Char('/'));
+}
+
+void OmbrixExerciceWidgetMessageV1::setDimensionsWidget()
+{
+    const float r = OmbrixExerciceServicesV1::displayRatioValue();
+    const double rd = double(r);
+    QPixmap P = imageFond;
+
+    // 1. to 4. Widths.
+    const int W = m_avecImageFond ? int(P.width() * rd) : (m_parent ? (2 * m_parent->width()) / 3 : 0);
+    frPrincipale->setFixedWidth(int(W - 100 * rd));
+    const int w = int(float(W) - 110.0f * r);
+    for (QWidget *wid : { static_cast<QWidget *>(lbTitre), static_cast<QWidget *>(lbSeparationTitre),
+                          static_cast<QWidget *>(lbSeparationConsigne), static_cast<QWidget *>(teConsigne),
+                          static_cast<QWidget *>(teTextExercice) })
+        wid->setFixedWidth(w);
+    teTextExercice->document()->setTextWidth((W - 110 * rd) - 30);
+
+    // 5. Title and its separator.
+    lbTitre->setFixedHeight(QFontMetrics(lbTitre->font()).height() + 10);
+    lbSeparationTitre->setFixedHeight(pixmapHeight(lbSeparationTitre));
+
+    // 6. Pictures of the instruction follow a change of display ratio.
+    if (m_ratio != 0.0f && m_ratio != r) {
+        const QString html = teConsigne->toHtml();
+        if (html.contains(QLatin1String("img"))) {
+            const float change = r / m_ratio;
+            teConsigne->setHtml(scaleImgWidthHtml(html, change));
+            teConsigne->setHtml(scaleImgHeightHtml(teConsigne->toHtml(), change));
+        }
+        m_ratio = r;
+    }
+
+    // 7. and 8. Instruction height and the content height.
+    teConsigne->document()->setTextWidth(w);
+    teConsigne->setFixedHeight(int(teConsigne->document()->size().height()));
+    int H = int(100 * rd) + lbTitre->height() + lbSeparationTitre->height() + teConsigne->height()
+            + (frMedia->isHidden() ? 0 : frMedia->height()) + frVide->height();
+
+    // 9. to 11. Exercise text.
+    lbSeparationConsigne->setFixedHeight(pixmapHeight(lbSeparationConsigne));
+    const double L = m_avecImageFond ? double(frPrincipale->height() / 2 - 30)
+                                     : (m_parent ? m_parent->height() * 0.5 : 0.0);
+    teTextExercice->setFixedHeight(int(std::min(teTextExercice->document()->size().height() + 10, L)));
+    if (!teTextExercice->isHidden())
+        H += lbSeparationConsigne->height() + teTextExercice->height();
+
+    // 12. Background scaled to the content.
+    if (!P.isNull())
+        P = P.scaled(W, H, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    itemFond->setPixmap(P);
+    itemFond->setPos(0, 0);
+
+    // 13. Sizes and place of the content.
+    const int margin = int(50 * rd);
+    if (m_avecImageFond) {
+        ui->gvPrincipale->setFixedSize(W, H);
+        frPrincipale->setFixedHeight(H);
+        frPrincipale->move(margin, margin);
+        setFixedSize(W, H);
+    } else {
+        const int h = m_parent ? m_parent->height() : 0;
+        ui->gvPrincipale->setFixedSize(W, int(h * 0.85));
+        frPrincipale->setFixedHeight(int(h * 0.85));
+        frPrincipale->move(margin, margin);
+        setFixedSize(W, int(h * 0.9));
+    }
+
+    // 14. Never taller than the panel.
+    if (H > height())
+        teTextExercice->setFixedHeight(int(teTextExercice->height() - ((H - height()) + 12 * rd)));
+}
+
+QString OmbrixExerciceWidgetMessageV1::scaleImgWidthHtml(QString html, float ratio)
+{
+    return scaleImgHtml(html, ratio, true);
+}
+
+QString OmbrixExerciceWidgetMessageV1::scaleImgHeightHtml(QString html, float ratio)
+{
+    return scaleImgHtml(html, ratio, false);
+}
+
+QString OmbrixExerciceWidgetMessageV1::scaleImgHtml(QString html, float ratio, bool width)
+{
+    const QString attribute = width ? QStringLiteral("width=") : QStringLiteral("height=");
+    const int a = html.indexOf(QLatin1String("<img"));
+    if (a < 0)
+        return html;
+    const int c = html.indexOf(QLatin1Char('>'), a);
+    if (c < 0)
+        return html;
+    QString tag = html.mid(a, c - a + 1);
+    const QString oldTag = tag;
+
+    const int at = tag.indexOf(attribute);
+    if (at >= 0) {
+        const int q1 = tag.indexOf(QLatin1Char('"'), at);
+        const int q2 = q1 < 0 ? -1 : tag.indexOf(QLatin1Char('"'), q1 + 1);
+        if (q2 < 0)
+            return html;
+        const double value = tag.mid(q1 + 1, q2 - q1 - 1).toDouble();
+        const QString scaled = QString::number(double(ratio) * value, 'g', 6);
+        // Only the attribute's own value changes, never the same digits elsewhere in the tag.
+        tag = tag.left(q1 + 1) + scaled + tag.mid(q2);
+    } else {
+        const int s = tag.indexOf(QLatin1String("src="));
+        const int q1 = s < 0 ? -1 : tag.indexOf(QLatin1Char('"'), s);
+        const int q2 = q1 < 0 ? -1 : tag.indexOf(QLatin1Char('"'), q1 + 1);
+        if (q2 < 0)
+            return html;
+        const QString path = tag.mid(q1 + 1, q2 - q1 - 1);
+        QPixmap picture;
+        if (obxCheminImageAutorise(path))
+            picture.load(resolveImagePath(path));
+        const int size = picture.isNull() ? 0 : (width ? picture.width() : picture.height());
+        const QString scaled = QString::number(double(ratio) * size, 'g', 6);
+        tag.insert(q2 + 1, QLatin1Char(' ') + attribute + QLatin1Char('"') + scaled + QLatin1Char('"'));
+    }
+    html.replace(oldTag, tag);
+    return html;
+}
+
+void OmbrixExerciceWidgetMessageV1::btnFermer_clicked()
+{
+    hide();
+}
+
+void OmbrixExerciceWidgetMessageV1::slotRepaintParent()
+{
+    update();
+}
+
+void OmbrixExerciceWidgetMessageV1::keyPressEvent(QKeyEvent *e)
+{
+    QWidget::keyPressEvent(e);
+}
+
+void OmbrixExerciceWidgetMessageV1::keyReleaseEvent(QKeyEvent *e)
+{
+    if (m_fermerAuClic)
+        hide();
+    else
+        QWidget::keyReleaseEvent(e);
+}
+
+void OmbrixExerciceWidgetMessageV1::mouseReleaseEvent(QMouseEvent *e)
+{
+    if (m_fermerAuClic) {
+        hide();
+        m_fermerAuClic = false;
+    } else {
+        QWidget::mouseReleaseEvent(e);
+    }
+}
+
+void OmbrixExerciceWidgetMessageV1::changeEvent(QEvent *e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::LanguageChange)
+        setWindowTitle(QCoreApplication::translate("OmbrixExerciceWidgetMessageV1", "Form"));
+}
+
+void OmbrixExerciceWidgetMessageV1::showEvent(QShowEvent *)
+{
+    const bool empty = playerMediaIsEmpty();
+    if (empty && !frMedia->isHidden()) {
+        frMedia->hide();
+        setDimensionsWidget();
+    } else if (!empty && frMedia->isHidden()) {
+        frMedia->show();
+        setDimensionsWidget();
+    }
+}
