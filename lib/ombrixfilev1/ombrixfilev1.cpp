@@ -1,0 +1,287 @@
+#include "ombrixfilev1.h"
+
+#include "ombrixfilev1appfacts.h"
+#include "ombrixfilev1messages.h"
+
+#include <ombrixscolomfrv1.h>
+
+#include <QCoreApplication>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <sys/types.h>
+
+namespace {
+
+OmbrixFileV1::UnpackLimits &limitsStore()
+{
+    static OmbrixFileV1::UnpackLimits limits;
+    return limits;
+}
+
+QStringList defaultServiceHosts()
+{
+    // The three publication services; each host can be replaced from the environment.
+    const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    return {env.value(QStringLiteral("OMBRIX_DATA_SERVICE_HOST"), QStringLiteral("data.ombrix.fr")),
+            env.value(QStringLiteral("OMBRIX_MEDIATHEQUE_SERVICE_HOST"), QStringLiteral("mediatheque.ombrix.fr")),
+            env.value(QStringLiteral("OMBRIX_FILES_SERVICE_HOST"), QStringLiteral("fichiers.ombrix.fr"))};
+}
+
+QStringList &serviceHostsStore()
+{
+    static QStringList hosts = defaultServiceHosts();
+    return hosts;
+}
+
+// Resolves symbolic links and "..", so that a path can be compared with a folder.
+QString canonical(const QString &path)
+{
+    const QString c = QFileInfo(path).canonicalFilePath();
+    return c.isEmpty() ? QDir::cleanPath(QFileInfo(path).absoluteFilePath()) : c;
+}
+
+bool isInside(const QString &path, const QString &folder)
+{
+    return path == folder || path.startsWith(folder + QLatin1Char('/'));
+}
+
+} // namespace
+
+OmbrixFileV1::UnpackLimits OmbrixFileV1::obxFileUnpackLimits()
+{
+    return limitsStore();
+}
+
+void OmbrixFileV1::obxFileSetUnpackLimits(const UnpackLimits &limits)
+{
+    limitsStore() = limits;
+}
+
+QStringList OmbrixFileV1::obxFileServiceHosts()
+{
+    return serviceHostsStore();
+}
+
+void OmbrixFileV1::obxFileSetServiceHosts(const QStringList &hosts)
+{
+    serviceHostsStore() = hosts;
+}
+
+OmbrixFileV1::OmbrixFileV1(QObject *parent)
+    : QObject(parent)
+{
+    Q_INIT_RESOURCE(ombrixfilev1);
+    obxFileInit();
+}
+
+OmbrixFileV1::~OmbrixFileV1()
+{
+    removeOwnFolder();
+}
+
+bool OmbrixFileV1::obxFileInit()
+{
+    // A folder that an opening made goes; one the editor assembled in stays on disk.
+    const bool result = m_createdByOpen ? removeOwnFolder() : true;
+
+    m_language = QStringLiteral("fr-FR");
+    m_date = QDateTime::currentDateTime().toString(Qt::ISODate);
+    m_creator.clear();
+    m_title.clear();
+    m_rights.clear();
+    m_description.clear();
+    m_keywords.clear();
+    m_documentType.clear();
+    m_mediaFamily.clear();
+    m_uri.clear();
+    m_publishedUri.clear();
+    m_fileName.clear();
+    m_extension.clear();
+    m_basePath.clear();
+    m_version = OmbrixFileV1AppFacts::isOmbrixApplication() ? OmbrixFileV1AppFacts::unitVersion() : QString();
+
+    m_createdByOpen = false;
+    setWorkingFolder(obxFileTempDirName());
+
+    m_lom = QSharedPointer<OmbrixLOMV1>(new OmbrixSCOLOMFrV1(), &QObject::deleteLater);
+
+    m_reservedNames = QStringList{QStringLiteral("mimetype"),
+                                  QStringLiteral("ombrix"),
+                                  QStringLiteral("meta.xml"),
+                                  QStringLiteral("content.xml"),
+                                  QStringLiteral("META-INF/manifest.xml"),
+                                  QStringLiteral("manifest.rdf"),
+                                  QStringLiteral("lom.xml"),
+                                  QStringLiteral("Thumbnails/thumbnail.png"),
+                                  QStringLiteral("version")};
+    return result;
+}
+
+void OmbrixFileV1::resetMetadataTexts()
+{
+    m_language = QStringLiteral("fr-FR");
+    m_date = QDateTime::currentDateTime().toString(Qt::ISODate);
+    m_creator.clear();
+    m_title.clear();
+    m_description.clear();
+    m_keywords.clear();
+    m_uri.clear();
+}
+
+void OmbrixFileV1::setWorkingFolder(const QString &path)
+{
+    m_workingFolder = QDir(path);
+}
+
+QString OmbrixFileV1::obxFileTempDirName()
+{
+    // A private temporary folder gives a unique, unpredictable name; it is removed
+    // again at once and made (owner-only) when the unit first needs it.
+    QTemporaryDir probe;
+    if (probe.isValid())
+        return probe.path();
+    return QDir::tempPath() + QLatin1Char('/') + QCoreApplication::applicationName() + QStringLiteral("-temp");
+}
+
+bool OmbrixFileV1::createOwnFolder(const QString &path)
+{
+    const QString parent = QFileInfo(path).absolutePath();
+    QDir().mkpath(parent);
+    // mkdir is atomic: a name someone else took meanwhile (file, folder or link) fails here.
+    if (::mkdir(QFile::encodeName(path).constData(), 0700) == 0) {
+        m_ownFolders << canonical(path);
+        setWorkingFolder(path);
+        return true;
+    }
+    QTemporaryDir fresh;
+    if (!fresh.isValid())
+        return false;
+    fresh.setAutoRemove(false);
+    m_ownFolders << canonical(fresh.path());
+    setWorkingFolder(fresh.path());
+    return true;
+}
+
+bool OmbrixFileV1::isOwnFolder(const QString &path) const
+{
+    return QFileInfo(path).isDir() && !QFileInfo(path).isSymLink() && m_ownFolders.contains(canonical(path));
+}
+
+bool OmbrixFileV1::removeOwnFolder()
+{
+    const QString path = m_workingFolder.absolutePath();
+    if (m_workingFolder.path().isEmpty() || !isOwnFolder(path))
+        return true;
+    const QString own = canonical(path);
+    const bool removed = obxFileRemoveDirectory(path, 0);
+    if (removed)
+        m_ownFolders.removeAll(own);
+    return removed;
+}
+
+bool OmbrixFileV1::obxFileRemoveDirectory(QString path, int count)
+{
+    // Only folders inside one this object made are ever touched.
+    const QFileInfo info(path);
+    if (!info.isDir() || info.isSymLink())
+        return false;
+    const QString target = canonical(path);
+    bool inside = false;
+    for (const QString &own : qAsConst(m_ownFolders))
+        inside = inside || isInside(target, own);
+    if (!inside)
+        return false;
+
+    const QString home = QDir::cleanPath(OmbrixFileV1AppFacts::homePath());
+    if (target == home)
+        return false;
+
+    const QFileInfoList entries = QDir(target).entryInfoList(
+        QDir::Dirs | QDir::Files | QDir::System | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    QStringList collected;
+    for (const QFileInfo &entry : entries) {
+        if (QDir::cleanPath(entry.absolutePath()) == home)
+            return false;
+        if (entry.isDir() && !entry.isSymLink()) {
+            obxFileRemoveDirectory(entry.absoluteFilePath(), collected.size());
+        } else {
+            if (collected.size() > 200 - count)
+                return false;
+            collected << entry.absoluteFilePath();
+        }
+    }
+    for (const QString &file : qAsConst(collected)) {
+        if (!QFile::remove(file))
+            return false;
+    }
+    return QDir().rmdir(target);
+}
+
+QDir *OmbrixFileV1::obxFileGetUnitDirectory()
+{
+    if (!m_workingFolder.exists())
+        createOwnFolder(m_workingFolder.absolutePath());
+    return &m_workingFolder;
+}
+
+QStringList OmbrixFileV1::obxFileGetFileList(bool absolute) const
+{
+    if (absolute)
+        return m_fileList;
+    const QString prefix = m_workingFolder.absolutePath() + QLatin1Char('/');
+    QStringList files;
+    for (const QString &entry : m_fileList) {
+        QString rest = entry;
+        rest.remove(prefix);
+        if (!m_reservedNames.contains(rest))
+            files << entry;
+    }
+    return files;
+}
+
+QFileInfo OmbrixFileV1::obxFileGetFileInfo(int index) const
+{
+    const QStringList files = obxFileGetFileList(false);
+    if (index < 0 || index >= files.size())
+        return QFileInfo(QString());
+    return QFileInfo(files.at(index));
+}
+
+QPixmap OmbrixFileV1::obxFileGetThumbnail() const
+{
+    const QFileInfo package(m_fileName);
+    const QString suffix = m_fileName.mid(m_fileName.lastIndexOf(QLatin1Char('.')) + 1);
+    QString name = package.fileName();
+    QString picture;
+    if (suffix == QLatin1String("obd") || suffix == QLatin1String("obf")) {
+        name.replace(QLatin1Char('.') + suffix, QStringLiteral(".png"));
+        picture = OmbrixFileV1AppFacts::homePath() + QStringLiteral("/grovane/obdbox/.thumbnails/") + name;
+    } else if (suffix == QLatin1String("obx")) {
+        name.replace(QStringLiteral(".obx"), QStringLiteral(".png"));
+        picture = OmbrixFileV1AppFacts::homePath() + QStringLiteral("/grovane/obxbox/")
+                + QCoreApplication::applicationName() + QStringLiteral("/.thumbnails/") + name;
+    } else {
+        return QPixmap();
+    }
+    QPixmap pixmap;
+    if (!QFileInfo(picture).isFile() || !pixmap.load(picture))
+        return QPixmap();
+    return pixmap;
+}
+
+QString OmbrixFileV1::obxFileDebugText() const
+{
+    return QStringLiteral("  @@@@ ") + objectName() + QStringLiteral(" : ") + QChar(m_createdByOpen ? 1 : 0)
+         + QStringLiteral(" et ") + m_workingFolder.absolutePath() + QStringLiteral(" nom du fichier ") + m_fileName;
+}
+
+void OmbrixFileV1::showFailure(const QString &title, const QString &text)
+{
+    OmbrixFileV1Messages::show(title, text);
+}

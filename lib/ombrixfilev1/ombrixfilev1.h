@@ -1,0 +1,163 @@
+#ifndef OMBRIXFILEV1_H
+#define OMBRIXFILEV1_H
+
+#include <QDateTime>
+#include <QDir>
+#include <QDomDocument>
+#include <QFileInfo>
+#include <QImage>
+#include <QMap>
+#include <QObject>
+#include <QPixmap>
+#include <QSharedPointer>
+#include <QStringList>
+
+class OmbrixLOMV1;
+class QuaZip;
+
+// One packaged unit (".obx", a zip archive): its package path, the working folder
+// it is unpacked into or assembled in, its file list, its metadata record and the
+// metadata texts that opening and packing keep up to date.
+//
+// Everything inside a package is outside input: unpacking never writes outside a
+// fresh private working folder, refuses links, and caps sizes and entry counts.
+class OmbrixFileV1 : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Caps applied while unpacking; generous by default, lowered by tests.
+    struct UnpackLimits {
+        qint64 maxTotalSize = qint64(2) * 1024 * 1024 * 1024;  // bytes written, all entries
+        int maxEntries = 10000;
+        // Unpacked / packed size of one entry, checked once it passes ratioFloor bytes.
+        qint64 maxRatio = 200;
+        qint64 ratioFloor = 1024 * 1024;
+    };
+    static UnpackLimits obxFileUnpackLimits();
+    static void obxFileSetUnpackLimits(const UnpackLimits &limits);
+
+    // Host names that mark a technical location of "lom.xml" as the unit's address in
+    // an online service (data service, media library, file service).
+    static QStringList obxFileServiceHosts();
+    static void obxFileSetServiceHosts(const QStringList &hosts);
+
+    explicit OmbrixFileV1(QObject *parent = nullptr);
+    ~OmbrixFileV1() override;
+
+    bool obxFileInit();
+
+    // Opening.
+    bool obxFileOpen(QString fileName, QString type = QStringLiteral("zip"));
+
+    // Packing.
+    bool obxFileSetFileList(QStringList files, QString basePath, QString extension);
+    bool obxFileSave(QString destination);
+    bool obxFileExport(QString destination, QStringList files, QString basePath, QString extension,
+                       bool makeThumbnail);
+
+    // Why the last open, save or export answered false (empty after a success).
+    QString obxFileLastError() const { return m_lastError; }
+
+    // Accessors.
+    void obxFileSetFileName(QString path) { m_fileName = path; }
+    QString obxFileGetFileName() const { return m_fileName; }
+    QSharedPointer<OmbrixLOMV1> obxFileGetLOM() const { return m_lom; }
+    QString obxFileGetCreator() const { return m_creator; }
+    QString obxFileGetTitle() const { return m_title; }
+    void obxFileSetTitle(QString title) { m_title = title; }
+    QString obxFileGetRights() const { return m_rights; }
+    QString obxFileGetDocumentType() const { return m_documentType; }
+    QString obxFileGetDescription() const { return m_description; }
+    QString obxFileGetKeywords() const { return m_keywords; }
+    QString obxFileGetLanguage() const { return m_language; }
+    QString obxFileGetDate() const { return m_date; }
+    QString obxFileGetVersion() const { return m_version; }
+    QString obxFileGetExtension() const { return m_extension; }
+    QString obxFileGetURI() const { return m_uri; }
+    void obxFileSetURI(QString uri) { m_uri = uri; }
+    QString obxFileGetPublishedURI() const { return m_publishedUri; }
+    void obxFileSetPublishedURI(QString uri) { m_publishedUri = uri; }
+    QDir *obxFileGetUnitDirectory();
+    QStringList obxFileGetFileList(bool absolute = false) const;
+    QFileInfo obxFileGetFileInfo(int index) const;
+    QPixmap obxFileGetThumbnail() const;
+    QString obxFileDebugText() const;
+    QStringList obxFileReservedNames() const { return m_reservedNames; }
+
+    // Working folder.
+    static QString obxFileTempDirName();
+    static QString obxFileGetTempDirName() { return obxFileTempDirName(); }
+    bool obxFileRemoveDirectory(QString path, int count);
+    bool obxFileRemoveDirectory(QString path) { return obxFileRemoveDirectory(path, 0); }
+
+    // Utilities.
+    static QString obxFileMD5(QString path);
+    QString obxFileToBase64() const;
+    static bool obxFileWriteExif(QFileInfo picture, QString artist, QString rights, QString text);
+    static bool obxFileCopyExif(QString from, QString to);
+    static QMap<QString, QString> obxFileReadExif(QFileInfo picture);
+    bool obxFileMakeJpegCopy(QFileInfo picture, int width, QString folder);
+    static QString obxFileSizeText(qint64 bytes);
+    static QStringList obxFileListFiles(int depth, QString folder);
+    static bool obxFileExtractEntry(QString packageFile, QString entryName, QString destination);
+    static void obxFileExtractThumbnail(QString packageFile, QString destination);
+    bool obxFileAddMediathequeResource(QSharedPointer<OmbrixLOMV1> resource, QString baseName);
+    void obxFileRewriteLOM();
+
+    // The size text written into a package's metadata when it has none (" 4 Ko").
+    static QString obxFilePackageSizeText(qint64 bytes);
+
+private:
+    bool testRead(QString fileName, QDir folder, QString type);
+    bool unpackInto(const QString &fileName, const QString &folder, QStringList *files,
+                    QStringList *reservedSeen);
+    void readReservedEntry(const QString &name, const QString &path);
+    bool createOwnFolder(const QString &path);
+    bool removeOwnFolder();
+    bool isOwnFolder(const QString &path) const;
+    void setWorkingFolder(const QString &path);
+    void resetMetadataTexts();
+
+    // Package documents.
+    QByteArray buildMetaDocument();
+    QByteArray buildContentDocument();
+    QByteArray buildManifest(const QStringList &files, const QString &basePath);
+    QByteArray buildManifestRdf();
+    void addTextElement(QDomElement &parent, const QString &name, const QString &text);
+    bool writeEntry(QuaZip *zip, const QString &name, const QByteArray &data, bool stored);
+    bool writeFileEntry(QuaZip *zip, const QString &name, const QString &path);
+    bool writeThumbnail(QuaZip *zip, const QString &entryName, const QString &path);
+    QImage thumbnailFor(const QString &entryName, const QString &path) const;
+
+    static void showFailure(const QString &title, const QString &text);
+
+    bool m_createdByOpen = false;
+    QDomDocument m_scratch;
+    QString m_language;
+    QString m_creator;
+    QString m_date;
+    QString m_title;
+    QString m_rights;
+    QString m_description;
+    QString m_keywords;
+    QString m_documentType;
+    QString m_mediaFamily;
+    QString m_uri;
+    QString m_publishedUri;
+    QString m_fileName;
+    QString m_extension;
+    QString m_basePath;
+    QString m_version;
+    QDir m_workingFolder;
+    QSharedPointer<OmbrixLOMV1> m_lom;
+    QStringList m_fileList;
+    QStringList m_reservedNames;
+
+    // Folders this object made itself: the only ones it ever removes.
+    QStringList m_ownFolders;
+    QString m_lastError;
+    QDateTime m_entryTime;
+};
+
+#endif // OMBRIXFILEV1_H

@@ -1,0 +1,262 @@
+// Opening a packaged unit: unpacking into a fresh private folder and reading the
+// reserved entries that carry information.
+#include "ombrixfilev1.h"
+
+#include <ombrixscolomfrv1.h>
+
+#include <quazip.h>
+#include <quazipfile.h>
+#include <quazipfileinfo.h>
+
+#include <QFile>
+#include <QSet>
+
+#include <memory>
+
+namespace {
+
+// An entry name that is absolute or climbs with ".." never reaches the disk.
+bool isUnsafeName(const QString &name)
+{
+    if (name.startsWith(QLatin1Char('/')) || name.startsWith(QLatin1Char('\\')))
+        return true;
+    const QStringList parts = QString(name).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'));
+    return parts.contains(QStringLiteral(".."));
+}
+
+} // namespace
+
+bool OmbrixFileV1::obxFileOpen(QString fileName, QString type)
+{
+    m_lastError.clear();
+    return testRead(fileName, QDir(obxFileTempDirName()), type);
+}
+
+bool OmbrixFileV1::testRead(QString fileName, QDir folder, QString type)
+{
+    if (type != QLatin1String("zip")) {
+        m_lastError = tr("Type de fichier non pris en charge : %1").arg(type);
+        return false;
+    }
+    if (!QFileInfo(fileName).isFile()) {
+        m_lastError = tr("Le fichier %1 n'existe pas.").arg(fileName);
+        return false;
+    }
+
+    // Unpack beside the current unit; it is replaced only once the new one is complete.
+    const QDir previousFolder = m_workingFolder;
+    const bool previousCreatedByOpen = m_createdByOpen;
+    if (!createOwnFolder(folder.absolutePath())) {
+        m_lastError = tr("Impossible de créer le dossier de travail %1.").arg(folder.absolutePath());
+        return false;
+    }
+    const QString newFolder = m_workingFolder.absolutePath();
+    m_workingFolder = previousFolder;
+
+    QStringList files;
+    QStringList reservedSeen;
+    if (!unpackInto(fileName, newFolder, &files, &reservedSeen)) {
+        // Our own fresh folder: it holds only what was just written, no links.
+        m_ownFolders.removeAll(QFileInfo(newFolder).canonicalFilePath());
+        QDir(newFolder).removeRecursively();
+        return false;
+    }
+
+    if (previousCreatedByOpen || previousFolder.absolutePath().startsWith(QDir::tempPath()))
+        removeOwnFolder();
+
+    setWorkingFolder(newFolder);
+    m_createdByOpen = true;
+    m_fileName = fileName;
+    m_fileList = files;
+    m_version = QStringLiteral("1.0");
+    // A fresh record, so that nothing of the previous unit leaks into this one.
+    m_lom = QSharedPointer<OmbrixLOMV1>(new OmbrixSCOLOMFrV1(), &QObject::deleteLater);
+    resetMetadataTexts();
+
+    for (const QString &name : qAsConst(reservedSeen))
+        readReservedEntry(name, newFolder + QLatin1Char('/') + name);
+
+    if (!reservedSeen.isEmpty() && m_lom->obxLOMgetTechnicalSize().isEmpty())
+        m_lom->obxLOMsetTechnicalSize(obxFilePackageSizeText(QFileInfo(fileName).size()));
+    return true;
+}
+
+bool OmbrixFileV1::unpackInto(const QString &fileName, const QString &folder, QStringList *files,
+                              QStringList *reservedSeen)
+{
+    const UnpackLimits limits = obxFileUnpackLimits();
+    QuaZip zip(fileName);
+    if (!zip.open(QuaZip::mdUnzip)) {
+        m_lastError = tr("%1 n'est pas une archive lisible (erreur %2).").arg(fileName).arg(zip.getZipError());
+        return false;
+    }
+    if (zip.getEntriesCount() > limits.maxEntries) {
+        m_lastError = tr("L'archive %1 contient trop de fichiers (%2).").arg(fileName).arg(zip.getEntriesCount());
+        return false;
+    }
+
+    const QDir root(folder);
+    QSet<QString> seen;
+    qint64 total = 0;
+    const qint64 chunkSize = 256 * 1024;
+    std::unique_ptr<char[]> buffer(new char[chunkSize]);
+
+    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+        QuaZipFileInfo64 info;
+        if (!zip.getCurrentFileInfo(&info)) {
+            m_lastError = tr("Entrée illisible dans %1 (erreur %2).").arg(fileName).arg(zip.getZipError());
+            return false;
+        }
+        const QString name = info.name;
+        if (info.isSymbolicLink()) {
+            m_lastError = tr("L'archive contient un lien symbolique refusé : %1").arg(name);
+            return false;
+        }
+        if (name.isEmpty() || isUnsafeName(name)) {
+            qWarning("OmbrixFileV1: entry skipped, its name leaves the unit: %s", qPrintable(name));
+            continue;
+        }
+        QString key = QDir::cleanPath(name);
+        if (key == QLatin1String("."))
+            continue;
+        if (seen.contains(key)) {
+            m_lastError = tr("L'archive contient deux fois l'entrée %1.").arg(name);
+            return false;
+        }
+        seen.insert(key);
+
+        const QString target = folder + QLatin1Char('/') + name;
+        files->append(target);
+
+        if (name.endsWith(QLatin1Char('/'))) {
+            if (!root.mkpath(name)) {
+                m_lastError = tr("Impossible de créer le dossier %1.").arg(target);
+                return false;
+            }
+            continue;
+        }
+        const int slash = name.lastIndexOf(QLatin1Char('/'));
+        if (slash > 0 && !root.mkpath(name.left(slash))) {
+            m_lastError = tr("Impossible de créer le dossier de %1.").arg(target);
+            return false;
+        }
+        if (info.uncompressedSize > quint64(limits.maxTotalSize - total)) {
+            m_lastError = tr("L'archive %1 dépasse la taille permise.").arg(fileName);
+            return false;
+        }
+
+        QuaZipFile entry(&zip);
+        if (!entry.open(QIODevice::ReadOnly)) {
+            m_lastError = tr("Impossible de lire l'entrée %1 (erreur %2).").arg(name).arg(entry.getZipError());
+            return false;
+        }
+        QFile out(target);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            m_lastError = tr("Impossible d'écrire le fichier %1 : %2").arg(target, out.errorString());
+            return false;
+        }
+        qint64 written = 0;
+        const qint64 packed = qMax<qint64>(qint64(info.compressedSize), 1);
+        for (;;) {
+            const qint64 n = entry.read(buffer.get(), chunkSize);
+            if (n < 0) {
+                m_lastError = tr("L'entrée %1 est endommagée (erreur %2).").arg(name).arg(entry.getZipError());
+                return false;
+            }
+            if (n == 0)
+                break;
+            written += n;
+            total += n;
+            if (total > limits.maxTotalSize) {
+                m_lastError = tr("L'archive %1 dépasse la taille permise.").arg(fileName);
+                return false;
+            }
+            if (written > limits.ratioFloor && written / packed > limits.maxRatio) {
+                m_lastError = tr("L'entrée %1 est anormalement compressée.").arg(name);
+                return false;
+            }
+            if (out.write(buffer.get(), n) != n) {
+                m_lastError = tr("Impossible d'écrire le fichier %1 : %2").arg(target, out.errorString());
+                return false;
+            }
+        }
+        entry.close();
+        if (entry.getZipError() != UNZ_OK) {
+            m_lastError = tr("L'entrée %1 est endommagée (erreur %2).").arg(name).arg(entry.getZipError());
+            return false;
+        }
+        if (!out.flush() || (out.close(), out.error() != QFileDevice::NoError)) {
+            m_lastError = tr("Impossible d'écrire le fichier %1 : %2").arg(target, out.errorString());
+            return false;
+        }
+        if (m_reservedNames.contains(name))
+            reservedSeen->append(name);
+    }
+    if (zip.getZipError() != UNZ_OK) {
+        m_lastError = tr("L'archive %1 est endommagée (erreur %2).").arg(fileName).arg(zip.getZipError());
+        return false;
+    }
+    zip.close();
+    return true;
+}
+
+void OmbrixFileV1::readReservedEntry(const QString &name, const QString &path)
+{
+    if (name == QLatin1String("version")) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly)) {
+            QByteArray bytes = file.read(4096);
+            const int nul = bytes.indexOf('\0');
+            if (nul >= 0)
+                bytes.truncate(nul);
+            m_version = QString::fromUtf8(bytes);
+        }
+        return;
+    }
+    if (name != QLatin1String("lom.xml"))
+        return;
+
+    m_lom->obxLOMimportFromFile(path);
+
+    const QStringList hosts = obxFileServiceHosts();
+    const QStringList locations = m_lom->obxLOMgetTechnicalLocations();
+    bool found = false;
+    for (const QString &location : locations) {
+        for (const QString &host : hosts) {
+            if (!host.isEmpty() && location.contains(host)) {
+                m_uri = location;
+                found = true;
+                break;
+            }
+        }
+        if (found)
+            break;
+    }
+
+    const QList<QDate> dates = m_lom->obxLOMgetLifeCycleContributionDates(QStringLiteral("author"));
+    if (!dates.isEmpty()) {
+        const QList<vCard> people = m_lom->obxLOMgetLifeCycleContributionEntities(QStringLiteral("author"), dates.first());
+        if (!people.isEmpty())
+            m_creator = people.first().formattedName();
+    }
+    const QStringList languages = m_lom->obxLOMgetGeneralLanguages();
+    const QString lang = languages.isEmpty() ? QString() : languages.first();
+    m_language = lang;
+    m_title = m_lom->obxLOMgetGeneralTitle(lang);
+    const QStringList descriptions = m_lom->obxLOMgetGeneralDescription(lang);
+    m_description = descriptions.isEmpty() ? QString() : descriptions.first();
+    m_date = dates.isEmpty() ? QString() : dates.first().toString(QStringLiteral("yyyy-MM-dd"));
+    m_keywords = m_lom->obxLOMgetGeneralKeywords(lang).join(QLatin1Char(','));
+}
+
+QString OmbrixFileV1::obxFilePackageSizeText(qint64 bytes)
+{
+    if (bytes > 1073741824)
+        return QStringLiteral(" %1 Go").arg(double(bytes) / 1073741824.0, 0, 'f', 1);
+    if (bytes > 1048576)
+        return QStringLiteral(" %1 Mo").arg(double(bytes) / 1048576.0, 0, 'f', 1);
+    if (bytes > 1024)
+        return QStringLiteral(" %1 Ko").arg(bytes / 1024);
+    return QStringLiteral(" %1 octets").arg(bytes);
+}

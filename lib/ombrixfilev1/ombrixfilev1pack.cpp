@@ -1,0 +1,528 @@
+// Packing a folder into a unit package or a plain zip archive, with the package's
+// XML documents and its thumbnail.
+#include "ombrixfilev1.h"
+
+#include "ombrixfilev1appfacts.h"
+
+#include <ombrixscolomfrv1.h>
+
+#include <quazip.h>
+#include <quazipfile.h>
+#include <quazipnewinfo.h>
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QFile>
+#include <QImageReader>
+#include <QLocale>
+#include <QPainter>
+#include <QTemporaryFile>
+
+#include <cstdio>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const char kOffice[] = "urn:oasis:names:tc:opendocument:xmlns:office:1.0";
+const char kTransformation[] = "http://docs.oasis-open.org/office/1.2/xslt/odf2rdf.xsl";
+const char kOdfMeta[] = "http://docs.oasis-open.org/ns/office/1.2/meta/odf#";
+
+// Namespaces shared by the roots of "meta.xml" and "content.xml".
+const char *const kCommonNamespaces[][2] = {
+    {"xlink", "http://www.w3.org/1999/xlink"},
+    {"dc", "http://purl.org/dc/elements/1.1/"},
+    {"meta", "urn:oasis:names:tc:opendocument:xmlns:meta:1.0"},
+    {"ooo", "http://openoffice.org/2004/office"},
+    {"grddl", "http://www.w3.org/2003/g/data-view#"},
+};
+
+const char *const kContentNamespaces[][2] = {
+    {"style", "urn:oasis:names:tc:opendocument:xmlns:style:1.0"},
+    {"text", "urn:oasis:names:tc:opendocument:xmlns:text:1.0"},
+    {"table", "urn:oasis:names:tc:opendocument:xmlns:table:1.0"},
+    {"draw", "urn:oasis:names:tc:opendocument:xmlns:drawing:1.0"},
+    {"fo", "urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0"},
+    {"number", "urn:oasis:names:tc:opendocument:xmlns:datastyle:1.0"},
+    {"svg", "urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0"},
+    {"chart", "urn:oasis:names:tc:opendocument:xmlns:chart:1.0"},
+    {"dr3d", "urn:oasis:names:tc:opendocument:xmlns:dr3d:1.0"},
+    {"math", "http://www.w3.org/1998/Math/MathML"},
+    {"form", "urn:oasis:names:tc:opendocument:xmlns:form:1.0"},
+    {"script", "urn:oasis:names:tc:opendocument:xmlns:script:1.0"},
+    {"ooow", "http://openoffice.org/2004/writer"},
+    {"oooc", "http://openoffice.org/2004/calc"},
+    {"dom", "http://www.w3.org/2001/xml-events"},
+    {"xforms", "http://www.w3.org/2002/xforms"},
+    {"xsd", "http://www.w3.org/2001/XMLSchema"},
+    {"xsi", "http://www.w3.org/2001/XMLSchema-instance"},
+    {"rpt", "http://openoffice.org/2005/report"},
+    {"of", "urn:oasis:names:tc:opendocument:xmlns:of:1.2"},
+    {"xhtml", "http://www.w3.org/1999/xhtml"},
+    {"officeooo", "http://openoffice.org/2009/office"},
+    {"tableooo", "http://openoffice.org/2009/table"},
+    {"field", "urn:openoffice:names:experimental:ooo-ms-interop:xmlns:field:1.0"},
+    {"formx", "urn:openoffice:names:experimental:ooxml-odf-interop:xmlns:form:1.0"},
+    {"css3t", "http://www.w3.org/TR/css3-text/"},
+};
+
+void addNamespace(QDomElement &root, const char *prefix, const char *uri)
+{
+    root.setAttribute(QStringLiteral("xmlns:") + QLatin1String(prefix), QLatin1String(uri));
+}
+
+void startDocument(QDomDocument &doc)
+{
+    doc.clear();
+    doc.appendChild(doc.createProcessingInstruction(QStringLiteral("xml"),
+                                                    QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
+}
+
+QString manifestMediaType(const QString &path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("png"))
+        return QStringLiteral("image/png");
+    if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg"))
+        return QStringLiteral("image/jpeg");
+    if (suffix == QLatin1String("conf") || suffix == QLatin1String("text") || suffix == QLatin1String("txt")
+        || suffix == QLatin1String("xml"))
+        return QStringLiteral("text/xml");
+    if (suffix == QLatin1String("wav") || suffix == QLatin1String("mp3") || suffix == QLatin1String("ogg")
+        || suffix == QLatin1String("ogv"))
+        return QStringLiteral("application/vnd.sun.star.media");
+    return QString();
+}
+
+// The mode a new file gets here, so that a replaced unit is not narrowed to 0600.
+mode_t defaultFileMode()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+} // namespace
+
+void OmbrixFileV1::addTextElement(QDomElement &parent, const QString &name, const QString &text)
+{
+    QDomElement element = m_scratch.createElement(name);
+    element.appendChild(m_scratch.createTextNode(text));
+    parent.appendChild(element);
+}
+
+QByteArray OmbrixFileV1::buildMetaDocument()
+{
+    const QDate today = QDate::currentDate();
+    const QList<vCard> people = m_lom->obxLOMgetLifeCycleContributionEntities(QStringLiteral("author"), today);
+    m_creator = people.isEmpty() ? QString() : people.first().formattedName();
+    const QStringList languages = m_lom->obxLOMgetGeneralLanguages();
+    const QString lang = languages.isEmpty() ? QString() : languages.first();
+    m_title = m_lom->obxLOMgetGeneralTitle(lang);
+    const QStringList descriptions = m_lom->obxLOMgetGeneralDescription(lang);
+    if (!descriptions.isEmpty())
+        m_description = descriptions.first();
+    m_date = today.toString(Qt::ISODate);
+    m_language = QLocale::system().name().section(QLatin1Char('_'), 0, 0);
+    m_keywords = m_lom->obxLOMgetGeneralKeywords(lang).join(QLatin1Char(','));
+
+    startDocument(m_scratch);
+    QDomElement root = m_scratch.createElement(QStringLiteral("office:document-meta"));
+    addNamespace(root, "office", kOffice);
+    for (const auto &ns : kCommonNamespaces)
+        addNamespace(root, ns[0], ns[1]);
+    root.setAttribute(QStringLiteral("office:version"), QStringLiteral("1.2"));
+    root.setAttribute(QStringLiteral("grddl:transformation"), QLatin1String(kTransformation));
+    m_scratch.appendChild(root);
+
+    QDomElement meta = m_scratch.createElement(QStringLiteral("office:meta"));
+    root.appendChild(meta);
+    const QString generator = QCoreApplication::applicationName() + QLatin1Char('/')
+                            + QCoreApplication::applicationVersion() + QLatin1Char('$') + QStringLiteral("Unix")
+                            + QLatin1Char(' ') + OmbrixFileV1AppFacts::longName();
+    addTextElement(meta, QStringLiteral("meta:generator"), generator);
+    addTextElement(meta, QStringLiteral("meta:initial-creator"), m_creator);
+    addTextElement(meta, QStringLiteral("dc:creator"), m_creator);
+    addTextElement(meta, QStringLiteral("dc:title"), m_title);
+    addTextElement(meta, QStringLiteral("dc:description"), m_description);
+    addTextElement(meta, QStringLiteral("dc:date"), m_date);
+    addTextElement(meta, QStringLiteral("dc:language"), m_language);
+    addTextElement(meta, QStringLiteral("meta:keyword"), m_keywords);
+    addTextElement(meta, QStringLiteral("dc:subject"), m_keywords);
+    return m_scratch.toByteArray(1);
+}
+
+QByteArray OmbrixFileV1::buildContentDocument()
+{
+    startDocument(m_scratch);
+    QDomElement root = m_scratch.createElement(QStringLiteral("office:document-content"));
+    addNamespace(root, "office", kOffice);
+    for (const auto &ns : kContentNamespaces)
+        addNamespace(root, ns[0], ns[1]);
+    for (const auto &ns : kCommonNamespaces)
+        addNamespace(root, ns[0], ns[1]);
+    root.setAttribute(QStringLiteral("office:version"), QStringLiteral("1.2"));
+    root.setAttribute(QStringLiteral("grddl:transformation"), QLatin1String(kTransformation));
+    m_scratch.appendChild(root);
+
+    QDomElement body = m_scratch.createElement(QStringLiteral("office:body"));
+    root.appendChild(body);
+    QDomElement text = m_scratch.createElement(QStringLiteral("office:text"));
+    body.appendChild(text);
+
+    QDomElement first = m_scratch.createElement(QStringLiteral("text:p"));
+    addTextElement(first, QStringLiteral("text:span"),
+                   QStringLiteral("Bonjour, ceci n'est pas un véritable fichier opendocument mais une "
+                                  "réutilisation astucieuse de ce super format de fichier ..."));
+    text.appendChild(first);
+
+    static const char *const properties[][2] = {
+        {"dc:publisher", "namePublisher"},   {"dc:contributor", "nameContributor"},
+        {"dc:identifier", "nameIdentifier"}, {"dc:source", "nameSource"},
+        {"dc:relation", "nameRelation"},     {"dc:coverage", "nameCoverage"},
+        {"dc:rights", "nameRights"},
+    };
+    for (const auto &property : properties) {
+        QDomElement p = m_scratch.createElement(QStringLiteral("text:p"));
+        p.setAttribute(QStringLiteral("xhtml:about"), QLatin1String(kOdfMeta) + QStringLiteral("Element"));
+        p.setAttribute(QStringLiteral("xhtml:property"), QLatin1String(property[0]));
+        addTextElement(p, QStringLiteral("text:span"), QLatin1String(property[1]));
+        text.appendChild(p);
+    }
+    return m_scratch.toByteArray(1);
+}
+
+QByteArray OmbrixFileV1::buildManifest(const QStringList &files, const QString &basePath)
+{
+    startDocument(m_scratch);
+    QDomElement root = m_scratch.createElement(QStringLiteral("manifest:manifest"));
+    root.setAttribute(QStringLiteral("xmlns:manifest"),
+                      QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:manifest:1.0"));
+    root.setAttribute(QStringLiteral("manifest:version"), QStringLiteral("1.2"));
+    m_scratch.appendChild(root);
+
+    auto addEntry = [&](const QString &type, const QString &path) {
+        QDomElement entry = m_scratch.createElement(QStringLiteral("manifest:file-entry"));
+        entry.setAttribute(QStringLiteral("manifest:media-type"), type);
+        entry.setAttribute(QStringLiteral("manifest:full-path"), path);
+        root.appendChild(entry);
+    };
+    addEntry(QStringLiteral("application/vnd.oasis.opendocument.text"), QStringLiteral("/"));
+    addEntry(QStringLiteral("text/xml"), QStringLiteral("content.xml"));
+    addEntry(QStringLiteral("text/xml"), QStringLiteral("meta.xml"));
+    for (const QString &file : files) {
+        const QString type = manifestMediaType(file);
+        if (type.isEmpty())
+            continue;
+        addEntry(type, QString(QFileInfo(file).absoluteFilePath()).remove(basePath));
+    }
+    return m_scratch.toByteArray(1);
+}
+
+QByteArray OmbrixFileV1::buildManifestRdf()
+{
+    startDocument(m_scratch);
+    QDomElement root = m_scratch.createElement(QStringLiteral("rdf:RDF"));
+    root.setAttribute(QStringLiteral("xmlns:rdf"), QStringLiteral("http://www.w3.org/1999/02/22-rdf-syntax-ns#"));
+    m_scratch.appendChild(root);
+
+    auto description = [&](const QString &about) {
+        QDomElement d = m_scratch.createElement(QStringLiteral("rdf:Description"));
+        d.setAttribute(QStringLiteral("rdf:about"), about);
+        root.appendChild(d);
+        return d;
+    };
+    QDomElement content = description(QStringLiteral("content.xml"));
+    QDomElement type = m_scratch.createElement(QStringLiteral("rdf:type"));
+    type.setAttribute(QStringLiteral("rdf:resource"), QLatin1String(kOdfMeta) + QStringLiteral("ContentFile"));
+    content.appendChild(type);
+
+    QDomElement part = description(QString());
+    QDomElement hasPart = m_scratch.createElement(QStringLiteral("ns0:hasPart"));
+    hasPart.setAttribute(QStringLiteral("xmlns:ns0"), QStringLiteral("http://docs.oasis-open.org/ns/office/1.2/meta/pkg#"));
+    hasPart.setAttribute(QStringLiteral("rdf:resource"), QStringLiteral("content.xml"));
+    part.appendChild(hasPart);
+
+    QDomElement document = description(QString());
+    QDomElement docType = m_scratch.createElement(QStringLiteral("rdf:type"));
+    docType.setAttribute(QStringLiteral("rdf:resource"), QLatin1String(kOdfMeta) + QStringLiteral("Document"));
+    document.appendChild(docType);
+    return m_scratch.toByteArray(1);
+}
+
+bool OmbrixFileV1::obxFileSetFileList(QStringList files, QString basePath, QString extension)
+{
+    if (files.isEmpty() || basePath.isEmpty() || extension.isEmpty())
+        return false;
+    files.removeDuplicates();
+    m_fileList = files;
+    m_basePath = basePath;
+    m_extension = extension;
+    return true;
+}
+
+bool OmbrixFileV1::obxFileSave(QString destination)
+{
+    return obxFileExport(destination, m_fileList, m_basePath, m_extension, true);
+}
+
+namespace {
+
+QuaZipNewInfo entryInfo(const QString &name, const QDateTime &time)
+{
+    QuaZipNewInfo info(name);
+    info.dateTime = time;
+    info.internalAttr = 0;
+    info.externalAttr = 0x81A40000u;  // regular file, mode 100644
+    return info;
+}
+
+} // namespace
+
+bool OmbrixFileV1::writeEntry(QuaZip *zip, const QString &name, const QByteArray &data, bool stored)
+{
+    QuaZipFile entry(zip);
+    const bool opened = stored ? entry.open(QIODevice::WriteOnly, entryInfo(name, m_entryTime), nullptr, 0, 0, 0)
+                               : entry.open(QIODevice::WriteOnly, entryInfo(name, m_entryTime), nullptr, 0,
+                                            Z_DEFLATED, Z_DEFAULT_COMPRESSION, false, -MAX_WBITS, 8,
+                                            Z_DEFAULT_STRATEGY);
+    if (!opened) {
+        m_lastError = tr("Impossible d'ajouter l'entrée %1 (erreur %2).").arg(name).arg(entry.getZipError());
+        return false;
+    }
+    if (entry.write(data) != data.size()) {
+        m_lastError = tr("Impossible d'écrire l'entrée %1 (erreur %2).").arg(name).arg(entry.getZipError());
+        return false;
+    }
+    entry.close();
+    if (entry.getZipError() != ZIP_OK) {
+        m_lastError = tr("Impossible d'écrire l'entrée %1 (erreur %2).").arg(name).arg(entry.getZipError());
+        return false;
+    }
+    return true;
+}
+
+bool OmbrixFileV1::writeFileEntry(QuaZip *zip, const QString &name, const QString &path)
+{
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly)) {
+        m_lastError = tr("Impossible de lire le fichier %1 : %2").arg(path, in.errorString());
+        return false;
+    }
+    QuaZipFile entry(zip);
+    if (!entry.open(QIODevice::WriteOnly, entryInfo(name, m_entryTime), nullptr, 0, Z_DEFLATED,
+                    Z_DEFAULT_COMPRESSION, false, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY)) {
+        m_lastError = tr("Impossible d'ajouter l'entrée %1 (erreur %2).").arg(name).arg(entry.getZipError());
+        return false;
+    }
+    const qint64 chunkSize = 256 * 1024;
+    std::unique_ptr<char[]> buffer(new char[chunkSize]);
+    for (;;) {
+        const qint64 n = in.read(buffer.get(), chunkSize);
+        if (n < 0) {
+            m_lastError = tr("Impossible de lire le fichier %1 : %2").arg(path, in.errorString());
+            return false;
+        }
+        if (n == 0)
+            break;
+        if (entry.write(buffer.get(), n) != n) {
+            m_lastError = tr("Impossible d'écrire l'entrée %1 (erreur %2).").arg(name).arg(entry.getZipError());
+            return false;
+        }
+    }
+    entry.close();
+    if (entry.getZipError() != ZIP_OK) {
+        m_lastError = tr("Impossible d'écrire l'entrée %1 (erreur %2).").arg(name).arg(entry.getZipError());
+        return false;
+    }
+    return true;
+}
+
+QImage OmbrixFileV1::thumbnailFor(const QString &entryName, const QString &path) const
+{
+    const QString lower = entryName.toLower();
+    if (lower.endsWith(QLatin1String(".jpg")) || lower.endsWith(QLatin1String(".jpeg"))
+        || lower.endsWith(QLatin1String(".svg")) || lower.endsWith(QLatin1String(".png"))) {
+        QImage background(QStringLiteral(":/ombrixfilev1/fond-vide"));
+        QImageReader reader(path);
+        const QImage picture = reader.read();
+        if (!picture.isNull()) {
+            const QImage scaled = picture.scaled(124, 124, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            const int w = scaled.width();
+            const int h = scaled.height();
+            QPainter painter(&background);
+            painter.drawImage(QRect((124 - w) / 2 + 2, (124 - h) / 2 + 2, w, h), scaled);
+        }
+        return background;
+    }
+    if (lower.endsWith(QLatin1String(".ogv"))) {
+        const QFileInfo video(path);
+        const QString cached = video.absolutePath() + QStringLiteral("/.thumbnails/")
+                             + video.fileName().replace(QStringLiteral("ogv"), QStringLiteral("png"));
+        if (QFileInfo(cached).isFile()) {
+            const QImage picture(cached);
+            if (!picture.isNull())
+                return picture;
+        }
+    }
+    QString background = QStringLiteral(":/ombrixfilev1/fond-vide");
+    if (m_mediaFamily.startsWith(QLatin1String("text/")))
+        background = QStringLiteral(":/ombrixfilev1/fond-text");
+    else if (m_mediaFamily.startsWith(QLatin1String("audio/")))
+        background = QStringLiteral(":/ombrixfilev1/fond-music");
+    else if (m_mediaFamily.startsWith(QLatin1String("video/")))
+        background = QStringLiteral(":/ombrixfilev1/fond-video");
+    return QImage(background);
+}
+
+bool OmbrixFileV1::writeThumbnail(QuaZip *zip, const QString &entryName, const QString &path)
+{
+    const QImage thumbnail = thumbnailFor(entryName, path);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    thumbnail.save(&buffer, "PNG");
+    return writeEntry(zip, QStringLiteral("Thumbnails/thumbnail.png"), png, false);
+}
+
+bool OmbrixFileV1::obxFileExport(QString destination, QStringList files, QString basePath, QString extension,
+                                 bool makeThumbnail)
+{
+    m_lastError.clear();
+    if (basePath.isEmpty()) {
+        m_lastError = tr("Aucun dossier de base n'est donné pour le module.");
+        return false;
+    }
+    if (!basePath.endsWith(QLatin1Char('/')))
+        basePath += QLatin1Char('/');
+
+    // An empty folder of our own that the unit leaves behind is tidied up.
+    const QString current = m_workingFolder.absolutePath();
+    if (isOwnFolder(current) && QDir(current).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+        m_ownFolders.removeAll(QFileInfo(current).canonicalFilePath());
+        QDir().rmdir(current);
+    }
+    m_workingFolder.cd(basePath);
+
+    if (extension == QLatin1String("obd") || extension == QLatin1String("obf"))
+        extension = QStringLiteral("obx");
+    const bool unitPackage = extension == QLatin1String("obx");
+    const QString lowerDestination = destination.toLower();
+    if (unitPackage) {
+        for (const QString &reserved : qAsConst(m_reservedNames))
+            files.removeAll(basePath + reserved);
+        if (!lowerDestination.endsWith(QLatin1String(".obx")) && !lowerDestination.endsWith(QLatin1String(".obd"))
+            && !lowerDestination.endsWith(QLatin1String(".obf")))
+            destination += QStringLiteral(".obx");
+    } else if (!lowerDestination.endsWith(QLatin1String(".zip"))) {
+        destination += QStringLiteral(".zip");
+    }
+    // A name listed twice would give two entries of the same name, which opening refuses.
+    files.removeDuplicates();
+    QByteArray metaDocument;
+    if (unitPackage)
+        metaDocument = buildMetaDocument();
+
+    m_fileName = destination;
+    m_fileList = files;
+    m_extension = extension;
+
+    // Every data file must be inside the base path and readable before anything is written.
+    QStringList names;
+    for (const QString &file : qAsConst(files)) {
+        const QFileInfo info(file);
+        const QString absolute = info.absoluteFilePath();
+        if (!absolute.startsWith(basePath)) {
+            m_lastError = tr("Le fichier %1 n'est pas dans le dossier du module %2.").arg(absolute, basePath);
+            showFailure(tr("Erreur de création du fichier d'export !"), m_lastError);
+            return false;
+        }
+        if (!info.isDir() && !(info.isFile() && info.isReadable())) {
+            m_lastError = tr("Le fichier %1 ne peut pas être lu.").arg(absolute);
+            showFailure(tr("Erreur de création du fichier d'export !"), m_lastError);
+            return false;
+        }
+        names << absolute.mid(basePath.size());
+    }
+
+    // Written beside the destination and renamed over it only once complete, so that a
+    // failed save never destroys the previous unit.
+    const QFileInfo target(destination);
+    QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
+    auto failCreate = [&]() {
+        showFailure(tr("Erreur de création du fichier d'export !"),
+                    tr("Erreur d'export, vérifiez bien que vous avez les droits pour écrire ce fichier (%1) et "
+                       "re-essayez.")
+                        .arg(destination));
+        return false;
+    };
+    if (!temporary.open()) {
+        m_lastError = tr("Impossible de créer le fichier %1 : %2").arg(destination, temporary.errorString());
+        return failCreate();
+    }
+    const QString temporaryName = temporary.fileName();
+    temporary.close();
+
+    bool ok = true;
+    {
+        QuaZip zip(temporaryName);
+        zip.setUtf8Enabled(true);
+        if (!zip.open(QuaZip::mdCreate)) {
+            m_lastError = tr("Impossible de créer le fichier %1 (erreur %2).").arg(destination).arg(zip.getZipError());
+            return failCreate();
+        }
+        m_entryTime = QDateTime::currentDateTime();
+
+        if (unitPackage) {
+            ok = writeEntry(&zip, QStringLiteral("mimetype"), QByteArrayLiteral("application/ombrix"), true)
+              && writeEntry(&zip, QStringLiteral("ombrix"), QCoreApplication::applicationName().toUtf8(), true)
+              && writeEntry(&zip, QStringLiteral("version"), m_version.toUtf8(), true)
+              && writeEntry(&zip, QStringLiteral("meta.xml"), metaDocument, false)
+              && writeEntry(&zip, QStringLiteral("content.xml"), buildContentDocument(), false)
+              && writeEntry(&zip, QStringLiteral("META-INF/manifest.xml"), buildManifest(files, basePath), false)
+              && writeEntry(&zip, QStringLiteral("manifest.rdf"), buildManifestRdf(), false)
+              && writeEntry(&zip, QStringLiteral("lom.xml"), m_lom->obxLOMexportAsByteArray(), false);
+        }
+
+        bool thumbnailWritten = false;
+        for (int i = 0; ok && i < files.size(); ++i) {
+            const QFileInfo info(files.at(i));
+            if (!info.isDir())
+                ok = writeFileEntry(&zip, names.at(i), info.absoluteFilePath());
+            if (ok && makeThumbnail && !thumbnailWritten) {
+                ok = writeThumbnail(&zip, names.at(i), info.absoluteFilePath());
+                thumbnailWritten = true;
+            }
+        }
+        zip.close();
+        if (ok && zip.getZipError() != ZIP_OK) {
+            m_lastError = tr("Impossible de terminer le fichier %1 (erreur %2).").arg(destination).arg(zip.getZipError());
+            ok = false;
+        }
+    }
+
+    if (ok) {
+        const QByteArray from = QFile::encodeName(temporaryName);
+        const QByteArray to = QFile::encodeName(destination);
+        struct stat previous;
+        const mode_t mode = ::stat(to.constData(), &previous) == 0 ? (previous.st_mode & 07777) : defaultFileMode();
+        ::chmod(from.constData(), mode);
+        QFile written(temporaryName);
+        if (written.open(QIODevice::ReadOnly)) {
+            ::fsync(written.handle());
+            written.close();
+        }
+        if (::rename(from.constData(), to.constData()) != 0) {
+            m_lastError = tr("Impossible de remplacer le fichier %1.").arg(destination);
+            ok = false;
+        } else {
+            temporary.setAutoRemove(false);
+        }
+    }
+    if (!ok) {
+        showFailure(tr("Erreur de création du fichier d'export !"), m_lastError);
+        return false;
+    }
+    return true;
+}

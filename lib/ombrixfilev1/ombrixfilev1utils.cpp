@@ -1,0 +1,300 @@
+// Services around packages and pictures: digests, Base64, Exif fields, JPEG copies,
+// entry extraction and the import of a media library resource's metadata.
+#include "ombrixfilev1.h"
+
+#include "ombrixfilev1messages.h"
+#include "ombrixmimetypes.h"
+
+#include <ombrixscolomfrv1.h>
+
+#include <quazip.h>
+#include <quazipfile.h>
+
+#include <exiv2/exiv2.hpp>
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDirIterator>
+#include <QFile>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <memory>
+
+QString OmbrixFileV1::obxFileMD5(QString path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    QCryptographicHash hash(QCryptographicHash::Md5);
+    if (!hash.addData(&file))
+        return QString();
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+QString OmbrixFileV1::obxFileToBase64() const
+{
+    QFile file(m_fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromLatin1(file.readAll().toBase64());
+}
+
+bool OmbrixFileV1::obxFileWriteExif(QFileInfo picture, QString artist, QString rights, QString text)
+{
+    if (!picture.exists())
+        return false;
+    try {
+        Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(picture.absoluteFilePath().toLocal8Bit().toStdString());
+        if (!image.get())
+            return false;
+        image->readMetadata();
+        Exiv2::ExifData &exif = image->exifData();
+        const QString software = QCoreApplication::applicationName() + QLatin1Char('/')
+                               + QCoreApplication::applicationVersion();
+        const std::pair<const char *, QString> targets[] = {
+            {"Exif.Image.Artist", artist},
+            {"Exif.Image.Copyright", rights},
+            {"Exif.Image.Software", software},
+            {"Exif.Photo.ImageUniqueID", text},
+            {"Exif.Photo.UserComment", text},
+            {"Exif.Image.ImageDescription", text},
+        };
+        for (const auto &target : targets) {
+            const std::string value = target.second.toUtf8().toStdString();
+            bool present = false;
+            for (Exiv2::ExifData::iterator it = exif.begin(); it != exif.end(); ++it) {
+                if (it->key() == target.first) {
+                    it->setValue(value);
+                    present = true;
+                }
+            }
+            if (!present) {
+                Exiv2::Value::AutoPtr v = Exiv2::Value::create(Exiv2::asciiString);
+                v->read(value);
+                exif.add(Exiv2::ExifKey(target.first), v.get());
+            }
+        }
+        image->setExifData(exif);
+        image->writeMetadata();
+        return true;
+    } catch (const Exiv2::AnyError &) {
+        return false;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+bool OmbrixFileV1::obxFileCopyExif(QString from, QString to)
+{
+    if (!QFileInfo::exists(from) || !QFileInfo::exists(to))
+        return false;
+    if (mimeTypeForSuffix(QFileInfo(from).suffix()) != QLatin1String("image/jpeg"))
+        return false;
+    try {
+        Exiv2::Image::AutoPtr source = Exiv2::ImageFactory::open(QFileInfo(from).absoluteFilePath().toLocal8Bit().toStdString());
+        Exiv2::Image::AutoPtr target = Exiv2::ImageFactory::open(QFileInfo(to).absoluteFilePath().toLocal8Bit().toStdString());
+        if (!source.get() || !target.get())
+            return false;
+        source->readMetadata();
+        target->readMetadata();
+        target->setExifData(source->exifData());
+        target->writeMetadata();
+        return true;
+    } catch (const Exiv2::AnyError &) {
+        return false;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+QMap<QString, QString> OmbrixFileV1::obxFileReadExif(QFileInfo picture)
+{
+    QMap<QString, QString> fields;
+    if (!picture.exists())
+        return fields;
+    try {
+        Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(picture.absoluteFilePath().toLocal8Bit().toStdString());
+        if (!image.get())
+            return fields;
+        image->readMetadata();
+        const Exiv2::ExifData &exif = image->exifData();
+        for (Exiv2::ExifData::const_iterator it = exif.begin(); it != exif.end(); ++it)
+            fields.insert(QString::fromStdString(it->key()), QString::fromUtf8(it->toString().c_str()));
+    } catch (const Exiv2::AnyError &) {
+        return QMap<QString, QString>();
+    } catch (const std::exception &) {
+        return QMap<QString, QString>();
+    }
+    return fields;
+}
+
+bool OmbrixFileV1::obxFileMakeJpegCopy(QFileInfo picture, int width, QString folder)
+{
+    const QString copy = folder + QDir::separator() + picture.fileName().section(QLatin1Char('.'), 0, 0)
+                       + QStringLiteral(".jpg");
+    const QString suffix = picture.suffix().toLower();
+    static const QStringList direct = {QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("bmp"),
+                                       QStringLiteral("ppm"), QStringLiteral("xbm"), QStringLiteral("xpm")};
+    if (direct.contains(suffix)) {
+        QImage image;
+        if (!image.load(picture.absoluteFilePath()))
+            return false;
+        return image.scaledToWidth(width, Qt::SmoothTransformation).save(copy, "JPEG");
+    }
+    if (suffix == QLatin1String("png") || suffix == QLatin1String("svg")) {
+        QSvgRenderer svg;
+        QImage png;
+        QSize size;
+        if (suffix == QLatin1String("svg")) {
+            if (!svg.load(picture.absoluteFilePath()) || !svg.isValid())
+                return false;
+            size = svg.defaultSize();
+        } else {
+            if (!png.load(picture.absoluteFilePath()))
+                return false;
+            size = png.size();
+        }
+        const double ratio = (size.width() == 0 || size.height() == 0) ? 1.0 : double(size.width()) / size.height();
+        const int height = int(width / ratio);
+        if (width <= 0 || height <= 0)
+            return false;
+        QImage white(width, height, QImage::Format_RGB32);
+        white.fill(Qt::white);
+        {
+            QPainter painter(&white);
+            if (suffix == QLatin1String("svg"))
+                svg.render(&painter, QRectF(white.rect()));
+            else
+                painter.drawImage(white.rect(), png);
+        }
+        return white.save(copy, "JPEG");
+    }
+    return false;
+}
+
+QString OmbrixFileV1::obxFileSizeText(qint64 bytes)
+{
+    const double b = double(bytes);
+    if (bytes >= Q_INT64_C(1099511627776))
+        return tr("%1TB").arg(b / 1099511627776.0, 0, 'f', 2);
+    if (bytes >= 1073741824)
+        return tr("%1GB").arg(b / 1073741824.0, 0, 'f', 2);
+    if (bytes >= 1048576)
+        return tr("%1MB").arg(b / 1048576.0, 0, 'f', 1);
+    if (bytes >= 1024)
+        return tr("%1KB").arg(b / 1024.0, 0, 'f', 1);
+    return tr("%1 bytes").arg(bytes);
+}
+
+QStringList OmbrixFileV1::obxFileListFiles(int depth, QString folder)
+{
+    QStringList files;
+    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::NoSort);
+    for (const QFileInfo &entry : entries) {
+        if (entry.isDir() && !entry.isSymLink())
+            files << obxFileListFiles(depth, entry.absoluteFilePath());
+        else if (!entry.isDir())
+            files << entry.absoluteFilePath();
+    }
+    return files;
+}
+
+bool OmbrixFileV1::obxFileExtractEntry(QString packageFile, QString entryName, QString destination)
+{
+    if (!QFileInfo(packageFile).isFile())
+        return false;
+    QuaZip zip(packageFile);
+    if (!zip.open(QuaZip::mdUnzip))
+        return false;
+    const UnpackLimits limits = obxFileUnpackLimits();
+    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+        QuaZipFile entry(&zip);
+        if (!entry.open(QIODevice::ReadOnly))
+            return false;
+        const QString name = entry.getActualFileName();
+        if (name.isEmpty())
+            return false;
+        if (name != entryName)
+            continue;
+        QFile out(destination);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        const qint64 chunkSize = 64 * 1024;
+        std::unique_ptr<char[]> buffer(new char[chunkSize]);
+        qint64 total = 0;
+        bool ok = true;
+        for (;;) {
+            const qint64 n = entry.read(buffer.get(), chunkSize);
+            if (n <= 0) {
+                ok = n == 0;
+                break;
+            }
+            total += n;
+            if (total > limits.maxTotalSize || out.write(buffer.get(), n) != n) {
+                ok = false;
+                break;
+            }
+        }
+        entry.close();
+        ok = ok && entry.getZipError() == UNZ_OK;
+        out.close();
+        if (!ok)
+            out.remove();
+        return ok;
+    }
+    return false;
+}
+
+void OmbrixFileV1::obxFileExtractThumbnail(QString packageFile, QString destination)
+{
+    if (obxFileExtractEntry(packageFile, QStringLiteral("Thumbnails/thumbnail.png"), destination))
+        return;
+    OmbrixFileV1Messages::show(tr("Fichier OBX non conforme"),
+                               tr("Votre fichier obx ne respecte pas la norme, il ne contient pas de vignette.\n\n"
+                                  "Nom du fichier:\n%1")
+                                   .arg(packageFile));
+}
+
+bool OmbrixFileV1::obxFileAddMediathequeResource(QSharedPointer<OmbrixLOMV1> resource, QString baseName)
+{
+    if (!resource)
+        return false;
+    // The name comes from a download: only a plain file name inside "data/" is written.
+    const QString name = QFileInfo(baseName).fileName();
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+
+    const QList<QDate> dates = resource->obxLOMgetLifeCycleContributionDates(QStringLiteral("author"));
+    QDate date = dates.isEmpty() ? QDate() : dates.first();
+    if (!date.isValid())
+        date = QDate::currentDate();
+    const QList<vCard> people = resource->obxLOMgetLifeCycleContributionEntities(QStringLiteral("author"), date);
+    const vCard person = people.isEmpty() ? vCard() : people.first();
+    m_lom->obxLOMaddLifeCycleContribution(tr("fournisseur de contenu"), person, date);
+
+    const QStringList languages = m_lom->obxLOMgetGeneralLanguages();
+    const QString lang = languages.isEmpty() ? QString() : languages.first();
+    for (const QString &keyword : resource->obxLOMgetGeneralKeywords(lang))
+        m_lom->obxLOMaddGeneralKeyword(lang, keyword);
+
+    QDir *folder = obxFileGetUnitDirectory();
+    folder->mkpath(QStringLiteral("data"));
+    QFile file(folder->absolutePath() + QStringLiteral("/data/") + name + QStringLiteral(".xml"));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    file.write(resource->obxLOMexportAsByteArray());
+    return true;
+}
+
+void OmbrixFileV1::obxFileRewriteLOM()
+{
+    if (QFileInfo::exists(m_fileName))
+        obxFileOpen(m_fileName, QStringLiteral("zip"));
+    const QString path = m_workingFolder.absolutePath() + QStringLiteral("/lom.xml");
+    if (!QFileInfo::exists(path))
+        return;
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        file.write(m_lom->obxLOMexportAsByteArray());
+}

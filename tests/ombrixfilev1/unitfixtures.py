@@ -1,0 +1,122 @@
+#!/usr/bin/env python3
+"""Unit packages written without our own packer, and crafted archives.
+
+  unitfixtures.py make OUTDIR OUTSIDE   writes the fixtures into OUTDIR; OUTSIDE is an
+                                        absolute folder that crafted entries aim at
+  unitfixtures.py list ARCHIVE          prints the entries as JSON, read by Python's zipfile
+"""
+import json
+import struct
+import sys
+import zipfile
+import zlib
+
+LOM = """<?xml version="1.0" encoding="UTF-8"?>
+<lom:lom xmlns:lom="http://ltsc.ieee.org/xsd/LOM" xmlns:lomfr="http://www.lom-fr.fr/xsd/LOMFR" xmlns:scolomfr="http://www.lom-fr.fr/xsd/SCOLOMFR">
+ <lom:general>
+  <lom:identifier><lom:catalog>URI</lom:catalog><lom:entry>https://mediatheque.example.org/r/42</lom:entry></lom:identifier>
+  <lom:title><lom:string language="fre">Le chat</lom:string></lom:title>
+  <lom:language>fre</lom:language>
+  <lom:description><lom:string language="fre">Relier les points du chat.</lom:string></lom:description>
+  <lom:keyword><lom:string language="fre">chat</lom:string></lom:keyword>
+  <lom:keyword><lom:string language="fre">points</lom:string></lom:keyword>
+ </lom:general>
+ <lom:lifeCycle>
+  <lom:contribute>
+   <lom:role><lom:source>LOMv1.0</lom:source><lom:value>author</lom:value></lom:role>
+   <lom:entity><![CDATA[BEGIN:VCARD
+VERSION:2.1
+N:Curie;Marie;;;
+FN:Marie Curie
+END:VCARD
+]]></lom:entity>
+   <lom:date><lom:dateTime>2024-03-01</lom:dateTime></lom:date>
+  </lom:contribute>
+ </lom:lifeCycle>
+ <lom:technical>
+  <lom:location>https://mediatheque.example.org/r/42</lom:location>
+ </lom:technical>
+</lom:lom>
+"""
+
+
+def png(width, height, rgb):
+    """A plain RGB picture, enough for any PNG reader."""
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+    row = b"\x00" + bytes(rgb) * width
+    raw = row * height
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(raw)) + chunk(b"IEND", b""))
+
+
+def entry(name, method=zipfile.ZIP_DEFLATED, mode=0o100644):
+    info = zipfile.ZipInfo(name, date_time=(2024, 3, 1, 12, 0, 0))
+    info.compress_type = method
+    info.create_system = 3
+    info.external_attr = mode << 16
+    return info
+
+
+def independent_unit(path):
+    with zipfile.ZipFile(path, "w") as z:
+        z.writestr(entry("mimetype", zipfile.ZIP_STORED), b"application/ombrix")
+        z.writestr(entry("ombrix", zipfile.ZIP_STORED), b"grovane-dotline")
+        z.writestr(entry("version", zipfile.ZIP_STORED), b"2.0")
+        z.writestr(entry("meta.xml"), b"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<office:document-meta/>\n")
+        z.writestr(entry("content.xml"), b"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<office:document-content/>\n")
+        z.writestr(entry("META-INF/manifest.xml"), b"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<manifest:manifest/>\n")
+        z.writestr(entry("manifest.rdf"), b"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<rdf:RDF/>\n")
+        z.writestr(entry("lom.xml"), LOM.encode("utf-8"))
+        z.writestr(entry("data/"), b"")
+        z.writestr(entry("data/images/chat.png"), png(40, 20, (200, 30, 30)))
+        z.writestr(entry("Thumbnails/thumbnail.png"), png(128, 128, (255, 255, 255)))
+        z.writestr(entry("conf/module.conf"), b"[pointeClique]\nexerciseActivated=true\n")
+
+
+def plain_zip(path, entries):
+    with zipfile.ZipFile(path, "w") as z:
+        for name, data in entries:
+            z.writestr(entry(name), data)
+
+
+def crafted(out, outside):
+    plain_zip(out + "/dotdot.zip", [("../x", b"escaped"), ("ok.txt", b"fine")])
+    plain_zip(out + "/nested-dotdot.zip", [("a/../../x", b"escaped"), ("ok.txt", b"fine")])
+    plain_zip(out + "/absolute.zip", [(outside + "/x", b"escaped"), ("ok.txt", b"fine")])
+    with zipfile.ZipFile(out + "/symlink.zip", "w") as z:
+        z.writestr(entry("link", zipfile.ZIP_STORED, 0o120777), outside.encode())
+        z.writestr(entry("link/x"), b"escaped")
+    import warnings
+    with warnings.catch_warnings():
+        warnings.simplefilter("ignore")
+        plain_zip(out + "/duplicate.zip", [("a.txt", b"first"), ("a.txt", b"second")])
+    plain_zip(out + "/good.zip", [("a.txt", b"hello " * 1000), ("b/c.txt", b"world")])
+    data = open(out + "/good.zip", "rb").read()
+    open(out + "/truncated.zip", "wb").write(data[: len(data) // 2])
+    # A stored entry with one byte changed after its checksum was written.
+    with zipfile.ZipFile(out + "/badcrc.zip", "w") as z:
+        z.writestr(entry("data.bin", zipfile.ZIP_STORED), b"0123456789" * 100)
+    data = bytearray(open(out + "/badcrc.zip", "rb").read())
+    offset = 30 + len("data.bin") + 500
+    data[offset] ^= 0xFF
+    open(out + "/badcrc.zip", "wb").write(bytes(data))
+    plain_zip(out + "/bomb.zip", [("zeros.bin", b"\0" * (20 * 1024 * 1024))])
+    plain_zip(out + "/many.zip", [("f%03d.txt" % i, b"x") for i in range(50)])
+
+
+def main():
+    if sys.argv[1] == "make":
+        out, outside = sys.argv[2], sys.argv[3]
+        independent_unit(out + "/independent.obx")
+        crafted(out, outside)
+    elif sys.argv[1] == "list":
+        with zipfile.ZipFile(sys.argv[2]) as z:
+            bad = z.testzip()
+            entries = [[i.filename, i.compress_type, i.file_size, i.external_attr] for i in z.infolist()]
+        print(json.dumps({"entries": entries, "bad": bad}))
+
+
+if __name__ == "__main__":
+    main()

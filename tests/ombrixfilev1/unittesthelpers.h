@@ -1,0 +1,139 @@
+#ifndef UNITTESTHELPERS_H
+#define UNITTESTHELPERS_H
+
+#include <quazip.h>
+#include <quazipfile.h>
+#include <quazipfileinfo.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <QtTest>
+
+namespace UnitTest {
+
+struct Entry {
+    QString name;
+    int method = -1;
+    quint32 externalAttr = 0;
+    QDateTime time;
+    QByteArray data;
+};
+
+// Every entry of an archive with its method and content, read through QuaZip.
+inline QList<Entry> readEntries(const QString &path)
+{
+    QList<Entry> entries;
+    QuaZip zip(path);
+    if (!zip.open(QuaZip::mdUnzip))
+        return entries;
+    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+        QuaZipFileInfo64 info;
+        zip.getCurrentFileInfo(&info);
+        Entry e;
+        e.name = info.name;
+        e.method = info.method;
+        e.externalAttr = info.externalAttr;
+        e.time = info.dateTime;
+        QuaZipFile file(&zip);
+        if (file.open(QIODevice::ReadOnly))
+            e.data = file.readAll();
+        entries << e;
+    }
+    return entries;
+}
+
+inline QStringList names(const QList<Entry> &entries)
+{
+    QStringList list;
+    for (const Entry &e : entries)
+        list << e.name;
+    return list;
+}
+
+inline QByteArray entryData(const QString &archive, const QString &name)
+{
+    for (const Entry &e : readEntries(archive)) {
+        if (e.name == name)
+            return e.data;
+    }
+    return QByteArray();
+}
+
+inline QString fixtureScript()
+{
+    return QStringLiteral(OMBRIX_TEST_SOURCE_DIR "/unitfixtures.py");
+}
+
+// Runs the independent Python writer/reader; returns its standard output.
+inline QByteArray runPython(const QStringList &args, bool *ok = nullptr)
+{
+    QProcess python;
+    python.start(QStringLiteral("python3"), QStringList{fixtureScript()} + args);
+    const bool finished = python.waitForFinished(60000);
+    if (ok)
+        *ok = finished && python.exitStatus() == QProcess::NormalExit && python.exitCode() == 0;
+    return python.readAllStandardOutput();
+}
+
+inline bool writeFile(const QString &path, const QByteArray &data)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(data) == data.size();
+}
+
+inline QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+inline bool writePicture(const QString &path, int w, int h, QColor color, const char *format = "PNG")
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(color);
+    return image.save(path, format);
+}
+
+// Failure boxes are shown without waiting; tests close them between cases.
+inline QList<QWidget *> failureBoxes()
+{
+    QList<QWidget *> boxes;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QLatin1String("OmbrixFileV1MessageBox") && w->isVisible())
+            boxes << w;
+    }
+    return boxes;
+}
+
+inline void closeFailureBoxes()
+{
+    for (QWidget *w : failureBoxes())
+        w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Everything below a folder, relative, sorted; hidden entries included.
+inline QStringList tree(const QString &folder)
+{
+    QStringList list;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        list << QDir(folder).relativeFilePath(it.next());
+    list.sort();
+    return list;
+}
+
+} // namespace UnitTest
+
+#endif // UNITTESTHELPERS_H
