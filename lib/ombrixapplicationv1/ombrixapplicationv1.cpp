@@ -1,0 +1,262 @@
+#include "ombrixapplicationv1.h"
+#include "ombrixapplicationv1_p.h"
+
+#include "ombrixidentitesv1.h"
+#include "ombrixloggerv1.h"
+#include "ombrixmultimediasettingsv1.h"
+#include "ombrixnetworkaccessmanagerv1.h"
+#include "ombrixpluginloaderv1.h"
+
+#include <QCommandLineParser>
+#include <QDesktopWidget>
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QWidget>
+
+static void initApplicationResources()
+{
+    Q_INIT_RESOURCE(ombrixapplicationv1);
+}
+
+OmbrixApplicationV1::OmbrixApplicationV1(int &argc, char **argv, QString applicationName,
+                                         QString applicationVersion, QString organisationDomain,
+                                         QString organisationName, QString unitVersion)
+    : QtSingleApplication(argc, argv, true), d(new OmbrixApplicationV1Private(this))
+{
+    // First of all: no password stays readable in the process's arguments.
+    d->argc = argc;
+    d->argv = argv;
+    hidePasswordArguments();
+
+    setApplicationName(applicationName);
+    setApplicationVersion(applicationVersion);
+    setOrganizationName(organisationName);
+    setOrganizationDomain(organisationDomain);
+    d->unitVersion = unitVersion;
+
+    d->language = QLocale::system().name().section(QLatin1Char('_'), 0, 0);
+
+    d->argc = argc;
+    d->argv = argv;
+    readUserName();
+
+    d->networkAccessManager = new OmbrixNetworkAccessManagerV1(this);
+    d->identity = new OmbrixIdentitesV1(this);
+
+    d->updateRequestMemory = new QSharedMemory(QStringLiteral("obxUpdateRequest-") + applicationName, this);
+
+    d->homePath = QDir::homePath();
+
+    installApplicationFont();
+
+    if (d->applicationTranslator.load(applicationName + QLatin1Char('_') + d->language, QStringLiteral("./lang")))
+        installTranslator(&d->applicationTranslator);
+    if (d->qtTranslator.load(QStringLiteral("qt_") + d->language, QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+        installTranslator(&d->qtTranslator);
+
+    d->identity->setObjectName(QStringLiteral("OmbrixApplicationV1/OmbrixIdentitesV1"));
+    connect(d->identity, &OmbrixIdentitesV1::signalLoaded,
+            this, &OmbrixApplicationV1::slotIdentityLoaded, Qt::UniqueConnection);
+
+    if (QCoreApplication::applicationName().isEmpty() || QCoreApplication::applicationVersion().isEmpty())
+        return;
+
+    sendUpdateRequest();
+
+    d->multimediaSettings = QSharedPointer<OmbrixMultiMediaSettingsV1>(
+                new OmbrixMultiMediaSettingsV1(nullptr), &QObject::deleteLater);
+    d->multimediaSettings->setObjectName(QStringLiteral("ombrixapplicationmultimediasettingsv1"));
+
+    loadPlugins(plugins(), QCoreApplication::applicationDirPath() + QStringLiteral("/plugins"));
+}
+
+OmbrixApplicationV1::~OmbrixApplicationV1()
+{
+    detachUpdateRequestMemory();
+    d->identity->deleteLater();
+    d->networkAccessManager->deleteLater();
+    delete d->commandLineParser;
+    d->commandLineParser = nullptr;
+    d->updateRequestMemory->deleteLater();
+    d->multimediaSettings.reset();
+    delete d;
+    d = nullptr;
+}
+
+QList<QObject *> &OmbrixApplicationV1::plugins()
+{
+    static QList<QObject *> *list = new QList<QObject *>;
+    return *list;
+}
+
+void OmbrixApplicationV1::hidePasswordArguments()
+{
+    // Recognises the forms the command-line parser accepts: "-p V", "--password V",
+    // "--password=V", "-pV" and short flags written together ("-np V").
+    for (int i = 1; i < d->argc; ++i) {
+        char *arg = d->argv[i];
+        if (!arg)
+            continue;
+        const QByteArray text(arg);
+        if (text == "--")
+            break;
+        char *value = nullptr;
+        if (text == "--password") {
+            if (i + 1 < d->argc)
+                value = d->argv[++i];
+        } else if (text.startsWith("--password=")) {
+            value = arg + qstrlen("--password=");
+        } else if (text.startsWith("-") && !text.startsWith("--") && text.size() > 1) {
+            for (int k = 1; k < text.size(); ++k) {
+                const char c = text.at(k);
+                if (c == 'p') {
+                    if (k + 1 < text.size())
+                        value = arg + k + 1;
+                    else if (i + 1 < d->argc)
+                        value = d->argv[++i];
+                    break;
+                }
+                if (c == 'u') { // takes the rest (or the next argument) as its value
+                    if (k + 1 == text.size())
+                        ++i;
+                    break;
+                }
+            }
+        } else if (text == "--user") {
+            ++i;
+        }
+        if (value) {
+            d->hiddenPassword = QString::fromLocal8Bit(value);
+            d->passwordWasGiven = true;
+            for (char *c = value; *c; ++c)
+                *c = 'x';
+        }
+    }
+}
+
+OmbrixNetworkAccessManagerV1 *OmbrixApplicationV1::networkAccessManager() { return d->networkAccessManager; }
+OmbrixIdentitesV1 *OmbrixApplicationV1::identities() { return d->identity; }
+QString &OmbrixApplicationV1::longName() { return d->longName; }
+void OmbrixApplicationV1::setLongName(QString longName) { d->longName = longName; }
+QString &OmbrixApplicationV1::unitVersion() { return d->unitVersion; }
+void OmbrixApplicationV1::setUnitVersion(QString unitVersion) { d->unitVersion = unitVersion; }
+QString &OmbrixApplicationV1::language() { return d->language; }
+void OmbrixApplicationV1::setLanguage(QString language) { d->language = language; }
+float *OmbrixApplicationV1::displayRatio() { return &d->displayRatio; }
+QString &OmbrixApplicationV1::userName() { return d->userName; }
+QString &OmbrixApplicationV1::homePath() { return d->homePath; }
+
+void OmbrixApplicationV1::setDisplayRatio(float *ratio)
+{
+    if (ratio)
+        d->displayRatio = *ratio;
+}
+
+QSharedPointer<OmbrixMultiMediaSettingsV1> OmbrixApplicationV1::multimediaSettings() const
+{
+    return d->multimediaSettings;
+}
+
+QCommandLineParser *OmbrixApplicationV1::commandLineParser()
+{
+    if (!d->commandLineParser)
+        d->commandLineParser = new QCommandLineParser;
+    return d->commandLineParser;
+}
+
+void OmbrixApplicationV1::centerWidget(QWidget *widget)
+{
+    if (!widget)
+        return;
+    const QRect screen = QApplication::desktop()->screenGeometry(widget);
+    widget->move((screen.width() - widget->width()) / 2, (screen.height() - widget->height()) / 2);
+}
+
+QString OmbrixApplicationV1::slugify(QString text)
+{
+    static const struct { const char *from; const char *to; } folds[] = {
+        {"à", "a"}, {"â", "a"}, {"ä", "a"},
+        {"é", "e"}, {"ê", "e"}, {"ë", "e"}, {"è", "e"},
+        {"ï", "i"}, {"î", "i"},
+        {"ö", "o"}, {"ô", "o"},
+        {"ù", "u"}, {"û", "u"}, {"ü", "u"},
+        {"ç", "c"}, {"œ", "oe"}};
+    QString slug = text.toLower();
+    for (const auto &f : folds)
+        slug.replace(QString::fromUtf8(f.from), QString::fromUtf8(f.to), Qt::CaseSensitive);
+    static const QRegularExpression notAllowed(QStringLiteral("[^a-z0-9]"));
+    static const QRegularExpression dashes(QStringLiteral("\\-\\-+"));
+    slug.replace(notAllowed, QStringLiteral("-"));
+    slug.replace(dashes, QStringLiteral("-"));
+    return slug;
+}
+
+void OmbrixApplicationV1::startProcess(QString program, QString objectName, QString workingDirectory,
+                                       QStringList arguments)
+{
+    QProcess *process = new QProcess(this);
+    process->setObjectName(objectName);
+    connect(process, &QProcess::errorOccurred, this, &OmbrixApplicationV1::slotProcessErrorHandler, Qt::UniqueConnection);
+    connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished),
+            this, &OmbrixApplicationV1::slotAppliFinished, Qt::UniqueConnection);
+    if (!workingDirectory.isNull())
+        process->setWorkingDirectory(workingDirectory);
+    process->start(program, arguments, QIODevice::ReadWrite);
+}
+
+void OmbrixApplicationV1::slotProcessErrorHandler(QProcess::ProcessError processError)
+{
+    const QObject *process = sender();
+    emit signalObxApplicationProcessError(processError, process ? process->objectName() : QString());
+}
+
+void OmbrixApplicationV1::slotAppliFinished(int, QProcess::ExitStatus)
+{
+}
+
+bool OmbrixApplicationV1::installApplicationFont()
+{
+    initApplicationResources();
+    const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/ombrixapplicationv1/fonts/andika"));
+    if (id < 0)
+        return false;
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    for (const QString &family : families) {
+        if (family == QLatin1String("Andika")) {
+            setFont(QFont(family));
+            return true;
+        }
+    }
+    return false;
+}
+
+void OmbrixApplicationV1::readUserName()
+{
+    QString name = qEnvironmentVariable("USER");
+    if (name.isEmpty())
+        name = qEnvironmentVariable("USERNAME");
+    d->userName = name;
+}
+
+void OmbrixApplicationV1::detachUpdateRequestMemory()
+{
+    if (!d->updateRequestMemory)
+        return;
+    d->updateRequestMemory->detach();
+    // A segment left behind by a crashed process would keep silencing the update check.
+    if (QFile::exists(d->updateRequestMemory->nativeKey()))
+        OMBRIX_LOG_DEBUG << "YES" << this;
+}
+
+void OmbrixApplicationV1::emitDownloaded(QString s)
+{
+    emit signalDownloaded(s);
+}
+
+void OmbrixApplicationV1::slotIdentityLoaded()
+{
+}

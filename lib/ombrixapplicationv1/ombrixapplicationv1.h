@@ -1,0 +1,105 @@
+#ifndef OMBRIXAPPLICATIONV1_H
+#define OMBRIXAPPLICATIONV1_H
+
+#include <QHostAddress>
+#include <QList>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QSharedPointer>
+#include <QString>
+#include <QStringList>
+
+#include "qtsingleapplication.h"
+
+class QCommandLineParser;
+class QWidget;
+class OmbrixNetworkAccessManagerV1;
+class OmbrixIdentitesV1;
+class OmbrixMultiMediaSettingsV1;
+class OmbrixApplicationV1Private;
+
+// The process-wide hub: identity of the program, translations and font, the
+// shared services and the values every widget reads. Reached through qApp.
+class OmbrixApplicationV1 : public QtSingleApplication
+{
+    Q_OBJECT
+public:
+    // IPv4 address, netmask and hardware address of one interface.
+    struct NetworkAddress
+    {
+        QHostAddress ip;
+        QHostAddress netmask;
+        QString hardwareAddress;
+    };
+
+    OmbrixApplicationV1(int &argc, char **argv, QString applicationName, QString applicationVersion,
+                        QString organisationDomain, QString organisationName, QString unitVersion);
+    ~OmbrixApplicationV1() override;
+
+    OmbrixNetworkAccessManagerV1 *networkAccessManager();
+    OmbrixIdentitesV1 *identities();
+    QString &longName();
+    void setLongName(QString longName);
+    QString &unitVersion();
+    void setUnitVersion(QString unitVersion);
+    QString &language();
+    void setLanguage(QString language);
+    float *displayRatio();
+    void setDisplayRatio(float *ratio);
+    QString &userName();
+    QString &homePath();
+    QSharedPointer<OmbrixMultiMediaSettingsV1> multimediaSettings() const;
+    QCommandLineParser *commandLineParser();
+
+    // Platform description for the update check.
+    int executableAgeInDays();
+    QString &machineId();
+    NetworkAddress &networkAddress();
+    QString &distributionCodename();
+    QString &packageFormat();
+    QString &osString();
+    void detectDistribution();
+
+    // Command line and logging set-up; called once by main.
+    void parseCommandLine();
+    void setupLogging();
+
+    static void centerWidget(QWidget *widget);
+    static QString slugify(QString text);
+    void startProcess(QString program, QString objectName, QString workingDirectory, QStringList arguments);
+    bool installApplicationFont();
+    void readUserName();
+    void detachUpdateRequestMemory();
+
+    virtual void emitDownloaded(QString s);
+
+    // The plugin objects loaded at construction.
+    static QList<QObject *> &plugins();
+
+signals:
+    void signalApplicationReady();
+    void signalDownloaded(QString s);
+    void signalApplicationMessageStart();
+    void signalApplicationMessageEnd();
+    void signalObxApplicationProcessError(QProcess::ProcessError error, QString name);
+
+protected slots:
+    void slotProcessErrorHandler(QProcess::ProcessError processError);
+    void slotAppliFinished(int exitCode, QProcess::ExitStatus status);
+
+private slots:
+    void slotOnlineUpdateRequest(QNetworkReply *reply);
+    void slotReplyError(QNetworkReply::NetworkError code);
+    void slotIdentityLoaded();
+
+private:
+    // Overwrites password values in argv before anything else can see them.
+    void hidePasswordArguments();
+    // Claims the update marker and sends the update request (first process only).
+    void sendUpdateRequest();
+
+    OmbrixApplicationV1Private *d;
+    friend class OmbrixApplicationV1Private;
+};
+
+#endif // OMBRIXAPPLICATIONV1_H

@@ -1,0 +1,55 @@
+#include "grovanemainwindow.h"
+
+#include "ombrixapplicationv1.h"
+#include "ombrixidentitesv1.h"
+#include "ombrixnetworkaccessmanagerv1.h"
+
+#include <QLabel>
+
+static OmbrixApplicationV1 *application()
+{
+    return qobject_cast<OmbrixApplicationV1 *>(QCoreApplication::instance());
+}
+
+GrovaneMainWindow::GrovaneMainWindow(QWidget *parent) : QMainWindow(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setMinimumSize(1024, 600);
+    setObjectName(QStringLiteral("GrovaneMainWindow"));
+    QLabel *home = new QLabel(this);
+    home->setObjectName(QStringLiteral("homePlaceholder"));
+    home->setAlignment(Qt::AlignCenter);
+    setCentralWidget(home);
+    slotObxGVMWSMsetTitle(-1);
+}
+
+GrovaneMainWindow::~GrovaneMainWindow()
+{
+}
+
+void GrovaneMainWindow::slotSessionAuthenticated(bool enable)
+{
+    OmbrixApplicationV1 *app = application();
+    if (!app)
+        return;
+    if (enable)
+        app->networkAccessManager()->obxSSOLogin();
+    connect(app->networkAccessManager(), &OmbrixNetworkAccessManagerV1::ssoAuthStatus,
+            this, &GrovaneMainWindow::slotObxGVMWSMsetTitle, Qt::UniqueConnection);
+    slotObxGVMWSMsetTitle(app->networkAccessManager()->obxGetSSOAuthStatus());
+}
+
+void GrovaneMainWindow::slotObxGVMWSMsetTitle(int authStatus)
+{
+    OmbrixApplicationV1 *app = application();
+    QString title = app ? app->longName() : QCoreApplication::applicationName();
+    if (app && authStatus == 1) {
+        const QString who = (app->identities()->obxGetPrenom() + QLatin1Char(' ')
+                             + app->identities()->obxGetNom()).trimmed();
+        if (!who.isEmpty())
+            title += QStringLiteral(" - ") + who;
+    }
+    setWindowTitle(title);
+    if (QLabel *home = findChild<QLabel *>(QStringLiteral("homePlaceholder")))
+        home->setText(title);
+}

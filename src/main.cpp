@@ -1,0 +1,27 @@
+#include <QApplication>
+
+#include "grovanemainwindow.h"
+#include "ombrixapplicationv1.h"
+#include "ombrixsitesettingsv1.h"
+#include "ombrixsplashscreenv1.h"
+
+int main(int argc, char **argv)
+{
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
+    OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral("1.1.4"),
+                            OmbrixSiteSettingsV1::organisationDomain(), QStringLiteral("Nubrant"),
+                            QStringLiteral("2.0"));
+    app.setLongName(QObject::tr("Ombrix Grovane -- Dotline"));
+    app.parseCommandLine();
+
+    // The splash shows the main window once the user has chosen a session.
+    OmbrixSplashScreenV1 *splash = new OmbrixSplashScreenV1(nullptr, true, Qt::WindowMaximized);
+    splash->show();
+    QCoreApplication::processEvents();
+    splash->startLoading(4000);
+
+    GrovaneMainWindow *mainWindow = new GrovaneMainWindow(nullptr);
+    splash->setMainWindow(mainWindow);
+
+    return QApplication::exec();
+}
