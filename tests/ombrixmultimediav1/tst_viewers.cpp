@@ -1,0 +1,262 @@
+#include <QtTest>
+
+#include <QLabel>
+#include <QPainter>
+#include <QTextEdit>
+
+#include "ombrixslidesviewerv1.h"
+#include "ombrixsoundplayerv1.h"
+#include "pulsefixture.h"
+#include "wavefilewriter.h"
+#include "ombrixaudiodecoderv1.h"
+
+namespace {
+// The least a viewer must supply; everything else comes from the interface.
+class BareViewer : public OmbrixMediaViewerInterface
+{
+public:
+    void obxMediaViewerSetPicture(const QString &) override {}
+    void obxMediaViewerSetText(const QString &) override {}
+    void obxMediaViewerSetSound(const QString &) override {}
+    void obxMediaViewerSetMedia(const QString &, const QString &, const QString &) override {}
+    void obxMediaViewerSetTextPosition(enumAlignment) override {}
+    QBoxLayout *obxMediaViewerGetLayout() override { return nullptr; }
+    void slotObxMediaViewerPlay() override {}
+    void slotObxMediaViewerPause() override {}
+    void slotObxMediaViewerStop() override {}
+    void slotObxMediaViewerResume() override {}
+};
+
+int g_destructorLines = 0;
+QtMessageHandler g_previous = nullptr;
+void countDestructorLines(QtMsgType type, const QMessageLogContext &ctx, const QString &msg)
+{
+    if (msg == QLatin1String("virtual OmbrixMediaViewerInterface::~OmbrixMediaViewerInterface()"))
+        ++g_destructorLines;
+    else if (g_previous)
+        g_previous(type, ctx, msg);
+}
+
+bool writeWav(const QString &path, int ms)
+{
+    WaveFileWriter w;
+    if (!w.open(path, OmbrixAudioDecoderV1::obxDecodedFormat()))
+        return false;
+    const QByteArray pcm = makeTone(44100, 2, ms);
+    return w.writeData(pcm.constData(), pcm.size()) && w.close();
+}
+
+QString htmlOf(QTextEdit *e) { return e->toHtml(); }
+}
+
+class TestViewers : public QObject
+{
+    Q_OBJECT
+    PulseFixture m_pulse;
+    QTemporaryDir m_dir;
+    QString m_picture;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_pulse.start());
+        // a wide picture: 200 x 100
+        QImage img(200, 100, QImage::Format_RGB32);
+        img.fill(Qt::blue);
+        m_picture = m_dir.filePath("wide.png");
+        QVERIFY(img.save(m_picture));
+    }
+    void cleanupTestCase() { m_pulse.stop(); }
+
+    void interfaceDefaults()
+    {
+        BareViewer v;
+        QVERIFY(!v.obxMediaViewerGetTextEdit());
+        QVERIFY(!v.obxMediaViewerGetAudioProbe());
+        QVERIFY(!v.obxMediaViewerGetMediaPlayer());
+        QCOMPARE(v.obxMediaViewerGetTextAlignment(), Qt::Alignment(Qt::AlignLeft));
+        QCOMPARE(v.obxMediaViewerGetFontSize(), -1);
+        QSignalSpy started(&v, &OmbrixMediaViewerInterface::signalObxMediaViewerRecordingStarted);
+        QSignalSpy stopped(&v, &OmbrixMediaViewerInterface::signalObxMediaViewerRecordingStopped);
+        QSignalSpy paused(&v, &OmbrixMediaViewerInterface::signalObxMediaViewerRecordingPaused);
+        QSignalSpy resumed(&v, &OmbrixMediaViewerInterface::signalObxMediaViewerRecordingResumed);
+        v.slotObxMediaViewerStartRecording();
+        v.slotObxMediaViewerPauseRecording();
+        v.slotObxMediaViewerResumeRecording();
+        v.slotObxMediaViewerStopRecording();
+        QCOMPARE(started.count() + stopped.count() + paused.count() + resumed.count(), 0);
+
+        OmbrixSoundPlayerV1 s{QString(), QString(), QString()};
+        QVERIFY(!s.obxMediaViewerGetTextEdit());
+        QVERIFY(!s.obxMediaViewerGetMediaPlayer());
+    }
+
+    void destructorLineOnce()
+    {
+        g_destructorLines = 0;
+        g_previous = qInstallMessageHandler(countDestructorLines);
+        delete new OmbrixSlidesViewerV1;
+        delete new OmbrixSoundPlayerV1(QString(), QString(), QString());
+        qInstallMessageHandler(g_previous);
+        QCOMPARE(g_destructorLines, 2);
+    }
+
+    void alignment_data()
+    {
+        QTest::addColumn<int>("alignment");
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<int>("readBack");
+        QTest::newRow("hcenter") << int(Qt::AlignHCenter) << "<div align=\"center\">" << int(Qt::AlignHCenter);
+        QTest::newRow("right") << int(Qt::AlignRight) << "<div align=\"right\">" << int(Qt::AlignRight);
+        QTest::newRow("center combined is left") << int(Qt::AlignCenter) << "<div align=\"left\">" << int(Qt::AlignLeft);
+        QTest::newRow("justify is left") << int(Qt::AlignJustify) << "<div align=\"left\">" << int(Qt::AlignLeft);
+    }
+    void alignment()
+    {
+        QFETCH(int, alignment);
+        QFETCH(int, readBack);
+        OmbrixSoundPlayerV1 s{QString(), QString(), QString()};
+        // the sound player starts right-aligned, the slides viewer left-aligned
+        QCOMPARE(s.obxMediaViewerGetTextAlignment(), Qt::Alignment(Qt::AlignRight));
+        OmbrixSlidesViewerV1 v;
+        QCOMPARE(v.obxMediaViewerGetTextAlignment(), Qt::Alignment(Qt::AlignLeft));
+        v.obxMediaViewerSetTextAlignment(Qt::Alignment(alignment));
+        s.obxMediaViewerSetTextAlignment(Qt::Alignment(alignment));
+        QCOMPARE(int(v.obxMediaViewerGetTextAlignment()), readBack);
+        QCOMPARE(int(s.obxMediaViewerGetTextAlignment()), readBack);
+        v.obxMediaViewerSetText(QStringLiteral("salut"));
+        QFETCH(QString, prefix);
+        const QString expectedAlign = prefix.mid(QStringLiteral("<div align=\"").size()).chopped(2);
+        QVERIFY2(htmlOf(v.obxMediaViewerGetTextEdit()).contains(QStringLiteral("align=\"%1\"").arg(expectedAlign))
+                     || expectedAlign == QLatin1String("left"),
+                 qPrintable(htmlOf(v.obxMediaViewerGetTextEdit())));
+    }
+
+    void slidesPictureScaling()
+    {
+        OmbrixSlidesViewerV1 v;
+        v.obxMediaViewerSetTextVisible(false);
+        v.resize(400, 400);
+        v.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&v));
+        QLabel *label = v.obxSlidesViewerGetPictureLabel();
+        QVERIFY(label->pixmap() == nullptr || label->pixmap()->isNull());
+
+        v.obxMediaViewerSetPicture(m_picture);
+        QVERIFY(label->pixmap() && !label->pixmap()->isNull());
+        QCOMPARE(label->pixmap()->width(), label->width());
+        QCOMPARE(label->pixmap()->height(), label->width() / 2);
+
+        v.resize(300, 600);
+        QTRY_COMPARE(label->pixmap()->width(), label->width());
+        QCOMPARE(label->pixmap()->height(), label->width() / 2);
+
+        v.obxMediaViewerSetPicture(QString());
+        QVERIFY(label->pixmap() == nullptr || label->pixmap()->isNull());
+    }
+
+    void slidesTextVisibility()
+    {
+        OmbrixSlidesViewerV1 v;
+        QTextEdit *edit = v.obxMediaViewerGetTextEdit();
+        v.obxMediaViewerSetTextVisible(true);
+        v.obxMediaViewerSetMedia(QString(), QString(), QString());
+        QVERIFY(edit->isHidden()); // empty text hides whatever the flag
+        v.obxMediaViewerSetMedia(QString(), QString(), QStringLiteral("Un chat"));
+        QVERIFY(!edit->isHidden());
+        QVERIFY(edit->toPlainText().contains(QStringLiteral("Un chat")));
+        v.obxMediaViewerSetTextVisible(false);
+        QVERIFY(edit->isHidden());
+        // setting the text alone leaves visibility as it is
+        v.obxMediaViewerSetText(QStringLiteral("Un chien"));
+        QVERIFY(edit->isHidden());
+        QVERIFY(edit->toPlainText().contains(QStringLiteral("Un chien")));
+    }
+
+    void soundPlayerSetSoundHidesText()
+    {
+        OmbrixSoundPlayerV1 s{QString(), QString(), QString()};
+        QTextEdit *edit = s.obxSoundPlayerTextEdit();
+        s.obxMediaViewerSetTextVisible(true);
+        s.obxMediaViewerSetMedia(QString(), QString(), QStringLiteral("Bravo"));
+        QVERIFY(!edit->isHidden());
+        s.obxMediaViewerSetSound(m_dir.filePath("x.wav"));
+        QVERIFY(edit->isHidden());
+        QCOMPARE(s.obxMediaViewerGetAudioPlayer()->fileName(), m_dir.filePath("x.wav"));
+    }
+
+    void textPosition_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("direction");
+        QTest::newRow("top") << int(OmbrixMediaViewerInterface::Top) << int(QBoxLayout::TopToBottom);
+        QTest::newRow("right") << int(OmbrixMediaViewerInterface::Right) << int(QBoxLayout::RightToLeft);
+        QTest::newRow("bottom") << int(OmbrixMediaViewerInterface::Bottom) << int(QBoxLayout::BottomToTop);
+        QTest::newRow("left") << int(OmbrixMediaViewerInterface::Left) << int(QBoxLayout::LeftToRight);
+    }
+    void textPosition()
+    {
+        QFETCH(int, position);
+        OmbrixSlidesViewerV1 v;
+        v.obxMediaViewerSetTextPosition(OmbrixMediaViewerInterface::enumAlignment(position));
+        QTEST(int(v.obxMediaViewerGetLayout()->direction()), "direction");
+    }
+
+    void slidesPlaysToTheEndButStopIsSilent()
+    {
+        const QString wav = m_dir.filePath("slide.wav");
+        QVERIFY(writeWav(wav, 250));
+        OmbrixSlidesViewerV1 v(m_picture, wav, QStringLiteral("Un son"));
+        v.obxMediaViewerSetOutputDevice(QAudioDeviceInfo::defaultOutputDevice());
+        QSignalSpy finished(&v, &OmbrixMediaViewerInterface::signalObxMediaFinished);
+        QSignalSpy duration(&v, &OmbrixMediaViewerInterface::signalObxMediaDuration);
+        v.slotObxMediaViewerPlay();
+        QVERIFY(finished.wait(20000));
+        QCOMPARE(finished.count(), 1);
+        QVERIFY(duration.count() >= 1);
+
+        const QString longWav = m_dir.filePath("slide-long.wav");
+        QVERIFY(writeWav(longWav, 3000));
+        finished.clear();
+        v.obxMediaViewerSetSound(longWav);
+        v.slotObxMediaViewerPlay();
+        OmbrixAudioPlayerV1 *p = v.obxMediaViewerGetAudioPlayer();
+        QTRY_VERIFY_WITH_TIMEOUT(p->output() && p->output()->state() == QAudio::ActiveState, 20000);
+        v.slotObxMediaViewerStop();
+        QTest::qWait(300);
+        QCOMPARE(finished.count(), 0);
+    }
+
+    void resumeDiffersBetweenViewers()
+    {
+        const QString wav = m_dir.filePath("resume.wav");
+        QVERIFY(writeWav(wav, 3000));
+
+        OmbrixSlidesViewerV1 slides(QString(), wav, QString());
+        slides.obxMediaViewerSetOutputDevice(QAudioDeviceInfo::defaultOutputDevice());
+        slides.slotObxMediaViewerPlay();
+        OmbrixAudioPlayerV1 *p = slides.obxMediaViewerGetAudioPlayer();
+        QTRY_VERIFY_WITH_TIMEOUT(p->output() && p->output()->state() == QAudio::ActiveState, 20000);
+        QPointer<QAudioOutput> out = p->output();
+        slides.slotObxMediaViewerPause();
+        slides.slotObxMediaViewerResume();
+        QCOMPARE(p->output(), out.data()); // continues on the same output
+
+        OmbrixSoundPlayerV1 sound(QString(), wav, QString());
+        sound.obxMediaViewerSetOutputDevice(QAudioDeviceInfo::defaultOutputDevice());
+        sound.slotObxMediaViewerPlay();
+        OmbrixAudioPlayerV1 *q = sound.obxMediaViewerGetAudioPlayer();
+        QTRY_VERIFY_WITH_TIMEOUT(q->output() && q->output()->state() == QAudio::ActiveState, 20000);
+        QPointer<QAudioOutput> first = q->output();
+        sound.slotObxMediaViewerPause();
+        sound.slotObxMediaViewerResume();
+        // starts again: the old output is dropped and the file decoded anew
+        QTRY_VERIFY_WITH_TIMEOUT(first.isNull(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(q->output() && q->output()->state() == QAudio::ActiveState, 20000);
+        sound.slotObxMediaViewerStop();
+        slides.slotObxMediaViewerStop();
+    }
+};
+
+QTEST_MAIN(TestViewers)
+#include "tst_viewers.moc"
