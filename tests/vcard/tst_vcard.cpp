@@ -1,0 +1,327 @@
+#include "vcard.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestVCard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void writesFrame_data();
+    void writesFrame();
+    void readsSamples_data();
+    void readsSamples();
+    void parameterText_data();
+    void parameterText();
+    void readsParameters();
+    void propertyLines();
+    void replaceRule();
+    void lookup();
+    void equality_data();
+    void equality();
+    void factories();
+    void validity();
+    void files();
+};
+
+void TestVCard::writesFrame_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("2.1") << int(version21) << QByteArray("BEGIN:VCARD\nVERSION:2.1\nEND:VCARD");
+    QTest::newRow("3.0") << int(version30) << QByteArray("BEGIN:VCARD\nVERSION:3.0\nEND:VCARD");
+    QTest::newRow("unknown") << 2 << QByteArray();
+    QTest::newRow("negative") << -1 << QByteArray();
+}
+
+void TestVCard::writesFrame()
+{
+    QFETCH(int, version);
+    QFETCH(QByteArray, expected);
+    QCOMPARE(vCard().toByteArray(version), expected);
+    const vCardProperty fn(QStringLiteral("FN"), QStringLiteral("A"));
+    QCOMPARE(fn.toByteArray(version).isEmpty(), expected.isEmpty());
+}
+
+// Hand-written cards as other programs export them: CRLF line ends, quoted-printable values,
+// folded lines, several e-mails, missing fields. The reader keeps values as text (nothing
+// is decoded or unfolded) and the writer gives them back unchanged.
+void TestVCard::readsSamples_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<int>("cards");
+    QTest::addColumn<QString>("formattedName");
+    QTest::addColumn<QByteArray>("written21");
+    QTest::addColumn<QByteArray>("written30");
+
+    QTest::newRow("2.1 quoted-printable, CRLF, two typed e-mails")
+        << QByteArray("BEGIN:VCARD\r\nVERSION:2.1\r\nN:Martin;Claire;;Mme;\r\nFN:Claire Martin\r\n"
+                      "EMAIL;INTERNET;HOME:claire@example.org\r\nEMAIL;INTERNET;WORK:c.martin@ecole.example\r\n"
+                      "NOTE;ENCODING=QUOTED-PRINTABLE;CHARSET=UTF-8:Professeure des =C3=A9coles\r\nEND:VCARD\r\n")
+        << 1 << QStringLiteral("Claire Martin")
+        << QByteArray("BEGIN:VCARD\nVERSION:2.1\nN:Martin;Claire;;Mme;\nFN:Claire Martin\n"
+                      "EMAIL;INTERNET;HOME:claire@example.org\nEMAIL;INTERNET;WORK:c.martin@ecole.example\n"
+                      "NOTE;ENCODING=QUOTED-PRINTABLE;CHARSET=UTF-8:Professeure des =C3=A9coles\nEND:VCARD")
+        << QByteArray("BEGIN:VCARD\nVERSION:3.0\nN:Martin;Claire;;Mme;\nFN:Claire Martin\n"
+                      "EMAIL;INTERNET;HOME:claire@example.org\nEMAIL;INTERNET;WORK:c.martin@ecole.example\n"
+                      "NOTE;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:Professeure des =C3=A9coles\nEND:VCARD");
+
+    QTest::newRow("3.0 folded line, type list, repeated plain e-mail")
+        << QByteArray("BEGIN:VCARD\nVERSION:3.0\nFN:Jean Dupont\nN:Dupont;Jean;;;\nTEL;TYPE=HOME,CELL:01 23 45\n"
+                      "EMAIL:jean@example.org\nEMAIL:jean.dupont@example.org\n"
+                      "ADR;TYPE=WORK:;;1 rue Haute;Lyon;;69001;France\n"
+                      "NOTE:Une note longue qui conti\n nue sur la ligne suivante\nEND:VCARD\n")
+        << 1 << QStringLiteral("Jean Dupont")
+        << QByteArray("BEGIN:VCARD\nVERSION:2.1\nFN:Jean Dupont\nN:Dupont;Jean;;;\nTEL;HOME;CELL:01 23 45\n"
+                      "EMAIL:jean.dupont@example.org\nADR;WORK:;;1 rue Haute;Lyon;;69001;France\n"
+                      "NOTE:Une note longue qui conti\nEND:VCARD")
+        << QByteArray("BEGIN:VCARD\nVERSION:3.0\nFN:Jean Dupont\nN:Dupont;Jean;;;\nTEL;TYPE=HOME,CELL:01 23 45\n"
+                      "EMAIL:jean.dupont@example.org\nADR;TYPE=WORK:;;1 rue Haute;Lyon;;69001;France\n"
+                      "NOTE:Une note longue qui conti\nEND:VCARD");
+
+    QTest::newRow("folded continuation holding a colon becomes its own property")
+        << QByteArray("BEGIN:VCARD\nFN:A\nNOTE:rendez-vous\n  demain:10:30\nEND:VCARD")
+        << 1 << QStringLiteral("A")
+        << QByteArray("BEGIN:VCARD\nVERSION:2.1\nFN:A\nNOTE:rendez-vous\nDEMAIN:10:30\nEND:VCARD") << QByteArray();
+
+    QTest::newRow("missing fields")
+        << QByteArray("BEGIN:VCARD\nVERSION:2.1\nFN\nEMAIL:\nN:;;;;\nEND:VCARD")
+        << 1 << QString()
+        << QByteArray("BEGIN:VCARD\nVERSION:2.1\nEMAIL:\nN:;;;;\nEND:VCARD") << QByteArray();
+
+    QTest::newRow("white space simplified")
+        << QByteArray("BEGIN:VCARD\n FN:  Jean   Dupont \nEND:VCARD")
+        << 1 << QStringLiteral("Jean Dupont")
+        << QByteArray("BEGIN:VCARD\nVERSION:2.1\nFN: Jean Dupont\nEND:VCARD") << QByteArray();
+
+    QTest::newRow("lower-case fn is not the formatted name")
+        << QByteArray("BEGIN:VCARD\nfn:Jean\nEND:VCARD")
+        << 1 << QString()
+        << QByteArray("BEGIN:VCARD\nVERSION:2.1\nFN:Jean\nEND:VCARD") << QByteArray();
+
+    QTest::newRow("unterminated block")
+        << QByteArray("BEGIN:VCARD\nFN:Solo") << 1 << QStringLiteral("Solo")
+        << QByteArray("BEGIN:VCARD\nVERSION:2.1\nFN:Solo\nEND:VCARD") << QByteArray();
+
+    QTest::newRow("unterminated block after a complete one is dropped")
+        << QByteArray("BEGIN:VCARD\nFN:Premier\nEND:VCARD\nBEGIN:VCARD\nFN:Second") << 1 << QStringLiteral("Premier")
+        << QByteArray("BEGIN:VCARD\nVERSION:2.1\nFN:Premier\nEND:VCARD") << QByteArray();
+
+    QTest::newRow("two blocks, lines outside ignored")
+        << QByteArray("FN:Dehors\nEND:VCARD\nBEGIN:VCARD\nFN:Un\nBEGIN:VCARD\nEND:VCARD\nNOTE:x\n"
+                      "BEGIN:VCARD\nFN:Deux\nEND:VCARD")
+        << 2 << QStringLiteral("Un")
+        << QByteArray("BEGIN:VCARD\nVERSION:2.1\nFN:Un\nEND:VCARD") << QByteArray();
+
+    QTest::newRow("empty text") << QByteArray() << 1 << QString()
+                                << QByteArray("BEGIN:VCARD\nVERSION:2.1\nEND:VCARD") << QByteArray();
+    QTest::newRow("no block") << QByteArray("FN:Jean\nEND:VCARD") << 1 << QString()
+                              << QByteArray("BEGIN:VCARD\nVERSION:2.1\nEND:VCARD") << QByteArray();
+}
+
+void TestVCard::readsSamples()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(int, cards);
+    QFETCH(QString, formattedName);
+    QFETCH(QByteArray, written21);
+    QFETCH(QByteArray, written30);
+
+    const QList<vCard> read = vCard::fromByteArray(input);
+    QCOMPARE(read.size(), cards);
+    const vCard card = read.first();
+    QCOMPARE(card.formattedName(), formattedName);
+    QCOMPARE(card.toByteArray(version21), written21);
+    if (!written30.isEmpty())
+        QCOMPARE(card.toByteArray(version30), written30);
+
+    // What we write reads back as the same text; as the same card too, unless a name was
+    // read in lower case (names are written upper-cased).
+    const vCard again = vCard::fromByteArray(written21).first();
+    QCOMPARE(again.toByteArray(version21), written21);
+    bool upperNames = true;
+    for (const vCardProperty &p : card.properties())
+        upperNames = upperNames && p.name() == p.name().toUpper();
+    if (upperNames) {
+        QVERIFY(again == card);
+        QVERIFY(vCard::fromByteArray(card.toByteArray(version30)).first() == card);
+    }
+}
+
+void TestVCard::parameterText_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("3.0 groups types first") << int(version30) << QByteArray("TYPE=HOME,WORK;X-PREF;CHARSET=UTF-8;ENCODING=B");
+    QTest::newRow("2.1 keeps list order") << int(version21) << QByteArray("HOME;X-PREF;ENCODING=B;WORK;CHARSET=UTF-8");
+    QTest::newRow("other version") << 7 << QByteArray();
+}
+
+void TestVCard::parameterText()
+{
+    QFETCH(int, version);
+    QFETCH(QByteArray, expected);
+    const QList<vCardParam> params = QList<vCardParam>()
+                                     << vCardParam(QStringLiteral("home"), typeParam)
+                                     << vCardParam(QStringLiteral("x-pref"), otherParam)
+                                     << vCardParam(QStringLiteral("b"), encodingParam)
+                                     << vCardParam(QStringLiteral("work"), typeParam)
+                                     << vCardParam(QStringLiteral("utf-8"), charsetParam);
+    QCOMPARE(vCardParam::toByteArray(params, version), expected);
+    QCOMPARE(vCardParam::toByteArray(QList<vCardParam>(), version), QByteArray());
+}
+
+void TestVCard::readsParameters()
+{
+    const QList<vCardParam> params = vCardParam::fromByteArray("TYPE=HOME,CELL;ENCODING=BASE64;CHARSET=UTF-8;VOICE;type=home");
+    const QList<vCardParam> expected = QList<vCardParam>()
+                                       << vCardParam(QStringLiteral("HOME"), typeParam)
+                                       << vCardParam(QStringLiteral("CELL"), typeParam)
+                                       << vCardParam(QStringLiteral("BASE64"), encodingParam)
+                                       << vCardParam(QStringLiteral("UTF-8"), charsetParam)
+                                       << vCardParam(QStringLiteral("VOICE"), otherParam)
+                                       << vCardParam(QStringLiteral("type=home"), otherParam);
+    QCOMPARE(params.size(), expected.size());
+    for (int i = 0; i < params.size(); ++i)
+        QVERIFY2(params.at(i) == expected.at(i), qPrintable(params.at(i).value()));
+    QVERIFY(vCardParam::fromByteArray("   ").isEmpty());
+    // Lower-case letters are written upper-cased, other characters unchanged.
+    QCOMPARE(vCardParam(QStringLiteral("type=ménage"), otherParam).toByteArray(version21),
+             QStringLiteral("TYPE=MéNAGE").toUtf8());
+}
+
+void TestVCard::propertyLines()
+{
+    const QList<vCardProperty> props = vCardProperty::fromByteArray(
+        "NOTE:rendez-vous 10:30\nVERSION:3.0\nsans deux-points\nADR:;;1 rue Haute;Lyon;;;France\nEND:VCARD\nFN:apres");
+    QCOMPARE(props.size(), 2);
+    QCOMPARE(props.at(0).name(), QStringLiteral("NOTE"));
+    QCOMPARE(props.at(0).values(), QStringList() << QStringLiteral("rendez-vous 10:30"));
+    QCOMPARE(props.at(1).values().size(), 7);
+    QCOMPARE(props.at(1).values().at(2), QStringLiteral("1 rue Haute"));
+
+    // A value holding ";" is written unescaped and reads back as two values.
+    const vCardProperty note(QStringLiteral("note"), QStringList() << QStringLiteral("a;b"));
+    QCOMPARE(note.toByteArray(version21), QByteArray("NOTE:a;b"));
+    QCOMPARE(vCardProperty::fromByteArray(note.toByteArray(version21)).first().values().size(), 2);
+    QCOMPARE(vCardProperty(QStringLiteral("X"), QStringLiteral("a;;b")).values().size(), 3);
+    QCOMPARE(vCardProperty(QStringLiteral("X"), QString()).values(), QStringList(QString()));
+}
+
+void TestVCard::replaceRule()
+{
+    vCard card;
+    card.addProperty(vCardProperty(QStringLiteral("FN"), QStringLiteral("Jean")));
+    card.addProperty(vCardProperty(QStringLiteral("TEL"), QStringLiteral("1"), QStringLiteral("HOME")));
+    card.addProperty(vCardProperty(QStringLiteral("TEL"), QStringLiteral("2"), QStringLiteral("WORK")));
+    card.addProperty(vCardProperty(QStringLiteral("TEL"), QStringLiteral("3"), QStringLiteral("HOME")));
+    card.addProperty(vCardProperty(QStringLiteral("FN"), QStringLiteral("Jeanne")));
+    QCOMPARE(card.count(), 3);
+    QCOMPARE(card.properties().at(0).value(), QStringLiteral("Jeanne"));
+    QCOMPARE(card.properties().at(1).value(), QStringLiteral("3"));
+    QCOMPARE(card.properties().at(2).value(), QStringLiteral("2"));
+}
+
+void TestVCard::lookup()
+{
+    vCard card;
+    card.addProperty(vCardProperty(QStringLiteral("EMAIL"), QStringLiteral("a@x"), QStringLiteral("INTERNET;HOME")));
+    card.addProperty(vCardProperty(QStringLiteral("EMAIL"), QStringLiteral("b@x"), QStringLiteral("WORK")));
+    const QList<vCardParam> home = vCardParam::fromByteArray("HOME");
+    QCOMPARE(card.property(QStringLiteral("EMAIL"), home, false).value(), QStringLiteral("a@x"));
+    QVERIFY(!card.contains(QStringLiteral("EMAIL"), home, true));
+    QCOMPARE(card.property(QStringLiteral("EMAIL"), vCardParam::fromByteArray("WORK"), true).value(), QStringLiteral("b@x"));
+    QCOMPARE(card.property(QStringLiteral("EMAIL")).value(), QStringLiteral("a@x"));
+    QVERIFY(card.contains(vCardProperty(QStringLiteral("EMAIL"), QStringLiteral("b@x"))));
+
+    const vCardProperty absent = card.property(QStringLiteral("TEL"));
+    QVERIFY(absent.name().isEmpty());
+    QVERIFY(absent.values().isEmpty());
+    QVERIFY(absent.params().isEmpty());
+    QVERIFY(!card.contains(QStringLiteral("email")));
+}
+
+void TestVCard::equality_data()
+{
+    QTest::addColumn<QByteArray>("a");
+    QTest::addColumn<QByteArray>("b");
+    QTest::addColumn<bool>("equal");
+    QTest::newRow("same person") << QByteArray("BEGIN:VCARD\nFN:Jean Dupont\nN:Dupont;Jean;;;\nEND:VCARD")
+                                 << QByteArray("BEGIN:VCARD\nFN:Jean Dupont\nN:Dupont;Jean;;;\nEND:VCARD") << true;
+    // Two people whose cards merely have the same shape are different people.
+    QTest::newRow("two people, same shape") << QByteArray("BEGIN:VCARD\nFN:Jean Dupont\nN:Dupont;Jean;;;\nEND:VCARD")
+                                            << QByteArray("BEGIN:VCARD\nFN:Anne Roy\nN:Roy;Anne;;;\nEND:VCARD") << false;
+    QTest::newRow("swapped names") << QByteArray("BEGIN:VCARD\nFN:A\nN:A;;;;\nEND:VCARD")
+                                   << QByteArray("BEGIN:VCARD\nN:A;;;;\nFN:A\nEND:VCARD") << false;
+    QTest::newRow("other count") << QByteArray("BEGIN:VCARD\nFN:A\nEND:VCARD")
+                                 << QByteArray("BEGIN:VCARD\nFN:A\nNOTE:x\nEND:VCARD") << false;
+    QTest::newRow("parameters ignored") << QByteArray("BEGIN:VCARD\nFN:A\nTEL;HOME:1\nEND:VCARD")
+                                        << QByteArray("BEGIN:VCARD\nFN:A\nTEL;WORK:1\nEND:VCARD") << true;
+    QTest::newRow("empty cards") << QByteArray() << QByteArray() << true;
+}
+
+void TestVCard::equality()
+{
+    QFETCH(QByteArray, a);
+    QFETCH(QByteArray, b);
+    QFETCH(bool, equal);
+    const vCard ca = vCard::fromByteArray(a).first();
+    const vCard cb = vCard::fromByteArray(b).first();
+    QCOMPARE(ca == cb, equal);
+    QCOMPARE(cb == ca, equal);
+    QCOMPARE(ca != cb, !equal);
+}
+
+void TestVCard::factories()
+{
+    vCard card;
+    card.addProperty(vCardProperty::createName(QStringLiteral("Jean"), QStringLiteral("Dupont")));
+    card.addProperty(vCardProperty(QStringLiteral("FN"), QStringLiteral("Jean Dupont"), QList<vCardParam>()));
+    QCOMPARE(card.toByteArray(version21), QByteArray("BEGIN:VCARD\nVERSION:2.1\nN:Dupont;Jean;;;\nFN:Jean Dupont\nEND:VCARD"));
+
+    QCOMPARE(vCardProperty::createOrganization(QStringLiteral("Ecole"), QStringList() << QStringLiteral("CP") << QStringLiteral("CE1")).value(),
+             QStringLiteral("Ecole;CP;CE1"));
+    QCOMPARE(vCardProperty::createAddress(QStringLiteral("1 rue Haute"), QStringLiteral("Lyon"), QStringLiteral("Rhône"),
+                                          QStringLiteral("69001"), QStringLiteral("France"), QStringLiteral("BP 3"),
+                                          QStringLiteral("Bât. B"))
+                 .value(),
+             QStringLiteral("BP 3;Bât. B;1 rue Haute;Lyon;Rhône;69001;France"));
+    QCOMPARE(vCardProperty::createGeographicPosition(45.764043, 4.835659).value(), QStringLiteral("45.764;4.83566"));
+    QCOMPARE(vCardProperty::createGeographicPosition(1.5e-7, -1234567.0).value(), QStringLiteral("1.5e-07;-1.23457e+06"));
+    QCOMPARE(vCardProperty::createBirthday(QDate(2015, 3, 9)).value(), QStringLiteral("2015-03-09"));
+    QCOMPARE(vCardProperty::createBirthday(QDateTime(QDate(2015, 3, 9), QTime(17, 5, 2))).value(),
+             QStringLiteral("2015-03-09T17:05:02Z"));
+    QCOMPARE(vCardProperty::createBirthday(QDate(2015, 3, 9)).name(), QStringLiteral("BDAY"));
+}
+
+void TestVCard::validity()
+{
+    QVERIFY(!vCard().isValid());
+    QVERIFY(vCard::fromByteArray("BEGIN:VCARD\nFN:A\nEND:VCARD").first().isValid());
+    QVERIFY(!vCardProperty().isValid());
+    QVERIFY(!vCardProperty(QStringLiteral("FN"), QStringList()).isValid());
+    QVERIFY(!vCardProperty(QStringLiteral("TEL"), QStringList() << QStringLiteral("1"),
+                           QList<vCardParam>() << vCardParam())
+                 .isValid());
+    QVERIFY(vCardProperty(QStringLiteral("FN"), QString()).isValid());
+}
+
+void TestVCard::files()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const vCard card = vCard::fromByteArray("BEGIN:VCARD\nFN:Zoé Lefèvre\nEMAIL;HOME:zoe@example.org\nEND:VCARD").first();
+    const QString path = dir.filePath(QStringLiteral("zoe.vcf"));
+    QVERIFY(card.saveToFile(path));
+    const QList<vCard> read = vCard::fromFile(path);
+    QCOMPARE(read.size(), 1);
+    QVERIFY(read.first() == card);
+    QCOMPARE(read.first().formattedName(), QStringLiteral("Zoé Lefèvre"));
+
+    QVERIFY(vCard::fromFile(dir.filePath(QStringLiteral("absent.vcf"))).isEmpty());
+    QVERIFY(!card.saveToFile(dir.filePath(QStringLiteral("no/such/folder/x.vcf"))));
+}
+
+QTEST_APPLESS_MAIN(TestVCard)
+#include "tst_vcard.moc"
