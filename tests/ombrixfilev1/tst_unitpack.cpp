@@ -1,0 +1,464 @@
+// Packing: the entry layout of a unit package, its XML documents, the thumbnail,
+// plain archives, round trips and failed saves.
+#include "unittesthelpers.h"
+
+#include <ombrixfilev1.h>
+#include <ombrixscolomfrv1.h>
+
+#include <QDomDocument>
+#include <QLocale>
+
+#include <memory>
+
+using namespace UnitTest;
+
+namespace {
+
+vCard person(const QString &name)
+{
+    vCard card;
+    card.addProperty(vCardProperty(QStringLiteral("FN"), name));
+    card.addProperty(vCardProperty::createName(name.section(QLatin1Char(' '), 0, 0), name.section(QLatin1Char(' '), 1)));
+    return card;
+}
+
+const QStringList kReserved = {QStringLiteral("mimetype"),     QStringLiteral("ombrix"),
+                               QStringLiteral("version"),      QStringLiteral("meta.xml"),
+                               QStringLiteral("content.xml"),  QStringLiteral("META-INF/manifest.xml"),
+                               QStringLiteral("manifest.rdf"), QStringLiteral("lom.xml")};
+
+} // namespace
+
+class TestUnitPack : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void entryLayout();
+    void independentReaderAgrees();
+    void destinationNames_data();
+    void destinationNames();
+    void plainArchive();
+    void roundTrip();
+    void reservedFilesPackedOnce();
+    void thumbnail_data();
+    void thumbnail();
+    void videoThumbnail();
+    void metaDocument();
+    void manifest();
+    void failedSaveKeepsPreviousUnit_data();
+    void failedSaveKeepsPreviousUnit();
+    void unwritableFolder();
+    void setFileList();
+
+private:
+    // A unit folder: conf/module.conf, then two pictures and a text.
+    QStringList makeUnit(const QString &folder, const QStringList &order = QStringList());
+
+    QTemporaryDir m_root;
+    QString m_tmp;
+};
+
+void TestUnitPack::initTestCase()
+{
+    QVERIFY(m_root.isValid());
+    m_tmp = m_root.path() + QStringLiteral("/tmp");
+    QVERIFY(QDir().mkpath(m_tmp));
+    qputenv("TMPDIR", m_tmp.toLocal8Bit());
+    QCoreApplication::setApplicationName(QStringLiteral("grovane-dotline"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.1.4"));
+}
+
+void TestUnitPack::cleanup()
+{
+    closeFailureBoxes();
+}
+
+QStringList TestUnitPack::makeUnit(const QString &folder, const QStringList &order)
+{
+    writeFile(folder + QStringLiteral("/conf/module.conf"), "[pointeClique]\nexerciseActivated=true\n");
+    writePicture(folder + QStringLiteral("/data/a.png"), 200, 100, Qt::red);
+    writePicture(folder + QStringLiteral("/data/b.png"), 50, 80, Qt::blue);
+    writeFile(folder + QStringLiteral("/data/notes.txt"), "texte");
+    const QStringList names = order.isEmpty() ? QStringList{QStringLiteral("data/a.png"), QStringLiteral("data/b.png"),
+                                                            QStringLiteral("data/notes.txt"), QStringLiteral("conf/module.conf")}
+                                              : order;
+    QStringList files;
+    for (const QString &name : names)
+        files << folder + QLatin1Char('/') + name;
+    return files;
+}
+
+void TestUnitPack::entryLayout()
+{
+    OmbrixFileV1 unit;
+    const QString folder = unit.obxFileGetUnitDirectory()->absolutePath();
+    QVERIFY(unit.obxFileSetFileList(makeUnit(folder), folder, QStringLiteral("obx")));
+    const QString destination = m_root.path() + QStringLiteral("/layout");
+    QVERIFY2(unit.obxFileSave(destination), qPrintable(unit.obxFileLastError()));
+    QCOMPARE(unit.obxFileGetFileName(), destination + QStringLiteral(".obx"));
+
+    const QList<Entry> entries = readEntries(destination + QStringLiteral(".obx"));
+    const QStringList expected = kReserved + QStringList{QStringLiteral("data/a.png"), QStringLiteral("Thumbnails/thumbnail.png"),
+                                                         QStringLiteral("data/b.png"), QStringLiteral("data/notes.txt"),
+                                                         QStringLiteral("conf/module.conf")};
+    QCOMPARE(names(entries), expected);
+    for (int i = 0; i < entries.size(); ++i) {
+        QCOMPARE(entries.at(i).method, i < 3 ? 0 : 8);
+        QCOMPARE(entries.at(i).externalAttr, 0x81A40000u);
+        QCOMPARE(entries.at(i).time, entries.first().time);
+    }
+    QCOMPARE(entries.at(0).data, QByteArray("application/ombrix"));
+    QCOMPARE(entries.at(1).data, QByteArray("grovane-dotline"));
+    QCOMPARE(entries.at(2).data, unit.obxFileGetVersion().toUtf8());
+    QCOMPARE(entries.at(7).data, unit.obxFileGetLOM()->obxLOMexportAsByteArray());
+    QCOMPARE(entryData(destination + QStringLiteral(".obx"), QStringLiteral("data/notes.txt")), QByteArray("texte"));
+}
+
+void TestUnitPack::independentReaderAgrees()
+{
+    OmbrixFileV1 unit;
+    const QString folder = unit.obxFileGetUnitDirectory()->absolutePath();
+    QVERIFY(unit.obxFileExport(m_root.path() + QStringLiteral("/python.obx"), makeUnit(folder), folder,
+                               QStringLiteral("obx"), true));
+    bool ok = false;
+    const QByteArray out = runPython({QStringLiteral("list"), m_root.path() + QStringLiteral("/python.obx")}, &ok);
+    QVERIFY2(ok, out.constData());
+    const QJsonObject listing = QJsonDocument::fromJson(out).object();
+    QVERIFY(listing.value(QStringLiteral("bad")).isNull());
+    QStringList listed;
+    for (const QJsonValue &e : listing.value(QStringLiteral("entries")).toArray())
+        listed << e.toArray().at(0).toString();
+    QCOMPARE(listed, names(readEntries(m_root.path() + QStringLiteral("/python.obx"))));
+    QCOMPARE(listing.value(QStringLiteral("entries")).toArray().at(0).toArray().at(1).toInt(), 0);
+    QCOMPARE(listing.value(QStringLiteral("entries")).toArray().at(3).toArray().at(1).toInt(), 8);
+}
+
+void TestUnitPack::destinationNames_data()
+{
+    QTest::addColumn<QString>("destination");
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<bool>("unitPackage");
+
+    QTest::newRow("unit + obx") << "unit" << "obx" << "unit.obx" << true;
+    QTest::newRow("unit.OBD + obd") << "unit.OBD" << "obd" << "unit.OBD" << true;
+    QTest::newRow("unit.obf + obf") << "unit.obf" << "obf" << "unit.obf" << true;
+    QTest::newRow("unit.zip + obx") << "unit.zip" << "obx" << "unit.zip.obx" << true;
+    QTest::newRow("files + zip") << "files" << "zip" << "files.zip" << false;
+    QTest::newRow("files.ZIP + zip") << "files.ZIP" << "zip" << "files.ZIP" << false;
+}
+
+void TestUnitPack::destinationNames()
+{
+    QFETCH(QString, destination);
+    QFETCH(QString, extension);
+    QFETCH(QString, written);
+    QFETCH(bool, unitPackage);
+
+    OmbrixFileV1 unit;
+    const QString folder = unit.obxFileGetUnitDirectory()->absolutePath();
+    const QString out = m_root.path() + QStringLiteral("/names/");
+    QDir().mkpath(out);
+    QVERIFY(unit.obxFileExport(out + destination, makeUnit(folder), folder, extension, false));
+    QCOMPARE(unit.obxFileGetFileName(), out + written);
+    QVERIFY(QFileInfo(out + written).isFile());
+    QCOMPARE(names(readEntries(out + written)).contains(QStringLiteral("mimetype")), unitPackage);
+    QCOMPARE(unit.obxFileGetExtension(), unitPackage ? QStringLiteral("obx") : extension);
+}
+
+void TestUnitPack::plainArchive()
+{
+    OmbrixFileV1 unit;
+    const QString folder = unit.obxFileGetUnitDirectory()->absolutePath();
+    const QString title = unit.obxFileGetTitle();
+    unit.obxFileGetLOM()->obxLOMsetGeneralTitle(QStringLiteral("fre"), QStringLiteral("Ignoré"));
+    QVERIFY(unit.obxFileExport(m_root.path() + QStringLiteral("/files"), makeUnit(folder), folder,
+                               QStringLiteral("zip"), true));
+    QCOMPARE(names(readEntries(m_root.path() + QStringLiteral("/files.zip"))),
+             QStringList({QStringLiteral("data/a.png"), QStringLiteral("Thumbnails/thumbnail.png"),
+                          QStringLiteral("data/b.png"), QStringLiteral("data/notes.txt"),
+                          QStringLiteral("conf/module.conf")}));
+    // A plain archive leaves the metadata texts alone.
+    QCOMPARE(unit.obxFileGetTitle(), title);
+}
+
+void TestUnitPack::roundTrip()
+{
+    const QString destination = m_root.path() + QStringLiteral("/roundtrip.obx");
+    QStringList relative;
+    QMap<QString, QByteArray> contents;
+    {
+        OmbrixFileV1 unit;
+        const QString folder = unit.obxFileGetUnitDirectory()->absolutePath();
+        const QStringList files = makeUnit(folder);
+        for (const QString &f : files) {
+            relative << QDir(folder).relativeFilePath(f);
+            contents.insert(relative.last(), readFile(f));
+        }
+        QSharedPointer<OmbrixLOMV1> lom = unit.obxFileGetLOM();
+        lom->obxLOMsetGeneralTitle(QStringLiteral("fre"), QStringLiteral("La girafe"));
+        lom->obxLOMaddGeneralDescription(QStringLiteral("fre"), QStringLiteral("Relier les points."));
+        lom->obxLOMaddGeneralKeyword(QStringLiteral("fre"), QStringLiteral("girafe"));
+        lom->obxLOMaddGeneralKeyword(QStringLiteral("fre"), QStringLiteral("savane"));
+        QVERIFY(lom->obxLOMaddLifeCycleContribution(QStringLiteral("author"), person(QStringLiteral("Ada Lovelace")),
+                                                    QDate::currentDate()));
+        QVERIFY(unit.obxFileSetFileList(files, folder, QStringLiteral("obx")));
+        QVERIFY(unit.obxFileSave(destination));
+        QCOMPARE(unit.obxFileGetCreator(), QStringLiteral("Ada Lovelace"));
+        QCOMPARE(unit.obxFileGetTitle(), QStringLiteral("La girafe"));
+        QCOMPARE(unit.obxFileGetKeywords(), QStringLiteral("girafe,savane"));
+    }
+
+    OmbrixFileV1 opened;
+    QVERIFY2(opened.obxFileOpen(destination), qPrintable(opened.obxFileLastError()));
+    const QString folder = opened.obxFileGetUnitDirectory()->absolutePath();
+    QStringList reopened;
+    for (const QString &f : opened.obxFileGetFileList(false))
+        reopened << QDir(folder).relativeFilePath(f);
+    QCOMPARE(reopened, relative);
+    for (const QString &name : relative)
+        QCOMPARE(readFile(folder + QLatin1Char('/') + name), contents.value(name));
+    QCOMPARE(opened.obxFileGetTitle(), QStringLiteral("La girafe"));
+    QCOMPARE(opened.obxFileGetDescription(), QStringLiteral("Relier les points."));
+    QCOMPARE(opened.obxFileGetKeywords(), QStringLiteral("girafe,savane"));
+    QCOMPARE(opened.obxFileGetCreator(), QStringLiteral("Ada Lovelace"));
+    QCOMPARE(opened.obxFileGetDate(), QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+
+    // Packed again from the opened folder, it opens with the same files and metadata.
+    const QString again = m_root.path() + QStringLiteral("/again.obx");
+    QVERIFY(opened.obxFileSetFileList(opened.obxFileGetFileList(true), folder, QStringLiteral("obx")));
+    QVERIFY2(opened.obxFileSave(again), qPrintable(opened.obxFileLastError()));
+    OmbrixFileV1 third;
+    QVERIFY(third.obxFileOpen(again));
+    QCOMPARE(third.obxFileGetFileList(false).size(), relative.size());
+    QCOMPARE(third.obxFileGetTitle(), QStringLiteral("La girafe"));
+    QCOMPARE(third.obxFileGetLOM()->obxLOMgetGeneralKeywords(QStringLiteral("fre")),
+             QStringList({QStringLiteral("girafe"), QStringLiteral("savane")}));
+}
+
+void TestUnitPack::reservedFilesPackedOnce()
+{
+    OmbrixFileV1 unit;
+    const QString folder = unit.obxFileGetUnitDirectory()->absolutePath();
+    QStringList files = makeUnit(folder);
+    writeFile(folder + QStringLiteral("/lom.xml"), "<stale/>");
+    writeFile(folder + QStringLiteral("/Thumbnails/thumbnail.png"), "stale");
+    files << folder + QStringLiteral("/lom.xml") << folder + QStringLiteral("/Thumbnails/thumbnail.png") << files.first();
+    QVERIFY(unit.obxFileExport(m_root.path() + QStringLiteral("/once.obx"), files, folder, QStringLiteral("obx"), true));
+    const QStringList listed = names(readEntries(m_root.path() + QStringLiteral("/once.obx")));
+    QCOMPARE(listed.count(QStringLiteral("lom.xml")), 1);
+    QCOMPARE(listed.count(QStringLiteral("Thumbnails/thumbnail.png")), 1);
+    QCOMPARE(listed.count(QStringLiteral("data/a.png")), 1);
+    QVERIFY(entryData(m_root.path() + QStringLiteral("/once.obx"), QStringLiteral("lom.xml")) != "<stale/>");
+}
+
+void TestUnitPack::thumbnail_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QRect>("picture");  // where the first picture lands; null: plain background
+
+    // 200 x 100 scales to 124 x 62, centred in the 124 x 124 area 2 pixels in.
+    QTest::newRow("wide picture") << "data/a.png" << QRect(2, 33, 124, 62);
+    // 50 x 80 scales to 77 x 124.
+    QTest::newRow("tall picture") << "data/b.png" << QRect(25, 2, 77, 124);
+    QTest::newRow("settings first") << "conf/module.conf" << QRect();
+}
+
+void TestUnitPack::thumbnail()
+{
+    QFETCH(QString, first);
+    QFETCH(QRect, picture);
+
+    OmbrixFileV1 unit;
+    const QString folder = unit.obxFileGetUnitDirectory()->absolutePath();
+    QStringList order{QStringLiteral("data/a.png"), QStringLiteral("data/b.png"), QStringLiteral("conf/module.conf")};
+    order.removeAll(first);
+    order.prepend(first);
+    const QString destination = m_root.path() + QStringLiteral("/thumb.obx");
+    QVERIFY(unit.obxFileExport(destination, makeUnit(folder, order), folder, QStringLiteral("obx"), true));
+
+    const QStringList listed = names(readEntries(destination));
+    QCOMPARE(listed.indexOf(QStringLiteral("Thumbnails/thumbnail.png")), listed.indexOf(first) + 1);
+    QCOMPARE(listed.count(QStringLiteral("Thumbnails/thumbnail.png")), 1);
+
+    const QImage thumbnail = QImage::fromData(entryData(destination, QStringLiteral("Thumbnails/thumbnail.png")));
+    QCOMPARE(thumbnail.size(), QSize(128, 128));
+    Q_INIT_RESOURCE(ombrixfilev1);
+    const QImage background(QStringLiteral(":/ombrixfilev1/fond-vide"));
+    if (picture.isNull()) {
+        QCOMPARE(thumbnail.convertToFormat(QImage::Format_ARGB32), background.convertToFormat(QImage::Format_ARGB32));
+        return;
+    }
+    const QColor colour = first.endsWith(QLatin1String("a.png")) ? QColor(Qt::red) : QColor(Qt::blue);
+    QCOMPARE(thumbnail.pixelColor(picture.center()), colour);
+    QCOMPARE(thumbnail.pixelColor(picture.left() + 1, picture.top() + 1), colour);
+    QCOMPARE(thumbnail.pixelColor(picture.right() - 1, picture.bottom() - 1), colour);
+    const QPoint outside = picture.width() > picture.height() ? QPoint(64, picture.top() - 4) : QPoint(picture.left() - 4, 64);
+    QVERIFY(thumbnail.pixelColor(outside) != colour);
+}
+
+void TestUnitPack::videoThumbnail()
+{
+    OmbrixFileV1 unit;
+    const QString folder = unit.obxFileGetUnitDirectory()->absolutePath();
+    writeFile(folder + QStringLiteral("/data/film.ogv"), "not really a film");
+    writePicture(folder + QStringLiteral("/data/.thumbnails/film.png"), 64, 48, Qt::green);
+    const QString destination = m_root.path() + QStringLiteral("/video.obx");
+    QVERIFY(unit.obxFileExport(destination, {folder + QStringLiteral("/data/film.ogv")}, folder, QStringLiteral("obx"), true));
+    const QImage thumbnail = QImage::fromData(entryData(destination, QStringLiteral("Thumbnails/thumbnail.png")));
+    QCOMPARE(thumbnail.size(), QSize(64, 48));
+    QCOMPARE(thumbnail.pixelColor(10, 10), QColor(Qt::green));
+}
+
+void TestUnitPack::metaDocument()
+{
+    OmbrixFileV1 unit;
+    const QString folder = unit.obxFileGetUnitDirectory()->absolutePath();
+    QSharedPointer<OmbrixLOMV1> lom = unit.obxFileGetLOM();
+    lom->obxLOMsetGeneralTitle(QStringLiteral("fre"), QStringLiteral("Le lion"));
+    // Authored on another day: the packing day has no author, so the placeholder stands.
+    QVERIFY(lom->obxLOMaddLifeCycleContribution(QStringLiteral("author"), person(QStringLiteral("Old Author")),
+                                                QDate(2020, 1, 2)));
+    const QString destination = m_root.path() + QStringLiteral("/meta.obx");
+    QVERIFY(unit.obxFileExport(destination, makeUnit(folder), folder, QStringLiteral("obx"), false));
+
+    QDomDocument doc;
+    QVERIFY(doc.setContent(entryData(destination, QStringLiteral("meta.xml"))));
+    const QDomElement root = doc.documentElement();
+    QCOMPARE(root.tagName(), QStringLiteral("office:document-meta"));
+    QCOMPARE(root.attribute(QStringLiteral("office:version")), QStringLiteral("1.2"));
+    QCOMPARE(root.attribute(QStringLiteral("xmlns:dc")), QStringLiteral("http://purl.org/dc/elements/1.1/"));
+    const QDomElement meta = root.firstChildElement(QStringLiteral("office:meta"));
+    QStringList order;
+    for (QDomElement e = meta.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+        order << e.tagName();
+    QCOMPARE(order, QStringList({"meta:generator", "meta:initial-creator", "dc:creator", "dc:title", "dc:description",
+                                 "dc:date", "dc:language", "meta:keyword", "dc:subject"}));
+    auto text = [&](const char *name) { return meta.firstChildElement(QLatin1String(name)).text(); };
+    const QString placeholder =
+        lom->obxLOMgetLifeCycleContributionEntities(QStringLiteral("author"), QDate::currentDate()).first().formattedName();
+    QVERIFY(!placeholder.isEmpty());
+    QCOMPARE(text("meta:initial-creator"), placeholder);
+    QCOMPARE(text("dc:creator"), placeholder);
+    QCOMPARE(text("dc:title"), QStringLiteral("Le lion"));
+    QCOMPARE(text("dc:date"), QDate::currentDate().toString(Qt::ISODate));
+    QCOMPARE(text("dc:language"), QLocale::system().name().section(QLatin1Char('_'), 0, 0));
+    QCOMPARE(text("meta:keyword"), QString());
+    QCOMPARE(text("dc:subject"), QString());
+    QVERIFY(text("meta:generator").startsWith(QStringLiteral("grovane-dotline/1.1.4$Unix ")));
+
+    QVERIFY(doc.setContent(entryData(destination, QStringLiteral("content.xml"))));
+    const QDomElement body = doc.documentElement().firstChildElement(QStringLiteral("office:body"))
+                                 .firstChildElement(QStringLiteral("office:text"));
+    QCOMPARE(body.elementsByTagName(QStringLiteral("text:p")).size(), 8);
+    QVERIFY(body.firstChildElement().text().startsWith(QStringLiteral("Bonjour, ceci n'est pas")));
+    QVERIFY(doc.setContent(entryData(destination, QStringLiteral("manifest.rdf"))));
+    QCOMPARE(doc.documentElement().elementsByTagName(QStringLiteral("rdf:Description")).size(), 3);
+}
+
+void TestUnitPack::manifest()
+{
+    OmbrixFileV1 unit;
+    const QString folder = unit.obxFileGetUnitDirectory()->absolutePath();
+    writeFile(folder + QStringLiteral("/conf/module.conf"), "[a]\n");
+    writePicture(folder + QStringLiteral("/data/a.JPG"), 10, 10, Qt::red, "JPEG");
+    writeFile(folder + QStringLiteral("/data/notes.pdf"), "%PDF");
+    const QStringList files{folder + QStringLiteral("/conf/module.conf"), folder + QStringLiteral("/data/a.JPG"),
+                            folder + QStringLiteral("/data/notes.pdf")};
+    const QString destination = m_root.path() + QStringLiteral("/manifest.obx");
+    QVERIFY(unit.obxFileExport(destination, files, folder, QStringLiteral("obx"), false));
+
+    QDomDocument doc;
+    QVERIFY(doc.setContent(entryData(destination, QStringLiteral("META-INF/manifest.xml"))));
+    QStringList entries;
+    const QDomNodeList list = doc.documentElement().elementsByTagName(QStringLiteral("manifest:file-entry"));
+    for (int i = 0; i < list.size(); ++i) {
+        const QDomElement e = list.at(i).toElement();
+        entries << e.attribute(QStringLiteral("manifest:full-path")) + QLatin1Char('=')
+                       + e.attribute(QStringLiteral("manifest:media-type"));
+    }
+    QCOMPARE(entries, QStringList({"/=application/vnd.oasis.opendocument.text", "content.xml=text/xml",
+                                   "meta.xml=text/xml", "conf/module.conf=text/xml", "data/a.JPG=image/jpeg"}));
+}
+
+void TestUnitPack::failedSaveKeepsPreviousUnit_data()
+{
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("file outside the base") << "outside";
+    QTest::newRow("missing file") << "missing";
+    QTest::newRow("read error while packing") << "unreadable";
+}
+
+void TestUnitPack::failedSaveKeepsPreviousUnit()
+{
+    QFETCH(QString, problem);
+
+    OmbrixFileV1 unit;
+    const QString folder = unit.obxFileGetUnitDirectory()->absolutePath();
+    QStringList files = makeUnit(folder);
+    const QString destination = m_root.path() + QStringLiteral("/keep/unit.obx");
+    QDir().mkpath(QFileInfo(destination).absolutePath());
+    QVERIFY(unit.obxFileExport(destination, files, folder, QStringLiteral("obx"), true));
+    const QByteArray previous = readFile(destination);
+
+    if (problem == QLatin1String("outside")) {
+        writeFile(m_root.path() + QStringLiteral("/elsewhere.txt"), "x");
+        files << m_root.path() + QStringLiteral("/elsewhere.txt");
+    } else if (problem == QLatin1String("missing")) {
+        files << folder + QStringLiteral("/data/gone.png");
+    } else {
+        // Opens like a file but fails on the first read, after the archive was begun.
+        QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), folder + QStringLiteral("/data/zz-broken.png")));
+        files << folder + QStringLiteral("/data/zz-broken.png");
+    }
+    QVERIFY(!unit.obxFileExport(destination, files, folder, QStringLiteral("obx"), true));
+    QVERIFY(!unit.obxFileLastError().isEmpty());
+    QCOMPARE(readFile(destination), previous);
+    QCOMPARE(QDir(QFileInfo(destination).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("unit.obx")});
+    QTRY_COMPARE(failureBoxes().size(), 1);
+}
+
+void TestUnitPack::unwritableFolder()
+{
+    OmbrixFileV1 unit;
+    const QString folder = unit.obxFileGetUnitDirectory()->absolutePath();
+    const QStringList files = makeUnit(folder);
+    const QString target = m_root.path() + QStringLiteral("/readonly");
+    QDir().mkpath(target);
+    QVERIFY(unit.obxFileExport(target + QStringLiteral("/unit.obx"), files, folder, QStringLiteral("obx"), true));
+    const QByteArray previous = readFile(target + QStringLiteral("/unit.obx"));
+    QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const bool writable = QTemporaryFile(target + QStringLiteral("/probe.XXXXXX")).open();
+    if (writable) {
+        QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QSKIP("Running with rights that ignore folder permissions");
+    }
+    const bool saved = unit.obxFileExport(target + QStringLiteral("/unit.obx"), files, folder, QStringLiteral("obx"), true);
+    QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QVERIFY(!saved);
+    QCOMPARE(readFile(target + QStringLiteral("/unit.obx")), previous);
+    QTRY_COMPARE(failureBoxes().size(), 1);
+}
+
+void TestUnitPack::setFileList()
+{
+    OmbrixFileV1 unit;
+    QVERIFY(!unit.obxFileSetFileList({}, QStringLiteral("/base"), QStringLiteral("obx")));
+    QVERIFY(!unit.obxFileSetFileList({QStringLiteral("/base/a")}, QString(), QStringLiteral("obx")));
+    QVERIFY(!unit.obxFileSetFileList({QStringLiteral("/base/a")}, QStringLiteral("/base"), QString()));
+    QVERIFY(unit.obxFileSetFileList({QStringLiteral("/base/a"), QStringLiteral("/base/b"), QStringLiteral("/base/a")},
+                                    QStringLiteral("/base"), QStringLiteral("obx")));
+    QCOMPARE(unit.obxFileGetFileList(true), QStringList({QStringLiteral("/base/a"), QStringLiteral("/base/b")}));
+    // Nothing handed in yet: a save has no base folder and refuses.
+    OmbrixFileV1 empty;
+    QVERIFY(!empty.obxFileSave(m_root.path() + QStringLiteral("/nothing")));
+    QVERIFY(!QFileInfo::exists(m_root.path() + QStringLiteral("/nothing.obx")));
+}
+
+QTEST_MAIN(TestUnitPack)
+#include "tst_unitpack.moc"
