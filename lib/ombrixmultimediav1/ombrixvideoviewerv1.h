@@ -1,0 +1,63 @@
+#ifndef OMBRIXVIDEOVIEWERV1_H
+#define OMBRIXVIDEOVIEWERV1_H
+
+#include <QBoxLayout>
+#include <QMediaPlayer>
+#include <QTextEdit>
+#include <QVideoWidget>
+
+#include "ombrixaudioplayerv1.h"
+#include "ombrixmediaviewerinterface.h"
+
+// Plays the media's picture path as a video, with its text and an optional separate sound.
+class OmbrixVideoViewerV1 : public OmbrixMediaViewerInterface
+{
+    Q_OBJECT
+public:
+    OmbrixVideoViewerV1(const QString &media, const QString &sound, const QString &text);
+    ~OmbrixVideoViewerV1() override;
+
+    void obxMediaViewerSetPicture(const QString &path) override;
+    void obxMediaViewerSetText(const QString &text) override;
+    void obxMediaViewerSetSound(const QString &sound) override;
+    void obxMediaViewerSetMedia(const QString &path, const QString &sound, const QString &text) override;
+    void obxMediaViewerSetTextPosition(enumAlignment position) override;
+    QBoxLayout *obxMediaViewerGetLayout() override;
+    Qt::Alignment obxMediaViewerGetTextAlignment() override;
+    void obxMediaViewerSetTextAlignment(Qt::Alignment alignment) override;
+    int obxMediaViewerGetFontSize() override;
+    void obxMediaViewerSetFontSize(int pointSize) override;
+
+    // For tests: the parts the viewer drives.
+    QMediaPlayer *obxVideoViewerPlayer() const { return m_mediaPlayer; }
+    QTextEdit *obxVideoViewerTextEdit() const { return m_textEdit; }
+    OmbrixAudioPlayerV1 *obxMediaViewerGetAudioPlayer() const { return m_audioPlayer; }
+
+public slots:
+    void slotObxMediaViewerPlay() override;
+    void slotObxMediaViewerPause() override;
+    void slotObxMediaViewerStop() override;
+    void slotObxMediaViewerResume() override;
+
+private slots:
+    void slotObxMediaStatusChanged(QMediaPlayer::MediaStatus newStatus);
+    void slotObxPlayingFinished();
+    void slotObxStateChanged(QAudio::State newState);
+    void slotObxDurationChanged(qint64 duration);
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void updateVideo(const QString &sound, const QString &text);
+
+    QBoxLayout *m_layout = nullptr;
+    QString m_media;
+    QMediaPlayer *m_mediaPlayer = nullptr;
+    QVideoWidget *m_videoWidget = nullptr;
+    QString m_text;
+    QTextEdit *m_textEdit = nullptr;
+    QString m_sound;
+    OmbrixAudioPlayerV1 *m_audioPlayer = nullptr;
+    qint64 m_duration = 0;
+};
+
+#endif
