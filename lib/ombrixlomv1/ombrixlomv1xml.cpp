@@ -49,6 +49,8 @@ bool withinBounds(const QByteArray &xml, int maxBytes, int maxDepth)
         return false;
     }
     QXmlStreamReader reader(xml);
+    // Names are matched as written, prefixes included, as the DOM parse does below.
+    reader.setNamespaceProcessing(false);
     int depth = 0;
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
