@@ -112,4 +112,5 @@ void OmbrixApplicationV1::setupLogging()
             logger.addDestination(createFileDestination(fileName, SizeRotation, 4194304, 5));
         }
     }
+    OMBRIX_LOG_TRACE << Q_FUNC_INFO << QCoreApplication::applicationName() << QCoreApplication::applicationVersion();
 }

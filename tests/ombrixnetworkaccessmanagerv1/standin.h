@@ -5,6 +5,10 @@
 #include <cstdlib>
 #include <vector>
 
+#ifndef OMBRIX_STANDIN_SCRIPT
+#define OMBRIX_STANDIN_SCRIPT OMBRIX_TEST_SOURCE_DIR "/sso_standin.py"
+#endif
+
 // Without a stand-in address, re-run this test under the local sign-on stand-in,
 // which sets the endpoint variables before the program's constants are built.
 #define OMBRIX_STANDIN_MAIN(TestClass)                                              \
@@ -13,7 +17,7 @@
         if (!getenv("OMBRIX_STANDIN_BASE")) {                                       \
             std::vector<char *> args;                                               \
             args.push_back(const_cast<char *>("python3"));                          \
-            args.push_back(const_cast<char *>(OMBRIX_TEST_SOURCE_DIR "/sso_standin.py")); \
+            args.push_back(const_cast<char *>(OMBRIX_STANDIN_SCRIPT));               \
             args.push_back(const_cast<char *>("--"));                               \
             for (int i = 0; i < argc; ++i)                                          \
                 args.push_back(argv[i]);                                            \

@@ -1,0 +1,168 @@
+#include <QtTest>
+#include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTemporaryDir>
+
+#include "standin.h"
+
+// Runs the program itself, with a private home folder and the sign-on
+// endpoint pointed at the local stand-in.
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+    QScopedPointer<QTemporaryDir> home;
+
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home->path());
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("ASAN_OPTIONS", "detect_leaks=0");
+        return env;
+    }
+    QString logFile() const { return home->filePath("grovane/ombrix-quendis/logs/grovane-dotline.log"); }
+    int signOnRequests()
+    {
+        QNetworkAccessManager plain;
+        QNetworkReply *r = plain.get(QNetworkRequest(QUrl(qEnvironmentVariable("OMBRIX_STANDIN_BASE") + "__requests")));
+        QSignalSpy done(r, &QNetworkReply::finished);
+        done.wait(20000);
+        const int n = QJsonDocument::fromJson(r->readAll()).array().size();
+        delete r;
+        return n;
+    }
+    void clearServer()
+    {
+        QNetworkAccessManager plain;
+        QNetworkReply *r = plain.get(QNetworkRequest(QUrl(qEnvironmentVariable("OMBRIX_STANDIN_BASE") + "__clear")));
+        QSignalSpy done(r, &QNetworkReply::finished);
+        done.wait(20000);
+        delete r;
+    }
+    static void stop(QProcess &p)
+    {
+        p.terminate();
+        if (!p.waitForFinished(20000)) {
+            p.kill();
+            p.waitForFinished(20000);
+        }
+    }
+
+private slots:
+    void init()
+    {
+        home.reset(new QTemporaryDir);
+        clearServer();
+    }
+
+    void endsAtOnce_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("output");
+        QTest::newRow("help") << QStringList{"--help"} << 0 << "--nolog";
+        QTest::newRow("version") << QStringList{"--version"} << 0 << "grovane-dotline 1.1.4";
+        QTest::newRow("user without @") << QStringList{"-u", "eleve.nubrant.example", "-p", "pw"} << 0 << "--nolog";
+        QTest::newRow("one-letter domain end") << QStringList{"-u", "eleve@nubrant.e", "-p", "pw"} << 0 << "--nolog";
+        QTest::newRow("user without password") << QStringList{"-u", "eleve@nubrant.example"} << 0 << "--nolog";
+        QTest::newRow("password alone") << QStringList{"-p", "pw"} << 0 << "--nolog";
+        QTest::newRow("unknown option") << QStringList{"--bogus"} << 1 << "bogus";
+    }
+    void endsAtOnce()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, output);
+        QProcess p;
+        p.setProcessEnvironment(environment());
+        p.start(QStringLiteral(GROVANE_PROGRAM), arguments);
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), exitCode);
+        const QString all = QString::fromLocal8Bit(p.readAllStandardOutput() + p.readAllStandardError());
+        QVERIFY2(all.contains(output), qPrintable(all));
+        // None of these reached the sign-on.
+        QCOMPARE(signOnRequests(), 0);
+    }
+
+    void passwordHidden_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("separate") << QStringList{"-u", "ELEVE@NUBRANT.EXAMPLE", "-p", "s3cret-Pass"};
+        QTest::newRow("long") << QStringList{"--user", "eleve@nubrant.example", "--password", "s3cret-Pass"};
+        QTest::newRow("long with =") << QStringList{"--user=eleve@nubrant.example", "--password=s3cret-Pass"};
+        QTest::newRow("joined short") << QStringList{"-ueleve@nubrant.example", "-ps3cret-Pass"};
+        QTest::newRow("with nolog flag") << QStringList{"-u", "eleve@nubrant.example", "-np", "s3cret-Pass"};
+    }
+    void passwordHidden()
+    {
+        QFETCH(QStringList, arguments);
+        const QString password = qEnvironmentVariable("OMBRIX_STANDIN_PASSWORD");
+        QVERIFY(QDir(home->path()).mkpath("grovane/ombrix-quendis/logs"));
+        QProcess p;
+        p.setProcessEnvironment(environment());
+        p.start(QStringLiteral(GROVANE_PROGRAM), arguments);
+        QVERIFY(p.waitForStarted(20000));
+        // The sign-on (challenge, then the answer with the credentials) comes before the splash.
+        QTRY_VERIFY_WITH_TIMEOUT(signOnRequests() >= 2, 60000);
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(p.processId()));
+        QVERIFY(cmdline.open(QIODevice::ReadOnly));
+        const QByteArray shown = cmdline.readAll();
+        QVERIFY2(!shown.contains(password.toUtf8()), shown.constData());
+        QVERIFY2(shown.contains(QByteArray(password.size(), 'x')), shown.constData());
+        stop(p);
+        const QByteArray err = p.readAllStandardError();
+        QVERIFY(!err.contains(password.toUtf8()));
+        QFile log(logFile());
+        if (log.open(QIODevice::ReadOnly))
+            QVERIFY(!log.readAll().contains(password.toUtf8()));
+    }
+
+    void loggingOnAndOff()
+    {
+        QVERIFY(QDir(home->path()).mkpath("grovane/ombrix-quendis/logs"));
+        {
+            QProcess p;
+            p.setProcessEnvironment(environment());
+            p.start(QStringLiteral(GROVANE_PROGRAM), QStringList());
+            QVERIFY(p.waitForStarted(20000));
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(logFile()).size() > 0, 60000);
+            stop(p);
+            QVERIFY(p.readAllStandardError().contains("[T] "));
+            QFile log(logFile());
+            QVERIFY(log.open(QIODevice::ReadOnly));
+            QVERIFY(log.readAll().startsWith("[T] "));
+            QVERIFY(QFile::remove(logFile()));
+        }
+        {
+            QProcess p;
+            p.setProcessEnvironment(environment());
+            p.start(QStringLiteral(GROVANE_PROGRAM), QStringList{"--nolog"});
+            QVERIFY(p.waitForStarted(20000));
+            QTest::qWait(3000);
+            stop(p);
+            QVERIFY(!QFile::exists(logFile()));
+            QVERIFY(!p.readAllStandardError().contains("[T] "));
+        }
+    }
+
+    void withoutLogFolderStandardErrorOnly()
+    {
+        QProcess p;
+        p.setProcessEnvironment(environment());
+        p.setProcessChannelMode(QProcess::SeparateChannels);
+        p.start(QStringLiteral(GROVANE_PROGRAM), QStringList());
+        QVERIFY(p.waitForStarted(20000));
+        QByteArray err;
+        QTRY_VERIFY_WITH_TIMEOUT((err += p.readAllStandardError()).contains("[T] "), 60000);
+        stop(p);
+        QVERIFY(!QFile::exists(logFile()));
+        QVERIFY(!QDir(home->filePath("grovane")).exists());
+    }
+};
+
+OMBRIX_STANDIN_MAIN(TestCommandLine)
+#include "tst_commandline.moc"

@@ -1,0 +1,166 @@
+#include <QtTest>
+#include <QDesktopWidget>
+#include <QFontDatabase>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include "ombrixapplicationv1.h"
+#include "ombrixidentitesv1.h"
+#include "ombrixmultimediasettingsv1.h"
+#include "ombrixnetworkaccessmanagerv1.h"
+#include "ombrixpluginloaderv1.h"
+
+class TestApplication : public QObject
+{
+    Q_OBJECT
+    OmbrixApplicationV1 *app() { return static_cast<OmbrixApplicationV1 *>(qApp); }
+
+private slots:
+    void identityAndServices()
+    {
+        QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("grovane-dotline"));
+        QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("Nubrant"));
+        QCOMPARE(app()->unitVersion(), QStringLiteral("2.0"));
+        QVERIFY(app()->networkAccessManager());
+        QCOMPARE(app()->networkAccessManager()->parent(), app());
+        QCOMPARE(app()->identities()->parent(), app());
+        QCOMPARE(app()->identities()->objectName(), QStringLiteral("OmbrixApplicationV1/OmbrixIdentitesV1"));
+        QCOMPARE(app()->homePath(), QDir::homePath());
+        QVERIFY(app()->multimediaSettings());
+        QCOMPARE(app()->multimediaSettings()->objectName(), QStringLiteral("ombrixapplicationmultimediasettingsv1"));
+        QCOMPARE(*app()->displayRatio(), 1.0f);
+    }
+
+    // The test runs with LC_ALL=en_US from the build folder: "./lang" holds the .qm files.
+    void languageAndTranslation()
+    {
+        QCOMPARE(app()->language(), QStringLiteral("en"));
+        QCOMPARE(QCoreApplication::translate("OmbrixSplashScreenV1", "Anonyme"), QStringLiteral("Anonymous"));
+    }
+
+    void applicationFont()
+    {
+        QCOMPARE(QApplication::font().family(), QStringLiteral("Andika"));
+    }
+
+    void slugify_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("slug");
+        QTest::newRow("title") << QStringLiteral("Le Château d'Œuvre") << QStringLiteral("le-chateau-d-oeuvre");
+        QTest::newRow("leading blanks") << QStringLiteral("  Été 2014 !") << QStringLiteral("-ete-2014-");
+        QTest::newRow("outside table") << QStringLiteral("Ñandú") << QStringLiteral("-and-");
+        QTest::newRow("all folds") << QStringLiteral("àâäéêëèïîöôùûüçœ") << QStringLiteral("aaaeeeeiioouuucoe");
+        QTest::newRow("runs of dashes") << QStringLiteral("a---b__c") << QStringLiteral("a-b-c");
+        QTest::newRow("path characters") << QStringLiteral("../../etc/passwd") << QStringLiteral("-etc-passwd");
+        QTest::newRow("empty") << QString() << QString();
+    }
+    void slugify()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, slug);
+        QCOMPARE(OmbrixApplicationV1::slugify(text), slug);
+    }
+
+    void userName_data()
+    {
+        QTest::addColumn<QVariant>("user");      // null: unset
+        QTest::addColumn<QVariant>("username");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("USER") << QVariant("alice") << QVariant("bob") << "alice";
+        QTest::newRow("USER empty") << QVariant("") << QVariant("bob") << "bob";
+        QTest::newRow("USER unset") << QVariant() << QVariant("bob") << "bob";
+        QTest::newRow("both unset") << QVariant() << QVariant() << "";
+    }
+    void userName()
+    {
+        QFETCH(QVariant, user);
+        QFETCH(QVariant, username);
+        QFETCH(QString, expected);
+        const QByteArray savedUser = qgetenv("USER"), savedUsername = qgetenv("USERNAME");
+        const bool hadUser = qEnvironmentVariableIsSet("USER"), hadUsername = qEnvironmentVariableIsSet("USERNAME");
+        if (user.isNull()) qunsetenv("USER"); else qputenv("USER", user.toString().toUtf8());
+        if (username.isNull()) qunsetenv("USERNAME"); else qputenv("USERNAME", username.toString().toUtf8());
+        app()->readUserName();
+        if (hadUser) qputenv("USER", savedUser); else qunsetenv("USER");
+        if (hadUsername) qputenv("USERNAME", savedUsername); else qunsetenv("USERNAME");
+        QCOMPARE(app()->userName(), expected);
+    }
+
+    void centerWidget()
+    {
+        const QRect screen = QApplication::desktop()->screenGeometry();
+        QWidget w;
+        w.resize(400, 300);
+        OmbrixApplicationV1::centerWidget(&w);
+        QCOMPARE(w.pos(), QPoint((screen.width() - 400) / 2, (screen.height() - 300) / 2));
+        QWidget wide;
+        wide.resize(screen.width() + 101, 10);
+        OmbrixApplicationV1::centerWidget(&wide);
+        QCOMPARE(wide.x(), -101 / 2);
+        OmbrixApplicationV1::centerWidget(nullptr);
+    }
+
+    void displayRatioIsShared()
+    {
+        float *held = app()->displayRatio();
+        float ratio = 1.5f;
+        app()->setDisplayRatio(&ratio);
+        QCOMPARE(*held, 1.5f);
+        ratio = 1.0f;
+        app()->setDisplayRatio(&ratio);
+    }
+
+    void startProcessReportsFailure()
+    {
+        qRegisterMetaType<QProcess::ProcessError>();
+        QSignalSpy errors(app(), &OmbrixApplicationV1::signalObxApplicationProcessError);
+        app()->startProcess(QStringLiteral("/no/such/program"), QStringLiteral("absent"), QString(), {});
+        QVERIFY(errors.wait(20000) || errors.count() == 1);
+        QCOMPARE(errors.first().at(0).value<QProcess::ProcessError>(), QProcess::FailedToStart);
+        QCOMPARE(errors.first().at(1).toString(), QStringLiteral("absent"));
+    }
+
+    void pluginLoader()
+    {
+        QTemporaryDir dir;
+        const QDir src(QStringLiteral(TEST_PLUGIN_DIR));
+        QVERIFY(QFile::copy(src.filePath("libBplug.so"), dir.filePath("libBplug.so")));
+        QVERIFY(QFile::copy(src.filePath("libaplug.so"), dir.filePath("libaplug.so")));
+        QFile text(dir.filePath("notes.txt"));
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("not a plugin");
+        text.close();
+        QFile fake(dir.filePath("libfake.so"));
+        QVERIFY(fake.open(QIODevice::WriteOnly));
+        fake.write(QByteArray(4096, '\x7f'));
+        fake.close();
+        QVERIFY(QDir(dir.path()).mkdir("sub"));
+
+        QList<QObject *> list;
+        QVERIFY(loadPlugins(list, dir.path()));
+        QCOMPARE(list.size(), 2);
+        QCOMPARE(list.at(0)->objectName(), QStringLiteral("aplug"));
+        QCOMPARE(list.at(1)->objectName(), QStringLiteral("Bplug"));
+        // A second call replaces the list.
+        QVERIFY(loadPlugins(list, dir.path()));
+        QCOMPARE(list.size(), 2);
+
+        QVERIFY(!loadPlugins(list, dir.filePath("missing")));
+        QVERIFY(list.isEmpty());
+        // Nothing beside this test's executable.
+        QVERIFY(OmbrixApplicationV1::plugins().isEmpty());
+    }
+};
+
+int main(int argc, char **argv)
+{
+    qputenv("LC_ALL", "en_US.UTF-8");
+    // Translations are looked up in "./lang" under the working folder.
+    QDir::setCurrent(QStringLiteral(OMBRIX_BINARY_DIR));
+    OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral("1.1.4"),
+                            QStringLiteral("nubrant.example"), QStringLiteral("Nubrant"), QStringLiteral("2.0"));
+    TestApplication tc;
+    return QTest::qExec(&tc, argc, argv);
+}
+#include "tst_ombrixapplicationv1.moc"
