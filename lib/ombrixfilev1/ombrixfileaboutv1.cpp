@@ -109,6 +109,9 @@ void OmbrixFileAboutV1::fill()
     const QSharedPointer<OmbrixLOMV1> lom = m_file->obxFileGetLOM();
     ui->lblTitreValue->setText(lom->obxLOMgetGeneralTitle(QStringLiteral("fre")));
 
+    // A second unit opened in the same panel shows only its own people and keywords.
+    ui->teAuteurs->clear();
+    ui->teMotsCles->clear();
     const QStringList roles = lom->obxLOMgetLifeCycleContributionRoles();
     for (const QString &role : roles) {
         const QList<QDate> dates = lom->obxLOMgetLifeCycleContributionDates(role);
