@@ -1,0 +1,213 @@
+#include "maiaxmlrpcclient.h"
+
+#include "maiafault.h"
+#include "maiaobject.h"
+#include "maiaxmlreader.h"
+#include "ombrixdownloadprogressbar.h"
+#include "ombrixnetworkaccessmanagerv1.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QNetworkReply>
+#include <QRegularExpression>
+#include <QTextCodec>
+
+namespace {
+
+// Set on a reply whose answer grew beyond the document size limit.
+const char tooLargeProperty[] = "maiaAnswerTooLarge";
+
+// The manager is a direct child of the application object.
+OmbrixNetworkAccessManagerV1 *applicationManager()
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app)
+        return nullptr;
+    return app->findChild<OmbrixNetworkAccessManagerV1 *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// Answers are UTF-8 unless their XML declaration names another encoding that
+// we know (a server that sends ISO-8859-1 says so there).
+QString decodeAnswer(const QByteArray &body)
+{
+    const int nul = body.indexOf('\0');
+    const QByteArray text = nul < 0 ? body : body.left(nul);
+    if (text.startsWith("<?xml")) {
+        const int end = text.indexOf("?>");
+        static const QRegularExpression encodingPattern(
+                QStringLiteral("encoding\\s*=\\s*[\"']([A-Za-z0-9._-]+)[\"']"));
+        const QRegularExpressionMatch match =
+                encodingPattern.match(QString::fromLatin1(text.left(end < 0 ? 0 : end)));
+        if (match.hasMatch()) {
+            const QByteArray name = match.captured(1).toLatin1();
+            QTextCodec *codec = QTextCodec::codecForName(name);
+            if (codec && codec->mibEnum() != 106 /* UTF-8 */)
+                return codec->toUnicode(text);
+        }
+    }
+    return QString::fromUtf8(text);
+}
+
+} // namespace
+
+MaiaXmlRpcClient::MaiaXmlRpcClient(QObject *parent)
+    : QObject(parent)
+{
+    init();
+}
+
+MaiaXmlRpcClient::MaiaXmlRpcClient(QUrl url, QObject *parent)
+    : QObject(parent)
+{
+    init();
+    setUrl(url);
+}
+
+MaiaXmlRpcClient::MaiaXmlRpcClient(QUrl url, QString userAgent, QObject *parent)
+    : QObject(parent)
+{
+    init();
+    setUserAgent(userAgent);
+    setUrl(url);
+}
+
+void MaiaXmlRpcClient::init()
+{
+    progressEnabled = false;
+    manager = applicationManager();
+    userAgent = QCoreApplication::applicationName() + QLatin1Char('/') + QCoreApplication::applicationVersion()
+            + QStringLiteral(" libmaia/0.2nubrant1");
+    setUserAgent(QString());
+    if (manager)
+        connect(manager.data(), &QNetworkAccessManager::finished, this, &MaiaXmlRpcClient::replyFinished);
+    else
+        qWarning() << "MaiaXmlRpcClient: the application has no network access manager";
+}
+
+void MaiaXmlRpcClient::setUrl(QUrl url)
+{
+    if (url.isValid())
+        request.setUrl(url);
+}
+
+void MaiaXmlRpcClient::setUserAgent(QString userAgent)
+{
+    request.setRawHeader("User-Agent", userAgent.toLatin1() + ' ' + this->userAgent.toLatin1());
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("text/xml"));
+}
+
+void MaiaXmlRpcClient::setProgressBar(bool show, bool upload, QWidget *parent)
+{
+    progressEnabled = show;
+    progressUpload = upload;
+    if (parent)
+        progressParent = parent;
+}
+
+void MaiaXmlRpcClient::setSslConfiguration(const QSslConfiguration &config)
+{
+    request.setSslConfiguration(config);
+}
+
+QSslConfiguration MaiaXmlRpcClient::sslConfiguration() const
+{
+    return request.sslConfiguration();
+}
+
+QNetworkReply *MaiaXmlRpcClient::call(QString method, QVariantList args, QObject *responseObject,
+                                      const char *responseSlot, QObject *faultObject, const char *faultSlot)
+{
+    auto *object = new MaiaObject(this);
+    connect(object, SIGNAL(aresponse(QVariant&,QNetworkReply*)), responseObject, responseSlot);
+    connect(object, SIGNAL(fault(int,QString,QNetworkReply*)), faultObject, faultSlot);
+
+    QString why;
+    const QString document = object->prepareCall(method, args, &why);
+    int refusal = 0;
+    if (document.isEmpty()) {
+        refusal = -32602;
+        why = QStringLiteral("client error: %1").arg(why);
+    } else if (!manager) {
+        refusal = -32300;
+        why = QStringLiteral("client error: no network access manager");
+    }
+    if (refusal != 0) {
+        // Same road as any other fault: later, through the fault slot.
+        const QString fault = MaiaFault(refusal, why).toString();
+        QMetaObject::invokeMethod(object, [object, fault]() { object->parseResponse(fault, nullptr); },
+                                  Qt::QueuedConnection);
+        return nullptr;
+    }
+
+    QNetworkRequest callRequest(request);
+    // The manager answers a challenge with the sign-on credentials only while
+    // signed on; this also keeps cached credentials off an unsigned call.
+    callRequest.setAttribute(QNetworkRequest::AuthenticationReuseAttribute,
+                             manager->obxGetSSOAuthStatus() == 1 ? QNetworkRequest::Automatic
+                                                                 : QNetworkRequest::Manual);
+    QNetworkReply *reply = manager->post(callRequest, document.toUtf8());
+    watchSize(reply);
+
+    if (progressEnabled) {
+        auto *bar = new OmbrixDownloadProgressBar(reply, progressParent.data());
+        if (progressUpload)
+            bar->obxSetUpload(true);
+        bar->show();
+        progressBar = bar;
+        progressWindows.insert(reply, bar);
+    }
+
+    callmap[reply] = object;
+    return reply;
+}
+
+void MaiaXmlRpcClient::watchSize(QNetworkReply *reply)
+{
+    auto tooLarge = [reply](qint64 size) {
+        if (size <= Maia::maximumDocumentSize || reply->property(tooLargeProperty).toBool())
+            return;
+        reply->setProperty(tooLargeProperty, true);
+        reply->abort();
+    };
+    connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, tooLarge]() {
+        tooLarge(reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
+    });
+    connect(reply, &QNetworkReply::downloadProgress, reply, [tooLarge](qint64 received, qint64) {
+        tooLarge(received);
+    });
+}
+
+QString MaiaXmlRpcClient::answerText(QNetworkReply *reply)
+{
+    if (reply->property(tooLargeProperty).toBool() || reply->bytesAvailable() > Maia::maximumDocumentSize)
+        return MaiaFault(-32700, QStringLiteral("parse error: response larger than %1 bytes")
+                                         .arg(Maia::maximumDocumentSize))
+                .toString();
+    if (reply->error() != QNetworkReply::NoError) {
+        QString text = reply->errorString();
+        if (reply->error() != QNetworkReply::UnknownContentError)
+            text += QStringLiteral(" :: ") + QString::number(int(reply->error()));
+        return MaiaFault(-32300, text).toString();
+    }
+    return decodeAnswer(reply->readAll());
+}
+
+void MaiaXmlRpcClient::replyFinished(QNetworkReply *reply)
+{
+    if (!callmap.contains(reply))
+        return;
+
+    const QString answer = answerText(reply);
+
+    if (progressWindows.contains(reply)) {
+        if (QPointer<OmbrixDownloadProgressBar> window = progressWindows.take(reply)) {
+            window->close();
+            window->deleteLater();
+        }
+    }
+
+    MaiaObject *object = callmap.take(reply);
+    reply->deleteLater();
+    // parseResponse deletes the object; a receiver may even delete this client.
+    object->parseResponse(answer, reply);
+}

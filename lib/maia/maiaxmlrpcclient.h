@@ -1,0 +1,74 @@
+#ifndef MAIAXMLRPCCLIENT_H
+#define MAIAXMLRPCCLIENT_H
+
+#include <QList>
+#include <QMap>
+#include <QNetworkRequest>
+#include <QObject>
+#include <QPointer>
+#include <QSslConfiguration>
+#include <QSslError>
+#include <QString>
+#include <QUrl>
+#include <QVariantList>
+
+class MaiaObject;
+class OmbrixDownloadProgressBar;
+class OmbrixNetworkAccessManagerV1;
+class QNetworkReply;
+class QWidget;
+
+// Sends XML-RPC calls to one endpoint through the application's network access
+// manager and hands each answer, or fault, to the slots named in the call.
+//
+// Response slots take (QVariant&, QNetworkReply*), fault slots
+// (int, const QString&, QNetworkReply*) or a leading part of that list.
+// Fault codes: -32300 network or HTTP error, -32700 answer not well formed or
+// over the size and depth limits, -32600 not an XML-RPC answer, -32602 an
+// argument that XML-RPC cannot carry; any other code is the server's own.
+class MaiaXmlRpcClient : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit MaiaXmlRpcClient(QObject *parent = nullptr);
+    MaiaXmlRpcClient(QUrl url, QObject *parent = nullptr);
+    MaiaXmlRpcClient(QUrl url, QString userAgent, QObject *parent = nullptr);
+
+    // An invalid URL is ignored: the previous endpoint stays.
+    void setUrl(QUrl url);
+    void setUserAgent(QString userAgent);
+    // A null parent keeps the one given before.
+    void setProgressBar(bool show, bool upload, QWidget *parent);
+    void setSslConfiguration(const QSslConfiguration &config);
+    QSslConfiguration sslConfiguration() const;
+
+    // The reply of the call, or null when nothing was sent (the fault slot
+    // then receives the reason on the next turn of the event loop).
+    QNetworkReply *call(QString method, QVariantList args, QObject *responseObject, const char *responseSlot,
+                        QObject *faultObject, const char *faultSlot);
+
+signals:
+    void sslErrors(QNetworkReply *reply, const QList<QSslError> &errors);
+
+private slots:
+    void replyFinished(QNetworkReply *reply);
+
+private:
+    void init();
+    void watchSize(QNetworkReply *reply);
+    QString answerText(QNetworkReply *reply);
+
+    QPointer<OmbrixNetworkAccessManagerV1> manager;
+    QNetworkRequest request;
+    QMap<QNetworkReply *, MaiaObject *> callmap;
+    QString userAgent;
+    // Each reply closes its own window: a modal window left open would block the program.
+    QMap<QNetworkReply *, QPointer<OmbrixDownloadProgressBar>> progressWindows;
+    QPointer<OmbrixDownloadProgressBar> progressBar;
+    QPointer<QWidget> progressParent;
+    bool progressEnabled = false;
+    bool progressUpload = false;
+};
+
+#endif
