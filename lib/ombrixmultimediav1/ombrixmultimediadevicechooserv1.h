@@ -1,0 +1,52 @@
+#ifndef OMBRIXMULTIMEDIADEVICECHOOSERV1_H
+#define OMBRIXMULTIMEDIADEVICECHOOSERV1_H
+
+#include <QGroupBox>
+#include <QList>
+#include <QPointer>
+
+class QLabel;
+class QRadioButton;
+class QVBoxLayout;
+class OmbrixMultiMediaV1;
+
+// Radio buttons, one per audio device of one kind; the choice goes into the shared
+// audio settings and to a player's viewer.
+class OmbrixMultiMediaDeviceChooserV1 : public QGroupBox
+{
+    Q_OBJECT
+public:
+    enum enumDeviceType { obxDeviceInput = 0, obxDeviceOutput = 1 };
+    Q_ENUM(enumDeviceType)
+
+    OmbrixMultiMediaDeviceChooserV1(QWidget *parent, enumDeviceType type, bool stayVisible);
+    ~OmbrixMultiMediaDeviceChooserV1() override;
+
+    void obxDeviceChooserSetDeviceType(enumDeviceType type);
+    void obxDeviceChooserSetMultiMedia(OmbrixMultiMediaV1 *player);
+    void obxDeviceChooserSetStayVisible(bool stayVisible);
+    const QList<QRadioButton *> &obxDeviceChooserGetButtons() const { return m_buttons; }
+    QLabel *obxDeviceChooserGetWarningLabel() const;
+    QLabel *obxDeviceChooserGetChooseLabel() const;
+
+signals:
+    void signalObxDeviceChooseRbChecked(bool isChecked, QString buttonText);
+
+private slots:
+    void slotObxDeviceChooserRbChecked(bool isChecked);
+
+private:
+    struct Form {
+        QVBoxLayout *verticalLayout = nullptr;
+        QLabel *lblWarning = nullptr;
+        QLabel *lblChoose = nullptr;
+    };
+
+    Form *m_form;
+    enumDeviceType m_type;
+    bool m_stayVisible;
+    QList<QRadioButton *> m_buttons;
+    QPointer<OmbrixMultiMediaV1> m_player;
+};
+
+#endif // OMBRIXMULTIMEDIADEVICECHOOSERV1_H
