@@ -12,6 +12,7 @@ PACKAGES=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   xvfb xauth fonts-dejavu-core fonts-sil-andika python3 openssl
   pulseaudio pulseaudio-utils zip unzip
+  qttranslations5-l10n
 )
 
 SUDO=""
