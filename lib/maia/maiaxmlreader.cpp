@@ -12,7 +12,17 @@ struct OpenElement
     QDomElement element;
     QString pendingBlank;  // whitespace-only text not yet known to be content
     bool hasChildElement = false;
+    bool keepsBlank = false;
 };
+
+// Elements whose whitespace-only text is data; elsewhere it is layout
+// ("<data>\n</data>" is an empty array).
+bool keepsBlankText(const QString &tag)
+{
+    return tag.compare(QLatin1String("string"), Qt::CaseInsensitive) == 0
+            || tag.compare(QLatin1String("value"), Qt::CaseInsensitive) == 0
+            || tag == QLatin1String("name");
+}
 
 bool isBlank(const QStringRef &text)
 {
@@ -64,7 +74,7 @@ bool readDocument(const QString &text, QDomDocument *doc, XmlReadError *error)
                 parent.hasChildElement = true;
                 parent.element.appendChild(element);
             }
-            stack.append(OpenElement{element, QString(), false});
+            stack.append(OpenElement{element, QString(), false, keepsBlankText(element.tagName())});
             break;
         }
         case QXmlStreamReader::EndElement: {
@@ -80,7 +90,7 @@ bool readDocument(const QString &text, QDomDocument *doc, XmlReadError *error)
             OpenElement &open = stack.last();
             const QStringRef chars = reader.text();
             if (isBlank(chars)) {
-                if (!open.hasChildElement)
+                if (open.keepsBlank && !open.hasChildElement)
                     open.pendingBlank += chars;
                 break;
             }

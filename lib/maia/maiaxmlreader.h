@@ -19,9 +19,10 @@ struct XmlReadError
     bool overLimit = false;  // well formed as far as read, but beyond the limits
 };
 
-// Builds `doc` from `text`. Whitespace-only text is dropped between elements
-// but kept inside an element that holds no child element, so "<string> </string>"
-// keeps its blank. Comments and processing instructions are not kept.
+// Builds `doc` from `text`. Whitespace-only text is dropped, except inside a
+// value, string or name element that holds no child element, so
+// "<string> </string>" keeps its blank. Comments and processing instructions
+// are not kept.
 bool readDocument(const QString &text, QDomDocument *doc, XmlReadError *error);
 
 // The decoded bytes of an XML-RPC string value (see the .cpp for the rule).

@@ -247,6 +247,14 @@ void TestMaiaObject::readValues_data()
     QTest::newRow("blank string kept") << "<value><string>  \t </string></value>" << QVariant(QByteArray("  \t "));
     QTest::newRow("blank bare text kept") << "<value>   </value>" << QVariant(QStringLiteral("   "));
     QTest::newRow("empty array") << "<value><array><data/></array></value>" << QVariant(QVariantList());
+    QTest::newRow("empty array with a line break") << "<value><array><data>\n</data></array></value>"
+                                                   << QVariant(QVariantList());
+    QVariantMap laidOut;
+    laidOut[QStringLiteral("k")] = QVariantList();
+    QTest::newRow("struct laid out on lines")
+            << "<value><struct>\n<member>\n<name>k</name>\n<value><array><data>\n</data></array></value>\n"
+               "</member>\n</struct></value>"
+            << QVariant(laidOut);
     QTest::newRow("array with indentation")
             << "<value>\n <array>\n  <data>\n   <value><int>1</int></value>\n   <value>x</value>\n  </data>\n"
                " </array>\n</value>"
