@@ -7,7 +7,7 @@
 #include <QTimer>
 
 #ifdef OBX_EXO_HAVE_MAIA
-#include <maiaXmlRpcClient.h>
+#include <maiaxmlrpcclient.h>
 #endif
 
 namespace {

@@ -44,7 +44,7 @@ OmbrixExerciceV1::~OmbrixExerciceV1()
 
 QString OmbrixExerciceV1::obxConfPath()
 {
-    return QStringLiteral(":/ombrixexercicev1/conf/ombrixexercicev1.conf");
+    return OmbrixExerciceServicesV1::confPath();
 }
 
 void OmbrixExerciceV1::setObxLevel(const QString &level)

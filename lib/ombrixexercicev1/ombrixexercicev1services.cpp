@@ -22,6 +22,17 @@ static void initExerciceResources()
 namespace {
 float g_fallbackRatio = 1.0f;
 int g_fallbackSignOn = -1;
+QString g_confPath;
+}
+
+QString OmbrixExerciceServicesV1::confPath()
+{
+    return g_confPath.isEmpty() ? QStringLiteral(":/ombrixexercicev1/conf/ombrixexercicev1.conf") : g_confPath;
+}
+
+void OmbrixExerciceServicesV1::setConfPath(const QString &path)
+{
+    g_confPath = path;
 }
 
 #ifdef OBX_EXO_HAVE_APPLICATION

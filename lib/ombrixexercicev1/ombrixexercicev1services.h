@@ -25,6 +25,10 @@ public:
     static QWidget *showMessageBox(const QString &title, const QString &text,
                                    QWidget *parent, bool wink = false);
 
+    // The framework's INI settings (layout, thresholds); tests may point it at another file.
+    static QString confPath();
+    static void setConfPath(const QString &path);
+
     // Makes sure the framework's resources are registered (static library).
     static void initResources();
 };

@@ -184,7 +184,7 @@ OmbrixExerciceWidgetMessageV1::OmbrixExerciceWidgetMessageV1(QWidget *parent)
     QScroller::grabGesture(teConsigne, QScroller::LeftMouseButtonGesture);
     QScroller::grabGesture(teTextExercice, QScroller::LeftMouseButtonGesture);
 
-    QSettings conf(QStringLiteral(":/ombrixexercicev1/conf/ombrixexercicev1.conf"), QSettings::IniFormat);
+    QSettings conf(OmbrixExerciceServicesV1::confPath(), QSettings::IniFormat);
     m_styleSheet = conf.value(QStringLiteral("message/styleSheet"),
                               QStringLiteral("background-color: #F8FCF4")).toString();
 }
@@ -347,13 +347,14 @@ void OmbrixExerciceWidgetMessageV1::setDimensionsWidget()
 
     // 1. to 4. Widths.
     const int W = m_avecImageFond ? int(P.width() * rd) : (m_parent ? (2 * m_parent->width()) / 3 : 0);
-    frPrincipale->setFixedWidth(int(W - 100 * rd));
-    const int w = int(float(W) - 110.0f * r);
+    // Without a background the panel has no width; keep the inner widths at 0 then.
+    frPrincipale->setFixedWidth(qMax(0, int(W - 100 * rd)));
+    const int w = qMax(0, int(float(W) - 110.0f * r));
     for (QWidget *wid : { static_cast<QWidget *>(lbTitre), static_cast<QWidget *>(lbSeparationTitre),
                           static_cast<QWidget *>(lbSeparationConsigne), static_cast<QWidget *>(teConsigne),
                           static_cast<QWidget *>(teTextExercice) })
         wid->setFixedWidth(w);
-    teTextExercice->document()->setTextWidth((W - 110 * rd) - 30);
+    teTextExercice->document()->setTextWidth(qMax(0.0, (W - 110 * rd) - 30));
 
     // 5. Title and its separator.
     lbTitre->setFixedHeight(QFontMetrics(lbTitre->font()).height() + 10);
@@ -380,7 +381,7 @@ void OmbrixExerciceWidgetMessageV1::setDimensionsWidget()
     lbSeparationConsigne->setFixedHeight(pixmapHeight(lbSeparationConsigne));
     const double L = m_avecImageFond ? double(frPrincipale->height() / 2 - 30)
                                      : (m_parent ? m_parent->height() * 0.5 : 0.0);
-    teTextExercice->setFixedHeight(int(std::min(teTextExercice->document()->size().height() + 10, L)));
+    teTextExercice->setFixedHeight(qMax(0, int(std::min(teTextExercice->document()->size().height() + 10, L))));
     if (!teTextExercice->isHidden())
         H += lbSeparationConsigne->height() + teTextExercice->height();
 
@@ -407,7 +408,7 @@ void OmbrixExerciceWidgetMessageV1::setDimensionsWidget()
 
     // 14. Never taller than the panel.
     if (H > height())
-        teTextExercice->setFixedHeight(int(teTextExercice->height() - ((H - height()) + 12 * rd)));
+        teTextExercice->setFixedHeight(qMax(0, int(teTextExercice->height() - ((H - height()) + 12 * rd))));
 }
 
 QString OmbrixExerciceWidgetMessageV1::scaleImgWidthHtml(QString html, float ratio)

@@ -10,7 +10,6 @@
 
 namespace {
 const QString kPrefix = QStringLiteral(":/ombrixexercicev1/");
-const QString kConf = QStringLiteral(":/ombrixexercicev1/conf/ombrixexercicev1.conf");
 
 OmbrixExerciceBoutonV1 *makeButton(QWidget *parent, const char *name, int x, int y, int w, int h)
 {
@@ -255,7 +254,7 @@ void OmbrixExerciceWidgetTelecommandeV1::setDimensionsWidget()
     ui->lbImageFond->setFixedSize(fond.size());
 
     // 2. General settings.
-    QSettings conf(kConf, QSettings::IniFormat);
+    QSettings conf(OmbrixExerciceServicesV1::confPath(), QSettings::IniFormat);
     const double h = conf.value(QStringLiteral("resizeHeightFactor"), 0).toDouble();
     const QString cNormale = conf.value(QStringLiteral("CouleurTexteNormale")).toString();
     const QString cSurvol = conf.value(QStringLiteral("CouleurTexteSurvol")).toString();

@@ -1,0 +1,376 @@
+#include <ombrixexercicecommonv1.h>
+#include <ombrixexercicelogsv1.h>
+#include <ombrixexercicev1services.h>
+
+#include <QHostInfo>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QtTest>
+
+#ifdef OBX_EXO_HAVE_MAIA
+#include <maiaxmlrpcserver.h>
+#include <ombrixnetworkaccessmanagerv1.h>
+#endif
+
+Q_DECLARE_METATYPE(QList<OmbrixExerciceLogsV1::InterfaceFacts>)
+
+namespace {
+// Receives the plain events the exercise data posts.
+class EventSink : public QObject
+{
+public:
+    QList<int> types;
+protected:
+    void customEvent(QEvent *e) override { types.append(int(e->type())); }
+};
+
+// The log service stand-in: keeps what "ombrix.logs.push" received.
+class LogService : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QVariantMap> pushes;
+public slots:
+    bool push(QVariantMap map) { pushes.append(map); return true; }
+};
+
+using Line = QHash<QString, QString>;
+}
+
+class TstAnswerLog : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void newDataIsEmpty();
+    void linesAreNumberedAndKeepOptionalKeysOnlyWhenSet_data();
+    void linesAreNumberedAndKeepOptionalKeysOnlyWhenSet();
+    void lineKeepsValuesOfItsTime();
+    void filterByExerciceNameRenumbers();
+    void countAndPickColumns();
+    void smallAccessors();
+    void pushMapKeys();
+    void localAddress_data();
+    void localAddress();
+    void endpointIsASetting();
+    void pushOnlyWhenSignedOn_data();
+    void pushOnlyWhenSignedOn();
+    void pushLeavesEvenWhenTheExerciseGoesAtOnce();
+};
+
+void TstAnswerLog::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("ombrix-tests"));
+    QCoreApplication::setApplicationName(QStringLiteral("tst-answerlog"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.1.4"));
+    QSettings().remove(QStringLiteral("exerciceLogs"));
+#ifdef OBX_EXO_HAVE_MAIA
+    // The client sends through the network access manager that is a child of the application.
+    new OmbrixNetworkAccessManagerV1(QCoreApplication::instance());
+#endif
+}
+
+void TstAnswerLog::newDataIsEmpty()
+{
+    EventSink sink;
+    OmbrixExerciceCommonV1 data(&sink);
+    QVERIFY(data.getObxLogs().isEmpty());
+    QCOMPARE(data.obxCountLogs(), 0);
+    QCOMPARE(data.getObxEvaluation(), obx::evalY);
+    QVERIFY(data.getObxLevelEventValue());
+}
+
+void TstAnswerLog::linesAreNumberedAndKeepOptionalKeysOnlyWhenSet_data()
+{
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("duration");
+    QTest::addColumn<QString>("skill");
+    QTest::addColumn<QStringList>("extraKeys");
+    QTest::newRow("none") << "" << "" << "" << QStringList();
+    QTest::newRow("expected") << "7" << "" << "" << QStringList{ "expected" };
+    QTest::newRow("duration") << "" << "00:04" << "" << QStringList{ "answerDuration" };
+    QTest::newRow("skill") << "" << "" << "compter" << QStringList{ "skill" };
+    QTest::newRow("all") << "7" << "00:04" << "compter" << QStringList{ "expected", "answerDuration", "skill" };
+}
+
+void TstAnswerLog::linesAreNumberedAndKeepOptionalKeysOnlyWhenSet()
+{
+    QFETCH(QString, expected);
+    QFETCH(QString, duration);
+    QFETCH(QString, skill);
+    QFETCH(QStringList, extraKeys);
+    EventSink sink;
+    OmbrixExerciceCommonV1 data(&sink);
+    data.setObxExerciceName(QStringLiteral("Sauts"));
+    data.setObxLevel(QStringLiteral("2"));
+    data.setObxNbTotalQuestions(3);
+    data.setObxSkill(skill);
+    for (int i = 0; i < 3; ++i)
+        data.setObxLogLine(QStringLiteral("q%1").arg(i), QStringLiteral("a"), 80, 3, i, expected, duration);
+
+    const auto logs = data.getObxLogs();
+    QCOMPARE(logs.keys().count(), 3);
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(logs.contains(i));
+    QStringList keys = { "exerciceName", "level", "score", "nbTotalQuestions", "nbPrintedQuestions",
+                         "question", "answer", "evaluation" };
+    keys += extraKeys;
+    QStringList got = logs.value(1).keys();
+    std::sort(keys.begin(), keys.end());
+    std::sort(got.begin(), got.end());
+    QCOMPARE(got, keys);
+    const Line line = logs.value(1);
+    QCOMPARE(line.value("exerciceName"), QStringLiteral("Sauts"));
+    QCOMPARE(line.value("score"), QStringLiteral("80"));
+    QCOMPARE(line.value("nbTotalQuestions"), QStringLiteral("3"));
+    QCOMPARE(line.value("question"), QStringLiteral("q1"));
+    QCOMPARE(line.value("evaluation"), QStringLiteral("1"));
+}
+
+void TstAnswerLog::lineKeepsValuesOfItsTime()
+{
+    EventSink sink;
+    OmbrixExerciceCommonV1 data(&sink);
+    data.setObxExerciceName(QStringLiteral("PointeClique"));
+    data.setObxLevel(QStringLiteral("1"));
+    data.setObxNbTotalQuestions(4);
+    data.setObxLogLine(QStringLiteral("q"), QStringLiteral("a"), 1, 1, obx::evalY);
+    data.setObxExerciceName(QStringLiteral("Devine"));
+    data.setObxLevel(QStringLiteral("5"));
+    data.setObxNbTotalQuestions(9);
+    data.setObxLogLine(QStringLiteral("q"), QStringLiteral("a"), 1, 1, obx::evalZ);
+
+    const auto logs = data.getObxLogs();
+    QCOMPARE(logs.value(0).value("exerciceName"), QStringLiteral("PointeClique"));
+    QCOMPARE(logs.value(0).value("level"), QStringLiteral("1"));
+    QCOMPARE(logs.value(0).value("nbTotalQuestions"), QStringLiteral("4"));
+    QCOMPARE(logs.value(0).value("evaluation"), QStringLiteral("4"));   // evalY
+    QCOMPARE(logs.value(1).value("evaluation"), QStringLiteral("5"));   // evalZ
+}
+
+void TstAnswerLog::filterByExerciceNameRenumbers()
+{
+    EventSink sink;
+    OmbrixExerciceCommonV1 data(&sink);
+    const QStringList names = { "Sauts", "Devine", "Sauts" };
+    for (int i = 0; i < names.count(); ++i) {
+        data.setObxExerciceName(names.at(i));
+        data.setObxLogLine(QStringLiteral("q%1").arg(i), QString(), 0, 1, 0);
+    }
+    const auto sauts = data.getObxLogs(QStringLiteral("Sauts"));
+    QCOMPARE(sauts.count(), 2);
+    QCOMPARE(sauts.value(0).value("question"), QStringLiteral("q0"));
+    QCOMPARE(sauts.value(1).value("question"), QStringLiteral("q2"));
+    QVERIFY(data.getObxLogs(QStringLiteral("sauts")).isEmpty());   // case-sensitive
+    QCOMPARE(data.getObxLogs().count(), 3);
+}
+
+void TstAnswerLog::countAndPickColumns()
+{
+    EventSink sink;
+    OmbrixExerciceCommonV1 data(&sink);
+    data.setObxExerciceName(QStringLiteral("Sauts"));
+    data.setObxLogLine(QStringLiteral("q0"), QStringLiteral("a0"), 10, 1, 0, QStringLiteral("e0"));
+    data.setObxLogLine(QStringLiteral("q1"), QStringLiteral("a1"), 20, 1, 0);
+    QCOMPARE(data.obxCountLogs(), 2);
+    QCOMPARE(data.obxCountLogs(QStringLiteral("Sauts")), 2);
+    QCOMPARE(data.obxCountLogs(QStringLiteral("Sauts")), 4);   // the selection is never cleared
+    QCOMPARE(data.obxLogsList(-1, {}), QStringList());
+    QCOMPARE(data.obxLogsList(1, { "question", "score" }), (QStringList{ "q1", "20" }));
+    // A column the row does not hold reads empty rather than another column's value.
+    QCOMPARE(data.obxLogsList(1, { "expected", "answer" }), (QStringList{ "", "a1" }));
+    QCOMPARE(data.obxLogsList(0, { "expected" }), QStringList{ "e0" });
+    QCOMPARE(data.obxLogsList(9, { "question" }), QStringList());
+}
+
+void TstAnswerLog::smallAccessors()
+{
+    EventSink sink;
+    OmbrixExerciceCommonV1 data(&sink);
+    QHash<int, Line> table;
+    table.insert(0, Line{ { "a", "b" } });
+    data.setObxLineTable(table);
+    data.setObxLineTable({});
+    QCOMPARE(data.getObxLineTable(), table);
+
+    data.setObxLogsQuery(QDate(2026, 3, 4), QDate(2026, 12, 31), "pupil", "CP", "A", "compter");
+    QCOMPARE(data.getObxLogsQuery().value("dateBegin"), QStringLiteral("2026-03-04"));
+    QCOMPARE(data.getObxLogsQuery().value("login"), QStringLiteral("pupil"));
+
+    data.obxPostLevelEvent(QStringLiteral("3"), false);
+    data.obxPostEvent1005();
+    QCOMPARE(data.getObxLevel(), QStringLiteral("3"));
+    QVERIFY(!data.getObxLevelEventValue());
+    QTRY_COMPARE(sink.types, (QList<int>{ 1009, 1005 }));
+
+    data.setObxLogLine("q", "a", 0, 1, 0);
+    data.clearObxLogs();
+    QVERIFY(data.getObxLogs().isEmpty());
+}
+
+void TstAnswerLog::pushMapKeys()
+{
+    EventSink sink;
+    OmbrixExerciceCommonV1 data(&sink);
+    data.setObxExerciceName(QStringLiteral("Sauts"));
+    for (int i = 0; i < 11; ++i)
+        data.setObxLogLine(QStringLiteral("q%1").arg(i), QStringLiteral("a"), i, 11, 2, QString(),
+                           i == 1 ? QStringLiteral("00:03.2") : QString());
+    const QVariantMap map = data.obxBuildPushMap(QStringLiteral("Module"));
+    QCOMPARE(map.value("module_name").toString(), QStringLiteral("Module"));
+    QCOMPARE(map.value("exercice_nb_questions_log").type(), QVariant::Int);
+    QCOMPARE(map.value("exercice_nb_questions_log").toInt(), 11);
+    QCOMPARE(map.count(), 1 + 11 * 15 + 1);
+    QCOMPARE(map.value("0_exercice_name").toString(), QStringLiteral("Sauts"));
+    QCOMPARE(map.value("10_question_question").toString(), QStringLiteral("q10"));
+    QVERIFY(map.contains("10_exercice_score"));
+    QVERIFY(!map.contains("010_exercice_score"));
+    // Keys a line lacks are sent as empty strings, never left out.
+    QVERIFY(map.contains("0_question_expected"));
+    QCOMPARE(map.value("0_question_expected").toString(), QString());
+    QCOMPARE(map.value("0_exercice_skill").toString(), QString());
+    QCOMPARE(map.value("1_question_answer_time").toString(), QStringLiteral("00:03.2"));
+    QCOMPARE(map.value("2_question_answer_time").toString(), QString());
+    QCOMPARE(map.value("3_question_evaluation").toString(), map.value("3_exercice_evaluation").toString());
+    QVERIFY(QDateTime::fromString(map.value("0_question_date").toString(), "yyyy-MM-dd HH:mm:ss").isValid());
+}
+
+void TstAnswerLog::localAddress_data()
+{
+    using F = OmbrixExerciceLogsV1::InterfaceFacts;
+    auto itf = [](bool up, bool loop, const QStringList &addresses) {
+        F f;
+        f.up = up;
+        f.loopback = loop;
+        for (const QString &a : addresses)
+            f.addresses.append(QHostAddress(a));
+        return f;
+    };
+    QTest::addColumn<QList<F>>("interfaces");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("loopback first") << QList<F>{ itf(true, true, { "127.0.0.1" }), itf(true, false, { "192.168.1.5" }) }
+                                    << "192.168.1.5";
+    // The loopback listed last must not hide the real address.
+    QTest::newRow("loopback last") << QList<F>{ itf(true, false, { "192.168.1.5" }), itf(true, true, { "127.0.0.1" }) }
+                                   << "192.168.1.5";
+    QTest::newRow("no IPv4") << QList<F>{ itf(true, false, { "fe80::1" }) } << "";
+    QTest::newRow("none") << QList<F>{} << "";
+    QTest::newRow("down interface skipped") << QList<F>{ itf(false, false, { "10.0.0.7" }), itf(true, false, { "10.0.0.8" }) }
+                                            << "10.0.0.8";
+    QTest::newRow("IPv6 before IPv4") << QList<F>{ itf(true, false, { "fe80::1", "172.16.0.2" }) } << "172.16.0.2";
+    QTest::newRow("0.x skipped") << QList<F>{ itf(true, false, { "0.0.0.0", "10.1.2.3" }) } << "10.1.2.3";
+}
+
+void TstAnswerLog::localAddress()
+{
+    QFETCH(QList<OmbrixExerciceLogsV1::InterfaceFacts>, interfaces);
+    QFETCH(QString, expected);
+    QCOMPARE(OmbrixExerciceLogsV1::obxLocalAddress(interfaces), expected);
+}
+
+void TstAnswerLog::endpointIsASetting()
+{
+    QSettings().remove(QStringLiteral("exerciceLogs"));
+    QCOMPARE(OmbrixExerciceLogsV1::obxEndpoint().scheme(), QStringLiteral("https"));
+    QCOMPARE(OmbrixExerciceLogsV1::obxEndpoint().path(), QStringLiteral("/index.php"));
+    QSettings().setValue(QStringLiteral("exerciceLogs/url"), QStringLiteral("http://127.0.0.1:9/index.php"));
+    QCOMPARE(OmbrixExerciceLogsV1::obxEndpoint(), QUrl(QStringLiteral("http://127.0.0.1:9/index.php")));
+    QSettings().setValue(QStringLiteral("exerciceLogs/url"), QStringLiteral("not a url"));
+    QCOMPARE(OmbrixExerciceLogsV1::obxEndpoint().scheme(), QStringLiteral("https"));
+    QSettings().remove(QStringLiteral("exerciceLogs"));
+}
+
+void TstAnswerLog::pushOnlyWhenSignedOn_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("sent");
+    QTest::newRow("not signed on") << -1 << false;
+    QTest::newRow("credentials only") << 0 << false;
+    QTest::newRow("signed on") << 1 << true;
+}
+
+void TstAnswerLog::pushOnlyWhenSignedOn()
+{
+#ifndef OBX_EXO_HAVE_MAIA
+    QSKIP("no XML-RPC client in this build");
+#else
+    QFETCH(int, status);
+    QFETCH(bool, sent);
+    auto cleanup = qScopeGuard([&] {
+        OmbrixExerciceServicesV1::setFallbackSignOnStatus(-1);
+        QSettings().remove(QStringLiteral("exerciceLogs"));
+    });
+    LogService service;
+    MaiaXmlRpcServer server(0);
+    server.registerMethod(QStringLiteral("ombrix.logs.push"), &service, "push");
+    QSettings().setValue(QStringLiteral("exerciceLogs/url"),
+                         QStringLiteral("http://127.0.0.1:%1/index.php").arg(server.listeningPort()));
+    OmbrixExerciceServicesV1::setFallbackSignOnStatus(status);
+
+    EventSink sink;
+    {
+        OmbrixExerciceCommonV1 data(&sink);
+        data.setObxExerciceName(QStringLiteral("Sauts"));
+        data.setObxLevel(QStringLiteral("2"));
+        data.setObxLogLine(QStringLiteral("3, 6, ?"), QStringLiteral("9"), 100, 1, obx::evalA, QStringLiteral("9"));
+        data.obxPushLogs(QStringLiteral("Animaux"));
+        QTRY_COMPARE(sink.types, QList<int>{ 1000 });
+        if (sent) {
+            QTRY_COMPARE(service.pushes.count(), 1);
+        } else {
+            QTest::qWait(300);
+            QCOMPARE(service.pushes.count(), 0);
+        }
+    }
+    if (!sent)
+        return;
+    const QVariantMap got = service.pushes.first();
+    QCOMPARE(got.value("module_name").toString(), QStringLiteral("Animaux"));
+    QCOMPARE(got.value("0_exercice_name").toString(), QStringLiteral("Sauts"));
+    QCOMPARE(got.value("0_exercice_level").toString(), QStringLiteral("2"));
+    QCOMPARE(got.value("0_question_question").toString(), QStringLiteral("3, 6, ?"));
+    QCOMPARE(got.value("0_question_expected").toString(), QStringLiteral("9"));
+    QCOMPARE(got.value("0_question_answer_time").toString(), QString());
+    QCOMPARE(got.value("0_exercice_evaluation").toString(), QStringLiteral("0"));
+    QCOMPARE(got.value("exercice_nb_questions_log").toInt(), 1);
+    QCOMPARE(got.value("application_os").toString(), QStringLiteral("linux"));
+    QCOMPARE(got.value("application_name").toString(), QStringLiteral("tst-answerlog"));
+    QCOMPARE(got.value("application_code").toString(), QStringLiteral("tst-answerlog"));
+    QCOMPARE(got.value("application_version").toString(), QStringLiteral("1.1.4"));
+    QCOMPARE(got.value("application_hostname").toString(), QHostInfo::localHostName());
+    QVERIFY(got.contains("application_ip_locale"));
+    QVERIFY(!got.value("application_ip_locale").toString().startsWith("127."));
+#endif
+}
+
+void TstAnswerLog::pushLeavesEvenWhenTheExerciseGoesAtOnce()
+{
+#ifndef OBX_EXO_HAVE_MAIA
+    QSKIP("no XML-RPC client in this build");
+#else
+    auto cleanup = qScopeGuard([&] {
+        OmbrixExerciceServicesV1::setFallbackSignOnStatus(-1);
+        QSettings().remove(QStringLiteral("exerciceLogs"));
+    });
+    LogService service;
+    MaiaXmlRpcServer server(0);
+    server.registerMethod(QStringLiteral("ombrix.logs.push"), &service, "push");
+    QSettings().setValue(QStringLiteral("exerciceLogs/url"),
+                         QStringLiteral("http://127.0.0.1:%1/index.php").arg(server.listeningPort()));
+    OmbrixExerciceServicesV1::setFallbackSignOnStatus(1);
+
+    // An empty log is sent too; the data goes away right after the push, as an exercise does.
+    EventSink sink;
+    OmbrixExerciceCommonV1 *data = new OmbrixExerciceCommonV1(&sink);
+    QPointer<OmbrixExerciceLogsV1> sender = data->getObxLogsSender();
+    data->obxPushLogs(QStringLiteral("Vide"));
+    delete data;
+    QTRY_COMPARE(service.pushes.count(), 1);
+    QCOMPARE(service.pushes.first().value("exercice_nb_questions_log").toInt(), 0);
+    QCOMPARE(service.pushes.first().value("module_name").toString(), QStringLiteral("Vide"));
+    QTRY_VERIFY(sender.isNull());   // and the sender does not linger once answered
+#endif
+}
+
+QTEST_MAIN(TstAnswerLog)
+#include "tst_answerlog.moc"

@@ -1,0 +1,414 @@
+#include <ombrixexercicev1services.h>
+#include <ombrixexercicewidgetairedetravailv1.h>
+#include <ombrixexercicewidgetmessagev1.h>
+#include <ombrixexercicewidgettelecommandev1.h>
+
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QtTest>
+
+class TstWidgets : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup()
+    {
+        *OmbrixExerciceServicesV1::displayRatio() = 1.0f;
+        OmbrixExerciceServicesV1::setConfPath(QString());
+    }
+    void remoteControlLayout_data();
+    void remoteControlLayout();
+    void remoteControlOtherSettings();
+    void remoteControlButtonsAndPopup();
+    void workAreaSize_data();
+    void workAreaSize();
+    void workAreaOwnsItsItems();
+    void messageHidesOnFirstClick();
+    void messageKeyReleaseHidesAndKeepsFlag();
+    void messageLayoutWithBackground_data();
+    void messageLayoutWithBackground();
+    void messageLayoutWithoutBackground();
+    void messageConsigneVisibility();
+    void messageScalesInstructionPictures();
+    void messagePictureScalingKeepsSource();
+    void messagePicturePaths_data();
+    void messagePicturePaths();
+};
+
+namespace {
+QColor buttonColour(QObject *button, const char *property)
+{
+    return button->property(property).value<QColor>();
+}
+}
+
+void TstWidgets::remoteControlLayout_data()
+{
+    QTest::addColumn<float>("ratio");
+    QTest::addColumn<QRect>("control");
+    QTest::addColumn<QRect>("top");
+    QTest::addColumn<QRect>("verifier");
+    QTest::addColumn<QRect>("separator");
+    QTest::addColumn<int>("popupX");
+    QTest::addColumn<double>("padding");
+    QTest::newRow("1.0") << 1.0f << QRect(1550, 0, 498, 1100) << QRect(35, 0, 498, 60)
+                         << QRect(35, 0, 498, 129) << QRect(47, 0, 395, 4) << 1466 << 200.0;
+    QTest::newRow("1.5") << 1.5f << QRect(2325, 0, 747, 1650) << QRect(35, 0, 747, 90)
+                         << QRect(52, 0, 747, 194) << QRect(70, 0, 592, 6) << 2241 << 300.0;
+    QTest::newRow("0.5") << 0.5f << QRect(775, 0, 249, 550) << QRect(35, 0, 249, 30)
+                         << QRect(17, 0, 249, 65) << QRect(23, 0, 197, 2) << 691 << 100.0;
+}
+
+void TstWidgets::remoteControlLayout()
+{
+    QFETCH(float, ratio);
+    QFETCH(QRect, control);
+    QFETCH(QRect, top);
+    QFETCH(QRect, verifier);
+    QFETCH(QRect, separator);
+    QFETCH(int, popupX);
+    QFETCH(double, padding);
+    *OmbrixExerciceServicesV1::displayRatio() = ratio;
+    QWidget page;
+    OmbrixExerciceWidgetTelecommandeV1 tc(&page);
+    auto *ui = tc.ui;
+
+    QCOMPARE(tc.geometry(), control);
+    QCOMPARE(ui->lbImageFond->size(), control.size());
+    QCOMPARE(ui->lblImageTop->geometry(), top);
+    // The column from top to bottom: head, level, separator, three buttons, separator, three buttons.
+    QCOMPARE(ui->lblNiveauEnCours->pos(), QPoint(35, top.height()));
+    const int levelHeight = QPixmap(":/ombrixexercicev1/niveaux/1").scaledToWidth(control.width(), Qt::SmoothTransformation).height();
+    QCOMPARE(ui->lblNiveauEnCours->height(), levelHeight);
+    QCOMPARE(ui->lblCustom1->geometry(), separator.translated(0, top.height() + levelHeight));
+    QCOMPARE(ui->btnVerifier->geometry(), verifier.translated(0, ui->lblCustom1->geometry().bottom() + 1));
+    QCOMPARE(ui->btnSuivant->y(), ui->btnVerifier->geometry().bottom() + 1);
+    QCOMPARE(ui->btnRefaire->y(), ui->btnSuivant->geometry().bottom() + 1);
+    QCOMPARE(ui->lblCustom2->y(), ui->btnRefaire->geometry().bottom() + 1);
+    QCOMPARE(ui->btnAide->y(), ui->lblCustom2->geometry().bottom() + 1);
+    QCOMPARE(ui->btnCorriger->y(), ui->btnAide->geometry().bottom() + 1);
+    QCOMPARE(ui->btnQuitter->y(), ui->btnCorriger->geometry().bottom() + 1);
+    QCOMPARE(ui->btnQuitter->x(), verifier.x());
+    QCOMPARE(ui->btnVerifier->property("TextePaddingLeft").toDouble(), padding);
+    QCOMPARE(buttonColour(ui->btnVerifier, "CouleurTexteNormale"), QColor("#1f2c4e"));
+    QCOMPARE(buttonColour(ui->btnVerifier, "CouleurTexteSurvol"), QColor("#5f779b"));
+
+    // The popup stands on the page, fixed size, its bottom 25 x ratio above the quit button's.
+    QCOMPARE(ui->framePopupQuitter->parentWidget(), &page);
+    QCOMPARE(ui->framePopupQuitter->size(), QSize(124, 101));
+    QCOMPARE(ui->framePopupQuitter->x(), popupX);
+    QCOMPARE(ui->framePopupQuitter->y(),
+             int(ui->btnQuitter->y() + ui->btnQuitter->height() - 101 - 25.0 * double(ratio)));
+    QCOMPARE(buttonColour(ui->btnQuitterRetourMenuPrincipal, "CouleurTexteNormale"), QColor("#ff4100"));
+    QCOMPARE(buttonColour(ui->btnQuitterAnnuler, "CouleurTexteSurvol"), QColor("#b9ff90"));
+}
+
+void TstWidgets::remoteControlOtherSettings()
+{
+    QTemporaryDir dir;
+    const QString conf = dir.filePath("layout.conf");
+    {
+        QFile f(conf);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("generalGap=35\nresizeHeightFactor=2\n"
+                "[telecommande]\n"
+                "1\\name=btnVerifier\n1\\gap=-10\n1\\padding=200\n"
+                "2\\name=lblCustom1\n2\\gap=-10\n2\\height=4\n"
+                "3\\name=pbScore\n3\\padding=20\n3\\width=100\n3\\height=60\n3\\style=\"color: red; font-size: FONTSIZEpx;\"\n"
+                "4\\name=leNom\n4\\padding=20\n4\\width=100\n4\\height=60\n"
+                "5\\name=nothingThere\n"
+                "size=5\n");
+    }
+    OmbrixExerciceServicesV1::setConfPath(conf);
+    *OmbrixExerciceServicesV1::displayRatio() = 0.5f;
+    QWidget page;
+    OmbrixExerciceWidgetTelecommandeV1 tc(&page);
+    QProgressBar *bar = new QProgressBar(&tc);
+    bar->setObjectName("pbScore");
+    QLineEdit *edit = new QLineEdit(&tc);
+    edit->setObjectName("leNom");
+    tc.obxResize();
+
+    // With the height factor, buttons keep their pictures' size while positions scale.
+    QCOMPARE(tc.ui->btnVerifier->geometry(), QRect(17, 30, 498, 129));       // a negative gap counts as 0
+    QCOMPARE(tc.ui->lblCustom1->geometry(), QRect(12, 159, 149, 4));         // (35 - 10) x 0.5; 0.6 x 249
+    QCOMPARE(bar->geometry(), QRect(10, 163, 50, 60));
+    QCOMPARE(bar->styleSheet(), QStringLiteral("color: red; font-size: 33px;text-align: center;"));
+    QCOMPARE(edit->geometry(), QRect(10, 228, 50, 60));
+    QCOMPARE(edit->styleSheet(), QStringLiteral(" font-size: 17px;text-align: center;"));
+    QCOMPARE(tc.ui->framePopupQuitter->x(), 775 - 124);   // no popup gap in these settings
+}
+
+void TstWidgets::remoteControlButtonsAndPopup()
+{
+    QWidget page;
+    OmbrixExerciceWidgetAireDeTravailV1 area(&page);
+    OmbrixExerciceWidgetTelecommandeV1 tc(&page);
+    page.show();
+    QSignalSpy quit(&tc, SIGNAL(btnTelecommandeQuitterClicked()));
+    QSignalSpy cancel(&tc, SIGNAL(btnTelecommandeQuitterAnnulerClicked()));
+    QSignalSpy close(&tc, SIGNAL(btnTelecommandeQuitterFermerClicked()));
+    QSignalSpy help(&tc, SIGNAL(btnTelecommandeAideClicked()));
+
+    tc.ui->btnAide->click();
+    QCOMPARE(help.count(), 1);
+
+    tc.ui->btnQuitter->click();
+    QCOMPARE(quit.count(), 1);
+    QVERIFY(!tc.isEnabled());
+    QVERIFY(!area.isEnabled());
+    QVERIFY(tc.ui->framePopupQuitter->isVisible());
+    tc.ui->btnQuitterAnnuler->click();
+    QCOMPARE(cancel.count(), 1);
+    QVERIFY(tc.isEnabled());
+    QVERIFY(area.isEnabled());
+    QVERIFY(!tc.ui->framePopupQuitter->isVisible());
+
+    // A relayout (the page was resized) keeps an open popup open.
+    tc.ui->btnQuitter->click();
+    tc.obxResize();
+    QVERIFY(tc.ui->framePopupQuitter->isVisible());
+    tc.ui->btnQuitterRetourMenuPrincipal->click();
+    QCOMPARE(close.count(), 1);
+    QCOMPARE(cancel.count(), 1);
+    QVERIFY(!tc.ui->framePopupQuitter->isVisible());
+
+    QVERIFY(tc.obxFermer());
+    QVERIFY(!tc.isVisible());
+}
+
+void TstWidgets::workAreaSize_data()
+{
+    QTest::addColumn<float>("ratio");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("1.0") << 1.0f << QSize(1550, 1100);
+    QTest::newRow("0.5") << 0.5f << QSize(775, 550);
+    QTest::newRow("0.8") << 0.8f << QSize(1240, 880);
+}
+
+void TstWidgets::workAreaSize()
+{
+    QFETCH(float, ratio);
+    QFETCH(QSize, size);
+    *OmbrixExerciceServicesV1::displayRatio() = ratio;
+    OmbrixExerciceWidgetAireDeTravailV1 area;
+    QCOMPARE(area.objectName(), QStringLiteral("OmbrixExerciceWidgetAireDeTravailV1"));
+    QCOMPARE(area.size(), size);
+    QCOMPARE(area.ui->gvPrincipale->size(), size);
+    QCOMPARE(area.obxItemFond()->pixmap().size(), size);
+    QCOMPARE(area.obxItemFond()->pos(), QPointF(0, 0));
+    QCOMPARE(area.obxItemFond()->zValue(), -10.0);
+    QCOMPARE(area.ui->gvPrincipale->scene()->objectName(), QStringLiteral("gsPrincipale"));
+    QCOMPARE(area.ui->gvPrincipale->sceneRect(), QRectF(0, 0, 875, 611));
+}
+
+void TstWidgets::workAreaOwnsItsItems()
+{
+    auto *area = new OmbrixExerciceWidgetAireDeTravailV1;
+    QPointer<QGraphicsTextItem> item = area->ui->gvPrincipale->scene()->addText("7");
+    area->setObxImageFond(QStringLiteral(":/missing"));
+    QCOMPARE(area->size(), QSize(0, 0));       // no picture, no room
+    delete area;
+    QVERIFY(item.isNull());
+}
+
+void TstWidgets::messageHidesOnFirstClick()
+{
+    QWidget page;
+    page.resize(1200, 800);
+    OmbrixExerciceWidgetMessageV1 *panel = new OmbrixExerciceWidgetMessageV1(&page);
+    page.show();
+    panel->show();
+    QVERIFY(panel->isVisible());
+    QTest::mouseClick(panel, Qt::LeftButton);
+    QVERIFY(!panel->isVisible());
+    panel->show();
+    QTest::mouseClick(panel, Qt::LeftButton);
+    QVERIFY(panel->isVisible());
+    panel->setObxFermerAuClic();
+    QTest::mouseClick(panel, Qt::LeftButton);
+    QVERIFY(!panel->isVisible());
+}
+
+void TstWidgets::messageKeyReleaseHidesAndKeepsFlag()
+{
+    QWidget page;
+    OmbrixExerciceWidgetMessageV1 *panel = new OmbrixExerciceWidgetMessageV1(&page);
+    page.show();
+    panel->show();
+    QTest::keyRelease(panel, Qt::Key_Space);
+    QVERIFY(!panel->isVisible());
+    panel->show();
+    QTest::mouseClick(panel, Qt::LeftButton);     // the flag survived the key
+    QVERIFY(!panel->isVisible());
+}
+
+void TstWidgets::messageLayoutWithBackground_data()
+{
+    QTest::addColumn<float>("ratio");
+    QTest::addColumn<int>("W");
+    QTest::addColumn<int>("frame");
+    QTest::addColumn<int>("inner");
+    QTest::addColumn<int>("margin");
+    QTest::newRow("1.0") << 1.0f << 869 << 769 << 759 << 50;
+    QTest::newRow("0.5") << 0.5f << 434 << 384 << 379 << 25;
+    QTest::newRow("1.5") << 1.5f << 1303 << 1153 << 1138 << 75;
+}
+
+void TstWidgets::messageLayoutWithBackground()
+{
+    QFETCH(float, ratio);
+    QFETCH(int, W);
+    QFETCH(int, frame);
+    QFETCH(int, inner);
+    QFETCH(int, margin);
+    *OmbrixExerciceServicesV1::displayRatio() = ratio;
+    QWidget page;
+    OmbrixExerciceWidgetMessageV1 panel(&page);
+    panel.setObxTitre(QStringLiteral("Les sauts"));
+    panel.setObxConsigne(QStringLiteral("<p>Clique sur les nombres de 2 en 2.</p>"));
+    panel.setObxTexteExerciceVisible(true);
+
+    QCOMPARE(panel.width(), W);
+    QCOMPARE(panel.frPrincipale->width(), frame);
+    QCOMPARE(panel.lbTitre->width(), inner);
+    QCOMPARE(panel.teConsigne->width(), inner);
+    QCOMPARE(panel.frPrincipale->pos(), QPoint(margin, margin));
+    QCOMPARE(panel.teTextExercice->document()->textWidth(), (W - 110.0 * ratio) - 30);
+    QCOMPARE(panel.ui->gvPrincipale->size(), panel.size());
+    QCOMPARE(panel.frPrincipale->height(), panel.height());
+    QCOMPARE(panel.lbTitre->height(), QFontMetrics(panel.lbTitre->font()).height() + 10);
+    QCOMPARE(panel.lbSeparationTitre->height(), 0);      // no separator picture in the resources
+}
+
+void TstWidgets::messageLayoutWithoutBackground()
+{
+    QWidget page;
+    page.resize(1200, 800);
+    OmbrixExerciceWidgetMessageV1 panel(&page);
+    panel.setObxAvecImageFond(false);
+    QVERIFY(!panel.obxAvecImageFond());
+    panel.setObxTexteExercice(QString("<p>ligne</p>").repeated(200));
+    panel.obxResize();
+    QCOMPARE(panel.width(), 800);
+    QCOMPARE(panel.height(), 720);
+    QCOMPARE(panel.ui->gvPrincipale->size(), QSize(800, 680));
+    QVERIFY(panel.teTextExercice->height() <= 400);
+    QCOMPARE(panel.styleSheet(), QStringLiteral("background-color: #F8FCF4"));
+}
+
+void TstWidgets::messageConsigneVisibility()
+{
+    QWidget page;
+    OmbrixExerciceWidgetMessageV1 panel(&page);
+    panel.setObxConsigne(QStringLiteral("<b>Vas-y</b>"));
+    QVERIFY(!panel.teConsigne->isHidden());
+    QVERIFY(!panel.lbSeparationTitre->isHidden());
+    panel.setObxConsigne(QString());
+    QVERIFY(panel.teConsigne->isHidden());
+    QVERIFY(panel.lbSeparationTitre->isHidden());
+    panel.setObxTexteExercice(QString());
+    QVERIFY(panel.teTextExercice->isHidden());
+    QVERIFY(panel.lbSeparationConsigne->isHidden());
+}
+
+namespace {
+QString firstImgTag(const QString &html)
+{
+    const int a = html.indexOf("<img");
+    return html.mid(a, html.indexOf('>', a) - a + 1);
+}
+}
+
+void TstWidgets::messageScalesInstructionPictures()
+{
+    QTemporaryDir unit;
+    QImage picture(100, 60, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    QVERIFY(picture.save(unit.filePath("chat.png")));
+
+    QWidget page;
+    OmbrixExerciceWidgetMessageV1 panel(&page);
+    panel.setObxDossierUnite(unit.path());
+    panel.setObxConsigne(QStringLiteral("<p>Regarde <img src=\"chat.png\" /> et <img src=\"chat.png\" width=\"300\" /></p>"));
+    panel.setObxTexteExerciceVisible(false);
+    const QString before = panel.teConsigne->toHtml();
+    panel.obxResize();
+    QCOMPARE(panel.teConsigne->toHtml(), before);    // same ratio as at construction: untouched
+
+    *OmbrixExerciceServicesV1::displayRatio() = 0.5f;
+    panel.obxResize();
+    const QString tag = firstImgTag(panel.teConsigne->toHtml());
+    QVERIFY2(tag.contains("width=\"50\""), qPrintable(tag));
+    QVERIFY2(tag.contains("height=\"30\""), qPrintable(tag));
+    const QString after = panel.teConsigne->toHtml();
+    panel.obxResize();
+    QCOMPARE(panel.teConsigne->toHtml(), after);      // a second layout at the same ratio changes nothing
+}
+
+void TstWidgets::messagePictureScalingKeepsSource()
+{
+    // Only the attribute's value changes, never the same digits in the picture's path.
+    QTemporaryDir unit;
+    QVERIFY(QDir(unit.path()).mkpath("img200"));
+    QImage picture(40, 40, QImage::Format_ARGB32);
+    picture.fill(Qt::blue);
+    QVERIFY(picture.save(unit.filePath("img200/p200.png")));
+    QWidget page;
+    OmbrixExerciceWidgetMessageV1 panel(&page);
+    panel.setObxDossierUnite(unit.path());
+    panel.setObxConsigne(QStringLiteral("<p><img src=\"img200/p200.png\" width=\"200\" height=\"200\" /></p>"));
+    panel.setObxTexteExerciceVisible(false);
+    *OmbrixExerciceServicesV1::displayRatio() = 0.5f;
+    panel.obxResize();
+    const QString tag = firstImgTag(panel.teConsigne->toHtml());
+    QVERIFY2(tag.contains("src=\"img200/p200.png\""), qPrintable(tag));
+    QVERIFY2(tag.contains("width=\"100\""), qPrintable(tag));
+    QVERIFY2(tag.contains("height=\"100\""), qPrintable(tag));
+}
+
+void TstWidgets::messagePicturePaths_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("allowed");
+    QTest::newRow("resource") << ":/ombrixexercicev1/niveaux/1" << true;
+    QTest::newRow("qrc url") << "qrc:/ombrixexercicev1/niveaux/1" << true;
+    QTest::newRow("relative inside") << "data/chat.png" << true;
+    QTest::newRow("absolute inside") << "@UNIT@/data/chat.png" << true;
+    QTest::newRow("file url inside") << "file://@UNIT@/data/chat.png" << true;
+    QTest::newRow("climbing out") << "data/../../outside.png" << false;
+    QTest::newRow("absolute outside") << "@OUT@/outside.png" << false;
+    QTest::newRow("link to outside") << "data/lien.png" << false;
+    QTest::newRow("missing") << "data/absent.png" << false;
+}
+
+void TstWidgets::messagePicturePaths()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, allowed);
+    QTemporaryDir root;
+    const QString unitDir = root.filePath("unit");
+    QVERIFY(QDir().mkpath(unitDir + "/data"));
+    QImage picture(10, 10, QImage::Format_ARGB32);
+    picture.fill(Qt::green);
+    QVERIFY(picture.save(unitDir + "/data/chat.png"));
+    QVERIFY(picture.save(root.filePath("outside.png")));
+    QVERIFY(QFile::link(root.filePath("outside.png"), unitDir + "/data/lien.png"));
+    path.replace("@UNIT@", unitDir).replace("@OUT@", root.path());
+
+    QWidget page;
+    OmbrixExerciceWidgetMessageV1 panel(&page);
+    panel.setObxDossierUnite(unitDir);
+    QCOMPARE(panel.obxCheminImageAutorise(path), allowed);
+    // Without a unit folder only the resources are read.
+    panel.setObxDossierUnite(QString());
+    QCOMPARE(panel.obxCheminImageAutorise(path), allowed && (path.startsWith(":/") || path.startsWith("qrc:")));
+}
+
+QTEST_MAIN(TstWidgets)
+#include "tst_widgets.moc"
