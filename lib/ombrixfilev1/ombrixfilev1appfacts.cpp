@@ -2,28 +2,25 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QMetaObject>
-#include <QVariant>
+
+#ifdef OMBRIXFILEV1_WITH_APPLICATION
+#include <ombrixapplicationv1.h>
+#endif
 
 namespace {
 
-// The application object may expose its facts as invokable accessors or as
-// properties; ask for both without needing its header.
-QString askApplication(const char *name)
+#ifdef OMBRIXFILEV1_WITH_APPLICATION
+OmbrixApplicationV1 *application()
 {
-    QCoreApplication *app = QCoreApplication::instance();
-    if (!app || !app->inherits("OmbrixApplicationV1"))
-        return QString();
-    const QVariant property = app->property(name);
-    if (property.isValid())
-        return property.toString();
-    QString answer;
-    const QMetaObject *meta = app->metaObject();
-    const QByteArray signature = QByteArray(name) + "()";
-    if (meta->indexOfMethod(signature.constData()) >= 0)
-        QMetaObject::invokeMethod(app, name, Qt::DirectConnection, Q_RETURN_ARG(QString, answer));
-    return answer;
+    return qobject_cast<OmbrixApplicationV1 *>(QCoreApplication::instance());
 }
+#else
+// Built without the application module: the running application is never the framework's.
+QCoreApplication *application()
+{
+    return nullptr;
+}
+#endif
 
 } // namespace
 
@@ -31,25 +28,36 @@ namespace OmbrixFileV1AppFacts {
 
 bool isOmbrixApplication()
 {
-    QCoreApplication *app = QCoreApplication::instance();
-    return app && app->inherits("OmbrixApplicationV1");
+    return application() != nullptr;
 }
 
 QString unitVersion()
 {
-    return askApplication("unitVersion");
+#ifdef OMBRIXFILEV1_WITH_APPLICATION
+    if (OmbrixApplicationV1 *app = application())
+        return app->unitVersion();
+#endif
+    return QString();
 }
 
 QString longName()
 {
-    const QString name = askApplication("longName");
-    return name.isEmpty() ? QCoreApplication::applicationName() : name;
+#ifdef OMBRIXFILEV1_WITH_APPLICATION
+    if (OmbrixApplicationV1 *app = application())
+        return app->longName();
+#endif
+    return QCoreApplication::applicationName();
 }
 
 QString homePath()
 {
-    const QString home = askApplication("homePath");
-    return home.isEmpty() ? QDir::homePath() : home;
+#ifdef OMBRIXFILEV1_WITH_APPLICATION
+    if (OmbrixApplicationV1 *app = application()) {
+        if (!app->homePath().isEmpty())
+            return app->homePath();
+    }
+#endif
+    return QDir::homePath();
 }
 
 } // namespace OmbrixFileV1AppFacts
