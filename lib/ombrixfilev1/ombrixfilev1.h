@@ -122,7 +122,7 @@ private:
     // Package documents.
     QByteArray buildMetaDocument();
     QByteArray buildContentDocument();
-    QByteArray buildManifest(const QStringList &files, const QString &basePath);
+    QByteArray buildManifest(const QStringList &names);
     QByteArray buildManifestRdf();
     void addTextElement(QDomElement &parent, const QString &name, const QString &text);
     bool writeEntry(QuaZip *zip, const QString &name, const QByteArray &data, bool stored);

@@ -193,7 +193,7 @@ QByteArray OmbrixFileV1::buildContentDocument()
     return m_scratch.toByteArray(1);
 }
 
-QByteArray OmbrixFileV1::buildManifest(const QStringList &files, const QString &basePath)
+QByteArray OmbrixFileV1::buildManifest(const QStringList &names)
 {
     startDocument(m_scratch);
     QDomElement root = m_scratch.createElement(QStringLiteral("manifest:manifest"));
@@ -211,11 +211,10 @@ QByteArray OmbrixFileV1::buildManifest(const QStringList &files, const QString &
     addEntry(QStringLiteral("application/vnd.oasis.opendocument.text"), QStringLiteral("/"));
     addEntry(QStringLiteral("text/xml"), QStringLiteral("content.xml"));
     addEntry(QStringLiteral("text/xml"), QStringLiteral("meta.xml"));
-    for (const QString &file : files) {
-        const QString type = manifestMediaType(file);
-        if (type.isEmpty())
-            continue;
-        addEntry(type, QString(QFileInfo(file).absoluteFilePath()).remove(basePath));
+    for (const QString &name : names) {
+        const QString type = manifestMediaType(name);
+        if (!type.isEmpty())
+            addEntry(type, name);
     }
     return m_scratch.toByteArray(1);
 }
@@ -428,22 +427,31 @@ bool OmbrixFileV1::obxFileExport(QString destination, QStringList files, QString
     m_fileList = files;
     m_extension = extension;
 
-    // Every data file must be inside the base path and readable before anything is written.
+    // Every data file must be inside the base path and readable before anything is written;
+    // a name that climbs out would be skipped by every opening.
+    QString base = QDir::cleanPath(QFileInfo(basePath).absoluteFilePath());
+    if (!base.endsWith(QLatin1Char('/')))
+        base += QLatin1Char('/');
     QStringList names;
+    QStringList packed;
     for (const QString &file : qAsConst(files)) {
         const QFileInfo info(file);
-        const QString absolute = info.absoluteFilePath();
-        if (!absolute.startsWith(basePath)) {
-            m_lastError = tr("Le fichier %1 n'est pas dans le dossier du module %2.").arg(absolute, basePath);
+        const QString absolute = QDir::cleanPath(info.absoluteFilePath());
+        if (!absolute.startsWith(base)) {
+            m_lastError = tr("Le fichier %1 n'est pas dans le dossier du module %2.").arg(absolute, base);
             showFailure(tr("Erreur de création du fichier d'export !"), m_lastError);
             return false;
         }
+        const QString name = absolute.mid(base.size());
+        if ((unitPackage && m_reservedNames.contains(name)) || names.contains(name))
+            continue;
         if (!info.isDir() && !(info.isFile() && info.isReadable())) {
             m_lastError = tr("Le fichier %1 ne peut pas être lu.").arg(absolute);
             showFailure(tr("Erreur de création du fichier d'export !"), m_lastError);
             return false;
         }
-        names << absolute.mid(basePath.size());
+        names << name;
+        packed << absolute;
     }
 
     // Written beside the destination and renamed over it only once complete, so that a
@@ -480,18 +488,18 @@ bool OmbrixFileV1::obxFileExport(QString destination, QStringList files, QString
               && writeEntry(&zip, QStringLiteral("version"), m_version.toUtf8(), true)
               && writeEntry(&zip, QStringLiteral("meta.xml"), metaDocument, false)
               && writeEntry(&zip, QStringLiteral("content.xml"), buildContentDocument(), false)
-              && writeEntry(&zip, QStringLiteral("META-INF/manifest.xml"), buildManifest(files, basePath), false)
+              && writeEntry(&zip, QStringLiteral("META-INF/manifest.xml"), buildManifest(names), false)
               && writeEntry(&zip, QStringLiteral("manifest.rdf"), buildManifestRdf(), false)
               && writeEntry(&zip, QStringLiteral("lom.xml"), m_lom->obxLOMexportAsByteArray(), false);
         }
 
         bool thumbnailWritten = false;
-        for (int i = 0; ok && i < files.size(); ++i) {
-            const QFileInfo info(files.at(i));
+        for (int i = 0; ok && i < packed.size(); ++i) {
+            const QFileInfo info(packed.at(i));
             if (!info.isDir())
-                ok = writeFileEntry(&zip, names.at(i), info.absoluteFilePath());
+                ok = writeFileEntry(&zip, names.at(i), packed.at(i));
             if (ok && makeThumbnail && !thumbnailWritten) {
-                ok = writeThumbnail(&zip, names.at(i), info.absoluteFilePath());
+                ok = writeThumbnail(&zip, names.at(i), packed.at(i));
                 thumbnailWritten = true;
             }
         }

@@ -389,6 +389,7 @@ void TestUnitPack::failedSaveKeepsPreviousUnit_data()
 {
     QTest::addColumn<QString>("problem");
     QTest::newRow("file outside the base") << "outside";
+    QTest::newRow("name climbing out of the base") << "climbing";
     QTest::newRow("missing file") << "missing";
     QTest::newRow("read error while packing") << "unreadable";
 }
@@ -408,6 +409,9 @@ void TestUnitPack::failedSaveKeepsPreviousUnit()
     if (problem == QLatin1String("outside")) {
         writeFile(m_root.path() + QStringLiteral("/elsewhere.txt"), "x");
         files << m_root.path() + QStringLiteral("/elsewhere.txt");
+    } else if (problem == QLatin1String("climbing")) {
+        writeFile(QFileInfo(folder).absolutePath() + QStringLiteral("/beside.txt"), "x");
+        files << folder + QStringLiteral("/data/../../beside.txt");
     } else if (problem == QLatin1String("missing")) {
         files << folder + QStringLiteral("/data/gone.png");
     } else {
