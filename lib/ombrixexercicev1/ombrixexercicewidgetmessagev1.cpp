@@ -158,12 +158,13 @@ OmbrixExerciceWidgetMessageV1::OmbrixExerciceWidgetMessageV1(QWidget *parent)
 #ifdef OBX_EXO_HAVE_MULTIMEDIA
     OmbrixControlAudioV1 *controle = m_multimedia->obxMultiMediaGetControlAudio();
     mediaLayout->addWidget(controle);
-    connect(m_multimedia, SIGNAL(signalObxMultiMediaStateChanged(enumPlayerState)),
-            this, SIGNAL(signalObxExerciceWidgetMessageMultimediaEvent()), Qt::UniqueConnection);
-    connect(controle, SIGNAL(signalObxControlAudioToggleOutput(bool)),
-            this, SIGNAL(signalObxExerciceWidgetMessageMultimediaEvent()), Qt::UniqueConnection);
+    connect(m_multimedia, &OmbrixMultiMediaV1::signalObxMultiMediaStateChanged,
+            this, &OmbrixExerciceWidgetMessageV1::signalObxExerciceWidgetMessageMultimediaEvent, Qt::UniqueConnection);
+    connect(controle, &OmbrixControlAudioV1::signalObxControlAudioToggleOutput,
+            this, &OmbrixExerciceWidgetMessageV1::signalObxExerciceWidgetMessageMultimediaEvent, Qt::UniqueConnection);
     controle->obxControlAudioSetControlType(OmbrixControlAudioV1::PlayerType);
-    m_multimedia->obxMultiMediaSetButtonVisible(240, false);
+    // Previous, next, magnifying glass and hide.
+    m_multimedia->obxMultiMediaSetButtonVisible(OmbrixMultiMediaV1::flagControlButtons(QFlag(240)), false);
 #endif
     connect(this, &OmbrixExerciceWidgetMessageV1::signalObxExerciceWidgetMessageMultimediaEvent,
             this, &OmbrixExerciceWidgetMessageV1::slotRepaintParent, Qt::UniqueConnection);
@@ -192,8 +193,16 @@ OmbrixExerciceWidgetMessageV1::OmbrixExerciceWidgetMessageV1(QWidget *parent)
 OmbrixExerciceWidgetMessageV1::~OmbrixExerciceWidgetMessageV1()
 {
     releasePlayer();
-    delete scene;   // with the background item and frPrincipale and all in it
+    delete scene;   // with the background item and frPrincipale and all in it, the control bar too
     scene = nullptr;
+#ifdef OBX_EXO_HAVE_MULTIMEDIA
+    // The player lost its control bar with the scene; it goes now, quietly.
+    if (m_multimedia) {
+        disconnect(m_multimedia, nullptr, this, nullptr);
+        delete m_multimedia;
+        m_multimedia = nullptr;
+    }
+#endif
     delete ui;
 }
 
@@ -216,14 +225,8 @@ bool OmbrixExerciceWidgetMessageV1::playerMediaIsEmpty() const
 void OmbrixExerciceWidgetMessageV1::releasePlayer()
 {
 #ifdef OBX_EXO_HAVE_MULTIMEDIA
-    if (m_multimedia) {
+    if (m_multimedia)
         m_multimedia->slotObxViewerPlayingMediaFinished();
-        // The control bar goes with our scene; take it out first so the player can be freed.
-        if (OmbrixControlAudioV1 *controle = m_multimedia->obxMultiMediaGetControlAudio())
-            controle->setParent(nullptr);
-        m_multimedia->deleteLater();
-        m_multimedia = nullptr;
-    }
 #endif
 }
 

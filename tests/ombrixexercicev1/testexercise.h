@@ -2,6 +2,7 @@
 #define TESTEXERCISE_H
 
 #include <ombrixcommonstatesv1.h>
+#include <ombrixexercicewidgetmessagev1.h>
 #include <QAbstractState>
 #include <QStateMachine>
 
@@ -16,6 +17,21 @@ public:
         setObxNbTotalQuestions(nbQuestions);
         setObxNbExercices(nbExercices);
     }
+    // Shows its message panel in the presentations, as the exercises do.
+    void slotPresenteSequenceEntered() override
+    {
+        OmbrixCommonStatesV1::slotPresenteSequenceEntered();
+        ++presentations;
+        getObxWidgetMessage()->setObxTitre(QStringLiteral("Sequence"));
+        getObxWidgetMessage()->setObxTexteExerciceVisible(false);
+        getObxWidgetMessage()->show();
+    }
+    // Reached only through the vtable, never by the machine's own connection.
+    void slotPresentationExerciceExited() override { ++presentationExitedCalls; }
+
+    int presentations = 0;
+    int presentationExitedCalls = 0;
+
     int obxHookOne() override { return 0; }
     int obxHookTwo() override { return -1; }
 

@@ -6,6 +6,7 @@
 #include <stringevent.h>
 #include <stringtransition.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QScopeGuard>
@@ -87,6 +88,11 @@ void TstStateMachine::wholeSequenceByEventsAndClicks()
     ex->start();
 
     QTRY_VERIFY(ex->inState("presentationSequence"));
+    QCOMPARE(ex->presentations, 1);                         // the derived override was reached
+    QVERIFY(ex->getObxWidgetMessage()->isVisible());
+    QVERIFY(ex->getObxWidgetAireDeTravail()->isVisible());
+    QTest::mouseClick(ex->getObxWidgetMessage(), Qt::LeftButton);
+    QVERIFY(!ex->getObxWidgetMessage()->isVisible());      // the first click hides it
     QVERIFY(t->btnSuivant->isEnabled());                  // the common states allow leaving at once
     QCOMPARE(t->btnSuivant->text(), QStringLiteral("Exercices"));
     QVERIFY(ex->getObxWidgetTelecommande()->isVisible());
@@ -97,6 +103,7 @@ void TstStateMachine::wholeSequenceByEventsAndClicks()
 
     t->btnSuivant->click();
     QTRY_VERIFY(ex->inState("Question"));
+    QCOMPARE(ex->presentationExitedCalls, 0);   // a non-virtual slot of the machine layer stays its own
     QCOMPARE(ex->numQuestion(), 1);
     QVERIFY(ex->obxTetes());
     QVERIFY(ex->obxTetes()->isVisible());
@@ -104,6 +111,25 @@ void TstStateMachine::wholeSequenceByEventsAndClicks()
     QCOMPARE(ex->getObxWidgetTelecommande()->obxTete(), QStringLiteral("attente"));
     QVERIFY(t->btnVerifier->isEnabled());
     QVERIFY(!t->btnSuivant->isEnabled());
+
+    // Help is at hand during the questions.
+    ex->setObxTexteAide(QStringLiteral("Compte de 2 en 2"));
+    QVERIFY(t->btnAide->isEnabled());
+    const int windowsBefore = QApplication::topLevelWidgets().count();
+    t->btnAide->click();
+    QTRY_COMPARE(QApplication::topLevelWidgets().count(), windowsBefore + 1);
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && w->findChildren<QLabel *>().count()) {
+            bool found = false;
+            for (QLabel *l : w->findChildren<QLabel *>())
+                found = found || l->text().contains(QStringLiteral("Compte de 2 en 2"));
+            if (found) {
+                w->close();    // deleted on close
+                break;
+            }
+        }
+    }
+    QTRY_COMPARE(QApplication::topLevelWidgets().count(), windowsBefore);
 
     // First question: the exercise says it was answered; the pupil moves on.
     ex->post(QStringLiteral("QuestionVerifie"));

@@ -3,6 +3,11 @@
 #include <ombrixexercicewidgetmessagev1.h>
 #include <ombrixexercicewidgettelecommandev1.h>
 
+#ifdef OBX_EXO_HAVE_MULTIMEDIA
+#include <ombrixcontrolaudiov1.h>
+#include <ombrixmultimediav1.h>
+#endif
+
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QLineEdit>
@@ -36,6 +41,7 @@ private slots:
     void messageConsigneVisibility();
     void messageScalesInstructionPictures();
     void messagePictureScalingKeepsSource();
+    void messageMediaShowsControlBar();
     void messagePicturePaths_data();
     void messagePicturePaths();
 };
@@ -315,6 +321,36 @@ void TstWidgets::messageConsigneVisibility()
     panel.setObxTexteExercice(QString());
     QVERIFY(panel.teTextExercice->isHidden());
     QVERIFY(panel.lbSeparationConsigne->isHidden());
+}
+
+void TstWidgets::messageMediaShowsControlBar()
+{
+#ifndef OBX_EXO_HAVE_MULTIMEDIA
+    QSKIP("no media player in this build");
+#else
+    QTemporaryDir unit;
+    QFile sound(unit.filePath("consigne.ogg"));
+    QVERIFY(sound.open(QIODevice::WriteOnly));
+    sound.close();
+    QWidget page;
+    OmbrixExerciceWidgetMessageV1 panel(&page);
+    QVERIFY(panel.obxMultimedia());
+    QCOMPARE(panel.frMedia->findChildren<QWidget *>().contains(panel.obxMultimedia()->obxMultiMediaGetControlAudio()), true);
+    panel.setObxTexteExerciceVisible(false);
+    page.show();
+    panel.show();
+    QVERIFY(panel.frMedia->isHidden());     // nothing to play yet
+    panel.setObxMedia(OmbrixMediaMedias(QString(), sound.fileName(), QString()));
+    QVERIFY(panel.isVisible());
+    QVERIFY(!panel.frMedia->isHidden());
+    panel.setObxMedia(OmbrixMediaMedias());
+    QVERIFY(panel.frMedia->isHidden());
+    QVERIFY(panel.isVisible());
+    // A hidden panel stays hidden.
+    panel.hide();
+    panel.setObxMedia(OmbrixMediaMedias(QString(), sound.fileName(), QString()));
+    QVERIFY(!panel.isVisible());
+#endif
 }
 
 namespace {
