@@ -1,5 +1,6 @@
 #include <QtTest>
 #include <QApplication>
+#include <QDesktopServices>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -8,6 +9,7 @@
 #include "ombrixconstantsv1.h"
 #include "ombrixidentitesv1.h"
 #include "ombrixnetworkaccessmanagerv1.h"
+#include "ombrixnetworkthreadv1.h"
 #include "standin.h"
 
 class Callbacks : public QObject
@@ -19,6 +21,20 @@ public:
 public slots:
     void onSuccess() { ++successes; }
     void onFailure() { ++failures; }
+};
+
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QMutex mutex;
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url)
+    {
+        QMutexLocker lock(&mutex);
+        urls << url;
+    }
 };
 
 class TestNetworkAccessManager : public QObject
@@ -226,6 +242,17 @@ private slots:
         const QJsonArray seen = serverRequests();
         QCOMPARE(seen.last().toObject()["path"].toString(), QStringLiteral("/logout.php"));
         QCOMPARE(seen.last().toObject()["authorization"].toString(), QString());
+    }
+
+    void browserThreadOpensAndDeletesItself()
+    {
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("obxtest"), &catcher, "open");
+        QPointer<OmbrixNetworkThreadV1> thread = new OmbrixNetworkThreadV1(QUrl(QStringLiteral("obxtest://page/1")));
+        thread->start();
+        QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), 20000);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("obxtest"));
+        QCOMPARE(catcher.urls, QList<QUrl>{QUrl(QStringLiteral("obxtest://page/1"))});
     }
 
     void endpointChoice_data()
