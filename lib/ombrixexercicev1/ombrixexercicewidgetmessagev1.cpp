@@ -10,6 +10,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QScroller>
 #include <QSettings>
@@ -49,8 +50,12 @@ protected:
             const QString path = name.isLocalFile() ? name.toLocalFile()
                                  : (name.scheme() == QLatin1String("qrc") ? QLatin1Char(':') + name.path()
                                                                           : name.toString());
-            if (!m_panel->obxCheminImageAutorise(path))
-                return QVariant();
+            // An empty answer would make Qt read the file itself: answer with a blank picture.
+            if (!m_panel->obxCheminImageAutorise(path)) {
+                QImage blank(1, 1, QImage::Format_ARGB32);
+                blank.fill(Qt::transparent);
+                return blank;
+            }
         }
         return QTextEdit::loadResource(type, name);
     }

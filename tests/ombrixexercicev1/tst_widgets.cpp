@@ -441,6 +441,15 @@ void TstWidgets::messagePicturePaths()
     OmbrixExerciceWidgetMessageV1 panel(&page);
     panel.setObxDossierUnite(unitDir);
     QCOMPARE(panel.obxCheminImageAutorise(path), allowed);
+    // What the instruction box itself reads for a picture of that name.
+    if (!path.startsWith(":/") && !path.startsWith("qrc:")) {
+        const QUrl url = QDir::isAbsolutePath(path) ? QUrl::fromLocalFile(path) : QUrl(path);
+        const QVariant shown = panel.teConsigne->document()->resource(QTextDocument::ImageResource, url);
+        QImage image = shown.value<QImage>();
+        if (image.isNull())
+            image.loadFromData(shown.toByteArray());
+        QCOMPARE(image.width() == 10, allowed);
+    }
     // Without a unit folder only the resources are read.
     panel.setObxDossierUnite(QString());
     QCOMPARE(panel.obxCheminImageAutorise(path), allowed && (path.startsWith(":/") || path.startsWith("qrc:")));
