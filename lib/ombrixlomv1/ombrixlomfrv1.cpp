@@ -1,5 +1,6 @@
 #include "ombrixlomfrv1.h"
 
+#include "ombrixlomdates.h"
 #include "ombrixlomnamespaces.h"
 
 #include <QCoreApplication>
@@ -226,7 +227,7 @@ QList<QDate> OmbrixLOMFrV1::obxLOMgetLifeCycleContributionDates(QString role)
             continue;
         QString rest = it.key();
         rest.remove(prefix);
-        dates.append(QDate::fromString(rest, QStringLiteral("yyyy-MM-dd")));
+        dates.append(obxLOMparseIsoDate(rest));
     }
     return dates;
 }
@@ -244,16 +245,19 @@ QByteArray OmbrixLOMFrV1::obxLOMexportAsByteArray()
     // A LOM-FR record must be identified before it is written.
     if (m_generalIdentifierCatalog.isEmpty() || m_generalIdentifierEntry.isEmpty())
         return QByteArray();
-    obxLOMexportRoot();
-    obxLOMexportGeneral();
-    obxLOMexportLifeCycle();
-    obxLOMexportMetaMetadata();
-    obxLOMexportTechnical();
-    obxLOMexportEducational();
-    obxLOMexportRights();
-    obxLOMexportRelation();
-    obxLOMexportAnnotation();
-    obxLOMexportClassification();
+    {
+        WholeDocumentWrite whole(this);
+        obxLOMexportRoot();
+        obxLOMexportGeneral();
+        obxLOMexportLifeCycle();
+        obxLOMexportMetaMetadata();
+        obxLOMexportTechnical();
+        obxLOMexportEducational();
+        obxLOMexportRights();
+        obxLOMexportRelation();
+        obxLOMexportAnnotation();
+        obxLOMexportClassification();
+    }
     return obxLOMdocumentBytes();
 }
 

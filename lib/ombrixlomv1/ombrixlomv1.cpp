@@ -1,5 +1,7 @@
 #include "ombrixlomv1.h"
 
+#include "ombrixlomdates.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -863,7 +865,7 @@ QList<QDate> OmbrixLOMV1::obxLOMgetLifeCycleContributionDates(QString role)
     for (auto it = m_lifeCycleContributions.constBegin(); it != m_lifeCycleContributions.constEnd(); ++it) {
         const int colon = it.key().indexOf(QLatin1Char(':'));
         if (it.key().left(colon) == key)
-            dates.append(QDate::fromString(it.key().mid(colon + 1), QLatin1String(kDateFormat)));
+            dates.append(obxLOMparseIsoDate(it.key().mid(colon + 1)));
     }
     return dates;
 }
@@ -887,7 +889,7 @@ QDate OmbrixLOMV1::obxLOMgetLifeCycleContributionLastDate(QString roleLabel) con
             const int colon = it.key().indexOf(QLatin1Char(':'));
             if (it.key().left(colon) != key)
                 continue;
-            const QDate d = QDate::fromString(it.key().mid(colon + 1), QLatin1String(kDateFormat));
+            const QDate d = obxLOMparseIsoDate(it.key().mid(colon + 1));
             if (d.isValid() && (!last.isValid() || d > last))
                 last = d;
         }

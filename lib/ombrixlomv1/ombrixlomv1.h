@@ -266,6 +266,17 @@ public:
     bool obxLOMclear();
 
 protected:
+    // Marks a whole-document write for its lifetime (see obxLOMdocumentBytes).
+    class WholeDocumentWrite
+    {
+    public:
+        explicit WholeDocumentWrite(OmbrixLOMV1 *record);
+        ~WholeDocumentWrite();
+
+    private:
+        OmbrixLOMV1 *m_record;
+    };
+
     // XML helpers shared with the profiles.
     QByteArray obxLOMdocumentBytes() const;
     QDomElement obxLOMcreateElement(const QString &qualifiedName, const QString &text = QString());
@@ -360,6 +371,7 @@ protected:
     QDomElement m_domRoot;
     QDomElement m_domCurrentCategory;
     QString m_elementPrefix;
+    bool m_obxLOMwritingWholeDocument = false;
 
 private:
     vCard placeholderEntity() const;

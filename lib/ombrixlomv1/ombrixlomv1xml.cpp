@@ -1,5 +1,6 @@
 // LOM XML writer and reader of OmbrixLOMV1.
 
+#include "ombrixlomdates.h"
 #include "ombrixlomnamespaces.h"
 #include "ombrixlomv1.h"
 
@@ -11,7 +12,6 @@
 
 namespace {
 
-const char *const kDateFormat = "yyyy-MM-dd";
 const char *const kDurationFormat = "'PT'hh'H'mm'M'ss'S'";
 
 QStringList sortedKeys(const QList<QString> &keys)
@@ -24,14 +24,14 @@ QStringList sortedKeys(const QList<QString> &keys)
 // Dates are written "yyyy-MM-dd"; documents from elsewhere may carry a time part.
 QDate readDate(const QString &text)
 {
-    QDate date = QDate::fromString(text, QLatin1String(kDateFormat));
+    QDate date = obxLOMparseIsoDate(text);
     if (date.isValid())
         return date;
     date = QDateTime::fromString(text, Qt::ISODate).date();
     if (date.isValid())
         return date;
     if (text.size() > 10 && text.at(10) == QLatin1Char('T'))
-        date = QDate::fromString(text.left(10), QLatin1String(kDateFormat));
+        date = obxLOMparseIsoDate(text.left(10));
     return date;
 }
 
@@ -40,33 +40,85 @@ QString nonNull(const QString &text)
     return text.isNull() ? QString(QLatin1String("")) : text;
 }
 
-// Walks the document with a streaming reader, which copes with any depth, so that an
-// over-deep or over-large document is refused before the DOM parser sees it.
-bool withinBounds(const QByteArray &xml, int maxBytes, int maxDepth)
+// Builds the DOM from a streaming reader, which copes with any depth, so that an over-deep
+// or over-large document is refused before a DOM parse could run out of stack; one pass
+// instead of a check and a parse. Names are kept as written, prefixes included (no
+// namespace processing), and white-space-only text between elements is dropped, as the DOM
+// parser does.
+bool buildDocument(const QByteArray &xml, int maxBytes, int maxDepth, QDomDocument *document)
 {
     if (xml.size() > maxBytes) {
         qWarning() << "LOM document refused: size" << xml.size() << "above" << maxBytes;
         return false;
     }
     QXmlStreamReader reader(xml);
-    // Names are matched as written, prefixes included, as the DOM parse does below.
     reader.setNamespaceProcessing(false);
+    QDomDocument doc;
+    // A default document has no storage until its first node is made, so a null current
+    // node stands for the document itself.
+    QDomNode current;
+    auto append = [&](const QDomNode &node) {
+        if (current.isNull())
+            doc.appendChild(node);
+        else
+            current.appendChild(node);
+    };
     int depth = 0;
+    QString text;
+    bool textIsCData = false;
+    auto flushText = [&] {
+        if (!text.isEmpty() && (textIsCData || !text.trimmed().isEmpty()))
+            append(textIsCData ? QDomNode(doc.createCDATASection(text)) : QDomNode(doc.createTextNode(text)));
+        text.clear();
+        textIsCData = false;
+    };
     while (!reader.atEnd()) {
-        const QXmlStreamReader::TokenType token = reader.readNext();
-        if (token == QXmlStreamReader::StartElement) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement: {
+            flushText();
             if (++depth > maxDepth) {
                 qWarning() << "LOM document refused: elements nested deeper than" << maxDepth;
                 return false;
             }
-        } else if (token == QXmlStreamReader::EndElement) {
+            QDomElement element = doc.createElement(reader.qualifiedName().toString());
+            const QXmlStreamAttributes attributes = reader.attributes();
+            for (const QXmlStreamAttribute &attribute : attributes)
+                element.setAttribute(attribute.qualifiedName().toString(), attribute.value().toString());
+            append(element);
+            current = element;
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            flushText();
             --depth;
+            current = current.parentNode();
+            if (current.isDocument())
+                current = QDomNode();
+            break;
+        case QXmlStreamReader::Characters:
+            if (reader.isCDATA() != textIsCData)
+                flushText();
+            textIsCData = reader.isCDATA();
+            text += reader.text();
+            break;
+        case QXmlStreamReader::Comment:
+            flushText();
+            append(doc.createComment(reader.text().toString()));
+            break;
+        case QXmlStreamReader::ProcessingInstruction:
+            flushText();
+            append(doc.createProcessingInstruction(reader.processingInstructionTarget().toString(),
+                                                   reader.processingInstructionData().toString()));
+            break;
+        default:
+            break;
         }
     }
     if (reader.hasError()) {
         qWarning() << "LOM document refused:" << reader.errorString() << "at line" << reader.lineNumber();
         return false;
     }
+    *document = doc;
     return true;
 }
 
@@ -76,7 +128,22 @@ bool withinBounds(const QByteArray &xml, int maxBytes, int maxDepth)
 
 QByteArray OmbrixLOMV1::obxLOMdocumentBytes() const
 {
+    // Inside a whole-document write the writers' own results are dropped: the text is
+    // made once, at the end.
+    if (m_obxLOMwritingWholeDocument)
+        return QByteArray();
     return m_domDocument.toByteArray(1);
+}
+
+OmbrixLOMV1::WholeDocumentWrite::WholeDocumentWrite(OmbrixLOMV1 *record)
+    : m_record(record)
+{
+    m_record->m_obxLOMwritingWholeDocument = true;
+}
+
+OmbrixLOMV1::WholeDocumentWrite::~WholeDocumentWrite()
+{
+    m_record->m_obxLOMwritingWholeDocument = false;
 }
 
 QDomElement OmbrixLOMV1::obxLOMcreateElement(const QString &qualifiedName, const QString &text)
@@ -159,15 +226,18 @@ void OmbrixLOMV1::appendLangStringPerLanguage(QDomElement &parent, const QString
 
 QByteArray OmbrixLOMV1::obxLOMexportAsByteArray()
 {
-    obxLOMexportRoot();
-    obxLOMexportGeneral();
-    obxLOMexportLifeCycle();
-    obxLOMexportTechnical();
-    obxLOMexportEducational();
-    obxLOMexportRights();
-    obxLOMexportRelation();
-    obxLOMexportAnnotation();
-    obxLOMexportClassification();
+    {
+        WholeDocumentWrite whole(this);
+        obxLOMexportRoot();
+        obxLOMexportGeneral();
+        obxLOMexportLifeCycle();
+        obxLOMexportTechnical();
+        obxLOMexportEducational();
+        obxLOMexportRights();
+        obxLOMexportRelation();
+        obxLOMexportAnnotation();
+        obxLOMexportClassification();
+    }
     return obxLOMdocumentBytes();
 }
 
@@ -439,12 +509,8 @@ QByteArray OmbrixLOMV1::obxLOMexportClassification()
 bool OmbrixLOMV1::obxLOMimportFromByteArray(QByteArray xml)
 {
     obxLOMclear();
-    if (!withinBounds(xml, obxLOMmaxDocumentBytes, obxLOMmaxElementDepth))
+    if (!buildDocument(xml, obxLOMmaxDocumentBytes, obxLOMmaxElementDepth, &m_domDocument))
         return false;
-    if (!m_domDocument.setContent(xml, false)) {
-        m_domDocument = QDomDocument();
-        return false;
-    }
     const QDomElement documentElement = m_domDocument.documentElement();
     const QString p = m_elementPrefix;
     int classificationOrdinal = 0;

@@ -365,16 +365,19 @@ void OmbrixSCOLOMFrV1::appendProfileElements(QDomElement &parent, const QString 
 
 QByteArray OmbrixSCOLOMFrV1::obxLOMexportAsByteArray()
 {
-    obxLOMexportRoot();
-    obxLOMexportGeneral();
-    obxLOMexportLifeCycle();
-    obxLOMexportMetaMetadata();
-    obxLOMexportTechnical();
-    obxLOMexportEducational();
-    obxLOMexportRights();
-    obxLOMexportRelation();
-    obxLOMexportAnnotation();
-    obxLOMexportClassification();
+    {
+        WholeDocumentWrite whole(this);
+        obxLOMexportRoot();
+        obxLOMexportGeneral();
+        obxLOMexportLifeCycle();
+        obxLOMexportMetaMetadata();
+        obxLOMexportTechnical();
+        obxLOMexportEducational();
+        obxLOMexportRights();
+        obxLOMexportRelation();
+        obxLOMexportAnnotation();
+        obxLOMexportClassification();
+    }
     return obxLOMdocumentBytes();
 }
 
