@@ -29,6 +29,8 @@ private slots:
     void opensIndependentUnit();
     void opensPlainZip();
     void fileListViews();
+    void cachedThumbnail_data();
+    void cachedThumbnail();
     void packageSizeText_data();
     void packageSizeText();
     void folderEntriesAndDepth();
@@ -258,6 +260,38 @@ void TestUnitOpen::fileListViews()
     QCOMPARE(unit.obxFileGetFileInfo(1).absoluteFilePath(), files.at(1));
     QVERIFY(unit.obxFileGetFileInfo(-1).filePath().isEmpty());
     QVERIFY(unit.obxFileGetFileInfo(files.size()).filePath().isEmpty());
+}
+
+void TestUnitOpen::cachedThumbnail_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("picture");  // under the home folder; empty: none
+
+    QTest::newRow("obx") << "/units/chat.obx" << "grovane/obxbox/tst_unitopen/.thumbnails/chat.png";
+    QTest::newRow("obd") << "/units/chat.obd" << "grovane/obdbox/.thumbnails/chat.png";
+    QTest::newRow("obf") << "/units/chat.obf" << "grovane/obdbox/.thumbnails/chat.png";
+    QTest::newRow("OBX") << "/units/chat.OBX" << "";
+    QTest::newRow("zip") << "/units/chat.zip" << "";
+}
+
+void TestUnitOpen::cachedThumbnail()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QString, picture);
+
+    const QString home = m_root.path() + QStringLiteral("/home");
+    const QByteArray savedHome = qgetenv("HOME");
+    qputenv("HOME", home.toLocal8Bit());
+    for (const char *cached : {"grovane/obxbox/tst_unitopen/.thumbnails/chat.png", "grovane/obdbox/.thumbnails/chat.png"})
+        QVERIFY(writePicture(home + QLatin1Char('/') + QLatin1String(cached), 16, 16, Qt::red));
+    OmbrixFileV1 unit;
+    unit.obxFileSetFileName(fileName);
+    const QPixmap thumbnail = unit.obxFileGetThumbnail();
+    QCOMPARE(thumbnail.isNull(), picture.isEmpty());
+    QFile::remove(home + QLatin1Char('/') + picture);
+    if (!picture.isEmpty())
+        QVERIFY(unit.obxFileGetThumbnail().isNull());
+    qputenv("HOME", savedHome);
 }
 
 void TestUnitOpen::packageSizeText_data()

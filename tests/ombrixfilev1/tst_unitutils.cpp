@@ -202,10 +202,9 @@ void TestUnitUtils::extractEntry()
     OmbrixFileV1::obxFileExtractThumbnail(plain + QStringLiteral(".zip"), none);
     QVERIFY(!QFileInfo::exists(none));
     QTRY_COMPARE(failureBoxes().size(), 1);
-    const auto *box = qobject_cast<QMessageBox *>(failureBoxes().first());
-    QVERIFY(box);
-    QCOMPARE(box->windowTitle(), QStringLiteral("Fichier OBX non conforme"));
-    QVERIFY(box->text().endsWith(plain + QStringLiteral(".zip")));
+    const QWidget *box = failureBoxes().first();
+    QCOMPARE(box->property("ombrixFileV1Title").toString(), QStringLiteral("Fichier OBX non conforme"));
+    QVERIFY(box->property("ombrixFileV1Text").toString().endsWith(plain + QStringLiteral(".zip")));
     QVERIFY(box->testAttribute(Qt::WA_DeleteOnClose));
 }
 

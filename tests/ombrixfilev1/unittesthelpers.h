@@ -12,7 +12,6 @@
 #include <QJsonDocument>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QMessageBox>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -110,8 +109,8 @@ inline bool writePicture(const QString &path, int w, int h, QColor color, const 
 inline QList<QWidget *> failureBoxes()
 {
     QList<QWidget *> boxes;
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == QLatin1String("OmbrixFileV1MessageBox") && w->isVisible())
+    for (QWidget *w : QApplication::allWidgets()) {
+        if (w->property("ombrixFileV1Title").isValid() && w->isVisible())
             boxes << w;
     }
     return boxes;
