@@ -1,9 +1,12 @@
 #ifndef PULSEFIXTURE_H
 #define PULSEFIXTURE_H
 
-// A private PulseAudio server for tests: one null sink ("test_out") and one sine
-// source ("test_sine"), reached through PULSE_SERVER. Start it before the first
-// use of any audio class, since Qt connects once per process.
+// A private PulseAudio server for tests, reached through PULSE_SERVER: one null
+// sink ("test_out") into which a 440 Hz sine plays, so that its monitor (the only
+// source, hence the default input) carries a known signal in real time. The
+// sine-source module feeds GStreamer's recorder far slower than real time, so
+// the monitor stands in for a microphone. Start the server before the first use
+// of any audio class, since Qt connects once per process.
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -35,7 +38,7 @@ public:
                          QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--use-pid-file=no"),
                          QStringLiteral("--load=module-native-protocol-unix socket=") + socket,
                          QStringLiteral("--load=module-null-sink sink_name=test_out"),
-                         QStringLiteral("--load=module-sine-source source_name=test_sine frequency=440")});
+                         QStringLiteral("--load=module-sine sink=test_out frequency=440")});
         if (!m_process.waitForStarted(10000))
             return false;
         QElapsedTimer t;
