@@ -52,6 +52,9 @@ public:
     bool &jouerPresentationSequence() { return m_jouerPresentationSequence; }
     bool &jouerPresentationExercice() { return m_jouerPresentationExercice; }
     bool &jouerBilanExercice() { return m_jouerBilanExercice; }
+    int &modeContinue() { return m_modeContinue; }
+    bool &continueDiffere() { return m_continueDiffere; }
+    int nbVerifications() const { return m_nbVerifications; }
 };
 
 #endif

@@ -25,6 +25,8 @@ private slots:
     void loopsOverExercicesAndSkipsPresentations();
     void verificationWaitEndsByItself();
     void questionVerifieIgnoredOutsideQuestion();
+    void continueMode_data();
+    void continueMode();
     void keyFilter();
 };
 
@@ -221,6 +223,14 @@ void TstStateMachine::refaireReplaysSameExercise()
     QCOMPARE(ex.numExercice(), 0);
     QCOMPARE(ex.numQuestion(), 1);
     QCOMPARE(ex.nbQuestionsPosees(), 2);
+
+    // From an exercise summary the exercise may also end the sequence itself.
+    t->btnVerifier->click();
+    QTRY_VERIFY(ex.inState("afficheVerificationQuestion"));
+    t->btnSuivant->click();
+    QTRY_VERIFY(ex.inState("bilanExercice"));
+    emit ex.signalSequenceFinished();
+    QTRY_VERIFY(ex.inState("bilanSequence"));
 }
 
 void TstStateMachine::loopsOverExercicesAndSkipsPresentations()
@@ -269,10 +279,41 @@ void TstStateMachine::questionVerifieIgnoredOutsideQuestion()
     QVERIFY(ex.inState("presentationSequence"));
 }
 
+void TstStateMachine::continueMode_data()
+{
+    QTest::addColumn<bool>("differe");
+    QTest::newRow("at once") << false;
+    QTest::newRow("after a wait") << true;
+}
+
+void TstStateMachine::continueMode()
+{
+    QFETCH(bool, differe);
+    TestExercise ex(nullptr, 1, 1);
+    ex.setObxDelais(600000, 600000, 30);
+    ex.jouerPresentationSequence() = false;
+    ex.jouerPresentationExercice() = false;
+    ex.modeContinue() = 1;
+    ex.continueDiffere() = differe;
+    ex.start();
+    QTRY_VERIFY(ex.inState("Question"));
+    ex.post(QStringLiteral("QuestionVerifie"));
+    // No 7000 ms display: the verification hands over to the continuation.
+    QTRY_VERIFY(ex.inState("continueQuestion"));
+    QCOMPARE(ex.nbVerifications(), 1);
+    QCOMPARE(ex.numQuestion(), 1);
+    ex.post(QStringLiteral("QuestionVerifie"));        // only "Question" knows this one
+    QTest::qWait(20);
+    QVERIFY(ex.inState("continueQuestion"));
+    ex.post(QStringLiteral("QuestionVerifieContinue"));
+    QTRY_COMPARE(ex.nbVerifications(), 2);
+    QTRY_VERIFY(ex.inState("continueQuestion"));
+}
+
 void TstStateMachine::keyFilter()
 {
     QWidget page;
-    TestExercise ex(&page, 1, 1);
+    TestExercise ex(&page, 2, 1);
     ex.setObxDelais(600000, 600000, 600000);
     ex.jouerPresentationExercice() = false;
     QLineEdit edit(&page);
@@ -293,12 +334,18 @@ void TstStateMachine::keyFilter()
     QTest::keyRelease(&edit, Qt::Key_A);
     QCOMPARE(counter.count, 1);
 
-    // Return clicks "Suivant" outside the questions, "Vérification" in a question.
+    // Return clicks "Suivant" outside the questions, "Vérification" in a question, and
+    // "Solution" with Control held.
     QTest::keyClick(&edit, Qt::Key_Return);
     QTRY_VERIFY(ex.inState("Question"));
     QTest::keyClick(&edit, Qt::Key_Return);
     QTRY_VERIFY(ex.inState("afficheVerificationQuestion"));
     QTest::keyClick(&edit, Qt::Key_Enter);
+    QTRY_COMPARE(ex.numQuestion(), 2);
+    QTRY_VERIFY(ex.inState("Question"));
+    QTest::keyClick(&edit, Qt::Key_Return, Qt::ControlModifier);
+    QTRY_VERIFY(ex.inState("afficheCorrectionQuestion"));
+    QTest::keyClick(&edit, Qt::Key_Return);
     QTRY_VERIFY(ex.inState("bilanExercice"));
     QTest::keyClick(&edit, Qt::Key_Return);
     QTRY_VERIFY(ex.inState("bilanSequence"));
