@@ -1,0 +1,832 @@
+#include "abstractexercise.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFontMetrics>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsView>
+#include <QKeyEvent>
+#include <QPixmap>
+#include <QScrollBar>
+#include <QSignalMapper>
+#include <QTimer>
+
+#include "dotlinerules.h"
+#include "dotlineunit.h"
+#include "ombrixedgev1.h"
+#include "ombrixexercicev1services.h"
+#include "ombrixexercicewidgetairedetravailv1.h"
+#include "ombrixexercicewidgetmessagev1.h"
+#include "ombrixexercicewidgettelecommandev1.h"
+#include "ombrixexercicewidgettelecommandev1form.h"
+#include "ombrixgraphicsteteswidgetv1.h"
+#ifdef OBX_EXO_HAVE_MULTIMEDIA
+#include "ombrixmediamedias.h"
+#endif
+#include "ombrixstickylabelv1.h"
+#include "stringtransition.h"
+
+static void initDotlineResources()
+{
+    Q_INIT_RESOURCE(dotline);
+}
+
+AbstractExercise::AbstractExercise(QWidget *parent, const QString &unitDir)
+    : OmbrixCommonStatesV1(parent)
+    , m_debug(true)
+    , m_repertoireUnite(unitDir)
+    , m_moduleConf(nullptr)
+    , m_vue(nullptr)
+    , m_scene(nullptr)
+    , m_proxyVue(nullptr)
+    , m_score(-1)
+    , m_itemImage(nullptr)
+    , m_itemTitre(nullptr)
+    , m_cadreTitre(nullptr)
+    , m_nbImages(0)
+    , m_pixmapImage(nullptr)
+    , m_itemPause(nullptr)
+    , m_mapperPastilles(nullptr)
+    , m_nbAbandons(0)
+    , m_tempsExercice(0, 0, 0, 0)
+    , m_clicsFaux(0)
+    , m_clicsFauxExercice(0)
+    , m_clicsJustes(0)
+    , m_clicsJustesExercice(0)
+    , m_dureeQuestion(0)
+    , m_pas(0)
+    , m_nbValeursIntermediaires(0)
+    , m_numPastille(0)
+    , m_nbPastillesAffichees(0)
+    , m_nbPastillesExercice(0)
+    , m_nbClics(0)
+    , m_afficheNumeros(false)
+    , m_valeurDepart(0)
+    , m_ordreCroissant(true)
+    , m_enPause(false)
+    , m_idAffichage(0)
+    , m_delaiAffichage(5000)
+    , m_xImage(0)
+    , m_yImage(0)
+    , m_wImage(0)
+    , m_hImage(0)
+{
+    initDotlineResources();
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->installEventFilter(this);
+    m_resultatsExercices.clear();
+    setObxEvaluation(obx::evalY);
+    m_nbVerifications = 0;
+
+    if (m_repertoireUnite.isEmpty() || !QDir(m_repertoireUnite).exists()) {
+        OmbrixExerciceServicesV1::showMessageBox(tr("Échec"), tr("Impossible d'ouvrir le fichier spécifié !"), nullptr);
+        slotQuitterAccueil();
+        return;
+    }
+
+    m_moduleConf = new QSettings(m_repertoireUnite + QStringLiteral("/conf/module.conf"), QSettings::IniFormat);
+
+    m_vue = new QGraphicsView();
+    m_scene = new QGraphicsScene(this);
+    m_vue->setScene(m_scene);
+    m_scene->setSceneRect(QRectF(QPointF(0, 0), QSizeF(m_vue->size())));
+    QGraphicsScene *aire = m_aireDeTravail->ui->gvPrincipale->scene();
+    m_proxyVue = aire->addWidget(m_vue);
+    m_proxyVue->setZValue(-1);
+    m_vue->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_vue->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_vue->setStyleSheet(QStringLiteral("background-color: rgba(0,0,0,0)"));
+    m_vue->setFrameShape(QFrame::NoFrame);
+    m_vue->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+    m_vue->show();
+
+    connect(m_telecommande, &OmbrixExerciceWidgetTelecommandeV1::btnTelecommandeAideClicked, this,
+            &AbstractExercise::slotAide, Qt::UniqueConnection);
+
+    m_couleurNormale = m_moduleConf->value(QStringLiteral("couleurNormale")).value<QColor>();
+    m_couleurSelected = m_moduleConf->value(QStringLiteral("couleurSelected")).value<QColor>();
+    m_couleurClicked = m_moduleConf->value(QStringLiteral("couleurClicked")).value<QColor>();
+    m_couleurDebut = m_moduleConf->value(QStringLiteral("couleurDebut")).value<QColor>();
+    m_couleurFin = m_moduleConf->value(QStringLiteral("couleurFin")).value<QColor>();
+
+    m_score = -1;
+    // The pause sign is a resource, so it shows whatever the working directory.
+    m_itemPause = aire->addPixmap(QPixmap(QStringLiteral(":/dotline/pause")));
+    m_itemPause->setZValue(500);
+    m_itemPause->hide();
+
+    m_mapperPastilles = new QSignalMapper(this);
+    connect(this, SIGNAL(appuiSuivant()), m_telecommande->ui->btnSuivant, SIGNAL(clicked()), Qt::UniqueConnection);
+    m_tempsExercice = QTime(0, 0, 0, 0);
+
+    // An exercise without picture or question is left at once; see slotRealisationExerciceEntered.
+    auto *vide = new StringTransition(QStringLiteral("exerciceVide"));
+    vide->setTransitionType(QAbstractTransition::InternalTransition);
+    exercices->addTransition(vide);
+    vide->setTargetState(finExercice);
+    m_transitions.append(vide);
+
+    sequenceMachine->start();
+}
+
+AbstractExercise::~AbstractExercise()
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->removeEventFilter(this);
+    if (m_moduleConf)
+        obxPushLogs(obxModuleName());
+    delete m_moduleConf;
+    m_moduleConf = nullptr;
+    delete m_pixmapImage;
+    m_pixmapImage = nullptr;
+    m_pastilles.clear();
+    m_fleches.clear();
+    m_listeIntrus.clear();
+    clearScene();
+    delete m_scene;
+    m_scene = nullptr;
+    delete m_vue; // takes its proxy with it
+    m_vue = nullptr;
+}
+
+QString AbstractExercise::obxModuleName() const
+{
+    QString name = m_moduleConf ? m_moduleConf->value(QStringLiteral("titre")).toString() : QString();
+    if (name.isEmpty() && QCoreApplication::instance())
+        name = QCoreApplication::instance()->property("moduleEnCours").toString();
+    return name;
+}
+
+float AbstractExercise::ratioAffichage()
+{
+    return OmbrixExerciceServicesV1::displayRatioValue();
+}
+
+int AbstractExercise::rayon() const
+{
+    return m_moduleConf ? m_moduleConf->value(QStringLiteral("rayonStickyLabels"), 20).toInt() : 20;
+}
+
+// ---------------------------------------------------------------- key filter
+
+bool AbstractExercise::eventFilter(QObject *obj, QEvent *event)
+{
+    if (event->type() != QEvent::KeyRelease)
+        return QObject::eventFilter(obj, event);
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (key->isAutoRepeat())
+        return true;
+    switch (key->key()) {
+    case Qt::Key_Space:
+        if (sequenceMachine && (sequenceMachine->configuration().contains(afficheVerificationQuestion)
+                                || sequenceMachine->configuration().contains(afficheCorrectionQuestion)))
+            cancelTemporisation();
+        return true;
+    case Qt::Key_Minus:
+        emit signalKeyPressed(QStringLiteral("key_minus"));
+        return true;
+    case Qt::Key_Backspace:
+        emit signalKeyPressed(QStringLiteral("key_backspace"));
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        emit signalKeyPressed(QStringLiteral("key_enter"));
+        return true;
+    default:
+        if (key->key() >= Qt::Key_0 && key->key() <= Qt::Key_9)
+            emit signalKeyPressed(QStringLiteral("key_%1").arg(key->key() - Qt::Key_0));
+        return true;
+    }
+}
+
+// ---------------------------------------------------------------- reading
+
+void AbstractExercise::creeListesImages()
+{
+    if (!m_moduleConf)
+        return;
+    const QMap<int, QList<DotlinePicture>> exercises = DotlineUnit::readPictures(*m_moduleConf, m_repertoireUnite);
+    for (auto it = exercises.cbegin(); it != exercises.cend(); ++it) {
+        QStringList chemins;
+        QStringList titres;
+        QMap<int, QList<QPointF>> points;
+        for (int j = 0; j < it.value().size(); ++j) {
+            chemins.append(it.value().at(j).path);
+            titres.append(it.value().at(j).title);
+            points.insert(j, it.value().at(j).points);
+        }
+        m_nbImages = it.value().size();
+        m_cheminsImages.insert(it.key(), chemins);
+        m_titresImages.insert(it.key(), titres);
+        m_points.insert(it.key(), points);
+    }
+}
+
+int AbstractExercise::lireNbQuestions(int exercice)
+{
+    if (!m_moduleConf)
+        return 0;
+    m_moduleConf->beginReadArray(QStringLiteral("images"));
+    m_moduleConf->setArrayIndex(exercice);
+    const int demandees = m_moduleConf->value(QStringLiteral("nbImagesToShow")).toInt();
+    m_moduleConf->endArray();
+    const int n = qMax(0, qMin(m_cheminsImages.value(exercice).size(), demandees));
+    setObxNbTotalQuestions(n);
+    return n;
+}
+
+QString AbstractExercise::lireTitreExercice(int exercice) const
+{
+    if (!m_moduleConf)
+        return QString();
+    return m_moduleConf->value(QStringLiteral("images/%1/titreExercice").arg(exercice + 1)).toString();
+}
+
+// ---------------------------------------------------------------- states
+
+void AbstractExercise::slotSequenceEntered()
+{
+    if (m_debug)
+        qDebug() << "AbstractExercise::slotSequenceEntered";
+    QGraphicsScene *aire = m_aireDeTravail->ui->gvPrincipale->scene();
+    if (!m_message->graphicsProxyWidget()) {
+        m_message->setParent(nullptr);
+        QGraphicsProxyWidget *proxy = aire->addWidget(m_message);
+        proxy->setZValue(1000);
+        m_message->hide();
+    }
+    m_jouerBilanExercice = true;
+    setObxLevel(m_moduleConf->value(QStringLiteral("niveauDifficulte"), QStringLiteral("1")).toString());
+    m_nbExercices = m_moduleConf->value(QStringLiteral("images/size")).toInt();
+    creeListesImages();
+    OmbrixCommonStatesV1::slotSequenceEntered();
+    // A unit without exercise still reaches its (empty) sequence summary.
+    if (m_nbExercices < 1)
+        m_nbExercices = 1;
+    setDimensionsWidgets(ratioAffichage());
+    m_chronoQuestion.start();
+}
+
+void AbstractExercise::slotRealisationExerciceEntered()
+{
+    m_message->hide();
+    // Each exercise asks only as many questions as its own pictures allow, also when one
+    // instruction serves the whole sequence.
+    lireNbQuestions(m_numExercice);
+    m_ordreImages = creeIndexImages(m_cheminsImages.value(m_numExercice).size(), getObxNbTotalQuestions());
+    OmbrixCommonStatesV1::slotRealisationExerciceEntered();
+    if (m_ordreImages.isEmpty()) {
+        qWarning() << "Exercice" << m_numExercice + 1 << "sans image ni question : passe";
+        obxPostStringEvent(QStringLiteral("exerciceVide"));
+    }
+}
+
+void AbstractExercise::slotAide()
+{
+    m_message->show();
+    QTimer::singleShot(5000, m_message, &QWidget::hide);
+}
+
+void AbstractExercise::slotPresentationExerciceExited()
+{
+    m_message->hide();
+}
+
+QList<int> AbstractExercise::creeIndexImages(int total, int n)
+{
+    return DotlineUnit::drawOrder(total, n);
+}
+
+void AbstractExercise::setDimensionsWidgets(float r)
+{
+    QGraphicsView *gv = m_aireDeTravail->ui->gvPrincipale;
+    const double W = gv->width();
+    const double H = gv->height();
+    const QSizeF tetes = m_tetes ? m_tetes->geometry().size() : QSizeF(0, 0);
+    const double hw = tetes.width();
+    const double hh = tetes.height();
+
+    m_aireDeTravail->move(0, 0);
+    m_telecommande->move(int(1550 * r), 0);
+    const int h = int(H - hh - 60 * r);
+    const int vw = int(W - 250 * r);
+    const int vh = int(h - 100 * r);
+    m_vue->setFixedSize(qMax(0, vw), qMax(0, vh));
+    m_scene->setSceneRect(0, 0, qMax(0, vw), qMax(0, vh));
+    m_vue->setSceneRect(0, 0, qMax(0, vw), qMax(0, vh));
+    m_proxyVue->setPos(int(125 * r), int(100 * r));
+    if (m_tetes)
+        m_tetes->setPos((W - hw) / 2, H - hh - 60 * r);
+    if (m_itemPause && !m_itemPause->pixmap().isNull()) {
+        const QPixmap pause = QPixmap(QStringLiteral(":/dotline/pause"))
+                                  .scaled(int(hh), int(hh), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        if (!pause.isNull())
+            m_itemPause->setPixmap(pause);
+        const QSizeF p = m_itemPause->boundingRect().size();
+        m_itemPause->setPos((W - p.width()) / 2, H - p.height() - 60 * r);
+    }
+    if (m_itemPause)
+        m_itemPause->hide();
+    setDimensionsWidgets();
+}
+
+// ---------------------------------------------------------------- question
+
+void AbstractExercise::clearScene()
+{
+    if (!m_scene)
+        return;
+    // Everything leaves the scene before anything is deleted: an arrow reads its dots
+    // while it is taken out.
+    QList<QGraphicsItem *> racines;
+    const QList<QGraphicsItem *> items = m_scene->items();
+    for (QGraphicsItem *item : items) {
+        if (!item->parentItem())
+            racines.append(item);
+    }
+    for (QGraphicsItem *item : qAsConst(racines))
+        m_scene->removeItem(item);
+    qDeleteAll(racines);
+    m_itemImage = nullptr;
+    m_itemTitre = nullptr;
+    m_cadreTitre = nullptr;
+    m_pastilles.clear();
+    m_fleches.clear();
+    m_listeIntrus.clear();
+}
+
+QPixmap *AbstractExercise::creeImage(QString path, double w, double h)
+{
+    auto *pixmap = new QPixmap();
+    if (!path.isEmpty() && QFile::exists(path)) {
+        if (m_debug)
+            qDebug() << "Le chemin est trouve" << path;
+        pixmap->load(path);
+        if (!pixmap->isNull())
+            *pixmap = pixmap->scaled(qRound(w), qRound(h), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    } else if (m_debug) {
+        qDebug() << "Le chemin n'est pas trouve" << path;
+    }
+    return pixmap;
+}
+
+void AbstractExercise::construitImage()
+{
+    const int r = rayon();
+    const double w = m_vue->width() - qRound((r / 2) * 0.5);
+    const double h = m_vue->height() - qRound(r * 0.5);
+    const int i = m_ordreImages.value(m_numQuestion, -1);
+    const QStringList chemins = m_cheminsImages.value(m_numExercice);
+    const QString relatif = chemins.value(i);
+    const QString chemin = DotlineUnit::resolveInside(m_repertoireUnite, relatif);
+
+    m_pixmapImage = creeImage(chemin, w, h);
+    m_itemImage = new QGraphicsPixmapItem(*m_pixmapImage);
+    m_scene->addItem(m_itemImage);
+    m_itemImage->setPos((m_vue->width() - m_pixmapImage->width()) / 2.0,
+                        (m_vue->height() - m_pixmapImage->height()) / 2.0);
+    m_itemImage->hide();
+
+    m_itemTitre = new QGraphicsSimpleTextItem();
+    m_itemTitre->setFont(QApplication::font());
+    m_itemTitre->setText(QStringLiteral(" ") + m_titresImages.value(m_numExercice).value(i) + QStringLiteral(" "));
+    m_cadreTitre = new QGraphicsRectItem(m_itemTitre->boundingRect());
+    m_cadreTitre->setPen(Qt::NoPen);
+    m_cadreTitre->setBrush(QBrush(QColor(255, 255, 255, 80), Qt::SolidPattern));
+    m_itemTitre->setParentItem(m_cadreTitre);
+    m_itemTitre->setPos(0, 0);
+    m_cadreTitre->setPos(m_itemImage->pos() + QPointF(20, 20));
+    m_cadreTitre->setZValue(200);
+    m_scene->addItem(m_cadreTitre);
+    m_cadreTitre->hide();
+
+    delete m_pixmapImage;
+    m_pixmapImage = nullptr;
+}
+
+void AbstractExercise::construitFleches()
+{
+    for (int k = 1; k < m_pastilles.size(); ++k) {
+        auto *fleche = new OmbrixEdgeV1(m_pastilles.at(k - 1), m_pastilles.at(k), 10, 2);
+        m_scene->addItem(fleche);
+        fleche->setZValue(5);
+        fleche->hide();
+        m_fleches.append(fleche);
+    }
+}
+
+bool AbstractExercise::questionDisponible() const
+{
+    return m_numQuestion >= 0 && m_numQuestion < m_ordreImages.size();
+}
+
+bool AbstractExercise::prepareQuestion()
+{
+    if (!questionDisponible())
+        return false;
+    m_nbVerifications = 0;
+    m_numPastille = 0;
+    m_reponseAttendue = tr("Exercice réalisé");
+    clearScene();
+    construitImage();
+    const QRectF rect = m_itemImage->boundingRect();
+    m_wImage = rect.width();
+    m_hImage = rect.height();
+    m_xImage = m_itemImage->pos().x();
+    m_yImage = m_itemImage->pos().y();
+    m_pastilles.clear();
+    m_fleches.clear();
+    m_listeIntrus.clear();
+    return true;
+}
+
+QFont AbstractExercise::policeGrossie() const
+{
+    QFont police;
+    police.setPixelSize(10);
+    const int r = rayon();
+    int hauteur = QFontMetrics(police).height();
+    while (hauteur < 2 * r - 4) {
+        police.setPixelSize(police.pixelSize() + 1);
+        hauteur = QFontMetrics(police).height();
+        if (m_debug)
+            qDebug() << "hauteur font " << hauteur;
+    }
+    return police;
+}
+
+QList<QPointF> AbstractExercise::pointsQuestion() const
+{
+    const int image = m_ordreImages.value(m_numQuestion, -1);
+    return m_points.value(m_numExercice).value(image);
+}
+
+OmbrixStickyLabelV1 *AbstractExercise::creePastille(int i, const QString &texte, const QFont &police,
+                                                      const QPointF &fraction, bool ajoute)
+{
+    auto *pastille = new OmbrixStickyLabelV1(rayon(), texte, m_couleurNormale, m_couleurSelected, m_couleurClicked, police);
+    m_scene->addItem(pastille);
+    pastille->setZValue(10);
+    pastille->obxStickyLabelSetCenterPosition(
+        QPointF(m_xImage + m_wImage * fraction.x(), m_yImage + m_hImage * fraction.y()));
+    pastille->setObjectName(QString::number(i));
+    if (ajoute) {
+        m_pastilles.append(pastille);
+        connect(pastille, qOverload<QPointF>(&OmbrixStickyLabelV1::obxStickyLabelPressed), m_mapperPastilles,
+                qOverload<>(&QSignalMapper::map));
+        m_mapperPastilles->setMapping(pastille, pastille->objectName());
+    }
+    return pastille;
+}
+
+void AbstractExercise::terminePreparation()
+{
+    connect(m_mapperPastilles, &QSignalMapper::mappedString, this, &AbstractExercise::slotPastilleClicked,
+            Qt::UniqueConnection);
+    construitFleches();
+    AbstractExercise::slotInitQuestionEntered();
+    m_chronoQuestion.restart();
+}
+
+void AbstractExercise::slotInitQuestionEntered()
+{
+    m_clicsFaux = 0;
+    m_clicsJustes = 0;
+    m_nbClics = 0;
+    m_score = -1;
+    OmbrixCommonStatesV1::slotInitQuestionEntered();
+    setObxEvaluation(obx::evalY);
+    if (m_tetes)
+        m_tetes->setEtatTete(m_numExercice, obx::evalY, false, getObxNbTotalQuestions() - m_numQuestion + 1);
+    qDebug() << "slotInitQuestionEntered" << m_numQuestion << getObxNbTotalQuestions();
+}
+
+void AbstractExercise::slotQuestionEntered()
+{
+    Question->assignProperty(m_telecommande->ui->btnVerifier, "enabled", false);
+    if (QWidget *fenetre = QApplication::activeWindow()) {
+        fenetre->setWindowTitle(QGuiApplication::applicationDisplayName() + QStringLiteral("--") + getObxExerciceName()
+                                + QStringLiteral("--") + lireTitreExercice(m_numExercice));
+    }
+    OmbrixCommonStatesV1::slotQuestionEntered();
+    if (m_tetes)
+        m_tetes->hide();
+    if (m_itemPause)
+        m_itemPause->hide();
+    m_telecommande->ui->btnVerifier->setEnabled(false);
+}
+
+void AbstractExercise::slotAfficheVerificationQuestionEntered()
+{
+    if (m_numPastille < m_pastilles.size() - 1) {
+        obxPostStringEvent(QStringLiteral("finAfficheVerification"));
+    } else {
+        if (m_itemImage)
+            m_itemImage->show();
+        if (m_cadreTitre)
+            m_cadreTitre->show();
+        for (OmbrixStickyLabelV1 *p : qAsConst(m_pastilles))
+            p->hide();
+        for (OmbrixEdgeV1 *f : qAsConst(m_fleches))
+            f->hide();
+        m_dureeQuestion = int(m_chronoQuestion.restart());
+        m_tempsQuestion = DotlineRules::longTimeText(m_dureeQuestion);
+        m_tempsExercice = m_tempsExercice.addMSecs(m_dureeQuestion);
+        m_idAffichage = obxPostStringEvent(QStringLiteral("finAfficheVerification"), m_delaiAffichage);
+    }
+    if (m_tetes)
+        m_tetes->show();
+}
+
+void AbstractExercise::cancelTemporisation()
+{
+    // The flag changes first: moving on may run the next state's slot right away.
+    m_enPause = !m_enPause;
+    if (m_enPause) {
+        sequenceMachine->cancelDelayedEvent(m_idAffichage);
+        if (m_tetes)
+            m_tetes->hide();
+        if (m_itemPause)
+            m_itemPause->show();
+    } else {
+        if (m_itemPause)
+            m_itemPause->hide();
+        emit appuiSuivant();
+    }
+}
+
+// A pause belongs to the display it paused: leaving that display ends it.
+void AbstractExercise::termineAffichage()
+{
+    m_enPause = false;
+    if (m_itemPause)
+        m_itemPause->hide();
+}
+
+void AbstractExercise::slotAfficheCorrectionQuestionEntered()
+{
+    if (m_itemImage)
+        m_itemImage->show();
+    if (m_cadreTitre)
+        m_cadreTitre->show();
+    ++m_nbAbandons;
+    for (OmbrixEdgeV1 *f : qAsConst(m_fleches))
+        f->show();
+    for (int i = qMax(0, m_numPastille); i < m_pastilles.size(); ++i)
+        m_pastilles.at(i)->obxStickyLabelSetSelected();
+    m_numPastille = -1;
+    setObxTeteTelecommande(QStringLiteral("mal"));
+    if (m_tetes) {
+        m_tetes->setEtatTete(m_numExercice, obx::evalZ, false, -1);
+        m_tetes->show();
+    }
+    m_idAffichage = obxPostStringEvent(QStringLiteral("finAfficheCorrection"), m_delaiAffichage);
+}
+
+// ---------------------------------------------------------------- judging
+
+void AbstractExercise::slotPastilleClicked(QString objectName)
+{
+    ++m_nbClics;
+    verifieClic(objectName);
+}
+
+bool AbstractExercise::verifieClic(QString pastille)
+{
+    const int n = pastille.toInt();
+    if (n == m_numPastille && n >= 0 && n < m_pastilles.size()) {
+        setObxTeteTelecommande(QStringLiteral("tresbien"));
+        setObxEvaluation(obx::evalA);
+        if (m_tetes)
+            m_tetes->setEtatTete(m_numExercice, getObxEvaluation(), false, -1);
+        ++m_clicsJustes;
+        ++m_clicsJustesExercice;
+        OmbrixStickyLabelV1 *juste = m_pastilles.at(m_numPastille);
+        juste->obxStickyLabelSetClicked();
+        juste->setZValue(10);
+        if (m_numPastille > 0 && m_numPastille - 1 < m_fleches.size())
+            m_fleches.at(m_numPastille - 1)->show();
+        for (OmbrixStickyLabelV1 *p : qAsConst(m_pastilles))
+            p->obxStickLabelRemoveEval();
+        obxPostStringEvent(QStringLiteral("QuestionVerifie"));
+        return true;
+    }
+    setObxTeteTelecommande(QStringLiteral("mal"));
+    setObxEvaluation(obx::evalD);
+    ++m_clicsFaux;
+    ++m_clicsFauxExercice;
+    if (n >= 0 && n < m_pastilles.size())
+        m_pastilles.at(n)->obxStickLabelSetEval(static_cast<obx::OBX_EVAL>(qrand() % 6));
+    if (m_tetes)
+        m_tetes->setEtatTete(m_numExercice, getObxEvaluation(), false, -1);
+    return false;
+}
+
+void AbstractExercise::slotFinVerificationQuestionEntered()
+{
+    sequenceMachine->cancelDelayedEvent(m_idAffichage);
+    termineAffichage();
+    if (getObxNbTotalQuestions() < m_numQuestion)
+        return;
+    if (m_numPastille < m_pastilles.size() - 1) {
+        ++m_numPastille;
+        obxPostStringEvent(QStringLiteral("Questionredo"));
+        return;
+    }
+    obxPostStringEvent(m_numQuestion == getObxNbTotalQuestions() ? QStringLiteral("Questionsdone")
+                                                                  : QStringLiteral("Questionsloop"));
+    m_reponseDonnee = tr("Exercice en cours") + QStringLiteral(" -- ") + tr("Clics Faux : ") + QString::number(m_clicsFaux)
+        + QStringLiteral(" -- ") + tr("Clics Justes : ") + QString::number(m_clicsJustes);
+    construitLog();
+}
+
+void AbstractExercise::slotFinCorrectionQuestionEntered()
+{
+    termineAffichage();
+    setObxEvaluation(obx::evalZ);
+    m_reponseDonnee = tr("Question abandonnée") + QStringLiteral(" -- ") + tr("Clics Faux : ")
+        + QString::number(m_clicsFaux) + QStringLiteral(" -- ") + tr("Clics Justes : ") + QString::number(m_clicsJustes);
+    const qint64 ecoule = m_chronoQuestion.isValid() ? m_chronoQuestion.elapsed() : 0;
+    m_tempsQuestion = DotlineRules::longTimeText(int(ecoule));
+    qDebug() << "chrono elapsed" << ecoule;
+    construitLog();
+    sequenceMachine->cancelDelayedEvent(m_idAffichage);
+    OmbrixCommonStatesV1::slotFinCorrectionQuestionEntered();
+}
+
+void AbstractExercise::construitLog()
+{
+    const int nbPastilles = m_pastilles.size();
+    setObxLogLine(m_questionPosee, m_reponseDonnee, m_score, nbPastilles, int(getObxEvaluation()), m_reponseAttendue,
+                  m_tempsQuestion, QString(), QString());
+    if (m_debug) {
+        qDebug() << "-------------------------------- Logs Debut----------------------------------------------";
+        qDebug() << m_questionPosee << m_reponseDonnee << m_score << nbPastilles << int(getObxEvaluation())
+                 << m_reponseAttendue << m_tempsQuestion;
+        qDebug() << "-------------------------------- Logs Fin -----------------------------------------------";
+    }
+}
+
+// ---------------------------------------------------------------- presentations and summaries
+
+void AbstractExercise::placePanneau()
+{
+    const float r = ratioAffichage();
+    const int x = (m_aireDeTravail->width() - m_message->width()) / 2;
+    const int y = int((m_aireDeTravail->height() - m_message->height()) / 2 - 200 * r);
+    if (QGraphicsProxyWidget *proxy = m_message->graphicsProxyWidget())
+        proxy->setPos(x, y);
+    else
+        m_message->move(x, y);
+    m_message->setVisible(true);
+}
+
+void AbstractExercise::afficheConsigne(const QString &titre)
+{
+    m_message->setObxTitre(DotlineRules::escaped(titre));
+    const QString html = QStringLiteral("<tr valign=middle>") + QStringLiteral("<td> ")
+        + QStringLiteral(" <img src=\":/evaluation/neutre\"></td>") + QStringLiteral("<td align = right> ")
+        + m_questionPosee + QStringLiteral("</td>") + QStringLiteral("</tr>");
+    m_message->setObxConsigne(html);
+    m_message->setObxTexteExerciceVisible(false);
+    placePanneau();
+}
+
+QVariant AbstractExercise::valeurType(const QString &groupe, int i, const QString &cle, const QVariant &defaut) const
+{
+    if (!m_moduleConf)
+        return defaut;
+    return m_moduleConf->value(groupe + QLatin1Char('/') + QString::number(i + 1) + QLatin1Char('/') + cle, defaut);
+}
+
+QVariant AbstractExercise::valeur(const QString &cle, const QVariant &defaut) const
+{
+    return m_moduleConf ? m_moduleConf->value(cle, defaut) : defaut;
+}
+
+bool AbstractExercise::finPresentationExercice(QString titre, const QStringList &motsSon)
+{
+    if (getObxNbTotalQuestions() <= 0 || m_cheminsImages.value(m_numExercice).isEmpty()) {
+        qWarning() << "Exercice" << m_numExercice + 1 << "sans image ni question : passe";
+        obxPostStringEvent(QStringLiteral("exerciceVide"));
+        return false;
+    }
+    if (titre.isEmpty())
+        titre = tr("Exercice n°%1").arg(m_numExercice + 1);
+    afficheConsigne(titre);
+    joueSon(motsSon, m_numExercice);
+    return true;
+}
+
+void AbstractExercise::finPresentationSequence(QString titre, const QString &titreDefaut, const QStringList &motsSon)
+{
+    if (titre.isEmpty())
+        titre = titreDefaut;
+    afficheConsigne(titre);
+    joueSon(motsSon, -1);
+}
+
+void AbstractExercise::joueSon(const QStringList &mots, int index)
+{
+    for (const QString &mot : mots) {
+        const QString nom = QStringLiteral("instructions/") + mot + (index >= 0 ? QString::number(index) : QString())
+            + QStringLiteral(".ogg");
+        const QString chemin = DotlineUnit::resolveInside(m_repertoireUnite, nom);
+        if (!chemin.isEmpty() && QFile::exists(chemin)) {
+            m_sonConsigne = chemin;
+#ifdef OBX_EXO_HAVE_MULTIMEDIA
+            m_message->setObxMedia(OmbrixMediaMedias(QString(), chemin, QString()));
+#endif
+            return;
+        }
+    }
+}
+
+void AbstractExercise::bilanExercice(bool parAbandons)
+{
+    if (m_debug)
+        qDebug() << "slotBilanExerciceEntered";
+    const int i = m_numExercice;
+    const int a = m_nbAbandons;
+    m_sonConsigne.clear();
+#ifdef OBX_EXO_HAVE_MULTIMEDIA
+    m_message->setObxMedia(OmbrixMediaMedias(QString(), QString(), QString()));
+#endif
+    clearScene();
+    m_resultatsExercices.append(qMakePair(i, a));
+
+    const int q = getObxNbTotalQuestions();
+    int score;
+    int tete;
+    if (parAbandons) {
+        score = DotlineRules::scoreFromAbandons(q, a);
+        tete = DotlineRules::headFromAbandons(a);
+    } else {
+        score = DotlineRules::scoreFromClicks(m_nbPastillesExercice, m_clicsFauxExercice);
+        tete = DotlineRules::evaluationFromScore(score);
+    }
+    const int evaluation = DotlineRules::evaluationFromScore(score);
+    setObxEvaluation(static_cast<obx::OBX_EVAL>(evaluation));
+    const QString nomTete = DotlineRules::headName(tete);
+    if (m_tetes)
+        m_tetes->setEtatTete(i, static_cast<obx::OBX_EVAL>(tete), true, -1);
+    const QString image = QStringLiteral(":/bilan/") + nomTete;
+    m_score = score;
+
+    OmbrixCommonStatesV1::slotBilanExerciceEntered();
+
+    const QString texteLong = DotlineRules::longTimeText(m_tempsExercice.msecsSinceStartOfDay());
+    m_tempsExerciceTexte = texteLong;
+    const QString texteCourt = DotlineRules::shortTimeText(texteLong);
+
+    const QString titre = lireTitreExercice(i);
+    if (!titre.isEmpty())
+        m_message->setObxTitre(DotlineRules::escaped(titre));
+    else
+        m_message->setObxTitre(m_typeExercice + tr(" Exercice N°%1").arg(i + 1));
+
+    const QString message = DotlineRules::summaryMessage(q, a, texteCourt);
+    m_message->setObxConsigne(QStringLiteral("<center><img src=") + image + QStringLiteral("/><br>") + message
+                              + QStringLiteral("</center>"));
+    m_message->obxResize();
+    m_message->setObxTexteExerciceVisible(false);
+    placePanneau();
+
+    m_reponseDonnee = tr("Exercice terminé") + QStringLiteral(" -- ") + tr("Nombre Clics Faux : ")
+        + QString::number(m_clicsFauxExercice) + QStringLiteral(" -- ") + tr("Nombre de clics justes : ")
+        + QString::number(m_clicsJustesExercice) + QStringLiteral(" -- ") + tr("Nombre d'abandon(s) : ")
+        + QString::number(a);
+    m_tempsQuestion = texteLong;
+    construitLog();
+
+    m_tempsExercice = QTime(0, 0, 0, 0);
+    m_clicsFauxExercice = 0;
+    m_clicsJustesExercice = 0;
+    m_nbClics = 0;
+    m_nbPastillesExercice = 0;
+}
+
+void AbstractExercise::slotBilanSequenceEntered()
+{
+    const float r = ratioAffichage();
+    const int largeur = int(QPixmap(QStringLiteral(":/bilan/") + DotlineRules::headName(0)).width() * r);
+    QStringList titres;
+    for (int e = 0; e < qMax(m_nbExercices, m_moduleConf->value(QStringLiteral("images/size")).toInt()); ++e)
+        titres.append(lireTitreExercice(e));
+    const QString html = DotlineRules::sequenceSummaryHtml(m_resultatsExercices, titres, largeur);
+    if (m_debug)
+        qDebug() << "code pour l'exercice " << html;
+    m_message->setObxTitre(DotlineRules::escaped(getObxExerciceName()));
+    m_message->setObxConsigne(html);
+    m_message->obxResize();
+    m_message->setObxTexteExerciceVisible(false);
+    placePanneau();
+    m_telecommande->ui->btnSuivant->setEnabled(false);
+}

@@ -1,0 +1,621 @@
+#include <QAbstractButton>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QLineEdit>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QStateMachine>
+#include <QtTest>
+
+#include "dotlinefixture.h"
+#include "exercicedevine.h"
+#include "exercicepointeclique.h"
+#include "exercicesauts.h"
+#include "exercicesuitecontinue.h"
+#include "ombrixedgev1.h"
+#include "ombrixexercicewidgetairedetravailv1.h"
+#include "ombrixexercicewidgetmessagev1.h"
+#include "ombrixexercicewidgettelecommandev1.h"
+#include "ombrixexercicewidgettelecommandev1form.h"
+#include "ombrixgraphicsteteswidgetv1.h"
+#include "ombrixnumericlinearpadv1.h"
+#include "ombrixsmileyv1.h"
+#include "ombrixstickylabelv1.h"
+#include "stringevent.h"
+
+namespace {
+
+const int kWait = 10000;
+
+bool inState(AbstractExercise *ex, const QString &name)
+{
+    const auto states = ex->obxStateMachine()->configuration();
+    for (QAbstractState *s : states) {
+        if (s->objectName() == name)
+            return true;
+    }
+    return false;
+}
+
+QAbstractButton *button(AbstractExercise *ex, const char *name)
+{
+    auto *ui = ex->getObxWidgetTelecommande()->ui;
+    if (qstrcmp(name, "suivant") == 0)
+        return ui->btnSuivant;
+    if (qstrcmp(name, "corriger") == 0)
+        return ui->btnCorriger;
+    return ui->btnVerifier;
+}
+
+void clickDot(AbstractExercise *ex, OmbrixStickyLabelV1 *dot)
+{
+    QGraphicsView *view = ex->obxVue();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->mapFromScene(dot->pos()));
+}
+
+void releaseKey(Qt::Key key, QWidget *target)
+{
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString());
+    QCoreApplication::sendEvent(target, &release);
+}
+
+} // namespace
+
+class TestDotlineExercises : public QObject
+{
+    Q_OBJECT
+
+private:
+    QWidget *m_page = nullptr;
+
+    // A unit of two exercises: two pictures (5 and 3 dots) asked both, then one picture of 4 dots.
+    void writeUnit(DotlineFixture &unit, const QVariantMap &extra = QVariantMap())
+    {
+        FixtureExercise first{QStringLiteral("Maisons"), 2,
+                              {DotlineFixture::picture(QStringLiteral("maison.png"), QStringLiteral("Une maison"), DotlineFixture::houseDots(5)),
+                               DotlineFixture::picture(QStringLiteral("toit.png"), QStringLiteral("Un toit"), DotlineFixture::houseDots(3))}};
+        FixtureExercise second{QStringLiteral("Abri"), 1,
+                               {DotlineFixture::picture(QStringLiteral("abri.png"), QStringLiteral("Un abri"), DotlineFixture::houseDots(4))}};
+        unit.write({first, second}, extra);
+    }
+
+    template <class T> T *launch(const DotlineFixture &unit)
+    {
+        auto *ex = new T(m_page, unit.path());
+        ex->setObxDelaiAffichage(60);
+        ex->setObxDelais(60, 60, 60);
+        return ex;
+    }
+
+    // Waits for the question, then clicks its dots in order, once the wrong one first
+    // when asked; true when the picture was revealed.
+    bool playQuestion(AbstractExercise *ex, int wrongClicks = 0)
+    {
+        if (!QTest::qWaitFor([&] { return inState(ex, QStringLiteral("Question")); }, kWait))
+            return false;
+        const QList<OmbrixStickyLabelV1 *> dots = ex->obxPastilles();
+        for (int w = 0; w < wrongClicks && dots.size() > 1; ++w)
+            clickDot(ex, dots.last());
+        for (int i = 0; i < dots.size(); ++i) {
+            if (!QTest::qWaitFor([&] { return inState(ex, QStringLiteral("Question")) && ex->obxNumPastille() == i; }, kWait))
+                return false;
+            clickDot(ex, dots.at(i));
+        }
+        return QTest::qWaitFor([&] { return ex->obxItemImage() && ex->obxItemImage()->isVisible(); }, kWait);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_page = new QWidget;
+        m_page->resize(2048, 1100);
+        m_page->show();
+    }
+    void cleanupTestCase() { delete m_page; }
+
+    void pointAndClickRunsEndToEnd()
+    {
+        DotlineFixture unit;
+        writeUnit(unit, {{QStringLiteral("pointeClique/1/consigneExercice"),
+                          QStringLiteral("<html><head><style>p{}</style></head><body><p>Clique</p>\n<p>vite</p></body></html>")},
+                         {QStringLiteral("pointeClique/1/PointeCliqueShowNumbers"), true}});
+        QPointer<ExercicePointeClique> ex = launch<ExercicePointeClique>(unit);
+        QSignalSpy exited(ex.data(), &AbstractExercise::exerciseExited);
+        QCOMPARE(ex->obxModuleName(), QStringLiteral("Ma maison"));
+
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex, QStringLiteral("presentationExercices")), kWait);
+        QVERIFY(ex->getObxWidgetMessage()->isVisible());
+        QCOMPARE(ex->obxQuestionPosee(), QStringLiteral("Cliquevite"));
+        button(ex, "suivant")->click();
+
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex, QStringLiteral("Question")), kWait);
+        QList<OmbrixStickyLabelV1 *> dots = ex->obxPastilles();
+        QVERIFY(dots.size() == 5 || dots.size() == 3);
+        QCOMPARE(dots.first()->obxStickLabelGetText(), QStringLiteral("1"));
+        // The next dot is the only selected one, above the others.
+        QCOMPARE(dots.first()->obxStickyLabelGetState(), 2);
+        QCOMPARE(dots.first()->zValue(), 11.0);
+        QCOMPARE(dots.at(1)->obxStickyLabelGetState(), 1);
+        QCOMPARE(ex->obxFleches().size(), dots.size() - 1);
+
+        // A wrong click: face on that dot, nothing moves on.
+        clickDot(ex, dots.at(2));
+        QVERIFY(dots.at(2)->obxStickLabelGetSmiley() && dots.at(2)->obxStickLabelGetSmiley()->isVisible());
+        QCOMPARE(ex->getObxEvaluation(), obx::evalD);
+        QCOMPARE(ex->obxNumPastille(), 0);
+
+        clickDot(ex, dots.at(0));
+        QTRY_VERIFY_WITH_TIMEOUT(ex->obxNumPastille() == 1 && inState(ex, QStringLiteral("Question")), kWait);
+        QCOMPARE(dots.at(0)->obxStickyLabelGetState(), 3);
+        QCOMPARE(dots.at(0)->zValue(), 10.0);
+        QVERIFY(!ex->obxFleches().at(0)->isVisible());
+        clickDot(ex, dots.at(1));
+        QTRY_VERIFY_WITH_TIMEOUT(ex->obxNumPastille() == 2 && inState(ex, QStringLiteral("Question")), kWait);
+        QVERIFY(ex->obxFleches().at(0)->isVisible());
+        QCOMPARE(dots.at(1)->obxStickyLabelGetState(), 3);
+        QCOMPARE(dots.at(2)->obxStickyLabelGetState(), 2);
+        for (int i = 2; i < dots.size(); ++i) {
+            QTRY_VERIFY_WITH_TIMEOUT(ex->obxNumPastille() == i && inState(ex, QStringLiteral("Question")), kWait);
+            clickDot(ex, dots.at(i));
+        }
+        // The reveal: the picture and its title, no dot and no arrow.
+        QTRY_VERIFY_WITH_TIMEOUT(ex->obxItemImage()->isVisible(), kWait);
+        QVERIFY(ex->obxCadreTitre()->isVisible());
+        for (OmbrixStickyLabelV1 *d : dots)
+            QVERIFY(!d->isVisible());
+        QVERIFY(!ex->obxItemImage()->pixmap().isNull());
+
+        // The second question, then the summary.
+        QVERIFY(playQuestion(ex));
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex, QStringLiteral("bilanExercice")), kWait);
+        QCOMPARE(ex->obxResultatsExercices(), (QList<QPair<int, int>>{{0, 0}}));
+        QCOMPARE(ex->obxScore(), 100);
+        QCOMPARE(ex->getObxEvaluation(), obx::evalA);
+        QVERIFY(ex->getObxWidgetMessage()->isVisible());
+        QCOMPARE(ex->obxScene()->items().size(), 0);
+
+        const auto logs = ex->getObxLogs();
+        QCOMPARE(logs.size(), 3);
+        QCOMPARE(logs.value(0).value(QStringLiteral("answer")),
+                 QStringLiteral("Exercice en cours -- Clics Faux : 1 -- Clics Justes : %1").arg(dots.size()));
+        QCOMPARE(logs.value(0).value(QStringLiteral("evaluation")), QStringLiteral("0"));
+        QCOMPARE(logs.value(0).value(QStringLiteral("nbPrintedQuestions")), QString::number(dots.size()));
+        QCOMPARE(logs.value(0).value(QStringLiteral("expected")), QStringLiteral("Exercice réalisé"));
+        QCOMPARE(logs.value(0).value(QStringLiteral("exerciceName")), QStringLiteral("Pointe et Clique"));
+        QCOMPARE(logs.value(2).value(QStringLiteral("score")), QStringLiteral("100"));
+        QCOMPARE(logs.value(2).value(QStringLiteral("question")), QStringLiteral("Cliquevite"));
+        QVERIFY(logs.value(2).value(QStringLiteral("answer")).startsWith(QStringLiteral("Exercice terminé -- Nombre Clics Faux : 1")));
+
+        // Second exercise: give the question up, then its summary and the sequence's.
+        button(ex, "suivant")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex, QStringLiteral("presentationExercices")), kWait);
+        QCOMPARE(ex->obxNumExercice(), 1);
+        button(ex, "suivant")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex, QStringLiteral("Question")), kWait);
+        clickDot(ex, ex->obxPastilles().at(2));
+        clickDot(ex, ex->obxPastilles().at(3));
+        button(ex, "corriger")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex, QStringLiteral("afficheCorrectionQuestion")), kWait);
+        for (OmbrixEdgeV1 *f : ex->obxFleches())
+            QVERIFY(f->isVisible());
+        QCOMPARE(ex->obxPastilles().at(1)->obxStickyLabelGetState(), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex, QStringLiteral("bilanExercice")), kWait);
+        const auto logs2 = ex->getObxLogs();
+        QCOMPARE(logs2.value(3).value(QStringLiteral("answer")),
+                 QStringLiteral("Question abandonnée -- Clics Faux : 2 -- Clics Justes : 0"));
+        QCOMPARE(logs2.value(3).value(QStringLiteral("evaluation")), QStringLiteral("5"));
+        QCOMPARE(ex->obxScore(), 0); // one question, given up
+        QCOMPARE(ex->getObxEvaluation(), obx::evalD);
+        button(ex, "suivant")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex, QStringLiteral("bilanSequence")), kWait);
+        QCOMPARE(ex->obxResultatsExercices(), (QList<QPair<int, int>>{{0, 0}, {1, 1}}));
+        QVERIFY(ex->getObxWidgetMessage()->isVisible());
+
+        delete ex;
+        QCOMPARE(exited.count(), 1);
+    }
+
+    void continuousSequenceScoresEachExercise()
+    {
+        DotlineFixture unit;
+        writeUnit(unit, {{QStringLiteral("suiteContinue/1/SuiteContinueStartValue"), 5},
+                         {QStringLiteral("suiteContinue/1/SuiteContinueAscendingOrder"), true},
+                         {QStringLiteral("suiteContinue/2/SuiteContinueStartValue"), 2},
+                         {QStringLiteral("suiteContinue/2/SuiteContinueAscendingOrder"), false},
+                         {QStringLiteral("suiteContinue/consigneSuiteContinue"), QStringLiteral("Ordre %ordre%")}});
+        std::unique_ptr<ExerciceSuiteContinue> ex(launch<ExerciceSuiteContinue>(unit));
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("presentationExercices")), kWait);
+        QCOMPARE(ex->obxQuestionPosee(), QStringLiteral("Ordre croissant"));
+        button(ex.get(), "suivant")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("Question")), kWait);
+        const QList<OmbrixStickyLabelV1 *> dots = ex->obxPastilles();
+        QStringList texts;
+        for (OmbrixStickyLabelV1 *d : dots)
+            texts << d->obxStickLabelGetText();
+        QCOMPARE(texts.mid(0, 3), (QStringList{"5", "6", "7"}));
+        QCOMPARE(dots.first()->obxStickyLabelGetFillColor(), QColor(233, 30, 99));
+        QCOMPARE(dots.at(1)->obxStickyLabelGetFillColor(), QColor(30, 136, 229));
+        for (OmbrixStickyLabelV1 *d : dots)
+            QCOMPARE(d->obxStickyLabelGetState(), 1); // nothing highlighted
+
+        // 8 dots over the two questions, 4 wrong clicks: 50 %.
+        QVERIFY(playQuestion(ex.get(), 2));
+        QVERIFY(playQuestion(ex.get(), 2));
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("bilanExercice")), kWait);
+        QCOMPARE(ex->obxScore(), 50);
+        QCOMPARE(ex->getObxEvaluation(), obx::evalC);
+
+        // The next exercise starts from zero: its perfect run scores 100.
+        button(ex.get(), "suivant")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("presentationExercices")), kWait);
+        QCOMPARE(ex->obxQuestionPosee(), QStringLiteral("Ordre décroissant"));
+        button(ex.get(), "suivant")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("Question")), kWait);
+        QStringList down;
+        for (OmbrixStickyLabelV1 *d : ex->obxPastilles())
+            down << d->obxStickLabelGetText();
+        QCOMPARE(down, (QStringList{"2", "1", "0", "-1"}));
+        QVERIFY(playQuestion(ex.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("bilanExercice")), kWait);
+        QCOMPARE(ex->obxScore(), 100);
+        QCOMPARE(ex->getObxEvaluation(), obx::evalA);
+    }
+
+    void jumpsWithDistractors()
+    {
+        DotlineFixture unit;
+        writeUnit(unit, {{QStringLiteral("sauts/1/SautsStartValue"), 10},
+                         {QStringLiteral("sauts/1/SautsStepValue"), 10},
+                         {QStringLiteral("sauts/1/SautsAscendingOrder"), true},
+                         {QStringLiteral("sauts/1/SautsNbMiddleValues"), 8},
+                         {QStringLiteral("sauts/1/consigneExercice"),
+                          QStringLiteral("Clique sur les gommettes en sautant de %pas% en %pas% dans l'ordre %ordre% !")}});
+        std::unique_ptr<ExerciceSauts> ex(launch<ExerciceSauts>(unit));
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("presentationExercices")), kWait);
+        QCOMPARE(ex->obxQuestionPosee(),
+                 QStringLiteral("Clique sur les gommettes en sautant de 10 en 10 dans l'ordre croissant !"));
+        button(ex.get(), "suivant")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("Question")), kWait);
+        // Find the 5-dot picture (the question order is random).
+        if (ex->obxPastilles().size() != 5) {
+            QVERIFY(playQuestion(ex.get()));
+            QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("Question")) && ex->obxNumPastille() == 0, kWait);
+        }
+        const QList<OmbrixStickyLabelV1 *> dots = ex->obxPastilles();
+        QCOMPARE(dots.size(), 5);
+        QCOMPARE(dots.last()->obxStickLabelGetText(), QStringLiteral("50"));
+        QCOMPARE(dots.last()->obxStickyLabelGetFillColor(), QColor(156, 39, 176));
+        QCOMPARE(dots.first()->obxStickyLabelGetFillColor(), QColor(233, 30, 99));
+
+        const QList<OmbrixStickyLabelV1 *> intrus = ex->obxIntrus();
+        QVERIFY(!intrus.isEmpty());
+        for (OmbrixStickyLabelV1 *d : intrus) {
+            const int v = d->obxStickLabelGetText().toInt();
+            QVERIFY(v % 10 != 0 && v > 10 && v < 50);
+            const QRectF picture = ex->obxItemImage()->sceneBoundingRect();
+            QVERIFY(picture.adjusted(-1, -1, 1, 1).contains(d->pos()));
+        }
+        // A distractor shows a face but changes nothing.
+        const int wrongBefore = ex->getObxLogs().size();
+        const int expected = ex->obxNumPastille();
+        clickDot(ex.get(), intrus.first());
+        QVERIFY(intrus.first()->obxStickLabelGetSmiley() && intrus.first()->obxStickLabelGetSmiley()->isVisible());
+        QCOMPARE(ex->obxNumPastille(), expected);
+        QCOMPARE(ex->getObxEvaluation(), obx::evalY);
+        // Finding the next dot fades the distractors' faces.
+        clickDot(ex.get(), dots.at(expected));
+        QTRY_VERIFY_WITH_TIMEOUT(!intrus.first()->obxStickLabelGetSmiley()->isVisible(), kWait);
+        for (int i = expected + 1; i < dots.size(); ++i) {
+            QTRY_VERIFY_WITH_TIMEOUT(ex->obxNumPastille() == i && inState(ex.get(), QStringLiteral("Question")), kWait);
+            clickDot(ex.get(), dots.at(i));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(ex->obxItemImage()->isVisible(), kWait);
+        for (OmbrixStickyLabelV1 *d : ex->obxIntrus())
+            QVERIFY(!d->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(ex->getObxLogs().size() > wrongBefore, kWait);
+        QVERIFY(ex->getObxLogs().value(wrongBefore).value(QStringLiteral("answer")).contains(QStringLiteral("Clics Faux : 0")));
+    }
+
+    void guessTheNextWithKeypadAndKeyboard()
+    {
+        DotlineFixture unit;
+        writeUnit(unit, {{QStringLiteral("devine/1/DevineStartValue"), 3},
+                         {QStringLiteral("devine/1/DevineStepValue"), 4},
+                         {QStringLiteral("devine/1/DevineAscendingOrder"), true}});
+        std::unique_ptr<ExerciceDevine> ex(launch<ExerciceDevine>(unit));
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("presentationExercices")), kWait);
+        // On the presentation, a key of the keyboard acts as "Suivant".
+        releaseKey(Qt::Key_Return, m_page);
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("Question")), kWait);
+
+        const QList<OmbrixStickyLabelV1 *> dots = ex->obxPastilles();
+        QCOMPARE(dots.first()->obxStickLabelGetText(), QStringLiteral("3"));
+        QCOMPARE(dots.at(1)->obxStickLabelGetText(), QStringLiteral("?"));
+        const int r = dots.first()->obxStickLabelGetRadius();
+        QCOMPARE(dots.at(1)->obxStickLabelGetRadius(), 2 * r);
+        QCOMPARE(dots.at(1)->zValue(), 20.0);
+        QCOMPARE(dots.at(1)->obxStickyLabelGetState(), 2);
+        QVERIFY(ex->obxFlecheIndice());
+        QVERIFY(ex->obxClavier()->isVisible());
+
+        auto keys = ex->obxClavier()->obxKeys();
+        auto press = [&keys](const QString &name) {
+            for (QAbstractButton *k : keys) {
+                if (k->objectName() == name)
+                    k->click();
+            }
+        };
+        // 9 is off the grid: wrong, "?" again with a face.
+        press(QStringLiteral("key_9"));
+        QCOMPARE(dots.at(1)->obxStickLabelGetText(), QStringLiteral("9"));
+        press(QStringLiteral("key_enter"));
+        QCOMPARE(dots.at(1)->obxStickLabelGetText(), QStringLiteral("?"));
+        QVERIFY(dots.at(1)->obxStickLabelGetSmiley()->isVisible());
+        QCOMPARE(ex->getObxEvaluation(), obx::evalD);
+        // 11 is the next dot's value: wrong while dot 1 is guessed.
+        press(QStringLiteral("key_1"));
+        press(QStringLiteral("key_1"));
+        press(QStringLiteral("key_enter"));
+        QCOMPARE(dots.at(1)->obxStickLabelGetText(), QStringLiteral("?"));
+        // 7, typed on the keyboard.
+        releaseKey(Qt::Key_7, m_page);
+        QCOMPARE(dots.at(1)->obxStickLabelGetText(), QStringLiteral("7"));
+        releaseKey(Qt::Key_Enter, m_page);
+        QCOMPARE(dots.at(1)->obxStickyLabelGetState(), 3);
+        QCOMPARE(dots.at(1)->obxStickLabelGetRadius(), r);
+        QCOMPARE(dots.at(1)->zValue(), 10.0);
+        QVERIFY(ex->obxFleches().at(0)->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(ex->obxNumPastille() == 2 && inState(ex.get(), QStringLiteral("Question")), kWait);
+        QCOMPARE(dots.at(2)->zValue(), 20.0);
+        for (int i = 2; i < dots.size(); ++i) {
+            QTRY_VERIFY_WITH_TIMEOUT(ex->obxNumPastille() == i && inState(ex.get(), QStringLiteral("Question")), kWait);
+            for (QChar c : QString::number(3 + 4 * i))
+                press(QStringLiteral("key_") + c);
+            press(QStringLiteral("key_enter"));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(ex->obxItemImage()->isVisible(), kWait);
+        QVERIFY(!ex->obxClavier()->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(ex->getObxLogs().size(), 1, kWait);
+        const auto logs = ex->getObxLogs();
+        QCOMPARE(logs.value(0).value(QStringLiteral("answer")),
+                 QStringLiteral("Exercice en cours -- Clics Faux : 2 -- Clics Justes : %1").arg(dots.size() - 1));
+    }
+
+    void guessGiveUpWritesTheValues()
+    {
+        DotlineFixture unit;
+        // No "devine" group: the jumps settings are used.
+        writeUnit(unit, {{QStringLiteral("sauts/1/SautsStartValue"), 20},
+                         {QStringLiteral("sauts/1/SautsStepValue"), 5},
+                         {QStringLiteral("sauts/1/SautsAscendingOrder"), false}});
+        std::unique_ptr<ExerciceDevine> ex(launch<ExerciceDevine>(unit));
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("presentationExercices")), kWait);
+        button(ex.get(), "suivant")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("Question")), kWait);
+        releaseKey(Qt::Key_1, m_page);
+        releaseKey(Qt::Key_5, m_page);
+        releaseKey(Qt::Key_Return, m_page);
+        QTRY_VERIFY_WITH_TIMEOUT(ex->obxNumPastille() == 2 && inState(ex.get(), QStringLiteral("Question")), kWait);
+        button(ex.get(), "corriger")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("afficheCorrectionQuestion")), kWait);
+        QStringList texts;
+        for (OmbrixStickyLabelV1 *d : ex->obxPastilles())
+            texts << d->obxStickLabelGetText();
+        QCOMPARE(texts.mid(0, 3), (QStringList{"20", "15", "10"}));
+        QVERIFY(!ex->obxFlecheIndice());
+        QVERIFY(!ex->obxClavier()->isVisible());
+    }
+
+    void pauseEndsWithItsReveal()
+    {
+        DotlineFixture unit;
+        writeUnit(unit);
+        std::unique_ptr<ExercicePointeClique> ex(launch<ExercicePointeClique>(unit));
+        ex->setObxDelaiAffichage(60000); // the reveal waits for the pupil
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("presentationExercices")), kWait);
+        button(ex.get(), "suivant")->click();
+
+        // Space while a question waits does nothing.
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("Question")), kWait);
+        releaseKey(Qt::Key_Space, m_page);
+        QVERIFY(!ex->obxEnPause());
+
+        QVERIFY(playQuestion(ex.get()));
+        releaseKey(Qt::Key_Space, m_page);
+        QVERIFY(ex->obxEnPause());
+        QVERIFY(ex->obxItemPause()->isVisible());
+        QVERIFY(!ex->obxItemPause()->pixmap().isNull());
+        // "Suivant" instead of a second Space: the pause goes with the reveal.
+        button(ex.get(), "suivant")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("Question")), kWait);
+        QVERIFY(!ex->obxEnPause());
+        QVERIFY(!ex->obxItemPause()->isVisible());
+        // So the first Space of the next reveal pauses again, and the second moves on.
+        QVERIFY(playQuestion(ex.get()));
+        releaseKey(Qt::Key_Space, m_page);
+        QVERIFY(ex->obxEnPause());
+        QVERIFY(inState(ex.get(), QStringLiteral("afficheVerificationQuestion")));
+        releaseKey(Qt::Key_Space, m_page);
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("bilanExercice")), kWait);
+        QVERIFY(!ex->obxEnPause());
+    }
+
+    void keyFilter_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("minus") << int(Qt::Key_Minus) << QStringLiteral("key_minus");
+        QTest::newRow("0") << int(Qt::Key_0) << QStringLiteral("key_0");
+        QTest::newRow("9") << int(Qt::Key_9) << QStringLiteral("key_9");
+        QTest::newRow("backspace") << int(Qt::Key_Backspace) << QStringLiteral("key_backspace");
+        QTest::newRow("return") << int(Qt::Key_Return) << QStringLiteral("key_enter");
+        QTest::newRow("enter") << int(Qt::Key_Enter) << QStringLiteral("key_enter");
+        QTest::newRow("a letter") << int(Qt::Key_A) << QString();
+    }
+    void keyFilter()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        DotlineFixture unit;
+        writeUnit(unit);
+        std::unique_ptr<ExerciceSuiteContinue> ex(launch<ExerciceSuiteContinue>(unit));
+        QSignalSpy spy(ex.get(), &AbstractExercise::signalKeyPressed);
+        QLineEdit field;
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString());
+        // Every key release is swallowed while the exercise exists.
+        QVERIFY(!QCoreApplication::sendEvent(&field, &release) || release.isAccepted());
+        QCOMPARE(spy.count(), text.isEmpty() ? 0 : 1);
+        if (!text.isEmpty())
+            QCOMPARE(spy.first().first().toString(), text);
+        QKeyEvent repeated(QEvent::KeyRelease, key, Qt::NoModifier, QString(), true);
+        QCoreApplication::sendEvent(&field, &repeated);
+        QCOMPARE(spy.count(), text.isEmpty() ? 0 : 1);
+    }
+
+    void layoutFromTheRatio()
+    {
+        DotlineFixture unit;
+        writeUnit(unit);
+        std::unique_ptr<ExercicePointeClique> ex(launch<ExercicePointeClique>(unit));
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("presentationExercices")), kWait);
+        QGraphicsView *work = ex->getObxWidgetAireDeTravail()->ui->gvPrincipale;
+        const QSizeF heads = ex->obxTetes()->geometry().size();
+        QCOMPARE(ex->obxVue()->width(), int(work->width() - 250));
+        QCOMPARE(ex->obxVue()->height(), int(int(work->height() - heads.height() - 60) - 100));
+        QCOMPARE(ex->obxVue()->graphicsProxyWidget()->pos(), QPointF(125, 100));
+        QCOMPARE(ex->getObxWidgetTelecommande()->pos(), QPoint(1550, 0));
+        // The picture fits the view less the dot margin, centred.
+        button(ex.get(), "suivant")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("Question")), kWait);
+        const QRectF picture = ex->obxItemImage()->sceneBoundingRect();
+        QVERIFY(picture.width() <= ex->obxVue()->width() - 5 && picture.height() <= ex->obxVue()->height() - 10);
+        QVERIFY(qAbs(picture.width() - (ex->obxVue()->width() - 5)) <= 1 || qAbs(picture.height() - (ex->obxVue()->height() - 10)) <= 1);
+        QCOMPARE(picture.center().x(), ex->obxVue()->width() / 2.0);
+        QCOMPARE(ex->obxCadreTitre()->pos(), ex->obxItemImage()->pos() + QPointF(20, 20));
+        // Every dot stands on its fraction of the picture.
+        const QList<QPointF> fractions = ex->obxPastilles().size() == 5 ? DotlineFixture::houseDots(5) : DotlineFixture::houseDots(3);
+        for (int i = 0; i < fractions.size(); ++i) {
+            const QPointF expected = picture.topLeft() + QPointF(picture.width() * fractions.at(i).x(), picture.height() * fractions.at(i).y());
+            QVERIFY((ex->obxPastilles().at(i)->pos() - expected).manhattanLength() < 0.01);
+        }
+    }
+
+    void hostilePicturePathsAreSkipped_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("climbing out") << QStringLiteral("../../etc/passwd");
+        QTest::newRow("absolute") << QStringLiteral("/etc/passwd");
+    }
+    void hostilePicturePathsAreSkipped()
+    {
+        QFETCH(QString, path);
+        DotlineFixture unit;
+        FixturePicture hostile = DotlineFixture::picture(path, QStringLiteral("x"), DotlineFixture::houseDots());
+        hostile.draw = false;
+        unit.write({FixtureExercise{QStringLiteral("Piège"), 1, {hostile}},
+                    FixtureExercise{QStringLiteral("Sain"), 1,
+                                    {DotlineFixture::picture(QStringLiteral("maison.png"), QStringLiteral("m"), DotlineFixture::houseDots())}}});
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Image refusee")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("sans image")));
+        std::unique_ptr<ExercicePointeClique> ex(launch<ExercicePointeClique>(unit));
+        // The first exercise has nothing left: the second one is presented straight away.
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("presentationExercices")) && ex->obxNumExercice() == 1, kWait);
+        button(ex.get(), "suivant")->click();
+        QVERIFY(playQuestion(ex.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("bilanExercice")), kWait);
+        button(ex.get(), "suivant")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("bilanSequence")), kWait);
+        QCOMPARE(ex->obxResultatsExercices(), (QList<QPair<int, int>>{{1, 0}}));
+    }
+
+    void thinUnitsNeitherCrashNorHang_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("no settings file") << 0;
+        QTest::newRow("exercise without picture") << 1;
+        QTest::newRow("nbImagesToShow missing") << 2;
+    }
+    void thinUnitsNeitherCrashNorHang()
+    {
+        QFETCH(int, kind);
+        DotlineFixture unit;
+        if (kind == 1)
+            unit.write({FixtureExercise{QStringLiteral("Vide"), 3, {}}}, {}, false);
+        if (kind == 2) {
+            unit.write({FixtureExercise{QStringLiteral("Sans nombre"), 1,
+                                        {DotlineFixture::picture(QStringLiteral("m.png"), QString(), DotlineFixture::houseDots())}}}, {}, false);
+            QSettings conf(unit.confPath(), QSettings::IniFormat);
+            conf.remove(QStringLiteral("images/1/nbImagesToShow"));
+        }
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("sans image")));
+        std::unique_ptr<ExerciceSauts> ex(launch<ExerciceSauts>(unit));
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("bilanSequence")), kWait);
+        QVERIFY(ex->obxResultatsExercices().isEmpty());
+        QVERIFY(ex->getObxLogs().isEmpty());
+    }
+
+    void guessWithOneDotRevealsAtOnce()
+    {
+        DotlineFixture unit;
+        unit.write({FixtureExercise{QStringLiteral("Un point"), 1,
+                                    {DotlineFixture::picture(QStringLiteral("m.png"), QString(), DotlineFixture::houseDots(1))}}},
+                   {{QStringLiteral("devine/1/DevineStartValue"), 1}, {QStringLiteral("devine/1/DevineStepValue"), 1}});
+        std::unique_ptr<ExerciceDevine> ex(launch<ExerciceDevine>(unit));
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("presentationExercices")), kWait);
+        button(ex.get(), "suivant")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("bilanExercice")), kWait);
+        releaseKey(Qt::Key_Enter, m_page); // on the summary: acts as "Suivant"
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("bilanSequence")), kWait);
+        QCOMPARE(ex->obxResultatsExercices().size(), 1);
+    }
+
+    void sequenceInstructionUsesEachExercisesPictures()
+    {
+        DotlineFixture unit;
+        // Exercise 1 asks for two pictures, exercise 2 has only one.
+        writeUnit(unit, {{QStringLiteral("pointeClique/consigneSequence"), QStringLiteral("   ")}});
+        std::unique_ptr<ExercicePointeClique> ex(launch<ExercicePointeClique>(unit));
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("presentationSequence")), kWait);
+        QVERIFY(ex->getObxWidgetMessage()->isVisible());
+        button(ex.get(), "suivant")->click();
+        QVERIFY(playQuestion(ex.get()));
+        QVERIFY(playQuestion(ex.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("bilanExercice")), kWait);
+        button(ex.get(), "suivant")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("Question")) && ex->obxNumExercice() == 1, kWait);
+        QCOMPARE(ex->getObxNbTotalQuestions(), 1);
+        QCOMPARE(ex->obxPastilles().size(), 4);
+        QVERIFY(playQuestion(ex.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("bilanExercice")), kWait);
+    }
+
+    void instructionSounds()
+    {
+        DotlineFixture unit;
+        writeUnit(unit);
+        QFile(unit.path() + QStringLiteral("/data/instructions/DevineSuivant0.ogg")).open(QIODevice::WriteOnly);
+        QFile(unit.path() + QStringLiteral("/data/instructions/Devine1.ogg")).open(QIODevice::WriteOnly);
+        std::unique_ptr<ExerciceDevine> ex(launch<ExerciceDevine>(unit));
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("presentationExercices")), kWait);
+        QVERIFY2(ex->obxSonConsigne().endsWith(QStringLiteral("/data/instructions/DevineSuivant0.ogg")),
+                 qPrintable(ex->obxSonConsigne()));
+        ex->obxStateMachine()->postEvent(new StringEvent(QStringLiteral("exerciceVide")));
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("presentationExercices")) && ex->obxNumExercice() == 1, kWait);
+        QVERIFY2(ex->obxSonConsigne().endsWith(QStringLiteral("/data/instructions/Devine1.ogg")), qPrintable(ex->obxSonConsigne()));
+    }
+
+    void missingUnitFolderDeletesTheExercise()
+    {
+        QPointer<ExercicePointeClique> ex = new ExercicePointeClique(m_page, QStringLiteral("/nonexistent/unit"));
+        QSignalSpy exited(ex.data(), &AbstractExercise::exerciseExited);
+        QTRY_VERIFY_WITH_TIMEOUT(ex.isNull(), kWait);
+        QCOMPARE(exited.count(), 1);
+        QApplication::closeAllWindows();
+    }
+};
+
+QTEST_MAIN(TestDotlineExercises)
+#include "tst_dotlineexercises.moc"
