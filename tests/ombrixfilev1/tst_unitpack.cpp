@@ -53,6 +53,7 @@ private slots:
     void failedSaveKeepsPreviousUnit();
     void unwritableFolder();
     void setFileList();
+    void nonAsciiNames();
 
 private:
     // A unit folder: conf/module.conf, then two pictures and a text.
@@ -462,6 +463,29 @@ void TestUnitPack::setFileList()
     OmbrixFileV1 empty;
     QVERIFY(!empty.obxFileSave(m_root.path() + QStringLiteral("/nothing")));
     QVERIFY(!QFileInfo::exists(m_root.path() + QStringLiteral("/nothing.obx")));
+}
+
+void TestUnitPack::nonAsciiNames()
+{
+    OmbrixFileV1 unit;
+    const QString folder = unit.obxFileGetUnitDirectory()->absolutePath();
+    const QString name = QStringLiteral("data/éléphant d'Émile.txt");
+    QVERIFY(writeFile(folder + QLatin1Char('/') + name, "barrit"));
+    const QString destination = m_root.path() + QStringLiteral("/accents.obx");
+    QVERIFY(unit.obxFileExport(destination, {folder + QLatin1Char('/') + name}, folder, QStringLiteral("obx"), false));
+
+    // Another zip reader sees the same name.
+    bool ok = false;
+    const QByteArray out = runPython({QStringLiteral("list"), destination}, &ok);
+    QVERIFY(ok);
+    const QJsonArray entries = QJsonDocument::fromJson(out).object().value(QStringLiteral("entries")).toArray();
+    QCOMPARE(entries.last().toArray().at(0).toString(), name);
+
+    OmbrixFileV1 opened;
+    QVERIFY(opened.obxFileOpen(destination));
+    const QString path = opened.obxFileGetUnitDirectory()->absolutePath() + QLatin1Char('/') + name;
+    QCOMPARE(opened.obxFileGetFileList(false), QStringList{path});
+    QCOMPARE(readFile(path), QByteArray("barrit"));
 }
 
 QTEST_MAIN(TestUnitPack)
