@@ -136,6 +136,12 @@ void TestUnitPack::independentReaderAgrees()
     QCOMPARE(listed, names(readEntries(m_root.path() + QStringLiteral("/python.obx"))));
     QCOMPARE(listing.value(QStringLiteral("entries")).toArray().at(0).toArray().at(1).toInt(), 0);
     QCOMPARE(listing.value(QStringLiteral("entries")).toArray().at(3).toArray().at(1).toInt(), 8);
+
+    // Info-ZIP's own test of every entry.
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-tq"), m_root.path() + QStringLiteral("/python.obx")});
+    QVERIFY(unzip.waitForFinished(60000));
+    QCOMPARE(unzip.exitCode(), 0);
 }
 
 void TestUnitPack::destinationNames_data()
