@@ -31,8 +31,14 @@ QUrl OmbrixExerciceLogsV1::obxEndpoint()
     QSettings settings;
     const QString url = settings.value(QStringLiteral("exerciceLogs/url")).toString().trimmed();
     const QUrl candidate(url);
-    if (!url.isEmpty() && candidate.isValid() && !candidate.host().isEmpty())
+    if (url.isEmpty() || !candidate.isValid() || candidate.host().isEmpty())
+        return QUrl(QString::fromLatin1(kDefaultEndpoint));
+    // The call carries the sign-on credentials: plain HTTP only to this machine.
+    const bool local = QHostAddress(candidate.host()).isLoopback()
+                       || candidate.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0;
+    if (candidate.scheme() == QLatin1String("https") || (candidate.scheme() == QLatin1String("http") && local))
         return candidate;
+    qWarning("OmbrixExerciceLogsV1: the log service must be reached over HTTPS; the setting is ignored");
     return QUrl(QString::fromLatin1(kDefaultEndpoint));
 }
 

@@ -26,8 +26,8 @@ public:
     explicit OmbrixExerciceLogsV1(QObject *parent = nullptr);
     ~OmbrixExerciceLogsV1() override;
 
-    // The service's endpoint: the setting "exerciceLogs/url" of the application's settings,
-    // else https://<default host>/index.php.
+    // The service's endpoint: the setting "exerciceLogs/url" of the application's settings
+    // (HTTPS, or HTTP to this machine only), else https://<default host>/index.php.
     static QUrl obxEndpoint();
     // First IPv4 address of an interface that is up and not loopback; empty when none.
     static QString obxLocalAddress(const QList<InterfaceFacts> &interfaces);

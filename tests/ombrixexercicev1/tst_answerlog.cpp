@@ -52,6 +52,7 @@ private slots:
     void pushMapKeys();
     void localAddress_data();
     void localAddress();
+    void endpointIsASetting_data();
     void endpointIsASetting();
     void pushOnlyWhenSignedOn_data();
     void pushOnlyWhenSignedOn();
@@ -268,16 +269,33 @@ void TstAnswerLog::localAddress()
     QCOMPARE(OmbrixExerciceLogsV1::obxLocalAddress(interfaces), expected);
 }
 
+void TstAnswerLog::endpointIsASetting_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("used");
+    const QString byDefault = OmbrixExerciceLogsV1::obxEndpoint().toString();
+    QTest::newRow("none") << "" << byDefault;
+    QTest::newRow("https") << "https://logs.example.org/index.php" << "https://logs.example.org/index.php";
+    QTest::newRow("local http") << "http://127.0.0.1:9/index.php" << "http://127.0.0.1:9/index.php";
+    QTest::newRow("localhost http") << "http://localhost:9/index.php" << "http://localhost:9/index.php";
+    // The credentials would travel in the clear.
+    QTest::newRow("remote http") << "http://logs.example.org/index.php" << byDefault;
+    QTest::newRow("other scheme") << "ftp://logs.example.org/index.php" << byDefault;
+    QTest::newRow("not a url") << "not a url" << byDefault;
+}
+
 void TstAnswerLog::endpointIsASetting()
 {
-    QSettings().remove(QStringLiteral("exerciceLogs"));
+    QFETCH(QString, setting);
+    QFETCH(QString, used);
+    auto cleanup = qScopeGuard([] { QSettings().remove(QStringLiteral("exerciceLogs")); });
     QCOMPARE(OmbrixExerciceLogsV1::obxEndpoint().scheme(), QStringLiteral("https"));
     QCOMPARE(OmbrixExerciceLogsV1::obxEndpoint().path(), QStringLiteral("/index.php"));
-    QSettings().setValue(QStringLiteral("exerciceLogs/url"), QStringLiteral("http://127.0.0.1:9/index.php"));
-    QCOMPARE(OmbrixExerciceLogsV1::obxEndpoint(), QUrl(QStringLiteral("http://127.0.0.1:9/index.php")));
-    QSettings().setValue(QStringLiteral("exerciceLogs/url"), QStringLiteral("not a url"));
-    QCOMPARE(OmbrixExerciceLogsV1::obxEndpoint().scheme(), QStringLiteral("https"));
-    QSettings().remove(QStringLiteral("exerciceLogs"));
+    if (!setting.isEmpty())
+        QSettings().setValue(QStringLiteral("exerciceLogs/url"), setting);
+    if (used != setting && !setting.isEmpty() && QUrl(setting).isValid() && !QUrl(setting).host().isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, "OmbrixExerciceLogsV1: the log service must be reached over HTTPS; the setting is ignored");
+    QCOMPARE(OmbrixExerciceLogsV1::obxEndpoint().toString(), used);
 }
 
 void TstAnswerLog::pushOnlyWhenSignedOn_data()
