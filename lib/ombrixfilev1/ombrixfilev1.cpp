@@ -9,6 +9,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QProcessEnvironment>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 
@@ -18,9 +19,23 @@
 
 namespace {
 
+// The caps can be changed in the application's settings, group "OmbrixFileV1".
+OmbrixFileV1::UnpackLimits settingsLimits()
+{
+    OmbrixFileV1::UnpackLimits limits;
+    if (QCoreApplication::organizationName().isEmpty() && QCoreApplication::applicationName().isEmpty())
+        return limits;
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("OmbrixFileV1"));
+    limits.maxTotalSize = qMax<qint64>(1, settings.value(QStringLiteral("maxUnpackedSize"), limits.maxTotalSize).toLongLong());
+    limits.maxEntries = qMax(1, settings.value(QStringLiteral("maxEntries"), limits.maxEntries).toInt());
+    limits.maxRatio = qMax<qint64>(1, settings.value(QStringLiteral("maxCompressionRatio"), limits.maxRatio).toLongLong());
+    return limits;
+}
+
 OmbrixFileV1::UnpackLimits &limitsStore()
 {
-    static OmbrixFileV1::UnpackLimits limits;
+    static OmbrixFileV1::UnpackLimits limits = settingsLimits();
     return limits;
 }
 
