@@ -8,6 +8,7 @@
 #include <QSharedPointer>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 #include "qtsingleapplication.h"
 
@@ -17,6 +18,7 @@ class OmbrixNetworkAccessManagerV1;
 class OmbrixIdentitesV1;
 class OmbrixMultiMediaSettingsV1;
 class OmbrixApplicationV1Private;
+class OmbrixPlatformFactsV1;
 
 // The process-wide hub: identity of the program, translations and font, the
 // shared services and the values every widget reads. Reached through qApp.
@@ -59,6 +61,9 @@ public:
     QString &packageFormat();
     QString &osString();
     void detectDistribution();
+    // The machine facts the update check reads; null puts the real machine back.
+    static void setPlatformFacts(OmbrixPlatformFactsV1 *facts);
+    static OmbrixPlatformFactsV1 *platformFacts();
 
     // Command line and logging set-up; called once by main.
     void parseCommandLine();
@@ -97,6 +102,8 @@ private:
     void hidePasswordArguments();
     // Claims the update marker and sends the update request (first process only).
     void sendUpdateRequest();
+    // The update service's address for this program and machine.
+    QUrl updateRequestUrl();
 
     OmbrixApplicationV1Private *d;
     friend class OmbrixApplicationV1Private;

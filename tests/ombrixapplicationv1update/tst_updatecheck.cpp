@@ -1,0 +1,346 @@
+// The update check end to end: the first process sends the request to a local HTTP
+// server and shows the answer; a second process sends nothing; redirections.
+// Scenarios that need a process of their own run this same program as a child.
+#include "ombrixapplicationv1.h"
+#include "ombrixflatboutonv1.h"
+#include "ombrixmessageboxv1.h"
+#include "ombrixnetworkaccessmanagerv1.h"
+#include "ombrixplatformfactsv1.h"
+
+#include <QLabel>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QtTest>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+const char *const aabbId = "NjE2MTYyNjI2MzYzNjQ2NDY1NjU2NjY2"; // AA:BB:CC:DD:EE:FF
+
+// The machine as the tests want it: two interfaces, a Mint release file, a fixed clock.
+class FakeFacts : public OmbrixPlatformFactsV1
+{
+public:
+    QDateTime clock = QDateTime(QDate(2026, 3, 1), QTime(12, 0, 0));
+    QDateTime created = clock.addDays(-100);
+    QList<QUrl> browserOpened;
+
+    QList<Interface> interfaces() const override
+    {
+        Interface first;
+        first.up = true;
+        first.hardwareAddress = "11:22:33:44:55:66";
+        first.entries.append({QHostAddress("10.0.0.2"), QHostAddress("255.0.0.0"), QHostAddress("10.255.255.255")});
+        Interface last = first;
+        last.hardwareAddress = "AA:BB:CC:DD:EE:FF";
+        return {first, last};
+    }
+    bool fileExists(const QString &path) const override { return path == "/etc/lsb-release"; }
+    bool readLines(const QString &, QStringList *lines) const override
+    {
+        *lines = QStringList{"DISTRIB_ID=LinuxMint", "DISTRIB_CODENAME=olivia"};
+        return true;
+    }
+    QDateTime executableCreated() const override { return created; }
+    QDateTime now() const override { return clock; }
+    void openInBrowser(const QUrl &url) override { browserOpened << url; }
+};
+
+FakeFacts &fakeFacts()
+{
+    static FakeFacts facts;
+    return facts;
+}
+
+// A listening socket made before the application object, so that the request the
+// constructor sends finds a server; Qt adopts it once the event loop exists.
+int listeningSocket(quint16 *port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = 0;
+    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr) != 0 || ::listen(fd, 16) != 0)
+        return -1;
+    socklen_t len = sizeof addr;
+    ::getsockname(fd, reinterpret_cast<sockaddr *>(&addr), &len);
+    *port = ntohs(addr.sin_port);
+    return fd;
+}
+
+// Answers by path prefix; remembers every request path.
+class HttpServer : public QTcpServer
+{
+public:
+    QStringList paths;
+    quint16 port = 0;
+
+    QByteArray answerFor(const QString &path) const
+    {
+        auto ok = [](const QByteArray &xml) {
+            return "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nContent-Length: " + QByteArray::number(xml.size())
+                   + "\r\nConnection: close\r\n\r\n" + xml;
+        };
+        auto moved = [](const QByteArray &location) {
+            return "HTTP/1.1 301 Moved Permanently\r\nLocation: " + location
+                   + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+        };
+        if (path.startsWith("/main/"))
+            return ok("<?xml version=\"1.0\"?><updates><!-- une note -->texte<application>"
+                      "<title>Version &lt;b&gt;2&lt;/b&gt;</title><link>http://example.invalid/</link>"
+                      "<description>Nouveautés &lt;a href=\"http://evil.invalid/\"&gt;ici&lt;/a&gt;</description>"
+                      "<language>fr</language></application></updates>");
+        if (path.startsWith("/r301/"))
+            return moved("/final/answer");
+        if (path.startsWith("/final/"))
+            return ok("<updates><application><title>Redirigé</title><description>Suite</description>"
+                      "</application></updates>");
+        if (path.startsWith("/loop/"))
+            return moved("/loop2/again");
+        if (path.startsWith("/loop2/"))
+            return moved("/final/never");
+        if (path.startsWith("/ftp/"))
+            return moved("ftp://127.0.0.1:" + QByteArray::number(port) + "/final/ftp");
+        return "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+    }
+
+    int count(const QString &prefix) const
+    {
+        int n = 0;
+        for (const QString &p : paths)
+            n += p.startsWith(prefix) ? 1 : 0;
+        return n;
+    }
+
+protected:
+    void incomingConnection(qintptr descriptor) override
+    {
+        auto *socket = new QTcpSocket(this);
+        socket->setSocketDescriptor(descriptor);
+        auto *buffer = new QByteArray;
+        connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
+            buffer->append(socket->readAll());
+            if (!buffer->contains("\r\n\r\n"))
+                return;
+            const QString path = QString::fromLatin1(buffer->split(' ').value(1));
+            paths << path;
+            socket->write(answerFor(path));
+            socket->disconnectFromHost();
+        });
+        connect(socket, &QTcpSocket::disconnected, socket, [socket, buffer] {
+            delete buffer;
+            socket->deleteLater();
+        });
+    }
+};
+
+HttpServer *g_server = nullptr;
+
+OmbrixMessageBoxV1 *updateBox()
+{
+    for (QWidget *w : QApplication::allWidgets())
+        if (auto *box = qobject_cast<OmbrixMessageBoxV1 *>(w))
+            if (box->objectName() == "OnlineUpdateMessage")
+                return box;
+    return nullptr;
+}
+
+// True while an update request or its redirection is still on its way.
+bool updatePending(OmbrixApplicationV1 *app)
+{
+    for (QNetworkReply *r : app->networkAccessManager()->findChildren<QNetworkReply *>())
+        if (r->objectName() == "OnlineUpdateRequest" && r->isRunning())
+            return true;
+    return false;
+}
+
+// A child process: builds its own application object, reports on stdout, exits
+// once no update request is pending any more.
+int runChild(int argc, char **argv, const QByteArray &mode)
+{
+    FakeFacts &facts = fakeFacts();
+    if (mode == "old")
+        facts.created = facts.clock.addMonths(-24).addSecs(-1);
+    OmbrixApplicationV1::setPlatformFacts(&facts);
+    OmbrixApplicationV1 app(argc, argv, qEnvironmentVariable("OBX_UPDATE_APPNAME"), "1.1.4", "nubrant.example",
+                            "Nubrant", "2.0");
+    QTextStream out(stdout);
+    for (const QUrl &url : facts.browserOpened)
+        out << "BROWSER " << url.toString() << "\n";
+    QObject::connect(&app, &OmbrixApplicationV1::signalApplicationMessageStart, [&] {
+        if (OmbrixMessageBoxV1 *box = updateBox()) {
+            out << "BOX " << box->getTitle() << "\n";
+            out.flush();
+        }
+    });
+    auto finishWhenIdle = [&] {
+        QTimer::singleShot(0, &app, [&] {
+            if (!updatePending(&app))
+                app.quit();
+        });
+    };
+    QObject::connect(app.networkAccessManager(), &QNetworkAccessManager::finished, &app, finishWhenIdle);
+    finishWhenIdle();
+    QTimer::singleShot(30000, &app, &QCoreApplication::quit);
+    app.exec();
+    out << "DONE\n";
+    return 0;
+}
+
+} // namespace
+
+class TestUpdateCheck : public QObject
+{
+    Q_OBJECT
+private slots:
+    void firstProcessSendsTheRequestAndShowsTheAnswer();
+    void secondProcessSendsNothing();
+    void redirectFollowedOnce_data();
+    void redirectFollowedOnce();
+    void outdatedExecutableOpensTheBrowser();
+
+private:
+    QString runChildProcess(const QByteArray &mode, const QString &appName, const QString &base);
+};
+
+QString TestUpdateCheck::runChildProcess(const QByteArray &mode, const QString &appName, const QString &base)
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("OBX_UPDATE_CHILD", QString::fromLatin1(mode));
+    env.insert("OBX_UPDATE_APPNAME", appName);
+    env.insert("OMBRIX_UPDATE_URL", base);
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), QStringList());
+    if (!child.waitForStarted(20000))
+        return QString();
+    // The server lives in this process: keep its event loop running meanwhile.
+    QSignalSpy finished(&child, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished));
+    if (!finished.wait(60000))
+        return QString();
+    return QString::fromUtf8(child.readAllStandardOutput());
+}
+
+void TestUpdateCheck::firstProcessSendsTheRequestAndShowsTheAnswer()
+{
+    auto *app = qobject_cast<OmbrixApplicationV1 *>(qApp);
+    QSignalSpy ended(app, &OmbrixApplicationV1::signalApplicationMessageEnd);
+    QTRY_VERIFY_WITH_TIMEOUT(updateBox(), 20000);
+    QCOMPARE(g_server->paths.size(), 1);
+    const QString expected = "/main/application/" + QCoreApplication::applicationName()
+                             + "/version/1.1.4/os/linux-raring-deb-i386/dist/raring/format/xml/uid/"
+                             + QString::fromLatin1(aabbId) + "/age/MTAw/";
+    QCOMPARE(g_server->paths.first(), expected);
+    QCOMPARE(app->osString(), QString("linux-raring-deb-i386"));
+    QCOMPARE(app->executableAgeInDays(), 100);
+
+    OmbrixMessageBoxV1 *box = updateBox();
+    // Markup in the answer is shown as text: no bold, no live link.
+    auto *title = box->findChild<QLabel *>("lblTitre");
+    auto *text = box->findChild<QLabel *>("lblTexte");
+    QCOMPARE(title->text(), QString("Version &lt;b&gt;2&lt;/b&gt;"));
+    QVERIFY(!text->text().contains("<a href"));
+    QVERIFY2(text->text().contains("&lt;a"), qPrintable(text->text()));
+    QVERIFY(fakeFacts().browserOpened.isEmpty());
+
+    box->findChild<OmbrixFlatBoutonV1 *>("btnFermer")->click();
+    QTRY_COMPARE(ended.count(), 1);
+    QVERIFY(!updateBox());
+}
+
+void TestUpdateCheck::secondProcessSendsNothing()
+{
+    // Same program name as this (first, still running) process.
+    const int before = g_server->paths.size();
+    const QString out = runChildProcess("second", QCoreApplication::applicationName(),
+                                        QString("http://127.0.0.1:%1/main").arg(g_server->port));
+    QVERIFY2(out.contains("DONE"), qPrintable(out));
+    QCOMPARE(g_server->paths.size(), before);
+    QVERIFY(!out.contains("BOX"));
+}
+
+void TestUpdateCheck::redirectFollowedOnce_data()
+{
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("followedTo");
+    QTest::addColumn<int>("followed");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("301 to an update answer") << "/r301" << "/final/answer" << 1 << "Redirigé";
+    QTest::newRow("second redirection not followed") << "/loop" << "/loop2/again" << 1 << "";
+    QTest::newRow("not a web address") << "/ftp" << "/final/ftp" << 0 << "";
+}
+
+void TestUpdateCheck::redirectFollowedOnce()
+{
+    QFETCH(QString, prefix);
+    QFETCH(QString, followedTo);
+    QFETCH(int, followed);
+    QFETCH(QString, box);
+    static int run = 0;
+    const QString name = QString("obxupdredir%1-%2").arg(QCoreApplication::applicationPid()).arg(++run);
+    const QString out = runChildProcess("redirect", name, QString("http://127.0.0.1:%1%2").arg(g_server->port).arg(prefix));
+    QVERIFY2(out.contains("DONE"), qPrintable(out));
+    QCOMPARE(g_server->count(prefix + "/application/" + name + "/"), 1);
+    QCOMPARE(g_server->paths.count(followedTo), followed);
+    QCOMPARE(g_server->count("/final/never"), 0);
+    if (box.isEmpty())
+        QVERIFY2(!out.contains("BOX"), qPrintable(out));
+    else
+        QVERIFY2(out.contains("BOX " + box), qPrintable(out));
+}
+
+void TestUpdateCheck::outdatedExecutableOpensTheBrowser()
+{
+    // A second process of an old executable: no request, but the update page opens.
+    const int before = g_server->paths.size();
+    const QString out = runChildProcess("old", QCoreApplication::applicationName(),
+                                        QString("http://127.0.0.1:%1/main").arg(g_server->port));
+    QVERIFY2(out.contains("DONE"), qPrintable(out));
+    QCOMPARE(g_server->paths.size(), before);
+    const QString age = QString::fromLatin1(QByteArray::number(fakeFacts().clock.addMonths(-24).addSecs(-1)
+                                                                   .daysTo(fakeFacts().clock)).toBase64());
+    QVERIFY2(out.contains(QString("BROWSER http://127.0.0.1:%1/main/application/").arg(g_server->port)),
+             qPrintable(out));
+    QVERIFY2(out.contains("/age/" + age + "/"), qPrintable(out));
+}
+
+int main(int argc, char **argv)
+{
+    const QByteArray mode = qgetenv("OBX_UPDATE_CHILD");
+    if (!mode.isEmpty())
+        return runChild(argc, argv, mode);
+
+    quint16 port = 0;
+    const int fd = listeningSocket(&port);
+    if (fd < 0) {
+        fprintf(stderr, "cannot listen on 127.0.0.1\n");
+        return 1;
+    }
+    qputenv("OMBRIX_UPDATE_URL", QByteArray("http://127.0.0.1:") + QByteArray::number(port) + "/main");
+    OmbrixApplicationV1::setPlatformFacts(&fakeFacts());
+    // A name of its own, so that no other run holds the update marker.
+    OmbrixApplicationV1 app(argc, argv, QString("obxupdtest%1").arg(::getpid()), "1.1.4", "nubrant.example",
+                            "Nubrant", "2.0");
+    HttpServer server;
+    server.port = port;
+    if (!server.setSocketDescriptor(fd)) {
+        fprintf(stderr, "cannot adopt the listening socket\n");
+        return 1;
+    }
+    g_server = &server;
+    qRegisterMetaType<QProcess::ExitStatus>();
+    TestUpdateCheck test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_updatecheck.moc"
