@@ -1,8 +1,6 @@
 #include "maiafault.h"
 
-#include "maiaobject.h"
-
-#include <QDomDocument>
+#include "maiacodec.h"
 
 MaiaFault::MaiaFault(int faultCode, QString faultString, QObject *parent)
     : QObject(parent)
@@ -19,13 +17,9 @@ MaiaFault::MaiaFault(const MaiaFault &other)
 
 QString MaiaFault::toString() const
 {
-    QDomDocument doc;
-    doc.appendChild(doc.createProcessingInstruction(QStringLiteral("xml"),
-                                                    QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
-    QDomElement response = doc.createElement(QStringLiteral("methodResponse"));
-    doc.appendChild(response);
-    QDomElement faultElement = doc.createElement(QStringLiteral("fault"));
-    response.appendChild(faultElement);
-    faultElement.appendChild(MaiaObject::toXml(fault, doc));
-    return doc.toString(1);
+    QString doc = Maia::documentStart();
+    doc += QLatin1String("<methodResponse>\n <fault>\n");
+    Maia::appendValue(fault, 2, &doc, nullptr);
+    doc += QLatin1String(" </fault>\n</methodResponse>\n");
+    return doc;
 }

@@ -1,5 +1,6 @@
 #include "maiaobject.h"
 
+#include "maiacodec.h"
 #include "maiaxmlreader.h"
 
 #include <QDateTime>
@@ -12,14 +13,6 @@
 namespace {
 
 const QString dateTimeFormat = QStringLiteral("yyyyMMddThh:mm:ss");
-
-QDomDocument newDocument()
-{
-    QDomDocument doc;
-    doc.appendChild(doc.createProcessingInstruction(QStringLiteral("xml"),
-                                                    QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
-    return doc;
-}
 
 QDomElement textElement(QDomDocument &doc, const QString &tag, const QString &text)
 {
@@ -125,44 +118,42 @@ MaiaObject::MaiaObject(QObject *parent)
 
 QString MaiaObject::prepareCall(QString method, QVariantList args, QString *errorText)
 {
-    QDomDocument doc = newDocument();
-    QDomElement methodCall = doc.createElement(QStringLiteral("methodCall"));
-    doc.appendChild(methodCall);
-    methodCall.appendChild(textElement(doc, QStringLiteral("methodName"), method));
-    QDomElement params = doc.createElement(QStringLiteral("params"));
-    methodCall.appendChild(params);
+    QString doc = Maia::documentStart();
+    doc += QLatin1String("<methodCall>\n <methodName>");
+    Maia::appendEscaped(method, &doc);
+    doc += QLatin1String("</methodName>\n");
+    if (args.isEmpty()) {
+        doc += QLatin1String(" <params/>\n</methodCall>\n");
+        return doc;
+    }
+    doc += QLatin1String(" <params>\n");
     for (int i = 0; i < args.size(); ++i) {
-        QDomElement value;
+        doc += QLatin1String("  <param>\n");
         QString why;
-        if (!writeValue(args.at(i), doc, &value, &why)) {
+        if (!Maia::appendValue(args.at(i), 3, &doc, &why)) {
             // An empty <param/> would shift every later argument on the server.
             if (errorText)
                 *errorText = QStringLiteral("argument %1 of %2: %3").arg(i + 1).arg(method, why);
             return QString();
         }
-        QDomElement param = doc.createElement(QStringLiteral("param"));
-        param.appendChild(value);
-        params.appendChild(param);
+        doc += QLatin1String("  </param>\n");
     }
-    return doc.toString(1);
+    doc += QLatin1String(" </params>\n</methodCall>\n");
+    return doc;
 }
 
 QString MaiaObject::prepareResponse(QVariant value, QString *errorText)
 {
-    QDomDocument doc = newDocument();
-    QDomElement response = doc.createElement(QStringLiteral("methodResponse"));
-    doc.appendChild(response);
-    QDomElement params = doc.createElement(QStringLiteral("params"));
-    response.appendChild(params);
-    if (!value.isNull() && value.userType() != QMetaType::Void) {
-        QDomElement element;
-        if (!writeValue(value, doc, &element, errorText))
-            return QString();
-        QDomElement param = doc.createElement(QStringLiteral("param"));
-        param.appendChild(element);
-        params.appendChild(param);
+    QString doc = Maia::documentStart();
+    if (!value.isValid() || value.userType() == QMetaType::Void) {
+        doc += QLatin1String("<methodResponse>\n <params/>\n</methodResponse>\n");
+        return doc;
     }
-    return doc.toString(1);
+    doc += QLatin1String("<methodResponse>\n <params>\n  <param>\n");
+    if (!Maia::appendValue(value, 3, &doc, errorText))
+        return QString();
+    doc += QLatin1String("  </param>\n </params>\n</methodResponse>\n");
+    return doc;
 }
 
 QDomElement MaiaObject::toXml(QVariant value)
@@ -204,7 +195,7 @@ QVariant MaiaObject::fromXml(const QDomElement &element)
     if (type == QLatin1String("base64"))
         return QVariant(QByteArray::fromBase64(typed.text().toLatin1()));
     if (type == QLatin1String("datetime") || type == QLatin1String("datetime.iso8601"))
-        return QVariant(QDateTime::fromString(typed.text(), dateTimeFormat));
+        return QVariant(Maia::parseDateTime(typed.text()));
     if (type == QLatin1String("nil"))
         return QVariant();
     if (type == QLatin1String("array")) {
@@ -229,6 +220,28 @@ QVariant MaiaObject::fromXml(const QDomElement &element)
 void MaiaObject::parseResponse(QString response, QNetworkReply *reply)
 {
     QPointer<MaiaObject> self(this);
+    QVariant value;
+    switch (Maia::fastParseResponse(response, &value)) {
+    case Maia::FastParse::Response:
+        emit aresponse(value, reply);
+        break;
+    case Maia::FastParse::Fault: {
+        const QVariantMap map = value.toMap();
+        emit fault(map.value(QStringLiteral("faultCode")).toInt(), map.value(QStringLiteral("faultString")).toString(),
+                   reply);
+        break;
+    }
+    case Maia::FastParse::Declined:
+        parseDocument(response, reply);
+        break;
+    }
+    // A receiver may have destroyed our parent, and us with it.
+    if (self)
+        delete this;
+}
+
+void MaiaObject::parseDocument(const QString &response, QNetworkReply *reply)
+{
     QDomDocument doc;
     Maia::XmlReadError error;
     if (!Maia::readDocument(response, &doc, &error)) {
@@ -240,24 +253,21 @@ void MaiaObject::parseResponse(QString response, QNetworkReply *reply)
                 ? QStringLiteral("parse error: response refused at line %1: %2").arg(error.line).arg(error.message)
                 : QStringLiteral("parse error: response not well formed at line %1: %2").arg(error.line).arg(error.message);
         emit fault(-32700, text, reply);
-    } else {
-        const QDomElement first = doc.documentElement().firstChild().toElement();
-        const QString tag = first.tagName().toLower();
-        if (tag == QLatin1String("params")) {
-            const QDomNode param = first.firstChild();
-            QVariant value;
-            if (!param.isNull())
-                value = fromXml(param.firstChild().toElement());
-            emit aresponse(value, reply);
-        } else if (tag == QLatin1String("fault")) {
-            const QVariantMap map = fromXml(first.firstChild().toElement()).toMap();
-            emit fault(map.value(QStringLiteral("faultCode")).toInt(),
-                       map.value(QStringLiteral("faultString")).toString(), reply);
-        } else {
-            emit fault(-32600, tr("parse error: invalid xml-rpc. not conforming to spec."), reply);
-        }
+        return;
     }
-    // A receiver may have destroyed our parent, and us with it.
-    if (self)
-        delete this;
+    const QDomElement first = doc.documentElement().firstChild().toElement();
+    const QString tag = first.tagName().toLower();
+    if (tag == QLatin1String("params")) {
+        const QDomNode param = first.firstChild();
+        QVariant value;
+        if (!param.isNull())
+            value = fromXml(param.firstChild().toElement());
+        emit aresponse(value, reply);
+    } else if (tag == QLatin1String("fault")) {
+        const QVariantMap map = fromXml(first.firstChild().toElement()).toMap();
+        emit fault(map.value(QStringLiteral("faultCode")).toInt(), map.value(QStringLiteral("faultString")).toString(),
+                   reply);
+    } else {
+        emit fault(-32600, tr("parse error: invalid xml-rpc. not conforming to spec."), reply);
+    }
 }

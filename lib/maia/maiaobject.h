@@ -23,7 +23,7 @@ public:
     // that XML-RPC cannot carry, the result is empty and `errorText` says which.
     QString prepareCall(QString method, QVariantList args, QString *errorText = nullptr);
 
-    // A success response document; a null value gives an empty params element.
+    // A success response document; an invalid value gives an empty params element.
     // Empty, with `errorText` set, when the value cannot be written.
     static QString prepareResponse(QVariant value, QString *errorText = nullptr);
 
@@ -42,6 +42,9 @@ signals:
 public slots:
     // Emits exactly one of aresponse or fault, then deletes this object.
     void parseResponse(QString response, QNetworkReply *reply);
+
+private:
+    void parseDocument(const QString &response, QNetworkReply *reply);
 };
 
 #endif

@@ -173,6 +173,41 @@ QByteArray stringValueBytes(const QString &text)
     return text.toUtf8();
 }
 
+QDateTime parseDateTime(const QString &text)
+{
+    // The usual exact form is read by hand: the general parser is slow.
+    static const char shape[] = "ddddddddTdd:dd:dd";
+    if (text.size() == 17) {
+        int digits[14];
+        int n = 0;
+        bool matches = true;
+        for (int i = 0; i < 17 && matches; ++i) {
+            const ushort c = text.at(i).unicode();
+            const char expected = shape[i];
+            if (expected == 'd') {
+                matches = c >= '0' && c <= '9';
+                digits[n++] = c - '0';
+            } else {
+                matches = c == ushort(expected);
+            }
+        }
+        if (matches) {
+            auto number = [&digits](int from, int count) {
+                int value = 0;
+                for (int i = from; i < from + count; ++i)
+                    value = value * 10 + digits[i];
+                return value;
+            };
+            const QDate date(number(0, 4), number(4, 2), number(6, 2));
+            const QTime time(number(8, 2), number(10, 2), number(12, 2));
+            if (date.isValid() && time.isValid())
+                return QDateTime(date, time);
+            return QDateTime();
+        }
+    }
+    return QDateTime::fromString(text, QStringLiteral("yyyyMMddThh:mm:ss"));
+}
+
 QString excerpt(const QString &text)
 {
     QString shown = text.left(80);

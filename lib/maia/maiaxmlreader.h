@@ -1,6 +1,7 @@
 #ifndef MAIAXMLREADER_H
 #define MAIAXMLREADER_H
 
+#include <QDateTime>
 #include <QDomDocument>
 #include <QString>
 
@@ -29,6 +30,9 @@ bool readDocument(const QString &text, QDomDocument *doc, XmlReadError *error);
 QByteArray stringValueBytes(const QString &text);
 
 bool isValidUtf8(const QByteArray &bytes);
+
+// A date-time in the form "yyyyMMddThh:mm:ss" (local time); invalid otherwise.
+QDateTime parseDateTime(const QString &text);
 
 // A short, single-line excerpt of an answer for debug lines.
 QString excerpt(const QString &text);

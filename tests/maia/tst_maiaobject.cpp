@@ -1,4 +1,5 @@
 #include "maiafault.h"
+#include "maiacodec.h"
 #include "maiaobject.h"
 #include "maiaxmlreader.h"
 
@@ -94,6 +95,13 @@ private slots:
     void hostileAnswersAreFaults_data();
     void hostileAnswersAreFaults();
     void deepButAllowedAnswer();
+    void dateTimeReading_data();
+    void dateTimeReading();
+    void writerMatchesTheDomWriter_data();
+    void writerMatchesTheDomWriter();
+    void charactersOutsideXmlAndBeyondTheBmp();
+    void directReaderAgreesWithTheDom_data();
+    void directReaderAgreesWithTheDom();
     void receiverMayDeleteTheParent();
 };
 
@@ -450,6 +458,172 @@ void TestMaiaObject::deepButAllowedAnswer()
         ++depth;
     }
     QCOMPARE(depth, 79);
+}
+
+void TestMaiaObject::dateTimeReading_data()
+{
+    QTest::addColumn<QString>("text");
+    for (const char *text : {"20261218T08:30:05", "19991231T23:59:59", "20240229T12:00:00", "20230229T12:00:00",
+                             "20261318T08:30:05", "20261218T24:00:00", "20261218T08:60:00", "2026121T08:30:05",
+                             "20261218 08:30:05", "20261218T08:30:05Z", "", "abcdefghijklmnopq"})
+        QTest::newRow(text) << QString::fromLatin1(text);
+}
+
+void TestMaiaObject::dateTimeReading()
+{
+    QFETCH(QString, text);
+    const QDateTime expected = QDateTime::fromString(text, QStringLiteral("yyyyMMddThh:mm:ss"));
+    const QDateTime read = Maia::parseDateTime(text);
+    QCOMPARE(read.isValid(), expected.isValid());
+    QCOMPARE(read, expected);
+}
+
+void TestMaiaObject::writerMatchesTheDomWriter_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("int") << QVariant(7);
+    QTest::newRow("bool") << QVariant(false);
+    QTest::newRow("double") << QVariant(-0.25);
+    QTest::newRow("empty text") << QVariant(QString(""));
+    QTest::newRow("markup") << QVariant(QStringLiteral("a<b>c&d\"e'f ]]> ]>"));
+    QTest::newRow("line ends and tabs") << QVariant(QStringLiteral("a\r\nb\tc\n"));
+    QTest::newRow("blanks") << QVariant(QStringLiteral("   "));
+    QTest::newRow("accents") << QVariant(QStringLiteral("\u00e9l\u00e8ve \u0153 \u20ac"));
+    QTest::newRow("bytes") << QVariant(QByteArray("\x00\xff", 2));
+    QTest::newRow("empty bytes") << QVariant(QByteArray());
+    QTest::newRow("date") << QVariant(QDateTime(QDate(2026, 2, 3), QTime(4, 5, 6)));
+    QTest::newRow("empty list") << QVariant(QVariantList());
+    QTest::newRow("empty map") << QVariant(QVariantMap());
+    QVariantMap map;
+    map[QStringLiteral("k<&>")] = QVariantList{1, QVariantMap(), QVariantList{QString("")}};
+    map[QStringLiteral("")] = true;
+    QTest::newRow("nested") << QVariant(map);
+}
+
+void TestMaiaObject::writerMatchesTheDomWriter()
+{
+    QFETCH(QVariant, value);
+    QDomDocument doc;
+    doc.appendChild(doc.createProcessingInstruction(QStringLiteral("xml"),
+                                                    QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
+    QDomElement response = doc.createElement(QStringLiteral("methodResponse"));
+    doc.appendChild(response);
+    QDomElement params = doc.createElement(QStringLiteral("params"));
+    response.appendChild(params);
+    QDomElement param = doc.createElement(QStringLiteral("param"));
+    params.appendChild(param);
+    param.appendChild(MaiaObject::toXml(value, doc));
+    QCOMPARE(MaiaObject::prepareResponse(value), doc.toString(1));
+
+    QDomDocument call;
+    call.appendChild(call.createProcessingInstruction(QStringLiteral("xml"),
+                                                      QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
+    QDomElement methodCall = call.createElement(QStringLiteral("methodCall"));
+    call.appendChild(methodCall);
+    QDomElement name = call.createElement(QStringLiteral("methodName"));
+    name.appendChild(call.createTextNode(QStringLiteral("a.b&c")));
+    methodCall.appendChild(name);
+    QDomElement callParams = call.createElement(QStringLiteral("params"));
+    methodCall.appendChild(callParams);
+    for (int i = 0; i < 2; ++i) {
+        QDomElement p = call.createElement(QStringLiteral("param"));
+        p.appendChild(MaiaObject::toXml(value, call));
+        callParams.appendChild(p);
+    }
+    MaiaObject object;
+    QCOMPARE(object.prepareCall(QStringLiteral("a.b&c"), {value, value}), call.toString(1));
+}
+
+void TestMaiaObject::charactersOutsideXmlAndBeyondTheBmp()
+{
+    // Characters XML forbids go; characters beyond the BMP are text like any other.
+    const QString text = QStringLiteral("a\u0001b\uFFFE") + QChar(0xD800) + QStringLiteral("c \U0001F600 d");
+    const Outcome outcome = parse(MaiaObject::prepareResponse(text));
+    QVERIFY(!outcome.isFault);
+    QCOMPARE(QString::fromUtf8(outcome.value.toByteArray()), QStringLiteral("abc \U0001F600 d"));
+}
+
+void TestMaiaObject::directReaderAgreesWithTheDom_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("direct");  // expected to be read without the DOM
+
+    QVariantMap map;
+    map[QStringLiteral("name")] = QStringLiteral("\u00e9l\u00e8ve");
+    map[QStringLiteral("list")] = QVariantList{1, 2.5, true, QVariantList(), QVariantMap(), QByteArray("b")};
+    map[QStringLiteral("when")] = QDateTime(QDate(2026, 1, 1), QTime(0, 0, 0));
+    QTest::newRow("our own document") << MaiaObject::prepareResponse(map) << true;
+    QTest::newRow("our own fault") << MaiaFault(-1, QStringLiteral("x")).toString() << true;
+    QTest::newRow("compact layout")
+            << "<?xml version='1.0'?>\n<methodResponse>\n<params>\n<param>\n<value><struct>\n<member>\n<name>a</name>\n"
+               "<value><array><data>\n</data></array></value>\n</member>\n<member>\n<name>b</name>\n"
+               "<value><string> x </string></value>\n</member>\n</struct></value>\n</param>\n</params>\n"
+               "</methodResponse>\n"
+            << true;
+    QTest::newRow("several params") << response(QStringLiteral("<value>1</value></param><param><value>2</value>")) << true;
+    QTest::newRow("upper-case tags") << response(QStringLiteral("<VALUE><STRUCT><member><name>k</name><value><I4>3</I4>"
+                                                                "</value></member></STRUCT></VALUE>"))
+                                     << true;
+    QTest::newRow("unknown type") << response(QStringLiteral("<value><i8>5</i8></value>")) << true;
+    QTest::newRow("entities and CDATA")
+            << response(QStringLiteral("<value><string>a &amp; <![CDATA[<b>]]> &#233;</string></value>")) << true;
+    QTest::newRow("text after the type") << response(QStringLiteral("<value><int>1</int>tail<b/></value>")) << true;
+    QTest::newRow("text before an element") << response(QStringLiteral("<value>head<int>1</int></value>")) << false;
+    QTest::newRow("member value before name")
+            << response(QStringLiteral("<value><struct><member><value><int>1</int></value><name>k</name></member>"
+                                       "</struct></value>"))
+            << false;
+    QTest::newRow("member without value")
+            << response(QStringLiteral("<value><struct><member><name>k</name></member></struct></value>")) << false;
+    QTest::newRow("text in a struct") << response(QStringLiteral("<value><struct>junk</struct></value>")) << false;
+    QTest::newRow("element in a string") << response(QStringLiteral("<value><string>a<b/>c</string></value>")) << false;
+    QTest::newRow("array items that are not values")
+            << response(QStringLiteral("<value><array><data><item>1</item><value>2</value></data></array></value>"))
+            << true;
+    QTest::newRow("text in data") << response(QStringLiteral("<value><array><data>x<value>2</value></data></array></value>"))
+                                  << false;
+    QTest::newRow("more after data")
+            << response(QStringLiteral("<value><array><data/><data><value>1</value></data></array></value>")) << false;
+    QTest::newRow("comment") << response(QStringLiteral("<value><!-- c --><int>1</int></value>")) << false;
+    QTest::newRow("param that is not a value") << response(QStringLiteral("<int>1</int>")) << true;
+    QTest::newRow("params with text") << "<methodResponse><params>x</params></methodResponse>" << false;
+    QTest::newRow("non-ASCII tag") << response(QStringLiteral("<value><\u0130NT>1</\u0130NT></value>")) << false;
+    QTest::newRow("trailing garbage") << response(QStringLiteral("<value>1</value>")) + QStringLiteral("<x/>") << false;
+    QTest::newRow("neither params nor fault") << "<methodResponse><x/></methodResponse>" << false;
+}
+
+void TestMaiaObject::directReaderAgreesWithTheDom()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, direct);
+
+    QVariant fast;
+    const Maia::FastParse kind = Maia::fastParseResponse(answer, &fast);
+    QCOMPARE(kind != Maia::FastParse::Declined, direct);
+
+    // What the DOM road gives for the same text.
+    QDomDocument doc;
+    Maia::XmlReadError error;
+    const bool wellFormed = Maia::readDocument(answer, &doc, &error);
+    const Outcome outcome = parse(answer);
+    if (!wellFormed) {
+        QVERIFY(outcome.isFault);
+        QCOMPARE(outcome.code, -32700);
+        return;
+    }
+    const QDomElement first = doc.documentElement().firstChild().toElement();
+    QVariant dom;
+    if (first.tagName().toLower() == QLatin1String("params"))
+        dom = MaiaObject::fromXml(first.firstChild().firstChild().toElement());
+    else if (first.tagName().toLower() == QLatin1String("fault"))
+        dom = MaiaObject::fromXml(first.firstChild().toElement());
+    if (kind != Maia::FastParse::Declined) {
+        QCOMPARE(fast.userType(), dom.userType());
+        QCOMPARE(fast, dom);
+        QCOMPARE(kind == Maia::FastParse::Fault, first.tagName().toLower() == QLatin1String("fault"));
+    }
+    if (!outcome.isFault)
+        QCOMPARE(outcome.value, dom);
 }
 
 void TestMaiaObject::receiverMayDeleteTheParent()

@@ -1,0 +1,27 @@
+#ifndef MAIACODEC_H
+#define MAIACODEC_H
+
+#include <QString>
+#include <QVariant>
+
+// Direct text forms of the XML-RPC documents: the same text as the DOM
+// writer gives (one space of indentation per level), without building a DOM.
+namespace Maia {
+
+// The <value> element of `value` at nesting `level`, appended to `out`.
+// False, with `errorText` set, when a type inside cannot be written.
+bool appendValue(const QVariant &value, int level, QString *out, QString *errorText);
+
+QString documentStart();
+// Text as a text node holds it: characters XML does not allow dropped, markup escaped.
+void appendEscaped(const QString &text, QString *out);
+
+// Reads a response document without a DOM when it has the usual shape.
+// Declined for anything else (odd layout, comments, errors, limits); the
+// caller then takes the DOM road, which defines the result.
+enum class FastParse { Response, Fault, Declined };
+FastParse fastParseResponse(const QString &text, QVariant *result);
+
+} // namespace Maia
+
+#endif
