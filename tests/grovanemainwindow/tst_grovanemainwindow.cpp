@@ -1,0 +1,54 @@
+#include <QtTest>
+#include <QPushButton>
+
+#include "grovanemainwindow.h"
+#include "ombrixapplicationv1.h"
+#include "ombrixnetworkaccessmanagerv1.h"
+#include "ombrixsplashscreenv1.h"
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+    OmbrixApplicationV1 *app() { return static_cast<OmbrixApplicationV1 *>(qApp); }
+
+private slots:
+    void titleAndSize()
+    {
+        app()->setLongName(QStringLiteral("Ombrix Grovane -- Dotline"));
+        GrovaneMainWindow *w = new GrovaneMainWindow(nullptr);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Ombrix Grovane -- Dotline"));
+        QCOMPARE(w->minimumSize(), QSize(1024, 600));
+        delete w;
+    }
+
+    // The start-up sequence of main: the splash shows the window, closing it ends the loop.
+    void splashToMainWindowToEnd()
+    {
+        OmbrixSplashScreenV1 *splash = new OmbrixSplashScreenV1(nullptr, true, Qt::WindowMaximized);
+        splash->show();
+        QCoreApplication::processEvents();
+        splash->startLoading(100);
+        QPointer<GrovaneMainWindow> w = new GrovaneMainWindow(nullptr);
+        splash->setMainWindow(w);
+        QTimer::singleShot(0, [&] {
+            QTRY_VERIFY_WITH_TIMEOUT(splash->findChild<QPushButton *>("btnAnonymous"), 20000);
+            splash->findChild<QPushButton *>("btnAnonymous")->click();
+            QVERIFY(w->isVisible());
+            QVERIFY(w->windowState() & Qt::WindowMaximized);
+            w->close();
+        });
+        QTimer::singleShot(60000, qApp, [] { QCoreApplication::exit(3); }); // safety net
+        QCOMPARE(QApplication::exec(), 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(w.isNull());
+    }
+};
+
+int main(int argc, char **argv)
+{
+    OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral("1.1.4"),
+                            QStringLiteral("nubrant.example"), QStringLiteral("Nubrant"), QStringLiteral("2.0"));
+    TestMainWindow tc;
+    return QTest::qExec(&tc, argc, argv);
+}
+#include "tst_grovanemainwindow.moc"
