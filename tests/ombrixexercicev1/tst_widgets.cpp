@@ -17,6 +17,14 @@
 #include <QTextEdit>
 #include <QtTest>
 
+// The home page as the widgets see it: a parent of that class name with its resize signal.
+class OmbrixPageAccueilV1 : public QWidget
+{
+    Q_OBJECT
+signals:
+    void dimensionsChangees();
+};
+
 class TstWidgets : public QObject
 {
     Q_OBJECT
@@ -26,6 +34,7 @@ private slots:
         *OmbrixExerciceServicesV1::displayRatio() = 1.0f;
         OmbrixExerciceServicesV1::setConfPath(QString());
     }
+    void widgetsFollowTheHomePage();
     void remoteControlLayout_data();
     void remoteControlLayout();
     void remoteControlOtherSettings();
@@ -51,6 +60,34 @@ QColor buttonColour(QObject *button, const char *property)
 {
     return button->property(property).value<QColor>();
 }
+}
+
+void TstWidgets::widgetsFollowTheHomePage()
+{
+    OmbrixPageAccueilV1 page;
+    OmbrixExerciceWidgetAireDeTravailV1 area(&page);
+    OmbrixExerciceWidgetTelecommandeV1 tc(&page);
+    OmbrixExerciceWidgetMessageV1 panel(&page);
+    panel.setObxTexteExerciceVisible(true);
+    QCOMPARE(tc.geometry(), QRect(1550, 0, 498, 1100));
+    QCOMPARE(panel.width(), 869);
+
+    // The page stores its new ratio, then tells its widgets.
+    *OmbrixExerciceServicesV1::displayRatio() = 0.5f;
+    emit page.dimensionsChangees();
+    QCOMPARE(tc.geometry(), QRect(775, 0, 249, 550));
+    QCOMPARE(area.size(), QSize(775, 550));
+    QCOMPARE(panel.width(), 434);
+    QCOMPARE(tc.ui->framePopupQuitter->x(), 691);
+
+    // Any other parent: laid out only when asked.
+    QWidget other;
+    OmbrixExerciceWidgetTelecommandeV1 alone(&other);
+    *OmbrixExerciceServicesV1::displayRatio() = 1.0f;
+    emit page.dimensionsChangees();
+    QCOMPARE(alone.width(), 249);
+    alone.obxResize();
+    QCOMPARE(alone.width(), 498);
 }
 
 void TstWidgets::remoteControlLayout_data()
