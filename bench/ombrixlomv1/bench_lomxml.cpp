@@ -8,6 +8,7 @@
 #include <QFile>
 
 #include <cstdio>
+#include <ctime>
 #include <functional>
 
 namespace {
@@ -64,18 +65,29 @@ void fill(OmbrixSCOLOMFrV1 &r)
     }
 }
 
-// Runs the step for about a second and prints its rate.
+double threadCpuSeconds()
+{
+    timespec ts;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec + ts.tv_nsec / 1e9;
+}
+
+// Runs the step for about a second and prints its rate. CPU time of this thread is given
+// beside wall time: on a busy machine the wall figure mostly measures the other processes.
 void measure(const char *what, const std::function<void()> &step)
 {
     QElapsedTimer timer;
     timer.start();
+    const double cpuStart = threadCpuSeconds();
     qint64 n = 0;
     while (timer.elapsed() < 1000) {
         step();
         ++n;
     }
-    const double seconds = timer.nsecsElapsed() / 1e9;
-    std::printf("%-44s %9.0f records/s  %8.3f ms/record\n", what, n / seconds, 1000.0 * seconds / n);
+    const double wall = timer.nsecsElapsed() / 1e9;
+    const double cpu = threadCpuSeconds() - cpuStart;
+    std::printf("%-44s %8.0f records/s (CPU %8.0f)  %7.3f ms/record (CPU %7.3f)\n", what, n / wall, n / cpu,
+                1000.0 * wall / n, 1000.0 * cpu / n);
 }
 
 } // namespace

@@ -286,6 +286,9 @@ protected:
     // root when no writer has appended one yet, so that profile elements never land in
     // another category.
     QDomElement obxLOMeducationalCategory();
+    bool isLomName(const QString &tag, QLatin1String local) const;
+    QDomElement lomChild(const QDomElement &parent, QLatin1String local) const;
+    QDomElement lomNext(const QDomElement &element, QLatin1String local) const;
     static QDomElement obxLOMfirstChildElement(const QDomElement &parent, const QString &name);
     static QString obxLOMchildValue(const QDomElement &parent, const QString &name, const QString &valueName);
 

@@ -177,6 +177,29 @@ QDomElement OmbrixLOMV1::obxLOMeducationalCategory()
     return educational;
 }
 
+bool OmbrixLOMV1::isLomName(const QString &tag, QLatin1String local) const
+{
+    // Compared in place: reading a record compares thousands of names.
+    const int n = m_elementPrefix.size();
+    return tag.size() == n + local.size() && tag.startsWith(m_elementPrefix) && tag.midRef(n) == local;
+}
+
+QDomElement OmbrixLOMV1::lomChild(const QDomElement &parent, QLatin1String local) const
+{
+    for (QDomElement e = parent.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+        if (isLomName(e.tagName(), local))
+            return e;
+    return QDomElement();
+}
+
+QDomElement OmbrixLOMV1::lomNext(const QDomElement &element, QLatin1String local) const
+{
+    for (QDomElement e = element.nextSiblingElement(); !e.isNull(); e = e.nextSiblingElement())
+        if (isLomName(e.tagName(), local))
+            return e;
+    return QDomElement();
+}
+
 QDomElement OmbrixLOMV1::obxLOMfirstChildElement(const QDomElement &parent, const QString &name)
 {
     return parent.firstChildElement(name);
@@ -519,23 +542,23 @@ bool OmbrixLOMV1::obxLOMimportFromByteArray(QByteArray xml)
         if (element.isNull())
             continue;
         const QString name = element.tagName();
-        if (name == p + QLatin1String("general"))
+        if (isLomName(name, QLatin1String("general")))
             obxLOMimportGeneral(element);
-        else if (name == p + QLatin1String("lifeCycle"))
+        else if (isLomName(name, QLatin1String("lifeCycle")))
             obxLOMimportLifeCycle(element);
-        else if (name == p + QLatin1String("metaMetadata"))
+        else if (isLomName(name, QLatin1String("metaMetadata")))
             obxLOMimportMetaMetadata(element);
-        else if (name == p + QLatin1String("technical"))
+        else if (isLomName(name, QLatin1String("technical")))
             obxLOMimportTechnical(element);
-        else if (name == p + QLatin1String("educational"))
+        else if (isLomName(name, QLatin1String("educational")))
             obxLOMimportEducational(element);
-        else if (name == p + QLatin1String("rights"))
+        else if (isLomName(name, QLatin1String("rights")))
             obxLOMimportRights(element);
-        else if (name == p + QLatin1String("relation"))
+        else if (isLomName(name, QLatin1String("relation")))
             obxLOMimportRelation(element);
-        else if (name == p + QLatin1String("annotation"))
+        else if (isLomName(name, QLatin1String("annotation")))
             obxLOMimportAnnotation(element);
-        else if (name == p + QLatin1String("classification"))
+        else if (isLomName(name, QLatin1String("classification")))
             obxLOMimportClassification(element, classificationOrdinal++);
     }
     return true;
@@ -578,18 +601,18 @@ bool OmbrixLOMV1::obxLOMimportGeneral(QDomElement element)
     const QString p = m_elementPrefix;
     for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         const QString name = child.tagName();
-        if (name == p + QLatin1String("identifier")) {
-            const QDomElement catalog = child.firstChildElement(p + QLatin1String("catalog"));
+        if (isLomName(name, QLatin1String("identifier"))) {
+            const QDomElement catalog = lomChild(child, QLatin1String("catalog"));
             if (!catalog.isNull())
                 obxLOMsetGeneralIdentifierCatalog(nonNull(catalog.text()));
-            const QDomElement entry = child.firstChildElement(p + QLatin1String("entry"));
+            const QDomElement entry = lomChild(child, QLatin1String("entry"));
             if (!entry.isNull())
                 obxLOMsetGeneralIdentifierEntry(nonNull(entry.text()));
-        } else if (name == p + QLatin1String("title")) {
+        } else if (isLomName(name, QLatin1String("title"))) {
             forEachString(child, [this](const QString &l, const QString &t) { obxLOMsetGeneralTitle(l, t); });
-        } else if (name == p + QLatin1String("language")) {
+        } else if (isLomName(name, QLatin1String("language"))) {
             obxLOMaddGeneralLanguage(child.text());
-        } else if (name == p + QLatin1String("description")) {
+        } else if (isLomName(name, QLatin1String("description"))) {
             // Every description of a language is kept, in document order.
             forEachString(child, [this](QString language, const QString &text) {
                 if (!eitherLanguage(&language) || text.trimmed().isEmpty())
@@ -598,16 +621,16 @@ bool OmbrixLOMV1::obxLOMimportGeneral(QDomElement element)
                 if (!texts.contains(text))
                     texts.append(text);
             });
-        } else if (name == p + QLatin1String("keyword")) {
+        } else if (isLomName(name, QLatin1String("keyword"))) {
             forEachString(child, [this](const QString &l, const QString &t) { obxLOMaddGeneralKeyword(l, t); });
-        } else if (name == p + QLatin1String("coverage")) {
+        } else if (isLomName(name, QLatin1String("coverage"))) {
             forEachString(child, [this](const QString &l, const QString &t) { obxLOMaddGeneralCoverage(l, t); });
-        } else if (name == p + QLatin1String("structure")) {
-            const QDomElement value = child.firstChildElement(p + QLatin1String("value"));
+        } else if (isLomName(name, QLatin1String("structure"))) {
+            const QDomElement value = lomChild(child, QLatin1String("value"));
             if (!value.isNull())
                 obxLOMsetGeneralStructure(value.text());
-        } else if (name == p + QLatin1String("aggregationLevel")) {
-            const QDomElement value = child.firstChildElement(p + QLatin1String("value"));
+        } else if (isLomName(name, QLatin1String("aggregationLevel"))) {
+            const QDomElement value = lomChild(child, QLatin1String("value"));
             if (!value.isNull())
                 obxLOMsetGeneralAggregationLevel(value.text());
         }
@@ -620,23 +643,23 @@ bool OmbrixLOMV1::obxLOMimportLifeCycle(QDomElement element)
     const QString p = m_elementPrefix;
     for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         const QString name = child.tagName();
-        if (name == p + QLatin1String("version")) {
+        if (isLomName(name, QLatin1String("version"))) {
             const QDomNode first = child.firstChild();
             if (first.isElement()) {
                 const QDomElement s = first.toElement();
                 obxLOMsetLifeCycleVersion(s.attribute(QStringLiteral("language")), s.text());
             }
-        } else if (name == p + QLatin1String("status")) {
-            const QDomElement value = child.firstChildElement(p + QLatin1String("value"));
+        } else if (isLomName(name, QLatin1String("status"))) {
+            const QDomElement value = lomChild(child, QLatin1String("value"));
             if (!value.isNull())
                 obxLOMsetLifeCycleStatus(value.text());
-        } else if (name == p + QLatin1String("contribute")) {
-            const QString role = obxLOMchildValue(child, p + QLatin1String("role"), p + QLatin1String("value"));
+        } else if (isLomName(name, QLatin1String("contribute"))) {
+            const QString role = lomChild(lomChild(child, QLatin1String("role")), QLatin1String("value")).text();
             QList<vCard> cards;
-            for (QDomElement entity = child.firstChildElement(p + QLatin1String("entity")); !entity.isNull();
-                 entity = entity.nextSiblingElement(p + QLatin1String("entity")))
+            for (QDomElement entity = lomChild(child, QLatin1String("entity")); !entity.isNull();
+                 entity = lomNext(entity, QLatin1String("entity")))
                 cards.append(vCard::fromByteArray(entity.text().toUtf8()).value(0));
-            const QDate date = readDate(obxLOMchildValue(child, p + QLatin1String("date"), p + QLatin1String("dateTime")));
+            const QDate date = readDate(lomChild(lomChild(child, QLatin1String("date")), QLatin1String("dateTime")).text());
             for (const vCard &card : qAsConst(cards))
                 obxLOMaddLifeCycleContribution(role, card, date);
         }
@@ -655,11 +678,11 @@ bool OmbrixLOMV1::obxLOMimportTechnical(QDomElement element)
     const QString p = m_elementPrefix;
     for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         const QString name = child.tagName();
-        if (name == p + QLatin1String("format"))
+        if (isLomName(name, QLatin1String("format")))
             obxLOMaddTechnicalFormat(child.text());
-        else if (name == p + QLatin1String("size"))
+        else if (isLomName(name, QLatin1String("size")))
             obxLOMsetTechnicalSize(nonNull(child.text()));
-        else if (name == p + QLatin1String("location"))
+        else if (isLomName(name, QLatin1String("location")))
             obxLOMaddTechnicalLocation(child.text());
     }
     return true;
@@ -672,36 +695,36 @@ bool OmbrixLOMV1::obxLOMimportEducational(QDomElement element)
     const QString string = p + QLatin1String("string");
     for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         const QString name = child.tagName();
-        if (name == p + QLatin1String("interactivityType")) {
+        if (isLomName(name, QLatin1String("interactivityType"))) {
             // Stored with its source, as the writer splits it again.
-            const QString source = child.firstChildElement(p + QLatin1String("source")).text();
+            const QString source = lomChild(child, QLatin1String("source")).text();
             const QString text = child.firstChildElement(value).text();
             obxLOMsetEducationalInteractivityType(source.isEmpty() || text.isEmpty() ? text
                                                                                    : source + QLatin1Char(';') + text);
-        } else if (name == p + QLatin1String("learningResourceType")) {
+        } else if (isLomName(name, QLatin1String("learningResourceType"))) {
             obxLOMaddEducationalLearningResourceType(nonNull(child.firstChildElement(value).text()));
-        } else if (name == p + QLatin1String("interactivityLevel")) {
+        } else if (isLomName(name, QLatin1String("interactivityLevel"))) {
             obxLOMsetEducationalInteractivityLevel(child.firstChildElement(value).text());
-        } else if (name == p + QLatin1String("semanticDensity")) {
+        } else if (isLomName(name, QLatin1String("semanticDensity"))) {
             obxLOMsetEducationalSemanticDensity(child.firstChildElement(value).text());
-        } else if (name == p + QLatin1String("intendedEndUserRole")) {
+        } else if (isLomName(name, QLatin1String("intendedEndUserRole"))) {
             obxLOMaddEducationalIntendedEndUserRole(child.firstChildElement(value).text());
-        } else if (name == p + QLatin1String("context")) {
+        } else if (isLomName(name, QLatin1String("context"))) {
             obxLOMaddEducationalContext(nonNull(child.firstChildElement(value).text()));
-        } else if (name == p + QLatin1String("typicalAgeRange")) {
+        } else if (isLomName(name, QLatin1String("typicalAgeRange"))) {
             const QDomElement s = child.firstChildElement(string);
             obxLOMaddEducationalTypicalAgeRange(s.attribute(QStringLiteral("language")), s.text());
-        } else if (name == p + QLatin1String("difficulty")) {
+        } else if (isLomName(name, QLatin1String("difficulty"))) {
             obxLOMsetEducationalDifficulty(child.firstChildElement(value).text());
-        } else if (name == p + QLatin1String("typicalLearningTime")) {
+        } else if (isLomName(name, QLatin1String("typicalLearningTime"))) {
             // A text that does not follow the pattern leaves the time as it is.
             const QTime time = QTime::fromString(child.firstChildElement(value).text(), QLatin1String(kDurationFormat));
             if (time.isValid())
                 obxLOMsetEducationalTypicalLearningTime(time.hour() * 60 + time.minute());
-        } else if (name == p + QLatin1String("description")) {
+        } else if (isLomName(name, QLatin1String("description"))) {
             const QDomElement s = child.firstChildElement(string);
             obxLOMaddEducationalDescription(s.attribute(QStringLiteral("language")), s.text());
-        } else if (name == p + QLatin1String("language")) {
+        } else if (isLomName(name, QLatin1String("language"))) {
             obxLOMaddEducationalLanguage(child.text());
         }
     }
@@ -714,12 +737,12 @@ bool OmbrixLOMV1::obxLOMimportRights(QDomElement element)
     const QString value = p + QLatin1String("value");
     for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         const QString name = child.tagName();
-        if (name == p + QLatin1String("cost")) {
+        if (isLomName(name, QLatin1String("cost"))) {
             obxLOMsetRightsCost(child.firstChildElement(value).text());
-        } else if (name == p + QLatin1String("copyrightAndOtherRestrictions")) {
+        } else if (isLomName(name, QLatin1String("copyrightAndOtherRestrictions"))) {
             obxLOMsetRightsCopyrightAndOtherRestrictions(child.firstChildElement(value).text());
-        } else if (name == p + QLatin1String("description")) {
-            const QDomElement s = child.firstChildElement(p + QLatin1String("string"));
+        } else if (isLomName(name, QLatin1String("description"))) {
+            const QDomElement s = lomChild(child, QLatin1String("string"));
             obxLOMsetRightsDescription(s.attribute(QStringLiteral("language")), s.text());
         }
     }
@@ -731,20 +754,20 @@ bool OmbrixLOMV1::obxLOMimportRelation(QDomElement element)
     const QString p = m_elementPrefix;
     for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         const QString name = child.tagName();
-        if (name == p + QLatin1String("kind")) {
-            obxLOMsetRelationKind(nonNull(child.firstChildElement(p + QLatin1String("value")).text()));
-        } else if (name == p + QLatin1String("resource")) {
-            for (QDomNode n = child.firstChildElement(p + QLatin1String("identifier")); !n.isNull() && n.isElement();
+        if (isLomName(name, QLatin1String("kind"))) {
+            obxLOMsetRelationKind(nonNull(lomChild(child, QLatin1String("value")).text()));
+        } else if (isLomName(name, QLatin1String("resource"))) {
+            for (QDomNode n = lomChild(child, QLatin1String("identifier")); !n.isNull() && n.isElement();
                  n = n.nextSibling()) {
                 const QDomElement identifier = n.toElement();
-                const QString catalog = identifier.firstChildElement(p + QLatin1String("catalog")).text();
-                const QString entry = identifier.firstChildElement(p + QLatin1String("entry")).text();
+                const QString catalog = lomChild(identifier, QLatin1String("catalog")).text();
+                const QString entry = lomChild(identifier, QLatin1String("entry")).text();
                 if (!catalog.trimmed().isEmpty())
                     obxLOMaddRelationResource(catalog, entry);
             }
             // One description element per language: all of them are read.
-            for (QDomElement d = child.firstChildElement(p + QLatin1String("description")); !d.isNull();
-                 d = d.nextSiblingElement(p + QLatin1String("description")))
+            for (QDomElement d = lomChild(child, QLatin1String("description")); !d.isNull();
+                 d = lomNext(d, QLatin1String("description")))
                 forEachString(d, [this](const QString &l, const QString &t) { obxLOMaddRelationResourceDescription(l, t); });
         }
     }
@@ -764,31 +787,31 @@ bool OmbrixLOMV1::obxLOMimportClassification(QDomElement element, int ordinal)
     QString purpose;
     for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         const QString name = child.tagName();
-        if (name == p + QLatin1String("purpose")) {
-            purpose = child.firstChildElement(p + QLatin1String("value")).text();
-        } else if (name == p + QLatin1String("taxonPath")) {
+        if (isLomName(name, QLatin1String("purpose"))) {
+            purpose = lomChild(child, QLatin1String("value")).text();
+        } else if (isLomName(name, QLatin1String("taxonPath"))) {
             // The writer gives each language of the source its own element and each text its
             // own string: all are gathered so that the path's source comes back whole.
             LangString source;
-            for (QDomElement s = child.firstChildElement(p + QLatin1String("source")); !s.isNull();
-                 s = s.nextSiblingElement(p + QLatin1String("source")))
+            for (QDomElement s = lomChild(child, QLatin1String("source")); !s.isNull();
+                 s = lomNext(s, QLatin1String("source")))
                 forEachString(s, [&source](const QString &l, const QString &t) { source[l].append(t); });
-            for (QDomNode n = child.firstChildElement(p + QLatin1String("taxon")); !n.isNull() && n.isElement();
+            for (QDomNode n = lomChild(child, QLatin1String("taxon")); !n.isNull() && n.isElement();
                  n = n.nextSibling()) {
                 const QDomElement taxon = n.toElement();
-                const QString id = taxon.firstChildElement(p + QLatin1String("id")).text();
+                const QString id = lomChild(taxon, QLatin1String("id")).text();
                 LangString entry;
-                for (QDomElement e = taxon.firstChildElement(p + QLatin1String("entry")); !e.isNull();
-                     e = e.nextSiblingElement(p + QLatin1String("entry"))) {
+                for (QDomElement e = lomChild(taxon, QLatin1String("entry")); !e.isNull();
+                     e = lomNext(e, QLatin1String("entry"))) {
                     const QDomElement first = e.firstChildElement();
                     entry[first.attribute(QStringLiteral("language"))].append(e.text());
                 }
                 obxLOMaddClassification(purpose, source, id, entry);
             }
-        } else if (name == p + QLatin1String("description")) {
+        } else if (isLomName(name, QLatin1String("description"))) {
             const QDomElement first = child.firstChildElement();
             obxLOMsetClassificationDescription(first.attribute(QStringLiteral("language")), first.text());
-        } else if (name == p + QLatin1String("keyword")) {
+        } else if (isLomName(name, QLatin1String("keyword"))) {
             const QDomElement first = child.firstChildElement();
             obxLOMsetClassificationKeyword(first.attribute(QStringLiteral("language")), first.text());
         }

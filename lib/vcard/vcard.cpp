@@ -21,6 +21,41 @@ bool holdsAll(const QList<vCardParam> &have, const QList<vCardParam> &wanted)
     return true;
 }
 
+// Walks a value list as the text it gives joined by ";", without building that text.
+struct JoinedCursor {
+    const QStringList &list;
+    int index = 0;
+    int pos = 0;
+    bool atEnd() const { return list.isEmpty() || (index == list.size() - 1 && pos >= list.at(index).size()); }
+    QChar current() const { return pos < list.at(index).size() ? list.at(index).at(pos) : QLatin1Char(';'); }
+    void advance()
+    {
+        if (pos < list.at(index).size()) {
+            ++pos;
+        } else {
+            ++index;
+            pos = 0;
+        }
+    }
+};
+
+// Whether the two lists joined by ";" give the same text: entity lists are compared card
+// by card for every contribution read, so no joined copies are made.
+bool sameJoinedValues(const QStringList &a, const QStringList &b)
+{
+    if (a == b)
+        return true;
+    JoinedCursor ca{a};
+    JoinedCursor cb{b};
+    while (!ca.atEnd() && !cb.atEnd()) {
+        if (ca.current() != cb.current())
+            return false;
+        ca.advance();
+        cb.advance();
+    }
+    return ca.atEnd() && cb.atEnd();
+}
+
 } // namespace
 
 vCard::vCard() = default;
@@ -106,7 +141,9 @@ bool vCard::operator==(const vCard &other) const
     for (int i = 0; i < m_properties.size(); ++i) {
         const vCardProperty &a = m_properties.at(i);
         const vCardProperty &b = other.m_properties.at(i);
-        if (a.name() != b.name() || a.value() != b.value())
+        if (a.name() != b.name())
+            return false;
+        if (!sameJoinedValues(a.values(), b.values()))
             return false;
     }
     return true;
@@ -135,6 +172,7 @@ QList<vCard> vCard::fromByteArray(const QByteArray &text)
     bool inBlock = false;
     const QList<QByteArray> lines = text.split('\n');
     for (const QByteArray &raw : lines) {
+        // Byte-wise: only ASCII white space is simplified, a no-break space stays.
         const QByteArray line = raw.simplified();
         if (!inBlock) {
             if (line == kBegin) {
@@ -150,7 +188,10 @@ QList<vCard> vCard::fromByteArray(const QByteArray &text)
         }
         if (line == kBegin)
             continue;
-        current.addProperties(vCardProperty::fromByteArray(line));
+        // A simplified line holds no line feed: it is one property line at most.
+        vCardProperty property;
+        if (vCardProperty::fromLine(QString::fromUtf8(line), &property))
+            current.addProperty(property);
     }
     if (cards.isEmpty())
         cards.append(current);

@@ -101,8 +101,13 @@ QByteArray vCardParam::toByteArray(const QList<vCardParam> &params, int version)
 
 QList<vCardParam> vCardParam::fromByteArray(const QByteArray &text)
 {
+    return fromText(QString::fromUtf8(text));
+}
+
+QList<vCardParam> vCardParam::fromText(const QString &text)
+{
     QList<vCardParam> params;
-    const QString simplified = QString::fromUtf8(text).simplified();
+    const QString simplified = text.simplified();
     if (simplified.isEmpty())
         return params;
     const QStringList pieces = simplified.split(QLatin1Char(';'));

@@ -27,6 +27,7 @@ public:
     QByteArray toByteArray(int version = version21) const;
     static QByteArray toByteArray(const QList<vCardParam> &params, int version = version21);
     static QList<vCardParam> fromByteArray(const QByteArray &text);
+    static QList<vCardParam> fromText(const QString &text);
 
 private:
     vCardParamGroup m_group;

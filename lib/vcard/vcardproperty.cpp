@@ -72,6 +72,23 @@ QByteArray vCardProperty::toByteArray(int version) const
     return line;
 }
 
+bool vCardProperty::fromLine(const QString &line, vCardProperty *property)
+{
+    const int colon = line.indexOf(QLatin1Char(':'));
+    if (colon < 0)
+        return false;
+    const int firstSemicolon = line.indexOf(QLatin1Char(';'));
+    const bool hasParams = firstSemicolon >= 0 && firstSemicolon < colon;
+    const QString name = line.left(hasParams ? firstSemicolon : colon);
+    if (name == QLatin1String("VERSION"))
+        return false;
+    property->m_name = name;
+    property->m_values = line.mid(colon + 1).split(QLatin1Char(';'));
+    property->m_params = hasParams ? vCardParam::fromText(line.mid(firstSemicolon + 1, colon - firstSemicolon - 1))
+                                   : QList<vCardParam>();
+    return true;
+}
+
 QList<vCardProperty> vCardProperty::fromByteArray(const QByteArray &text)
 {
     QList<vCardProperty> result;
@@ -79,18 +96,9 @@ QList<vCardProperty> vCardProperty::fromByteArray(const QByteArray &text)
     for (const QString &line : lines) {
         if (line == QLatin1String(kBegin) || line == QLatin1String(kEnd))
             break;
-        const int colon = line.indexOf(QLatin1Char(':'));
-        if (colon < 0)
-            continue;
-        const QString head = line.left(colon);
-        const QString valueText = line.mid(colon + 1);
-        QStringList headPieces = head.split(QLatin1Char(';'));
-        const QString name = headPieces.takeFirst();
-        if (name == QLatin1String("VERSION"))
-            continue;
-        const QString paramText = headPieces.join(QLatin1Char(';'));
-        result << vCardProperty(name, valueText.split(QLatin1Char(';')),
-                                vCardParam::fromByteArray(paramText.toUtf8()));
+        vCardProperty property;
+        if (fromLine(line, &property))
+            result << property;
     }
     return result;
 }

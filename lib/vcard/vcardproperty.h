@@ -46,6 +46,10 @@ public:
     static vCardProperty createBirthday(const QDateTime &birthday, const QList<vCardParam> &params = QList<vCardParam>());
 
 private:
+    friend class vCard;
+    // One property line; false for a line that holds no property (no ":", or VERSION).
+    static bool fromLine(const QString &line, vCardProperty *property);
+
     QString m_name;
     QStringList m_values;
     QList<vCardParam> m_params;

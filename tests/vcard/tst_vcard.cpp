@@ -20,6 +20,8 @@ private slots:
     void lookup();
     void equality_data();
     void equality();
+    void equalityComparesJoinedValues_data();
+    void equalityComparesJoinedValues();
     void factories();
     void validity();
     void files();
@@ -94,6 +96,11 @@ void TestVCard::readsSamples_data()
         << QByteArray("BEGIN:VCARD\n FN:  Jean   Dupont \nEND:VCARD")
         << 1 << QStringLiteral("Jean Dupont")
         << QByteArray("BEGIN:VCARD\nVERSION:2.1\nFN: Jean Dupont\nEND:VCARD") << QByteArray();
+
+    QTest::newRow("no-break spaces are not white space")
+        << QByteArray("BEGIN:VCARD\nFN:Zo\xc3\xa9\xc2\xa0\xc2\xa0Roy\nEND:VCARD")
+        << 1 << QStringLiteral("Zoé\u00a0\u00a0Roy")
+        << QByteArray("BEGIN:VCARD\nVERSION:2.1\nFN:Zo\xc3\xa9\xc2\xa0\xc2\xa0Roy\nEND:VCARD") << QByteArray();
 
     QTest::newRow("lower-case fn is not the formatted name")
         << QByteArray("BEGIN:VCARD\nfn:Jean\nEND:VCARD")
@@ -271,6 +278,34 @@ void TestVCard::equality()
     QCOMPARE(ca == cb, equal);
     QCOMPARE(cb == ca, equal);
     QCOMPARE(ca != cb, !equal);
+}
+
+void TestVCard::equalityComparesJoinedValues_data()
+{
+    QTest::addColumn<QStringList>("a");
+    QTest::addColumn<QStringList>("b");
+    QTest::addColumn<bool>("equal");
+    QTest::newRow("same split differently") << (QStringList() << QStringLiteral("a;b") << QStringLiteral("c"))
+                                            << (QStringList() << QStringLiteral("a") << QStringLiteral("b;c")) << true;
+    QTest::newRow("one more empty value") << (QStringList() << QStringLiteral("a")) << (QStringList() << QStringLiteral("a") << QString()) << false;
+    QTest::newRow("prefix") << (QStringList() << QStringLiteral("ab")) << (QStringList() << QStringLiteral("abc")) << false;
+    QTest::newRow("separator against letter") << (QStringList() << QStringLiteral("a") << QStringLiteral("b"))
+                                              << (QStringList() << QStringLiteral("a;b")) << true;
+    QTest::newRow("empty and one empty value") << QStringList() << QStringList(QString()) << true;
+    QTest::newRow("same length, other text") << (QStringList() << QStringLiteral("Jean") << QStringLiteral("Roy"))
+                                             << (QStringList() << QStringLiteral("Anne") << QStringLiteral("Roy")) << false;
+}
+
+void TestVCard::equalityComparesJoinedValues()
+{
+    QFETCH(QStringList, a);
+    QFETCH(QStringList, b);
+    QFETCH(bool, equal);
+    const vCard ca(QList<vCardProperty>() << vCardProperty(QStringLiteral("N"), a));
+    const vCard cb(QList<vCardProperty>() << vCardProperty(QStringLiteral("N"), b));
+    QCOMPARE(ca == cb, equal);
+    QCOMPARE(cb == ca, equal);
+    QCOMPARE(ca == cb, a.join(QLatin1Char(';')) == b.join(QLatin1Char(';')));
 }
 
 void TestVCard::factories()
