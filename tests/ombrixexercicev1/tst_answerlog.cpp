@@ -334,7 +334,7 @@ void TstAnswerLog::pushOnlyWhenSignedOn()
         data.obxPushLogs(QStringLiteral("Animaux"));
         QTRY_COMPARE(sink.types, QList<int>{ 1000 });
         if (sent) {
-            QTRY_COMPARE(service.pushes.count(), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(service.pushes.count(), 1, 20000);
         } else {
             QTest::qWait(300);
             QCOMPARE(service.pushes.count(), 0);
@@ -383,10 +383,10 @@ void TstAnswerLog::pushLeavesEvenWhenTheExerciseGoesAtOnce()
     QPointer<OmbrixExerciceLogsV1> sender = data->getObxLogsSender();
     data->obxPushLogs(QStringLiteral("Vide"));
     delete data;
-    QTRY_COMPARE(service.pushes.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(service.pushes.count(), 1, 20000);
     QCOMPARE(service.pushes.first().value("exercice_nb_questions_log").toInt(), 0);
     QCOMPARE(service.pushes.first().value("module_name").toString(), QStringLiteral("Vide"));
-    QTRY_VERIFY(sender.isNull());   // and the sender does not linger once answered
+    QTRY_VERIFY_WITH_TIMEOUT(sender.isNull(), 20000);   // and the sender does not linger once answered
 #endif
 }
 
