@@ -1,5 +1,6 @@
 #include "maiaxmlreader.h"
 
+#include <QDomImplementation>
 #include <QVector>
 #include <QXmlStreamReader>
 
@@ -34,6 +35,23 @@ bool isBlank(const QStringRef &text)
     return true;
 }
 
+// Text from the parser holds only characters XML allows, but the DOM's
+// dropping policy also removes every character beyond the BMP: switch it off
+// while our nodes are made. All DOM use is on one thread.
+class AcceptParsedText
+{
+public:
+    AcceptParsedText()
+        : previous(QDomImplementation::invalidDataPolicy())
+    {
+        QDomImplementation::setInvalidDataPolicy(QDomImplementation::AcceptInvalidChars);
+    }
+    ~AcceptParsedText() { QDomImplementation::setInvalidDataPolicy(previous); }
+
+private:
+    QDomImplementation::InvalidDataPolicy previous;
+};
+
 } // namespace
 
 bool readDocument(const QString &text, QDomDocument *doc, XmlReadError *error)
@@ -46,6 +64,7 @@ bool readDocument(const QString &text, QDomDocument *doc, XmlReadError *error)
         return false;
     }
 
+    AcceptParsedText acceptParsedText;
     QXmlStreamReader reader(text);
     QVector<OpenElement> stack;
     stack.reserve(32);

@@ -149,6 +149,7 @@ void TestMaiaInterop::ourClientAgainstPython_data()
     QTest::newRow("latin-1 string") << QVariant(QStringLiteral("d\u00e9j\u00e0 \u00e9t\u00e9 \u00ff")) << "str";
     QTest::newRow("oe ligature") << QVariant(QStringLiteral("c\u0153ur")) << "str";
     QTest::newRow("euro") << QVariant(QStringLiteral("5 \u20ac")) << "str";
+    QTest::newRow("beyond the BMP") << QVariant(QStringLiteral("smile \U0001F600")) << "str";
     QTest::newRow("markup characters") << QVariant(QStringLiteral("a < b & c > d ]]>")) << "str";
     QByteArray bytes;
     for (int i = 0; i < 256; ++i)

@@ -252,6 +252,8 @@ void TestMaiaObject::readValues_data()
                                          << QVariant(QDateTime());
     QTest::newRow("nil") << "<value><nil/></value>" << QVariant();
     QTest::newRow("not a value element") << "<param><int>1</int></param>" << QVariant();
+    QTest::newRow("string beyond the BMP") << "<value><string>\U0001F600</string></value>"
+                                           << QVariant(QByteArray("\xf0\x9f\x98\x80"));
     QTest::newRow("blank string kept") << "<value><string>  \t </string></value>" << QVariant(QByteArray("  \t "));
     QTest::newRow("blank bare text kept") << "<value>   </value>" << QVariant(QStringLiteral("   "));
     QTest::newRow("empty array") << "<value><array><data/></array></value>" << QVariant(QVariantList());

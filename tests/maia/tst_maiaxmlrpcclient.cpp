@@ -142,6 +142,7 @@ private slots:
     void answers_data();
     void answers();
     void answerOverTheSizeLimitWhileStreaming();
+    void compressedAnswerOverTheSizeLimit();
     void unreachableHost();
     void invalidUrlKeepsTheEndpoint();
     void unconvertibleArgumentIsNotSent();
@@ -286,6 +287,24 @@ void TestMaiaXmlRpcClient::answerOverTheSizeLimitWhileStreaming()
     QTRY_COMPARE_WITH_TIMEOUT(receiver.count(), 1, 40000);
     QCOMPARE(receiver.codes.value(0), -32700);
     QVERIFY(receiver.texts.value(0).contains(QLatin1String("larger than")));
+}
+
+void TestMaiaXmlRpcClient::compressedAnswerOverTheSizeLimit()
+{
+    // A small compressed body that inflates beyond the limit.
+    QByteArray inflated = "<?xml version=\"1.0\"?><methodResponse><params><param><value><string>";
+    inflated += QByteArray(140 * 1024 * 1024, 'a');
+    inflated += "</string></value></param></params></methodResponse>";
+    const QByteArray deflated = qCompress(inflated, 9).mid(4);  // the zlib stream alone
+    inflated.clear();
+    CannedServer peer("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nContent-Encoding: deflate\r\nContent-Length: "
+                      + QByteArray::number(deflated.size()) + "\r\nConnection: close\r\n\r\n" + deflated);
+    MaiaXmlRpcClient client(peer.url());
+    Receiver receiver;
+    client.call(QStringLiteral("m"), {}, &receiver, SLOT(rpcAnswer(QVariant&,QNetworkReply*)), &receiver,
+                SLOT(rpcFault(int,QString)));
+    QTRY_COMPARE_WITH_TIMEOUT(receiver.count(), 1, 40000);
+    QCOMPARE(receiver.codes.value(0), -32700);
 }
 
 void TestMaiaXmlRpcClient::unreachableHost()

@@ -102,6 +102,7 @@ def call(args):
         ("latin-1 string", "echo", "d\u00e9j\u00e0 \u00e9t\u00e9 \u00ff"),
         ("oe ligature", "echo", "c\u0153ur"),
         ("euro", "echo", "5 \u20ac"),
+        ("beyond the BMP", "echo", "smile \U0001F600"),
         ("markup characters", "echo", "a < b & c > d"),
         ("base64", "echoBinary", xmlrpc.client.Binary(bytes(range(256)))),
         ("datetime", "echo", when),
