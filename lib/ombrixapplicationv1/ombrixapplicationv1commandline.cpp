@@ -63,6 +63,9 @@ void OmbrixApplicationV1::parseCommandLine()
     QString password = parser->value(passwordOption);
     if (d->passwordWasGiven && parser->isSet(passwordOption))
         password = d->hiddenPassword;
+    // From here on only the network access manager keeps it.
+    d->hiddenPassword.fill(QLatin1Char('x'));
+    d->hiddenPassword.clear();
 
     if (!user.isEmpty()) {
         static const QRegularExpression mail(QStringLiteral("^\\b[A-Z0-9._%+-]+@[A-Z0-9.-]+\\.[A-Z]{2,}\\b$"),
