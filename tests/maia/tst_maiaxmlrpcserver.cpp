@@ -37,6 +37,17 @@ public:
 
 namespace {
 
+// Debug lines of the server, so that a test can wait until a request was read.
+QStringList logged;
+QtMessageHandler previousHandler = nullptr;
+
+void recordMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    logged.append(message);
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
 QByteArray callBody(const QString &method, const QVariantList &args)
 {
     MaiaObject object;
@@ -243,24 +254,33 @@ void TestMaiaXmlRpcServer::unregisteredMethodIsNotFound()
 void TestMaiaXmlRpcServer::refusedRequestsGetNoAnswer_data()
 {
     QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<QString>("reason");
     const QByteArray body = callBody(QStringLiteral("add"), {1, 2});
     QTest::newRow("lower-case content-length")
-            << "POST / HTTP/1.1\r\nHost: x\r\ncontent-length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+            << "POST / HTTP/1.1\r\nHost: x\r\ncontent-length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body
+            << "No Content Length";
     QTest::newRow("only one field") << "POST / HTTP/1.1\r\nContent-Length: " + QByteArray::number(body.size())
-                                           + "\r\n\r\n" + body;
-    QTest::newRow("GET without length") << QByteArray("GET / HTTP/1.1\r\nHost: x\r\nAccept: */*\r\n\r\n");
+                                           + "\r\n\r\n" + body
+                                    << "Invalid Header";
+    QTest::newRow("GET without length") << QByteArray("GET / HTTP/1.1\r\nHost: x\r\nAccept: */*\r\n\r\n")
+                                        << "No Post!";
     QTest::newRow("other method") << "PUT / HTTP/1.1\r\nHost: x\r\nContent-Length: " + QByteArray::number(body.size())
-                                         + "\r\n\r\n" + body;
+                                         + "\r\n\r\n" + body
+                                  << "Invalid Header";
 }
 
 void TestMaiaXmlRpcServer::refusedRequestsGetNoAnswer()
 {
     QFETCH(QByteArray, request);
+    QFETCH(QString, reason);
     // The refused header stays, so whatever comes next on the connection is
     // taken as its body: the first and only answer proves the refusal was silent.
+    logged.clear();
+    previousHandler = qInstallMessageHandler(recordMessage);
     RawPeer peer(server->listeningPort());
     peer.send(request);
-    QTest::qWait(100);
+    QTRY_VERIFY_WITH_TIMEOUT(logged.contains(reason), 10000);
+    qInstallMessageHandler(previousHandler);
     peer.send(post(callBody(QStringLiteral("add"), {1, 2})));
     QVERIFY(peer.waitClosed());
     QCOMPARE(peer.received.count("HTTP/1.1"), 1);
