@@ -107,8 +107,9 @@ AbstractExercise::AbstractExercise(QWidget *parent, const QString &unitDir)
     m_vue->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
     m_vue->show();
 
-    connect(m_telecommande, &OmbrixExerciceWidgetTelecommandeV1::btnTelecommandeAideClicked, this,
-            &AbstractExercise::slotAide, Qt::UniqueConnection);
+    // The help button already reaches slotAide (the framework connects it by name).
+    // Unit titles are shown as they are written, never read as markup.
+    m_message->lbTitre->setTextFormat(Qt::PlainText);
 
     m_couleurNormale = m_moduleConf->value(QStringLiteral("couleurNormale")).value<QColor>();
     m_couleurSelected = m_moduleConf->value(QStringLiteral("couleurSelected")).value<QColor>();
@@ -623,7 +624,7 @@ bool AbstractExercise::verifieClic(QString pastille)
     ++m_clicsFaux;
     ++m_clicsFauxExercice;
     if (n >= 0 && n < m_pastilles.size())
-        m_pastilles.at(n)->obxStickLabelSetEval(static_cast<obx::OBX_EVAL>(qrand() % 6));
+        m_pastilles.at(n)->obxStickLabelSetEval(static_cast<obx::OBX_EVAL>(DotlineRules::tirage(6)));
     if (m_tetes)
         m_tetes->setEtatTete(m_numExercice, getObxEvaluation(), false, -1);
     return false;
@@ -681,16 +682,20 @@ void AbstractExercise::placePanneau()
     const float r = ratioAffichage();
     const int x = (m_aireDeTravail->width() - m_message->width()) / 2;
     const int y = int((m_aireDeTravail->height() - m_message->height()) / 2 - 200 * r);
-    if (QGraphicsProxyWidget *proxy = m_message->graphicsProxyWidget())
+    if (QGraphicsProxyWidget *proxy = m_message->graphicsProxyWidget()) {
+        // The panel sizes itself; its proxy must not keep the size limits it had when embedded.
+        proxy->setMinimumSize(QSizeF(m_message->minimumSize()));
+        proxy->setMaximumSize(QSizeF(m_message->maximumSize()));
+        proxy->resize(QSizeF(m_message->size()));
         proxy->setPos(x, y);
-    else
+    } else
         m_message->move(x, y);
     m_message->setVisible(true);
 }
 
 void AbstractExercise::afficheConsigne(const QString &titre)
 {
-    m_message->setObxTitre(DotlineRules::escaped(titre));
+    m_message->setObxTitre(titre);
     const QString html = QStringLiteral("<tr valign=middle>") + QStringLiteral("<td> ")
         + QStringLiteral(" <img src=\":/evaluation/neutre\"></td>") + QStringLiteral("<td align = right> ")
         + m_questionPosee + QStringLiteral("</td>") + QStringLiteral("</tr>");
@@ -788,7 +793,7 @@ void AbstractExercise::bilanExercice(bool parAbandons)
 
     const QString titre = lireTitreExercice(i);
     if (!titre.isEmpty())
-        m_message->setObxTitre(DotlineRules::escaped(titre));
+        m_message->setObxTitre(titre);
     else
         m_message->setObxTitre(m_typeExercice + tr(" Exercice N°%1").arg(i + 1));
 
@@ -823,7 +828,7 @@ void AbstractExercise::slotBilanSequenceEntered()
     const QString html = DotlineRules::sequenceSummaryHtml(m_resultatsExercices, titres, largeur);
     if (m_debug)
         qDebug() << "code pour l'exercice " << html;
-    m_message->setObxTitre(DotlineRules::escaped(getObxExerciceName()));
+    m_message->setObxTitre(getObxExerciceName());
     m_message->setObxConsigne(html);
     m_message->obxResize();
     m_message->setObxTexteExerciceVisible(false);

@@ -175,6 +175,14 @@ QList<int> candidateValues(int first, int second, bool ascending)
     return values;
 }
 
+QT_WARNING_PUSH
+QT_WARNING_DISABLE_DEPRECATED
+int tirage(int n)
+{
+    return n > 0 ? qrand() % n : 0;
+}
+QT_WARNING_POP
+
 QString escaped(const QString &text)
 {
     return text.toHtmlEscaped();

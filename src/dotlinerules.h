@@ -54,6 +54,9 @@ QString sequenceSummaryHtml(const QList<QPair<int, int>> &results, const QString
 
 QString escaped(const QString &text);
 
+// qrand() % n: the exercises' draws follow the seed the framework sets with qsrand().
+int tirage(int n);
+
 } // namespace DotlineRules
 
 #endif

@@ -1,5 +1,7 @@
 #include "dotlineunit.h"
 
+#include "dotlinerules.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
@@ -93,7 +95,7 @@ QList<int> DotlineUnit::drawOrder(int total, int n)
     for (int i = 0; i < total; ++i)
         remaining.append(i);
     for (int k = 0; k < n; ++k) {
-        const int at = qrand() % remaining.size();
+        const int at = DotlineRules::tirage(remaining.size());
         result.append(remaining.takeAt(at));
     }
     return result;

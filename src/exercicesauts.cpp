@@ -121,9 +121,9 @@ void ExerciceSauts::placeIntrus(int j, int n, const QFont &police)
     const double droite = m_xImage + m_wImage;
     const double bas = m_yImage + m_hImage;
     for (int essai = 0; essai < n + 1 && !candidats.isEmpty(); ++essai) {
-        const double f = (qrand() % 33) / 100.0 + 0.33;
-        const int angle = qrand() % 360;
-        const int k = qrand() % candidats.size();
+        const double f = DotlineRules::tirage(33) / 100.0 + 0.33;
+        const int angle = DotlineRules::tirage(360);
+        const int k = DotlineRules::tirage(candidats.size());
         const int v = candidats.takeAt(k);
         const QPointF p(a.x() + d * f * std::cos(double(angle)), a.y() + d * f * std::sin(double(angle)));
         if (p.x() < gauche || p.x() > droite || p.y() < haut || p.y() > bas)
@@ -160,7 +160,7 @@ void ExerciceSauts::slotPastilleClicked(QObject *obj)
     auto *intrus = qobject_cast<OmbrixStickyLabelV1 *>(obj);
     if (!intrus)
         return;
-    intrus->obxStickLabelSetEval(static_cast<obx::OBX_EVAL>(qrand() % 6));
+    intrus->obxStickLabelSetEval(static_cast<obx::OBX_EVAL>(DotlineRules::tirage(6)));
     setObxTeteTelecommande(QStringLiteral("mal"));
 }
 

@@ -4,6 +4,7 @@
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QSignalSpy>
@@ -516,13 +517,17 @@ private slots:
         FixturePicture hostile = DotlineFixture::picture(path, QStringLiteral("x"), DotlineFixture::houseDots());
         hostile.draw = false;
         unit.write({FixtureExercise{QStringLiteral("Piège"), 1, {hostile}},
-                    FixtureExercise{QStringLiteral("Sain"), 1,
+                    FixtureExercise{QStringLiteral("Sain & <b>sauf</b>"), 1,
                                     {DotlineFixture::picture(QStringLiteral("maison.png"), QStringLiteral("m"), DotlineFixture::houseDots())}}});
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Image refusee")));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("sans image")));
         std::unique_ptr<ExercicePointeClique> ex(launch<ExercicePointeClique>(unit));
         // The first exercise has nothing left: the second one is presented straight away.
         QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("presentationExercices")) && ex->obxNumExercice() == 1, kWait);
+        // The unit's title is shown as written, not read as markup.
+        QLabel *title = ex->getObxWidgetMessage()->lbTitre;
+        QCOMPARE(title->text(), QStringLiteral("Sain & <b>sauf</b>"));
+        QCOMPARE(title->textFormat(), Qt::PlainText);
         button(ex.get(), "suivant")->click();
         QVERIFY(playQuestion(ex.get()));
         QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("bilanExercice")), kWait);
