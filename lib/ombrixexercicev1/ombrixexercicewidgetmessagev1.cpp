@@ -373,8 +373,9 @@ void OmbrixExerciceWidgetMessageV1::setDimensionsWidget()
         const QString html = teConsigne->toHtml();
         if (html.contains(QLatin1String("img"))) {
             const float change = r / m_ratio;
-            teConsigne->setHtml(scaleImgWidthHtml(html, change));
-            teConsigne->setHtml(scaleImgHeightHtml(teConsigne->toHtml(), change));
+            const QString wider = scaleImgWidthHtml(html, change);
+            teConsigne->setHtml(wider);
+            teConsigne->setHtml(scaleImgHeightHtml(wider, change));
         }
         m_ratio = r;
     }
