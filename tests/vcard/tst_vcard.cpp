@@ -25,6 +25,7 @@ private slots:
     void factories();
     void validity();
     void files();
+    void debugOutput();
 };
 
 void TestVCard::writesFrame_data()
@@ -356,6 +357,13 @@ void TestVCard::files()
 
     QVERIFY(vCard::fromFile(dir.filePath(QStringLiteral("absent.vcf"))).isEmpty());
     QVERIFY(!card.saveToFile(dir.filePath(QStringLiteral("no/such/folder/x.vcf"))));
+}
+
+void TestVCard::debugOutput()
+{
+    const vCard card = vCard::fromByteArray("BEGIN:VCARD\nFN:Anne Roy\nNOTE:a\nEND:VCARD").first();
+    QTest::ignoreMessage(QtDebugMsg, "BEGIN:VCARDVERSION:2.1FN:Anne RoyNOTE:aEND:VCARD");
+    qDebug() << card;
 }
 
 QTEST_APPLESS_MAIN(TestVCard)
