@@ -14,6 +14,7 @@ void fillGeneral(OmbrixSCOLOMFrV1 &r)
     r.obxLOMsetGeneralIdentifierCatalog(QStringLiteral("URI"));
     r.obxLOMsetGeneralIdentifierEntry(QStringLiteral("https://media.example.org/units/42"));
     r.obxLOMsetGeneralTitle(QStringLiteral("fre"), QStringLiteral("Le chat à relier"));
+    r.obxLOMsetGeneralTitle(QStringLiteral("spa"), QStringLiteral("<gato> & \"puntos\" 'uno' \U0001F431"));
     r.obxLOMsetGeneralTitle(QStringLiteral("Anglais"), QStringLiteral("Join the cat"));
     r.obxLOMsetGeneralLanguage(QStringLiteral("fre"));
     r.obxLOMaddGeneralLanguage(QStringLiteral("eng"));
@@ -49,10 +50,11 @@ void fillLifeCycle(OmbrixSCOLOMFrV1 &r)
     QVERIFY(r.obxLOMaddLifeCycleContribution(QStringLiteral("diffuseur"),
                                              person(QStringLiteral("École Jules Ferry"), QString(), QString()),
                                              QDate(2024, 10, 1)));
-    QVERIFY(r.obxLOMaddLifeCycleContribution(QStringLiteral("contributeur"),
-                                             person(QStringLiteral("Zoé Lefèvre"), QStringLiteral("Lefèvre"),
-                                                    QStringLiteral("Zoé")),
-                                             QDate(2023, 1, 31)));
+    vCard zoe = person(QStringLiteral("Zoé Lefèvre"), QStringLiteral("Lefèvre"), QStringLiteral("Zoé"));
+    zoe.addProperty(vCardProperty(QStringLiteral("URL"), QStringLiteral("https://zoe.example.org:8443/a?b=1&c=<2>")));
+    zoe.addProperty(vCardProperty::createAddress(QStringLiteral("1 rue Haute"), QStringLiteral("Lyon"), QString(),
+                                                 QStringLiteral("69001"), QStringLiteral("France")));
+    QVERIFY(r.obxLOMaddLifeCycleContribution(QStringLiteral("contributeur"), zoe, QDate(2023, 1, 31)));
     QVERIFY(r.obxLOMaddLifeCycleContribution(QStringLiteral("diffuseur/distributeur"),
                                              person(QStringLiteral("Académie"), QString(), QString()), d));
 }
