@@ -1,0 +1,187 @@
+#include "oggtowave.h"
+
+#include <QAudioBuffer>
+#include <QAudioFormat>
+#include <QDebug>
+#include <QFile>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace OmbrixAudioV1 {
+
+namespace {
+constexpr qint64 kGrowth = 1000000;
+
+size_t readCallback(void *ptr, size_t size, size_t count, void *datasource)
+{
+    return fread(ptr, size, count, static_cast<FILE *>(datasource));
+}
+long tellCallback(void *datasource)
+{
+    return ftell(static_cast<FILE *>(datasource));
+}
+}
+
+OggToWave::OggToWave(QObject *parent)
+    : QObject(parent)
+{
+    qRegisterMetaType<OggToWave_Error>("OggToWave_Error");
+    qRegisterMetaType<OggToWave_Error>("OmbrixAudioV1::OggToWave::OggToWave_Error");
+    connect(this, &OggToWave::signalOggtoWaveError, this, &OggToWave::slotHandleOggToWaveError, Qt::UniqueConnection);
+}
+
+OggToWave::~OggToWave()
+{
+    closeInput();
+    clearDecoder();
+    freeBuffer();
+}
+
+int OggToWave::seekCallback(void *datasource, ogg_int64_t offset, int whence)
+{
+    if (!datasource)
+        return -1;
+    return fseek(static_cast<FILE *>(datasource), long(offset), whence);
+}
+
+void OggToWave::closeInput()
+{
+    if (m_input)
+        fclose(m_input);
+    m_input = nullptr;
+}
+
+void OggToWave::clearDecoder()
+{
+    if (m_vorbis) {
+        if (m_vorbisOpen)
+            ov_clear(m_vorbis);
+        free(m_vorbis);
+    }
+    m_vorbis = nullptr;
+    m_vorbisOpen = false;
+    m_info = nullptr;
+}
+
+void OggToWave::freeBuffer()
+{
+    free(m_buffer);
+    m_buffer = nullptr;
+    m_used = 0;
+    m_capacity = 0;
+}
+
+bool OggToWave::failWith(OggToWave_Error error)
+{
+    emit signalOggtoWaveError(error);
+    // Whatever the slot left is released here, so a failed run leaks nothing.
+    clearDecoder();
+    closeInput();
+    freeBuffer();
+    return false;
+}
+
+void OggToWave::slotHandleOggToWaveError(OggToWave_Error error)
+{
+    switch (error) {
+    case Error_Open_Outfile:
+        closeInput();
+        break;
+    case Error_Info_Channel:
+        qDebug() << "Erreur channel count";
+        clearDecoder();
+        break;
+    case Error_Vorbis_Info:
+        qDebug() << "ov_info() failed";
+        clearDecoder();
+        break;
+    case Error_Out_Pcm_Buffer:
+    case Error_Vorbis_Data:
+    case Error_Wave_Header:
+    case Error_PCM_Data:
+        freeBuffer();
+        break;
+    case Error_Open_Infile:
+    case Error_Open_Vorbis_CallBacks:
+        break;
+    }
+}
+
+bool OggToWave::convert(const QString &input, const QString &output)
+{
+    closeInput();
+    clearDecoder();
+    freeBuffer();
+
+    m_input = fopen(QFile::encodeName(input).constData(), "rb");
+    if (!m_input)
+        return failWith(Error_Open_Infile);
+
+    m_writer.setWriteToFile(true);
+    m_vorbis = static_cast<OggVorbis_File *>(calloc(1, sizeof(OggVorbis_File)));
+    if (!m_vorbis)
+        return failWith(Error_Open_Vorbis_CallBacks);
+    const ov_callbacks callbacks = {readCallback, seekCallback, nullptr, tellCallback};
+    if (ov_open_callbacks(m_input, m_vorbis, nullptr, 0, callbacks) != 0) {
+        // On failure the library leaves the file to us and the state needs no clearing.
+        return failWith(Error_Open_Vorbis_CallBacks);
+    }
+    m_vorbisOpen = true;
+
+    m_info = ov_info(m_vorbis, -1);
+    if (!m_info)
+        return failWith(Error_Vorbis_Info);
+    if (m_info->channels != 1 && m_info->channels != 2)
+        return failWith(Error_Info_Channel);
+    const int channels = m_info->channels;
+    const int rate = int(m_info->rate);
+
+    for (;;) {
+        if (m_used >= m_capacity) {
+            char *grown = static_cast<char *>(realloc(m_buffer, size_t(m_capacity + kGrowth)));
+            if (!grown)
+                return failWith(Error_Out_Pcm_Buffer);
+            m_buffer = grown;
+            m_capacity += kGrowth;
+        }
+        int section = 0;
+        const int room = int(qMin<qint64>(m_capacity - m_used, 1 << 20));
+        const long got = ov_read(m_vorbis, m_buffer + m_used, room, 0, 2, 1, &section);
+        if (got == 0 || got == OV_EINVAL)
+            break;
+        if (got == OV_HOLE)
+            continue;
+        if (got < 0)
+            return failWith(Error_Vorbis_Data);
+        m_used += got;
+    }
+
+    // The stream's own rate: a 22050 Hz voice must not play twice as fast.
+    QAudioFormat format;
+    format.setChannelCount(channels);
+    format.setSampleSize(16);
+    format.setSampleRate(rate);
+    format.setCodec(QStringLiteral("audio/pcm"));
+    format.setSampleType(QAudioFormat::SignedInt);
+
+    if (!m_writer.isOpen() && !m_writer.open(output, format)) {
+        clearDecoder();
+        closeInput();
+        freeBuffer();
+        return false;
+    }
+    const bool written = m_writer.writeData(m_buffer, m_used);
+    const bool closed = m_writer.close();
+    freeBuffer();
+    clearDecoder();
+    closeInput();
+    if (!written || !closed) {
+        emit signalOggtoWaveError(Error_PCM_Data);
+        QFile::remove(output);
+        return false;
+    }
+    return true;
+}
+
+} // namespace OmbrixAudioV1
