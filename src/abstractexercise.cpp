@@ -281,6 +281,10 @@ void AbstractExercise::slotRealisationExerciceEntered()
     // Each exercise asks only as many questions as its own pictures allow, also when one
     // instruction serves the whole sequence.
     lireNbQuestions(m_numExercice);
+    // Without exercise presentations nothing else starts the count of abandons afresh,
+    // and an exercise's summary counts its own.
+    if (!m_jouerPresentationExercice)
+        m_nbAbandons = 0;
     m_ordreImages = creeIndexImages(m_cheminsImages.value(m_numExercice).size(), getObxNbTotalQuestions());
     OmbrixCommonStatesV1::slotRealisationExerciceEntered();
     if (m_ordreImages.isEmpty()) {

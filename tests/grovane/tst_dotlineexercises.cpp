@@ -496,6 +496,11 @@ private slots:
         QVERIFY(qAbs(picture.width() - (ex->obxVue()->width() - 5)) <= 1 || qAbs(picture.height() - (ex->obxVue()->height() - 10)) <= 1);
         QCOMPARE(picture.center().x(), ex->obxVue()->width() / 2.0);
         QCOMPARE(ex->obxCadreTitre()->pos(), ex->obxItemImage()->pos() + QPointF(20, 20));
+        // Without numbers every dot is blank and exactly of the unit's radius.
+        for (OmbrixStickyLabelV1 *d : ex->obxPastilles()) {
+            QVERIFY(d->obxStickLabelGetText().isEmpty());
+            QCOMPARE(d->obxStickLabelGetRadius(), 20);
+        }
         // Every dot stands on its fraction of the picture.
         const QList<QPointF> fractions = ex->obxPastilles().size() == 5 ? DotlineFixture::houseDots(5) : DotlineFixture::houseDots(3);
         for (int i = 0; i < fractions.size(); ++i) {
@@ -562,6 +567,26 @@ private slots:
         QVERIFY(ex->getObxLogs().isEmpty());
     }
 
+    void jumpsChainOfOneDot()
+    {
+        DotlineFixture unit;
+        unit.write({FixtureExercise{QStringLiteral("Un point"), 1,
+                                    {DotlineFixture::picture(QStringLiteral("m.png"), QString(), DotlineFixture::houseDots(1))}}},
+                   {{QStringLiteral("sauts/1/SautsStartValue"), 2}, {QStringLiteral("sauts/1/SautsStepValue"), 5},
+                    {QStringLiteral("sauts/1/SautsNbMiddleValues"), 4}});
+        std::unique_ptr<ExerciceSauts> ex(launch<ExerciceSauts>(unit));
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("presentationExercices")), kWait);
+        button(ex.get(), "suivant")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("Question")), kWait);
+        QCOMPARE(ex->obxPastilles().size(), 1);
+        QCOMPARE(ex->obxPastilles().first()->obxStickyLabelGetFillColor(), QColor(156, 39, 176));
+        QVERIFY(ex->obxIntrus().isEmpty());
+        QVERIFY(ex->obxFleches().isEmpty());
+        // Its first right click is also the last: the picture shows.
+        QVERIFY(playQuestion(ex.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("bilanExercice")), kWait);
+    }
+
     void guessWithOneDotRevealsAtOnce()
     {
         DotlineFixture unit;
@@ -587,14 +612,19 @@ private slots:
         QVERIFY(ex->getObxWidgetMessage()->isVisible());
         button(ex.get(), "suivant")->click();
         QVERIFY(playQuestion(ex.get()));
-        QVERIFY(playQuestion(ex.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("Question")) && ex->obxNumPastille() == 0, kWait);
+        button(ex.get(), "corriger")->click();
         QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("bilanExercice")), kWait);
+        QCOMPARE(ex->obxScore(), 50);
         button(ex.get(), "suivant")->click();
         QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("Question")) && ex->obxNumExercice() == 1, kWait);
         QCOMPARE(ex->getObxNbTotalQuestions(), 1);
         QCOMPARE(ex->obxPastilles().size(), 4);
         QVERIFY(playQuestion(ex.get()));
         QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("bilanExercice")), kWait);
+        // The abandons of the first exercise do not count against the second.
+        QCOMPARE(ex->obxResultatsExercices(), (QList<QPair<int, int>>{{0, 1}, {1, 0}}));
+        QCOMPARE(ex->obxScore(), 100);
     }
 
     void instructionSounds()
