@@ -153,9 +153,15 @@ private slots:
         QCOMPARE(dots.at(0)->obxStickyLabelGetState(), 3);
         QCOMPARE(dots.at(0)->zValue(), 10.0);
         QVERIFY(!ex->obxFleches().at(0)->isVisible());
+        // A dot already joined is a wrong click too.
+        clickDot(ex, dots.at(0));
+        QCOMPARE(ex->getObxEvaluation(), obx::evalD);
+        QCOMPARE(ex->obxNumPastille(), 1);
         clickDot(ex, dots.at(1));
         QTRY_VERIFY_WITH_TIMEOUT(ex->obxNumPastille() == 2 && inState(ex, QStringLiteral("Question")), kWait);
         QVERIFY(ex->obxFleches().at(0)->isVisible());
+        // The right click took the faces away.
+        QTRY_VERIFY_WITH_TIMEOUT(!dots.at(0)->obxStickLabelGetSmiley()->isVisible(), kWait);
         QCOMPARE(dots.at(1)->obxStickyLabelGetState(), 3);
         QCOMPARE(dots.at(2)->obxStickyLabelGetState(), 2);
         for (int i = 2; i < dots.size(); ++i) {
@@ -181,14 +187,14 @@ private slots:
         const auto logs = ex->getObxLogs();
         QCOMPARE(logs.size(), 3);
         QCOMPARE(logs.value(0).value(QStringLiteral("answer")),
-                 QStringLiteral("Exercice en cours -- Clics Faux : 1 -- Clics Justes : %1").arg(dots.size()));
+                 QStringLiteral("Exercice en cours -- Clics Faux : 2 -- Clics Justes : %1").arg(dots.size()));
         QCOMPARE(logs.value(0).value(QStringLiteral("evaluation")), QStringLiteral("0"));
         QCOMPARE(logs.value(0).value(QStringLiteral("nbPrintedQuestions")), QString::number(dots.size()));
         QCOMPARE(logs.value(0).value(QStringLiteral("expected")), QStringLiteral("Exercice réalisé"));
         QCOMPARE(logs.value(0).value(QStringLiteral("exerciceName")), QStringLiteral("Pointe et Clique"));
         QCOMPARE(logs.value(2).value(QStringLiteral("score")), QStringLiteral("100"));
         QCOMPARE(logs.value(2).value(QStringLiteral("question")), QStringLiteral("Cliquevite"));
-        QVERIFY(logs.value(2).value(QStringLiteral("answer")).startsWith(QStringLiteral("Exercice terminé -- Nombre Clics Faux : 1")));
+        QVERIFY(logs.value(2).value(QStringLiteral("answer")).startsWith(QStringLiteral("Exercice terminé -- Nombre Clics Faux : 2")));
 
         // Second exercise: give the question up, then its summary and the sequence's.
         button(ex, "suivant")->click();
@@ -356,6 +362,11 @@ private slots:
         QCOMPARE(dots.at(1)->obxStickLabelGetText(), QStringLiteral("?"));
         QVERIFY(dots.at(1)->obxStickLabelGetSmiley()->isVisible());
         QCOMPARE(ex->getObxEvaluation(), obx::evalD);
+        // The face goes after a second; Enter on "?" is wrong as well.
+        QTRY_VERIFY_WITH_TIMEOUT(!dots.at(1)->obxStickLabelGetSmiley()->isVisible(), kWait);
+        press(QStringLiteral("key_enter"));
+        QCOMPARE(dots.at(1)->obxStickLabelGetText(), QStringLiteral("?"));
+        QVERIFY(dots.at(1)->obxStickLabelGetSmiley()->isVisible());
         // 11 is the next dot's value: wrong while dot 1 is guessed.
         press(QStringLiteral("key_1"));
         press(QStringLiteral("key_1"));
@@ -382,7 +393,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(ex->getObxLogs().size(), 1, kWait);
         const auto logs = ex->getObxLogs();
         QCOMPARE(logs.value(0).value(QStringLiteral("answer")),
-                 QStringLiteral("Exercice en cours -- Clics Faux : 2 -- Clics Justes : %1").arg(dots.size() - 1));
+                 QStringLiteral("Exercice en cours -- Clics Faux : 3 -- Clics Justes : %1").arg(dots.size() - 1));
     }
 
     void guessGiveUpWritesTheValues()
