@@ -528,6 +528,25 @@ void TestMaiaXmlRpcClient::signedOnCallsAreAuthenticated()
         if (url == privateUrl)
             QCOMPARE(QString::fromUtf8(info.value(QStringLiteral("authorizedUser")).toByteArray()), login);
     }
+
+    // No longer signed on (new credentials set, status 0): the credentials
+    // that the HTTP layer remembers are not offered either.
+    manager->obxSSOSetLoginPassword(login, password);
+    QCOMPARE(manager->obxGetSSOAuthStatus(), 0);
+    for (const QUrl &url : {privateUrl, publicUrl}) {
+        MaiaXmlRpcClient client(url);
+        Receiver receiver;
+        client.call(QStringLiteral("requestInfo"), {}, &receiver, SLOT(rpcAnswer(QVariant&,QNetworkReply*)),
+                    &receiver, SLOT(rpcFault(int,QString)));
+        QTRY_COMPARE_WITH_TIMEOUT(receiver.count(), 1, 15000);
+        if (url == privateUrl) {
+            QCOMPARE(receiver.codes.value(0), -32300);
+        } else {
+            QVERIFY2(receiver.codes.isEmpty(), qPrintable(receiver.texts.value(0)));
+            const QVariantMap info = receiver.values.value(0).toMap();
+            QCOMPARE(info.value(QStringLiteral("authorizedUser")).toByteArray(), QByteArray());
+        }
+    }
     manager->setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
 }
 
