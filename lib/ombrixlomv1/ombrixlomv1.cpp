@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include <cstdio>
+
 namespace {
 
 const char *const kDateFormat = "yyyy-MM-dd";
@@ -174,9 +176,16 @@ void appendUnlessPresent(LangString &field, const QString &language, const QStri
         texts.append(text);
 }
 
+// role ":" yyyy-MM-dd, formatted by hand: QDate::toString with a pattern goes through the
+// locale machinery, and every contribution read makes a key.
 QString dateKey(const QString &role, const QDate &date)
 {
-    return role + QLatin1Char(':') + date.toString(QLatin1String(kDateFormat));
+    QString key = role + QLatin1Char(':');
+    if (!date.isValid() || date.year() < 0 || date.year() > 9999)
+        return key + date.toString(QLatin1String(kDateFormat));
+    char digits[11];
+    std::snprintf(digits, sizeof digits, "%04d-%02d-%02d", date.year(), date.month(), date.day());
+    return key + QLatin1String(digits);
 }
 
 } // namespace
@@ -275,6 +284,43 @@ QString OmbrixLOMV1::codeOf(const QString &language) const
     return language;
 }
 
+// Agrees with vCard::operator==: names and values joined by ";" position by position,
+// parameters left out. Equal cards therefore hash alike.
+uint OmbrixLOMV1::entityHash(const vCard &card)
+{
+    uint h = 2166136261u;
+    auto mix = [&h](ushort c) {
+        h ^= c;
+        h *= 16777619u;
+    };
+    const QList<vCardProperty> properties = card.properties();
+    for (const vCardProperty &p : properties) {
+        for (const QChar c : p.name())
+            mix(c.unicode());
+        mix(0xffff);
+        const QStringList values = p.values();
+        for (int i = 0; i < values.size(); ++i) {
+            if (i)
+                mix(';');
+            for (const QChar c : values.at(i))
+                mix(c.unicode());
+        }
+        mix(0xfffe);
+    }
+    return h;
+}
+
+void OmbrixLOMV1::rememberEntity(const vCard &entity)
+{
+    // Hash first: a record read back compares every entity with every earlier one otherwise.
+    const uint h = entityHash(entity);
+    for (auto it = m_knownEntityIndex.constFind(h); it != m_knownEntityIndex.constEnd() && it.key() == h; ++it)
+        if (m_knownEntities.at(it.value()) == entity)
+            return;
+    m_knownEntityIndex.insert(h, m_knownEntities.size());
+    m_knownEntities.append(entity);
+}
+
 vCard OmbrixLOMV1::placeholderEntity() const
 {
     vCard card;
@@ -348,8 +394,7 @@ QDate OmbrixLOMV1::obxLOMgetAnnotationDate() const { return m_annotationDate; }
 
 void OmbrixLOMV1::obxLOMsetAnnotationEntity(vCard entity)
 {
-    if (!m_knownEntities.contains(entity))
-        m_knownEntities.append(entity);
+    rememberEntity(entity);
     m_annotationEntity = entity;
 }
 vCard OmbrixLOMV1::obxLOMgetAnnotationEntity() const { return m_annotationEntity; }
@@ -819,8 +864,7 @@ bool OmbrixLOMV1::obxLOMinsertLifeCycleContribution(QString roleKey, vCard entit
 {
     if (entity.formattedName().isEmpty())
         return false;
-    if (!m_knownEntities.contains(entity))
-        m_knownEntities.append(entity);
+    rememberEntity(entity);
     if (!date.isValid())
         date = QDate::currentDate();
     const QString key = dateKey(roleKey, date);
@@ -1017,6 +1061,7 @@ QStringList OmbrixLOMV1::obxLOMgetIndexedLangTableLanguages(int first, int secon
 bool OmbrixLOMV1::obxLOMclear()
 {
     m_knownEntities.clear();
+    m_knownEntityIndex.clear();
     m_domDocument = QDomDocument();
     m_domRoot = QDomElement();
     m_domCurrentCategory = QDomElement();

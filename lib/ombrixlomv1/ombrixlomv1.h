@@ -377,7 +377,11 @@ protected:
     bool m_obxLOMwritingWholeDocument = false;
 
 private:
+    static uint entityHash(const vCard &card);
+    void rememberEntity(const vCard &entity);
     vCard placeholderEntity() const;
+
+    QMultiHash<uint, int> m_knownEntityIndex;
     // Language rules of the language-tagged setters.
     bool eitherLanguage(QString *language) const;
     bool strictLanguage(QString *language, const QString &text) const;

@@ -66,11 +66,13 @@ bool buildDocument(const QByteArray &xml, int maxBytes, int maxDepth, QDomDocume
     int depth = 0;
     QString text;
     bool textIsCData = false;
+    bool textIsWhite = true;
     auto flushText = [&] {
-        if (!text.isEmpty() && (textIsCData || !text.trimmed().isEmpty()))
+        if (!text.isEmpty() && (textIsCData || !textIsWhite))
             append(textIsCData ? QDomNode(doc.createCDATASection(text)) : QDomNode(doc.createTextNode(text)));
         text.clear();
         textIsCData = false;
+        textIsWhite = true;
     };
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
@@ -99,6 +101,7 @@ bool buildDocument(const QByteArray &xml, int maxBytes, int maxDepth, QDomDocume
             if (reader.isCDATA() != textIsCData)
                 flushText();
             textIsCData = reader.isCDATA();
+            textIsWhite = textIsWhite && reader.isWhitespace();
             text += reader.text();
             break;
         case QXmlStreamReader::Comment:

@@ -141,9 +141,7 @@ bool vCard::operator==(const vCard &other) const
     for (int i = 0; i < m_properties.size(); ++i) {
         const vCardProperty &a = m_properties.at(i);
         const vCardProperty &b = other.m_properties.at(i);
-        if (a.name() != b.name())
-            return false;
-        if (!sameJoinedValues(a.values(), b.values()))
+        if (a.m_name != b.m_name || !sameJoinedValues(a.m_values, b.m_values))
             return false;
     }
     return true;
@@ -165,32 +163,61 @@ QByteArray vCard::toByteArray(int version) const
     return text;
 }
 
+namespace {
+
+bool isAsciiSpace(ushort c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+// The line with ASCII white space removed at both ends and each inner run made one space;
+// other spaces (a no-break space) are text.
+QString simplifiedLine(const QStringRef &line)
+{
+    QString out;
+    out.reserve(line.size());
+    bool pendingSpace = false;
+    for (const QChar c : line) {
+        if (isAsciiSpace(c.unicode())) {
+            pendingSpace = !out.isEmpty();
+            continue;
+        }
+        if (pendingSpace)
+            out += QLatin1Char(' ');
+        pendingSpace = false;
+        out += c;
+    }
+    return out;
+}
+
+} // namespace
+
 QList<vCard> vCard::fromByteArray(const QByteArray &text)
 {
     QList<vCard> cards;
     vCard current;
     bool inBlock = false;
-    const QList<QByteArray> lines = text.split('\n');
-    for (const QByteArray &raw : lines) {
-        // Byte-wise: only ASCII white space is simplified, a no-break space stays.
-        const QByteArray line = raw.simplified();
+    const QString all = QString::fromUtf8(text);
+    const QVector<QStringRef> lines = all.splitRef(QLatin1Char('\n'));
+    for (const QStringRef &raw : lines) {
+        const QString line = simplifiedLine(raw);
         if (!inBlock) {
-            if (line == kBegin) {
+            if (line == QLatin1String(kBegin)) {
                 inBlock = true;
                 current = vCard();
             }
             continue;
         }
-        if (line == kEnd) {
+        if (line == QLatin1String(kEnd)) {
             cards.append(current);
             inBlock = false;
             continue;
         }
-        if (line == kBegin)
+        if (line == QLatin1String(kBegin))
             continue;
         // A simplified line holds no line feed: it is one property line at most.
         vCardProperty property;
-        if (vCardProperty::fromLine(QString::fromUtf8(line), &property))
+        if (vCardProperty::fromLine(line, &property))
             current.addProperty(property);
     }
     if (cards.isEmpty())
