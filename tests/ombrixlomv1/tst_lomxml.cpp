@@ -456,6 +456,15 @@ void TestLomXml::importFromFile()
     QVERIFY(r.obxLOMimportFromFile(path));
     QCOMPARE(r.obxLOMgetGeneralKeywords(QStringLiteral("fre")), QStringList() << QStringLiteral("clé"));
     QVERIFY(r.obxLOMgetGeneralTitleLanguages().isEmpty());
+
+    // A file above the size bound is refused without being read whole.
+    const QString hugePath = dir.filePath(QStringLiteral("huge.xml"));
+    QFile huge(hugePath);
+    QVERIFY(huge.open(QIODevice::WriteOnly));
+    QVERIFY(huge.resize(qint64(OmbrixLOMV1::obxLOMmaxDocumentBytes) + 1));
+    huge.close();
+    QVERIFY(!r.obxLOMimportFromFile(hugePath));
+    QVERIFY(r.obxLOMgetGeneralKeywordLanguages().isEmpty());
 }
 
 QTEST_APPLESS_MAIN(TestLomXml)
