@@ -403,6 +403,15 @@ void TestLomXml::refusedDocuments_data()
     huge += QByteArray(OmbrixLOMV1::obxLOMmaxDocumentBytes, 'x');
     huge += "</lom:string></lom:title></lom:general></lom:lom>";
     QTest::newRow("huge") << huge;
+    QByteArray laughs("<?xml version=\"1.0\"?>\n<!DOCTYPE lom:lom [\n<!ENTITY a \"ahahahahah\">\n");
+    for (char c = 'b'; c <= 'g'; ++c) {
+        laughs += "<!ENTITY " + QByteArray(1, c) + " \"";
+        for (int i = 0; i < 10; ++i)
+            laughs += "&" + QByteArray(1, char(c - 1)) + ";";
+        laughs += "\">\n";
+    }
+    laughs += "]>\n<lom:lom><lom:general><lom:title><lom:string language=\"fre\">&g;</lom:string></lom:title></lom:general></lom:lom>";
+    QTest::newRow("entity expansion") << laughs;
 }
 
 void TestLomXml::refusedDocuments()
