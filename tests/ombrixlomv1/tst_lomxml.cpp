@@ -442,6 +442,15 @@ void TestLomXml::documentWithinBoundsIsRead()
     QVERIFY(r.obxLOMimportFromByteArray("<lom:lom><lom:general><lom:title><lom:string language=\"eng\">U</lom:string>"
                                         "</lom:title></lom:general></lom:lom>"));
     QCOMPARE(r.obxLOMgetGeneralTitle(QStringLiteral("eng")), QStringLiteral("U"));
+
+    // The declared encoding is honoured (media library answers are not always UTF-8), and
+    // comments, CDATA and character references read as a DOM parser reads them.
+    QVERIFY(r.obxLOMimportFromByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><lom:lom><lom:general>"
+                                        "<lom:title><lom:string language=\"fre\">\xe9t\xe9 &#233; <![CDATA[<b>]]></lom:string>"
+                                        "<!-- fin --><lom:string language=\"eng\">ignored</lom:string></lom:title>"
+                                        "</lom:general></lom:lom>"));
+    QCOMPARE(r.obxLOMgetGeneralTitle(QStringLiteral("fre")), QStringLiteral("été é <b>"));
+    QCOMPARE(r.obxLOMgetGeneralTitleLanguages(), QStringList() << QStringLiteral("fre"));
 }
 
 void TestLomXml::importFromFile()
