@@ -177,8 +177,22 @@ int AbstractExercise::rayon() const
 
 // ---------------------------------------------------------------- key filter
 
+void AbstractExercise::synchronisePanneau()
+{
+    // The panel sizes itself; its proxy must not keep the size limits it had when
+    // the panel was embedded.
+    QGraphicsProxyWidget *proxy = m_message ? m_message->graphicsProxyWidget() : nullptr;
+    if (!proxy)
+        return;
+    proxy->setMinimumSize(QSizeF(m_message->minimumSize()));
+    proxy->setMaximumSize(QSizeF(m_message->maximumSize()));
+    proxy->resize(QSizeF(m_message->size()));
+}
+
 bool AbstractExercise::eventFilter(QObject *obj, QEvent *event)
 {
+    if (event->type() == QEvent::Resize && obj == m_message)
+        synchronisePanneau();
     if (event->type() != QEvent::KeyRelease)
         return QObject::eventFilter(obj, event);
     auto *key = static_cast<QKeyEvent *>(event);
@@ -687,10 +701,7 @@ void AbstractExercise::placePanneau()
     const int x = (m_aireDeTravail->width() - m_message->width()) / 2;
     const int y = int((m_aireDeTravail->height() - m_message->height()) / 2 - 200 * r);
     if (QGraphicsProxyWidget *proxy = m_message->graphicsProxyWidget()) {
-        // The panel sizes itself; its proxy must not keep the size limits it had when embedded.
-        proxy->setMinimumSize(QSizeF(m_message->minimumSize()));
-        proxy->setMaximumSize(QSizeF(m_message->maximumSize()));
-        proxy->resize(QSizeF(m_message->size()));
+        synchronisePanneau();
         proxy->setPos(x, y);
     } else
         m_message->move(x, y);

@@ -120,6 +120,7 @@ protected:
     // (none for -1); resolved inside the unit.
     void joueSon(const QStringList &mots, int index);
     void placePanneau();
+    void synchronisePanneau();
     bool prepareQuestion();
     QFont policeGrossie() const;
     QList<QPointF> pointsQuestion() const;

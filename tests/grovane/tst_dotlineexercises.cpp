@@ -221,7 +221,10 @@ private slots:
         QCOMPARE(ex->obxResultatsExercices(), (QList<QPair<int, int>>{{0, 0}, {1, 1}}));
         QVERIFY(ex->getObxWidgetMessage()->isVisible());
 
-        delete ex;
+        // Leaving through the quit popup deletes the exercise.
+        ex->getObxWidgetTelecommande()->ui->btnQuitter->click();
+        ex->getObxWidgetTelecommande()->ui->btnQuitterRetourMenuPrincipal->click();
+        QTRY_VERIFY_WITH_TIMEOUT(ex.isNull(), kWait);
         QCOMPARE(exited.count(), 1);
     }
 
@@ -499,6 +502,12 @@ private slots:
         QCOMPARE(ex->obxVue()->height(), int(int(work->height() - heads.height() - 60) - 100));
         QCOMPARE(ex->obxVue()->graphicsProxyWidget()->pos(), QPointF(125, 100));
         QCOMPARE(ex->getObxWidgetTelecommande()->pos(), QPoint(1550, 0));
+        // The message panel floats over the work area at its own size, centred across it.
+        OmbrixExerciceWidgetMessageV1 *panel = ex->getObxWidgetMessage();
+        QGraphicsProxyWidget *proxy = panel->graphicsProxyWidget();
+        QVERIFY(proxy);
+        QCOMPARE(proxy->size(), QSizeF(panel->size()));
+        QCOMPARE(int(proxy->pos().x()), (ex->getObxWidgetAireDeTravail()->width() - panel->width()) / 2);
         // The picture fits the view less the dot margin, centred.
         button(ex.get(), "suivant")->click();
         QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("Question")), kWait);
