@@ -174,19 +174,32 @@ bool isAsciiSpace(ushort c)
 // other spaces (a no-break space) are text.
 QString simplifiedLine(const QStringRef &line)
 {
-    QString out;
-    out.reserve(line.size());
+    // Most lines are already simple: copied as they are.
+    const int n = line.size();
+    bool simple = true;
+    for (int i = 0; i < n && simple; ++i) {
+        const ushort c = line.at(i).unicode();
+        if (isAsciiSpace(c))
+            simple = c == ' ' && i > 0 && i < n - 1 && !isAsciiSpace(line.at(i - 1).unicode());
+    }
+    if (simple)
+        return line.toString();
+
+    QString out(n, Qt::Uninitialized);
+    QChar *d = out.data();
+    int length = 0;
     bool pendingSpace = false;
     for (const QChar c : line) {
         if (isAsciiSpace(c.unicode())) {
-            pendingSpace = !out.isEmpty();
+            pendingSpace = length > 0;
             continue;
         }
         if (pendingSpace)
-            out += QLatin1Char(' ');
+            d[length++] = QLatin1Char(' ');
         pendingSpace = false;
-        out += c;
+        d[length++] = c;
     }
+    out.truncate(length);
     return out;
 }
 
