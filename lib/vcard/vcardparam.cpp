@@ -110,18 +110,18 @@ QList<vCardParam> vCardParam::fromText(const QString &text)
     const QString simplified = text.simplified();
     if (simplified.isEmpty())
         return params;
-    const QStringList pieces = simplified.split(QLatin1Char(';'));
-    for (const QString &piece : pieces) {
-        if (piece.startsWith(QLatin1String("TYPE"))) {
-            const QStringList types = piece.mid(5).split(QLatin1Char(','));
+    const QStringList items = simplified.split(QLatin1Char(';'));
+    for (const QString &item : items) {
+        if (item.startsWith(QLatin1String("TYPE"))) {
+            const QStringList types = item.mid(5).split(QLatin1Char(','));
             for (const QString &t : types)
                 params << vCardParam(t, typeParam);
-        } else if (piece.startsWith(QLatin1String("ENCODING"))) {
-            params << vCardParam(piece.mid(9), encodingParam);
-        } else if (piece.startsWith(QLatin1String("CHARSET"))) {
-            params << vCardParam(piece.mid(8), charsetParam);
+        } else if (item.startsWith(QLatin1String("ENCODING"))) {
+            params << vCardParam(item.mid(9), encodingParam);
+        } else if (item.startsWith(QLatin1String("CHARSET"))) {
+            params << vCardParam(item.mid(8), charsetParam);
         } else {
-            params << vCardParam(piece, otherParam);
+            params << vCardParam(item, otherParam);
         }
     }
     return params;
