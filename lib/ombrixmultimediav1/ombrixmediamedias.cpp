@@ -20,7 +20,7 @@ bool OmbrixMediaMedias::obxMediaMediaIsEmpty() const
 
 bool OmbrixMediaMedias::operator==(OmbrixMediaMedias other) const
 {
-    OMBRIX_MULTIMEDIA_TRACE(QString());
+    OMBRIX_MULTIMEDIA_TRACE("");
     return m_picture == other.m_picture && m_sound == other.m_sound && m_text == other.m_text;
 }
 

@@ -4,6 +4,7 @@
 #include "ombrixaudioplayerv1.h"
 #include "pulsefixture.h"
 #include "wavefilewriter.h"
+#include "wavetoogg.h"
 
 namespace {
 QAudioFormat pcmFormat(int rate, int channels)
@@ -108,6 +109,33 @@ private slots:
         QCOMPARE(qint64(le32(image, 40)), qint64(image.size() - 44));
         QCOMPARE(image.size() - 44, 13230 * 4);
         QVERIFY(qAbs(done.at(0).at(1).toLongLong() - 300) <= 30);
+    }
+
+    void decodeOggToMemory()
+    {
+        const QString wav = m_dir.filePath("forogg.wav");
+        const QString ogg = m_dir.filePath("tone.ogg");
+        QVERIFY(writeWav(wav, 44100, 2, 300));
+        OmbrixAudioV1::WaveToOgg encoder;
+        QSignalSpy status(&encoder, &OmbrixAudioV1::WaveToOgg::signalWaveToOggStatus);
+        encoder.processWavFile(wav, ogg);
+        QCOMPARE(status.count(), 1);
+        encoder.encodeWavFile();
+        QTRY_VERIFY_WITH_TIMEOUT(status.count() >= 3, 20000);
+        QCOMPARE(status.last().at(0).value<OmbrixAudioV1::WaveToOgg::Status>(), OmbrixAudioV1::WaveToOgg::ProcessOK);
+
+        OmbrixAudioDecoderV1 decoder;
+        decoder.setOutputTarget(0);
+        decoder.setSourceFilename(ogg);
+        QSignalSpy done(&decoder, &OmbrixAudioDecoderV1::done);
+        decoder.start();
+        QVERIFY(done.wait(20000));
+        const auto dev = done.at(0).at(0).value<QPointer<QIODevice>>();
+        QVERIFY(dev);
+        const QByteArray image = qobject_cast<QBuffer *>(dev.data())->data();
+        QCOMPARE(le32(image, 24), 44100u);
+        QCOMPARE(le16(image, 22), quint16(2));
+        QVERIFY2(qAbs(image.size() - 44 - 13230 * 4) <= 1024 * 4, qPrintable(QString::number(image.size())));
     }
 
     void missingFileEmitsNothing()

@@ -206,8 +206,8 @@ private slots:
     {
         const QString wav = m_dir.filePath("slide.wav");
         QVERIFY(writeWav(wav, 250));
+        // the output comes from the shared settings here
         OmbrixSlidesViewerV1 v(m_picture, wav, QStringLiteral("Un son"));
-        v.obxMediaViewerSetOutputDevice(QAudioDeviceInfo::defaultOutputDevice());
         QSignalSpy finished(&v, &OmbrixMediaViewerInterface::signalObxMediaFinished);
         QSignalSpy duration(&v, &OmbrixMediaViewerInterface::signalObxMediaDuration);
         v.slotObxMediaViewerPlay();
