@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStateMachine>
 #include <QtTest>
@@ -17,6 +18,7 @@
 #include "exercicesauts.h"
 #include "exercicesuitecontinue.h"
 #include "ombrixedgev1.h"
+#include "ombrixexercicev1services.h"
 #include "ombrixexercicewidgetairedetravailv1.h"
 #include "ombrixexercicewidgetmessagev1.h"
 #include "ombrixexercicewidgettelecommandev1.h"
@@ -490,18 +492,40 @@ private slots:
         QCOMPARE(spy.count(), text.isEmpty() ? 0 : 1);
     }
 
+    void layoutFromTheRatio_data()
+    {
+        QTest::addColumn<float>("ratio");
+        QTest::newRow("1.0") << 1.0f;
+        QTest::newRow("0.5") << 0.5f;
+    }
     void layoutFromTheRatio()
     {
+        QFETCH(float, ratio);
+        float *shared = OmbrixExerciceServicesV1::displayRatio();
+        *shared = ratio;
+        auto restore = qScopeGuard([shared] { *shared = 1.0f; });
         DotlineFixture unit;
         writeUnit(unit);
         std::unique_ptr<ExercicePointeClique> ex(launch<ExercicePointeClique>(unit));
         QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("presentationExercices")), kWait);
         QGraphicsView *work = ex->getObxWidgetAireDeTravail()->ui->gvPrincipale;
+        QCOMPARE(work->width(), qRound(1550 * ratio));
         const QSizeF heads = ex->obxTetes()->geometry().size();
-        QCOMPARE(ex->obxVue()->width(), int(work->width() - 250));
-        QCOMPARE(ex->obxVue()->height(), int(int(work->height() - heads.height() - 60) - 100));
-        QCOMPARE(ex->obxVue()->graphicsProxyWidget()->pos(), QPointF(125, 100));
-        QCOMPARE(ex->getObxWidgetTelecommande()->pos(), QPoint(1550, 0));
+        QCOMPARE(ex->obxVue()->width(), int(work->width() - 250 * ratio));
+        QCOMPARE(ex->obxVue()->height(), int(int(work->height() - heads.height() - 60 * ratio) - 100 * ratio));
+        QCOMPARE(ex->obxVue()->graphicsProxyWidget()->pos(), QPointF(int(125 * ratio), int(100 * ratio)));
+        QCOMPARE(ex->getObxWidgetTelecommande()->pos(), QPoint(int(1550 * ratio), 0));
+        QCOMPARE(ex->obxTetes()->pos(), QPointF((work->width() - heads.width()) / 2, work->height() - heads.height() - 60 * ratio));
+
+        std::unique_ptr<ExerciceDevine> devine(launch<ExerciceDevine>(unit));
+        QTRY_VERIFY_WITH_TIMEOUT(inState(devine.get(), QStringLiteral("presentationExercices")), kWait);
+        OmbrixNumericLinearPadv1 *pad = devine->obxClavier();
+        QCOMPARE(pad->obxKeys().first()->width(), int(90 * ratio));
+        QGraphicsView *devineWork = devine->getObxWidgetAireDeTravail()->ui->gvPrincipale;
+        QCOMPARE(pad->graphicsProxyWidget()->pos(),
+                 QPointF((devineWork->width() - pad->width()) / 2, int(devineWork->height() - pad->height() - ratio * 60)));
+        devine.reset();
+
         // The message panel floats over the work area at its own size, centred across it.
         OmbrixExerciceWidgetMessageV1 *panel = ex->getObxWidgetMessage();
         QGraphicsProxyWidget *proxy = panel->graphicsProxyWidget();
