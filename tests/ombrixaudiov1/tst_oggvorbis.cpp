@@ -292,6 +292,8 @@ private slots:
         QTest::newRow("stereo 44100") << 44100 << 2;
         QTest::newRow("mono 22050") << 22050 << 1;
         QTest::newRow("stereo 16000") << 16000 << 2;
+        QTest::newRow("longer than one buffer step") << 44100 << 2; // 1.8 MB decoded
+
     }
     void oggToWaveKeepsRateAndChannels()
     {
@@ -299,7 +301,8 @@ private slots:
         QFETCH(int, channels);
         const QString ogg = m_dir.filePath("in.ogg");
         const QString wav = m_dir.filePath("out.wav");
-        QVERIFY(encodeOgg(ogg, rate, channels, 300, "essai"));
+        const bool longer = QTest::currentDataTag() == QByteArray("longer than one buffer step");
+        QVERIFY(encodeOgg(ogg, rate, channels, longer ? 10000 : 300, "essai"));
         OggToWave converter;
         QSignalSpy errors(&converter, &OggToWave::signalOggtoWaveError);
         QVERIFY(converter.convert(ogg, wav));
@@ -315,6 +318,26 @@ private slots:
         QCOMPARE(qint64(dataSize), framesOf(ogg) * channels * 2);
         // the same converter runs again
         QVERIFY(converter.convert(ogg, wav));
+    }
+
+    void unwritableOutputKeepsTheInput()
+    {
+        const QString in = makeWav("keep.wav", 100);
+        QDir().mkpath(m_dir.filePath("gone"));
+        const QString out = m_dir.filePath("gone/keep.ogg");
+        WaveToOgg front;
+        QSignalSpy plain(&front, &WaveToOgg::signalWaveToOggStatus);
+        front.processWavFile(in, out);
+        QCOMPARE(plain.last().at(0).value<WaveToOgg::Status>(), WaveToOgg::EncoderAvailable);
+        QVERIFY(QDir(m_dir.filePath("gone")).removeRecursively());
+        front.encodeWavFile();
+        QTRY_VERIFY_WITH_TIMEOUT(plain.count() >= 3, 20000);
+        QCOMPARE(plain.last().at(0).value<WaveToOgg::Status>(), WaveToOgg::FileToWriteNotOpenable);
+        QCOMPARE(plain.last().at(2).toString(), out);
+        QTest::qWait(100);
+        QVERIFY(QFileInfo::exists(in));
+        for (const auto &args : plain)
+            QVERIFY(args.at(0).value<WaveToOgg::Status>() != WaveToOgg::ProcessOK);
     }
 
     void oggToWaveErrors()

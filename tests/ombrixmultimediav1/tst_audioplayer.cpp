@@ -181,10 +181,18 @@ private slots:
         QSignalSpy state(&player, &OmbrixAudioPlayerV1::stateChanged);
         QSignalSpy errors(&player, &OmbrixAudioPlayerV1::error);
         QSignalSpy finished(&player, &OmbrixAudioPlayerV1::signalObxAudioPlayerMediaFinished);
+        QSignalSpy duration(&player, &OmbrixAudioPlayerV1::durationChanged);
+        QSignalSpy position(&player, &OmbrixAudioPlayerV1::positionChanged);
         player.setFileName(wav);
         player.play();
         QTRY_VERIFY_WITH_TIMEOUT(player.output() && player.output()->state() == QAudio::ActiveState, 20000);
         QPointer<QAudioOutput> first = player.output();
+        // the total once at start, then the played time on the position signal
+        QVERIFY(position.wait(5000));
+        QCOMPARE(duration.count(), 1);
+        QVERIFY(qAbs(duration.at(0).at(0).toLongLong() - 3000) <= 30);
+        QVERIFY(position.last().at(0).toLongLong() > 0);
+        QVERIFY(position.last().at(0).toLongLong() < 3000);
 
         state.clear();
         player.pause();
