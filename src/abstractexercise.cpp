@@ -735,6 +735,7 @@ bool AbstractExercise::finPresentationExercice(QString titre, const QStringList 
 {
     if (getObxNbTotalQuestions() <= 0 || m_cheminsImages.value(m_numExercice).isEmpty()) {
         qWarning() << "Exercice" << m_numExercice + 1 << "sans image ni question : passe";
+        m_message->hide();
         obxPostStringEvent(QStringLiteral("exerciceVide"));
         return false;
     }

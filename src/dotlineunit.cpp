@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QtGlobal>
+#include <QtMath>
 
 namespace {
 
@@ -65,8 +66,16 @@ QMap<int, QList<DotlinePicture>> DotlineUnit::readPictures(QSettings &conf, cons
             const int nbPoints = conf.beginReadArray(QStringLiteral("points"));
             for (int k = 0; k < nbPoints; ++k) {
                 conf.setArrayIndex(k);
-                picture.points.append(QPointF(conf.value(QStringLiteral("pointx")).toDouble(),
-                                              conf.value(QStringLiteral("pointy")).toDouble()));
+                double x = conf.value(QStringLiteral("pointx")).toDouble();
+                double y = conf.value(QStringLiteral("pointy")).toDouble();
+                // "nan" and "inf" read as numbers; such a dot could never be shown or clicked.
+                if (!qIsFinite(x) || !qIsFinite(y)) {
+                    qWarning().noquote() << QStringLiteral("Position de gommette invalide (exercice %1, image %2, point %3)")
+                                                .arg(i + 1).arg(j + 1).arg(k + 1);
+                    x = qIsFinite(x) ? x : 0.0;
+                    y = qIsFinite(y) ? y : 0.0;
+                }
+                picture.points.append(QPointF(x, y));
             }
             conf.endArray();
             QString why;

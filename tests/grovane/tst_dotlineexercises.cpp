@@ -611,6 +611,31 @@ private slots:
         QVERIFY(ex->getObxLogs().isEmpty());
     }
 
+    void brokenDotPositions()
+    {
+        DotlineFixture unit;
+        writeUnit(unit);
+        {
+            QSettings conf(unit.confPath(), QSettings::IniFormat);
+            for (int j = 1; j <= 2; ++j) {
+                conf.setValue(QStringLiteral("images/1/pictures/%1/points/1/pointx").arg(j), QStringLiteral("nan"));
+                conf.setValue(QStringLiteral("images/1/pictures/%1/points/2/pointy").arg(j), QStringLiteral("inf"));
+                conf.setValue(QStringLiteral("images/1/pictures/%1/points/3/pointx").arg(j), QStringLiteral("abc"));
+                conf.setValue(QStringLiteral("images/1/pictures/%1/points/3/pointy").arg(j), 1e300);
+            }
+        }
+        for (int n = 0; n < 4; ++n)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Position de gommette invalide")));
+        std::unique_ptr<ExerciceSauts> ex(launch<ExerciceSauts>(unit));
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("presentationExercices")), kWait);
+        button(ex.get(), "suivant")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("Question")), kWait);
+        for (OmbrixStickyLabelV1 *d : ex->obxPastilles())
+            QVERIFY(qIsFinite(d->pos().x()) && qIsFinite(d->pos().y()));
+        button(ex.get(), "corriger")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("Question")) || inState(ex.get(), QStringLiteral("bilanExercice")), kWait);
+    }
+
     void jumpsChainOfOneDot()
     {
         DotlineFixture unit;
