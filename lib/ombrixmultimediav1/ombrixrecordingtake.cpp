@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -57,6 +58,28 @@ void useOggVorbis(QAudioRecorder *recorder)
     recorder->setAudioSettings(settings);
     recorder->setContainerFormat(pick(recorder->supportedContainers(),
                                       {QStringLiteral("ogg"), QStringLiteral("audio/ogg")}, QStringLiteral("ogg")));
+}
+
+QString matchInput(const QStringList &inputs, const QString &deviceName)
+{
+    if (deviceName.isEmpty())
+        return QString();
+    if (inputs.contains(deviceName))
+        return deviceName;
+    for (const QString &input : inputs) {
+        const int colon = input.indexOf(QLatin1Char(':'));
+        if (colon >= 0 && input.mid(colon + 1) == deviceName)
+            return input;
+    }
+    return QString();
+}
+
+void selectInput(QAudioRecorder *recorder, const QString &deviceName)
+{
+    const QString input = matchInput(recorder->audioInputs(), deviceName);
+    if (input.isEmpty() && !deviceName.isEmpty())
+        qDebug() << "no recording input named" << deviceName << "- the default input records";
+    recorder->setAudioInput(input);
 }
 
 bool start(QAudioRecorder *recorder, const QString &outputFile, QString *takeFile, QString *message)

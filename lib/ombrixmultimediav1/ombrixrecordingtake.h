@@ -19,6 +19,11 @@ QString defaultOutputFile();
 // Ogg container with the Vorbis codec, under the names the recording service uses
 // ("ogg"/"audio/vorbis" where it knows those, "audio/ogg"/"audio/x-vorbis" with GStreamer).
 void useOggVorbis(QAudioRecorder *recorder);
+// The recording service names its inputs its own way ("alsa:hw:1", "pulseaudio:"):
+// the input for an audio device name, or an empty name (the service's default)
+// when none matches.
+QString matchInput(const QStringList &inputs, const QString &deviceName);
+void selectInput(QAudioRecorder *recorder, const QString &deviceName);
 
 } // namespace OmbrixRecordingTake
 

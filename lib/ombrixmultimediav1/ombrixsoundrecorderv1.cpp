@@ -19,7 +19,7 @@ OmbrixSoundRecorderV1::OmbrixSoundRecorderV1(const QString &file)
             emit signalObxMediaViewerRecordingError(m_recorder->errorString());
         }
     });
-    m_recorder->setAudioInput(obxMediaViewerSettingsInputDevice().deviceName());
+    OmbrixRecordingTake::selectInput(m_recorder, obxMediaViewerSettingsInputDevice().deviceName());
     OmbrixRecordingTake::useOggVorbis(m_recorder);
     if (!file.isEmpty()) {
         obxMediaViewerSetOutputFile(file);
@@ -62,7 +62,7 @@ void OmbrixSoundRecorderV1::obxMediaViewerSetMedia(const QString &picture, const
 void OmbrixSoundRecorderV1::obxMediaViewerSetInputDevice(const QAudioDeviceInfo &device)
 {
     m_inputDevice = device;
-    m_recorder->setAudioInput(device.deviceName());
+    OmbrixRecordingTake::selectInput(m_recorder, device.deviceName());
 }
 
 QAudioProbe *OmbrixSoundRecorderV1::obxMediaViewerGetAudioProbe()

@@ -2,6 +2,7 @@
 
 #include <QAudioDecoder>
 
+#include "ombrixrecordingtake.h"
 #include "ombrixslidesrecorderv1.h"
 #include "ombrixsoundrecorderv1.h"
 #include "pulsefixture.h"
@@ -106,6 +107,25 @@ private slots:
         QCOMPARE(got.size(), levels.size());
         for (int i = 0; i < got.size(); ++i)
             QVERIFY2(qAbs(got.at(i) - levels.at(i)) < 1e-6, qPrintable(QString::number(got.at(i))));
+    }
+
+    void inputNames_data()
+    {
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("input");
+        const QStringList gst{"default:", "pulseaudio:", "alsa:null", "alsa:default", "alsa:hw:1,0"};
+        QTest::newRow("service prefix") << gst << "hw:1,0" << "alsa:hw:1,0";
+        QTest::newRow("exact") << QStringList{"Mic USB", "x"} << "Mic USB" << "Mic USB";
+        QTest::newRow("unknown gives default") << gst << "test_out.monitor" << "";
+        QTest::newRow("no device") << gst << "" << "";
+        QTest::newRow("no partial match") << gst << "fault" << "";
+    }
+    void inputNames()
+    {
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, device);
+        QTEST(OmbrixRecordingTake::matchInput(inputs, device), "input");
     }
 
     void outputFiles()
