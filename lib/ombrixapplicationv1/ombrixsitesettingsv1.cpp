@@ -56,4 +56,15 @@ QString updateServiceBase()
     return value("OMBRIX_UPDATE_URL", "http://update.nubrant.example");
 }
 
+QStringList serviceEndpoints()
+{
+    return {schoolServerXmlEndpoint(), schoolServerFilesEndpoint(), internetXmlEndpoint(),
+            internetFilesEndpoint(), updateServiceBase()};
+}
+
+QString trustedHosts()
+{
+    return value("OMBRIX_TRUSTED_HOSTS", "");
+}
+
 } // namespace OmbrixSiteSettingsV1

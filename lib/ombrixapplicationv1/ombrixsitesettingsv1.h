@@ -2,6 +2,7 @@
 #define OMBRIXSITESETTINGSV1_H
 
 #include <QString>
+#include <QStringList>
 
 // Site settings: the hosts and addresses that depend on where the program is
 // installed. Each one has a built-in value and can be replaced by an
@@ -18,6 +19,10 @@ QString schoolServerFilesEndpoint();// OMBRIX_SCHOOL_FILES_ENDPOINT
 QString internetXmlEndpoint();      // OMBRIX_INTERNET_XML_ENDPOINT
 QString internetFilesEndpoint();    // OMBRIX_INTERNET_FILES_ENDPOINT
 QString updateServiceBase();        // OMBRIX_UPDATE_URL
+// Every service address above, for the checks that depend on where a request goes.
+QStringList serviceEndpoints();
+// Further trusted services, comma-separated (OMBRIX_TRUSTED_HOSTS); empty by default.
+QString trustedHosts();
 
 // The first label of a qualified host name ("skylane" for "skylane.ecole.lan").
 QString shortHostName(const QString &qualifiedHost);

@@ -3,15 +3,92 @@
 #include "ombrixconstantsv1.h"
 #include "ombrixidentitesv1.h"
 #include "ombrixloggerv1.h"
+#include "ombrixsitesettingsv1.h"
 #include "ombrixssoanswerv1.h"
 
 #include <QAuthenticator>
 #include <QCoreApplication>
+#include <QHostAddress>
 #include <QNetworkRequest>
+#include <QSettings>
 #include <QTimer>
 
 // Set on a reply once its first authentication challenge has been answered.
 static const char authAnsweredProperty[] = "obxAuthAnswered";
+
+namespace {
+
+// The log sender's own fallback when its setting is empty or refused.
+const char defaultExerciseLogsEndpoint[] = "https://logs.ombrix.education/index.php";
+
+int defaultPort(const QString &scheme)
+{
+    if (scheme == QLatin1String("https"))
+        return 443;
+    if (scheme == QLatin1String("http"))
+        return 80;
+    if (scheme == QLatin1String("ftp"))
+        return 21;
+    return -1;
+}
+
+bool sameOrigin(const QUrl &a, const QUrl &b)
+{
+    const QString scheme = a.scheme().toLower();
+    return !a.host().isEmpty()
+            && scheme == b.scheme().toLower()
+            && a.host().compare(b.host(), Qt::CaseInsensitive) == 0
+            && a.port(defaultPort(scheme)) == b.port(defaultPort(scheme));
+}
+
+// The address the exercise log sender calls, read with the sender's own rule:
+// HTTPS, or plain HTTP to this machine only.
+QUrl exerciseLogsEndpoint()
+{
+    const QString text = QSettings().value(QStringLiteral("exerciceLogs/url")).toString().trimmed();
+    const QUrl url(text);
+    if (!text.isEmpty() && url.isValid() && !url.host().isEmpty()) {
+        const bool local = QHostAddress(url.host()).isLoopback()
+                || url.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0;
+        if (url.scheme() == QLatin1String("https") || (url.scheme() == QLatin1String("http") && local))
+            return url;
+    }
+    return QUrl(QString::fromLatin1(defaultExerciseLogsEndpoint));
+}
+
+QList<QUrl> trustedServices()
+{
+    QList<QUrl> services;
+    const QStringList endpoints = OmbrixSiteSettingsV1::serviceEndpoints();
+    for (const QString &endpoint : endpoints)
+        services << QUrl(endpoint);
+    services << exerciseLogsEndpoint();
+    // A bare "host[:port]" means HTTPS: plain HTTP has to be written out.
+    const QStringList extra = OmbrixSiteSettingsV1::trustedHosts().split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (const QString &entry : extra) {
+        const QString text = entry.trimmed();
+        if (text.isEmpty())
+            continue;
+        const QUrl url(text.contains(QLatin1String("://")) ? text : QStringLiteral("https://") + text);
+        if (url.isValid() && !url.host().isEmpty())
+            services << url;
+        else
+            OMBRIX_LOG_WARN << "OMBRIX_TRUSTED_HOSTS: entry ignored:" << text;
+    }
+    return services;
+}
+
+} // namespace
+
+bool OmbrixNetworkAccessManagerV1::obxIsTrustedService(const QUrl &url)
+{
+    const QList<QUrl> services = trustedServices();
+    for (const QUrl &service : services) {
+        if (sameOrigin(url, service))
+            return true;
+    }
+    return false;
+}
 
 OmbrixNetworkAccessManagerV1::OmbrixNetworkAccessManagerV1(QObject *parent)
     : QNetworkAccessManager(parent)
@@ -136,6 +213,15 @@ void OmbrixNetworkAccessManagerV1::slotSSOAuth(QNetworkReply *networkReply, QAut
     const bool isSignOn = networkReply->objectName() == QLatin1String("ssoLogin");
     if (!isSignOn && m_ssoAuthStatus != 1)
         return; // left unanswered: the request ends with an authentication error
+    // The user's password goes to the program's own services only, never to whatever
+    // host challenges (a redirect target, a picture or feed host).
+    const QUrl url = networkReply->url();
+    const bool ownEndpoint = isSignOn && sameOrigin(url, QUrl(obxSSOEndpointForLogin(m_login)));
+    if (!ownEndpoint && !obxIsTrustedService(url)) {
+        OMBRIX_LOG_WARN << "authentication asked by a host that is not one of the program's services,"
+                           " not answered:" << url.host();
+        return;
+    }
     if (networkReply->property(authAnsweredProperty).toBool()) {
         // Second challenge on the same request: the credentials were refused.
         networkReply->abort();

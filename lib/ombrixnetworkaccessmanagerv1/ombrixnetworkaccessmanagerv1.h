@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QSslError>
 #include <QString>
+#include <QUrl>
 
 class QAuthenticator;
 class OmbrixIdentitesV1;
@@ -38,6 +39,10 @@ public:
 
     // The XML endpoint that serves a login: the school server for school accounts.
     static QString obxSSOEndpointForLogin(const QString &login);
+    // True when the address has the scheme, host and port of one of the program's own
+    // services: the site's endpoints, the exercise log service, OMBRIX_TRUSTED_HOSTS.
+    // Only those services are answered with the signed-on user's credentials.
+    static bool obxIsTrustedService(const QUrl &url);
 
 signals:
     void ssoAuthStatus(int ssoAuthErrorValue);

@@ -3,7 +3,9 @@
 
 Run as: sso_standin.py -- <test executable> [args...]
 It serves on 127.0.0.1 (a free port), points the program's endpoints at itself
-through the environment, runs the test and returns its exit code.
+through the environment, runs the test and returns its exit code. A second server
+on another port (OMBRIX_STANDIN_OTHER_BASE) plays a host that is not a service
+of the program; both record into the same list.
 """
 import base64
 import json
@@ -12,6 +14,7 @@ import subprocess
 import sys
 import threading
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+from urllib.parse import unquote
 
 USER = "eleve@nubrant.example"
 PASSWORD = "s3cret-Pass"
@@ -38,6 +41,7 @@ class Handler(BaseHTTPRequestHandler):
         with lock:
             requests_seen.append({
                 "method": self.command,
+                "host": self.headers.get("Host", ""),
                 "path": self.path,
                 "authorization": self.headers.get("Authorization", ""),
                 "userAgent": self.headers.get("User-Agent", ""),
@@ -84,7 +88,9 @@ class Handler(BaseHTTPRequestHandler):
             self._send(200)
             return
         self._record(b"")
-        if self.path.endswith("/logout.php"):
+        if self.path.startswith("/redirect?to="):
+            self._send(302, b"", "text/plain", {"Location": unquote(self.path[len("/redirect?to="):])})
+        elif self.path.endswith("/logout.php"):
             self._send(200, b"bye", "text/plain")
         elif self.path.endswith("/protected"):
             if self._authorized():
@@ -102,9 +108,12 @@ def main():
     server = ThreadingHTTPServer(("127.0.0.1", 0), Handler)
     port = server.server_address[1]
     threading.Thread(target=server.serve_forever, daemon=True).start()
+    other = ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+    threading.Thread(target=other.serve_forever, daemon=True).start()
     env = dict(os.environ)
     base = f"http://127.0.0.1:{port}/"
     env["OMBRIX_STANDIN_BASE"] = base
+    env["OMBRIX_STANDIN_OTHER_BASE"] = f"http://127.0.0.1:{other.server_address[1]}/"
     env["OMBRIX_STANDIN_USER"] = USER
     env["OMBRIX_STANDIN_PASSWORD"] = PASSWORD
     env["OMBRIX_INTERNET_XML_ENDPOINT"] = base
@@ -113,6 +122,7 @@ def main():
     env["OMBRIX_UPDATE_URL"] = base + "update"
     code = subprocess.call(args, env=env)
     server.shutdown()
+    other.shutdown()
     sys.exit(code)
 
 

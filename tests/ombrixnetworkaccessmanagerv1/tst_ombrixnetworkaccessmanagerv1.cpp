@@ -8,6 +8,7 @@
 
 #include "ombrixconstantsv1.h"
 #include "ombrixidentitesv1.h"
+#include "ombrixloggerv1.h"
 #include "ombrixnetworkaccessmanagerv1.h"
 #include "ombrixnetworkthreadv1.h"
 #include "standin.h"
@@ -37,11 +38,37 @@ public slots:
     }
 };
 
+// Keeps every log line, to check what a refused challenge writes.
+class LogCollector : public OmbrixLoggingV1::OmbrixLogDestinationV1
+{
+public:
+    void write(const QString &message, OmbrixLoggingV1::OmbrixLogLevelV1) override
+    {
+        QMutexLocker lock(&mutex);
+        lines << message;
+    }
+    bool isValid() override { return true; }
+    QStringList take()
+    {
+        OmbrixLoggingV1::OmbrixLoggerV1::flush();
+        QMutexLocker lock(&mutex);
+        QStringList all;
+        all.swap(lines);
+        return all;
+    }
+private:
+    QMutex mutex;
+    QStringList lines;
+};
+
 class TestNetworkAccessManager : public QObject
 {
     Q_OBJECT
 private:
     QString base() const { return qEnvironmentVariable("OMBRIX_STANDIN_BASE"); }
+    // Same machine, another port: not one of the program's services.
+    QString otherBase() const { return qEnvironmentVariable("OMBRIX_STANDIN_OTHER_BASE"); }
+    int portOf(const QString &address) const { return QUrl(address).port(); }
     QString user() const { return qEnvironmentVariable("OMBRIX_STANDIN_USER"); }
     QString password() const { return qEnvironmentVariable("OMBRIX_STANDIN_PASSWORD"); }
 
@@ -81,6 +108,14 @@ private slots:
     void initTestCase()
     {
         qRegisterMetaType<QNetworkReply *>();
+        QVERIFY(settingsDir.isValid());
+        QCoreApplication::setOrganizationName(QStringLiteral("ombrix-tests"));
+        QCoreApplication::setApplicationName(QStringLiteral("tst-nam"));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+        QSettings().clear();
+        qunsetenv("OMBRIX_TRUSTED_HOSTS");
+        logs = QSharedPointer<LogCollector>::create();
+        OmbrixLoggingV1::OmbrixLoggerV1::instance().addDestination(logs);
     }
     void init()
     {
@@ -255,6 +290,121 @@ private slots:
         QCOMPARE(catcher.urls, QList<QUrl>{QUrl(QStringLiteral("obxtest://page/1"))});
     }
 
+    // Which challenges a signed-on manager answers with the user's credentials.
+    void challengeAnsweredOnlyForOwnServices_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("trustedHosts");
+        QTest::addColumn<QString>("logsSetting");
+        QTest::addColumn<bool>("answered");
+        const QString b = base();
+        const QString o = otherBase();
+        const QString otherHostPort = QStringLiteral("127.0.0.1:%1").arg(portOf(o));
+        const QString toOther = b + "redirect?to=" + QString::fromLatin1(QUrl::toPercentEncoding(o + "protected"));
+        const QString toOwn = o + "redirect?to=" + QString::fromLatin1(QUrl::toPercentEncoding(b + "protected"));
+        QTest::newRow("service host") << b + "protected" << "" << "" << true;
+        QTest::newRow("other port") << o + "protected" << "" << "" << false;
+        QTest::newRow("other host name, same port")
+                << QStringLiteral("http://localhost:%1/protected").arg(portOf(b)) << "" << "" << false;
+        QTest::newRow("redirected to another host") << toOther << "" << "" << false;
+        QTest::newRow("redirected to a service host") << toOwn << "" << "" << true;
+        QTest::newRow("extra list") << o + "protected" << o << "" << true;
+        QTest::newRow("extra list, several entries")
+                << o + "protected" << " media.example , ,http://" + otherHostPort + "/ " << "" << true;
+        QTest::newRow("extra list, bare host means https") << o + "protected" << otherHostPort << "" << false;
+        QTest::newRow("exercise log service") << o + "protected" << "" << o + "index.php" << true;
+    }
+    void challengeAnsweredOnlyForOwnServices()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, trustedHosts);
+        QFETCH(QString, logsSetting);
+        QFETCH(bool, answered);
+        qputenv("OMBRIX_TRUSTED_HOSTS", trustedHosts.toUtf8());
+        if (!logsSetting.isEmpty())
+            QSettings().setValue(QStringLiteral("exerciceLogs/url"), logsSetting);
+        auto restore = qScopeGuard([] {
+            qunsetenv("OMBRIX_TRUSTED_HOSTS");
+            QSettings().remove(QStringLiteral("exerciceLogs"));
+        });
+
+        OmbrixNetworkAccessManagerV1 nam;
+        nam.obxSSOSetLoginPassword(user(), password());
+        QCOMPARE(signOn(nam), 1);
+        clearServer();
+        logs->take();
+
+        QNetworkRequest request{QUrl(address)};
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+        QScopedPointer<QNetworkReply> reply(nam.get(request));
+        QSignalSpy done(reply.data(), &QNetworkReply::finished);
+        QVERIFY(done.wait(20000));
+
+        // What reached the host that asked (the redirect's first leg may carry cached ones).
+        const QUrl asking = reply->url();
+        const QString askingHost = QStringLiteral("%1:%2").arg(asking.host()).arg(asking.port());
+        const QJsonArray seen = serverRequests();
+        bool credentialsSent = false;
+        int toAskingHost = 0;
+        for (const QJsonValue &v : seen) {
+            if (v.toObject()["host"].toString() != askingHost)
+                continue;
+            ++toAskingHost;
+            credentialsSent = credentialsSent || !v.toObject()["authorization"].toString().isEmpty();
+        }
+        QVERIFY(toAskingHost > 0);
+        const QStringList lines = logs->take();
+        for (const QString &line : lines)
+            QVERIFY2(!line.contains(password()), qPrintable(line));
+        const bool warned = std::any_of(lines.cbegin(), lines.cend(), [&](const QString &line) {
+            return line.contains("not answered") && line.contains(reply->url().host());
+        });
+        if (answered) {
+            QCOMPARE(reply->error(), QNetworkReply::NoError);
+            QCOMPARE(reply->readAll(), QByteArray("ok"));
+            QVERIFY(!warned);
+        } else {
+            QCOMPARE(reply->error(), QNetworkReply::AuthenticationRequiredError);
+            QVERIFY(!credentialsSent);
+            QVERIFY2(warned, qPrintable(lines.join('\n')));
+        }
+    }
+
+    // The origin rule itself, on the site's built-in and configured addresses.
+    void trustedServiceOrigins_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("logsSetting");
+        QTest::addColumn<bool>("trusted");
+        QTest::newRow("files service") << "https://boxes.nubrant.example/a/b.zip" << "" << true;
+        QTest::newRow("host in capitals") << "https://BOXES.Nubrant.example/" << "" << true;
+        QTest::newRow("default port written out") << "https://boxes.nubrant.example:443/" << "" << true;
+        QTest::newRow("plain http to an https service") << "http://boxes.nubrant.example/" << "" << false;
+        QTest::newRow("other port") << "https://boxes.nubrant.example:8443/" << "" << false;
+        QTest::newRow("sub-domain") << "https://evil.boxes.nubrant.example/" << "" << false;
+        QTest::newRow("longer name") << "https://boxes.nubrant.example.evil.example/" << "" << false;
+        QTest::newRow("user part naming a service") << "https://boxes.nubrant.example@evil.example/" << "" << false;
+        QTest::newRow("school files") << "http://skylane/skylane-webadmin-files/x" << "" << true;
+        QTest::newRow("log service, built in") << "https://logs.ombrix.education/index.php" << "" << true;
+        QTest::newRow("log service, set") << "https://logs.school.example/x" << "https://logs.school.example/index.php" << true;
+        QTest::newRow("log service, set: built-in one no longer")
+                << "https://logs.ombrix.education/" << "https://logs.school.example/index.php" << false;
+        // The log sender refuses plain HTTP to another machine and keeps its built-in address.
+        QTest::newRow("log service, refused setting")
+                << "http://logs.school.example/" << "http://logs.school.example/index.php" << false;
+        QTest::newRow("no host") << "file:///etc/passwd" << "" << false;
+    }
+    void trustedServiceOrigins()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, logsSetting);
+        QFETCH(bool, trusted);
+        if (!logsSetting.isEmpty())
+            QSettings().setValue(QStringLiteral("exerciceLogs/url"), logsSetting);
+        auto restore = qScopeGuard([] { QSettings().remove(QStringLiteral("exerciceLogs")); });
+        QCOMPARE(OmbrixNetworkAccessManagerV1::obxIsTrustedService(QUrl(address)), trusted);
+    }
+
     void endpointChoice_data()
     {
         QTest::addColumn<QString>("login");
@@ -274,6 +424,8 @@ private slots:
 
 private:
     OmbrixIdentitesV1 *identity = nullptr;
+    QTemporaryDir settingsDir;
+    QSharedPointer<LogCollector> logs;
 };
 
 OMBRIX_STANDIN_MAIN(TestNetworkAccessManager)
