@@ -66,9 +66,13 @@ WaveHeaderReader::Status WaveHeaderReader::walk(std::ifstream &file)
         if (memcmp(header, "fmt ", 4) == 0) {
             if (size <= 13)
                 return WaveFMT_Size;
-            // A format chunk is small; refuse one that claims more than any real one.
-            if (padded > 65536)
-                return WaveFMTExtr_Size;
+            // A size past the end of the file cannot be read: say so before allocating it.
+            const std::streampos here = file.tellg();
+            file.seekg(0, std::ios_base::end);
+            const std::streamoff left = file.tellg() - here;
+            file.seekg(here);
+            if (left < 0 || quint64(left) < padded)
+                return FileError;
             std::vector<unsigned char> fmt(size_t(padded) + 18, 0);
             if (!file.read(reinterpret_cast<char *>(fmt.data()), std::streamsize(padded)))
                 return FileError;

@@ -194,6 +194,7 @@ private slots:
         QTest::newRow("fmt too small") << riff("WAVE", chunk("fmt ", QByteArray(12, '\1')) + data) << int(WaveHeaderReader::WaveFMT_Size);
         QTest::newRow("fmt last") << riff("WAVE", chunk("fmt ", fmtBody(1, 2, 44100, 16))) << int(WaveHeaderReader::FileError);
         QTest::newRow("short") << QByteArray("RIFF") << int(WaveHeaderReader::FileError);
+        QTest::newRow("fmt claims 4 GB") << riff("WAVE", QByteArray("fmt ") + le32(0xFFFFFFF0u) + fmtBody(1, 2, 44100, 16)) << int(WaveHeaderReader::FileError);
     }
     void headerWalk()
     {
