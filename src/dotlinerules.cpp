@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QTime>
 #include <climits>
+#include <algorithm>
 #include <cmath>
 
 namespace DotlineRules {
@@ -124,10 +125,10 @@ QString summaryMessage(int questions, int abandons, const QString &duration)
 int guessedIndex(const QString &typed, int start, int step, bool ascending)
 {
     bool ok = false;
-    const int value = typed.toInt(&ok, 10);
+    const qint64 value = typed.toLongLong(&ok, 10);
     if (!ok || step == 0)
         return -1;
-    const qint64 e = qint64(value) - start;
+    const qint64 e = value - start;
     if (e % step != 0)
         return -1;
     const qint64 index = ascending ? e / step : -(e / step);
@@ -157,22 +158,41 @@ QString editGuess(const QString &text, const QString &key)
     return t;
 }
 
-int chainValue(int start, int step, bool ascending, int i)
+qint64 chainValue(int start, int step, bool ascending, int i)
 {
-    return ascending ? start + i * step : start - i * step;
+    return ascending ? qint64(start) + qint64(i) * step : qint64(start) - qint64(i) * step;
 }
 
-QList<int> candidateValues(int first, int second, bool ascending)
+CandidatePool::CandidatePool(qint64 first, qint64 second, bool ascending)
+    : m_low(ascending ? first + 1 : second + 1)
+    , m_high(ascending ? second - 1 : first - 1)
 {
-    QList<int> values;
-    if (ascending) {
-        for (int v = first + 1; v <= second - 1; ++v)
-            values.append(v);
-    } else {
-        for (int v = second + 1; v <= first - 1; ++v)
-            values.append(v);
+}
+
+qint64 CandidatePool::count() const
+{
+    return m_high >= m_low ? m_high - m_low + 1 - m_taken.size() : 0;
+}
+
+qint64 CandidatePool::take(qint64 k)
+{
+    qint64 value = m_low + k;
+    for (qint64 t : qAsConst(m_taken)) {
+        if (t <= value)
+            ++value;
     }
-    return values;
+    m_taken.insert(std::lower_bound(m_taken.begin(), m_taken.end(), value), value);
+    return value;
+}
+
+QList<qint64> CandidatePool::values() const
+{
+    QList<qint64> result;
+    for (qint64 v = m_low; v <= m_high && result.size() < 100000; ++v) {
+        if (!m_taken.contains(v))
+            result.append(v);
+    }
+    return result;
 }
 
 QT_WARNING_PUSH

@@ -42,11 +42,28 @@ QString summaryMessage(int questions, int abandons, const QString &duration);
 int guessedIndex(const QString &typed, int start, int step, bool ascending);
 // Guess the next: the dot's text after a key of the keypad.
 QString editGuess(const QString &text, const QString &key);
-// Value of dot i of a chain.
-int chainValue(int start, int step, bool ascending, int i);
+// Value of dot i of a chain (wide, so that no setting overflows it).
+qint64 chainValue(int start, int step, bool ascending, int i);
 
-// Jumps: the values strictly between two consecutive values of the chain.
-QList<int> candidateValues(int first, int second, bool ascending);
+// Jumps: the values strictly between two consecutive values of the chain, from which
+// distractors are drawn without repeat. The values are never all held in memory, so a
+// huge step costs nothing.
+class CandidatePool
+{
+public:
+    CandidatePool(qint64 first, qint64 second, bool ascending);
+    qint64 count() const;
+    bool isEmpty() const { return count() <= 0; }
+    // Takes out the value at position k (0 <= k < count()) of the values left, in
+    // ascending order.
+    qint64 take(qint64 k);
+    QList<qint64> values() const;
+
+private:
+    qint64 m_low;
+    qint64 m_high;
+    QList<qint64> m_taken; // sorted
+};
 
 // Sequence summary table for (exercise index, abandons) pairs; titles[e] is the title
 // of exercise e (empty for a default one).

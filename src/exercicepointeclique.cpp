@@ -72,7 +72,7 @@ void ExercicePointeClique::slotInitQuestionEntered()
     for (int i = 0; i < points.size(); ++i) {
         QString texte;
         if (m_afficheNumeros)
-            texte = QString::number(m_ordreCroissant ? m_valeurDepart + i : m_valeurDepart - i);
+            texte = QString::number(DotlineRules::chainValue(m_valeurDepart, 1, m_ordreCroissant, i));
         creePastille(i, texte, police, points.at(i));
     }
     terminePreparation();

@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QGraphicsScene>
 #include <QSignalMapper>
+#include <climits>
 #include <cmath>
 
 #include "dotlinerules.h"
@@ -113,18 +114,18 @@ void ExerciceSauts::placeIntrus(int j, int n, const QFont &police)
     const QPointF a = premier->obxStickyLabelGetCenterPosition();
     const QPointF b = second->obxStickyLabelGetCenterPosition();
     const double d = std::abs(a.x() - b.x()) + std::abs(a.y() - b.y());
-    QList<int> candidats = DotlineRules::candidateValues(premier->obxStickLabelGetText().toInt(),
-                                                         second->obxStickLabelGetText().toInt(), m_ordreCroissant);
+    DotlineRules::CandidatePool candidats(premier->obxStickLabelGetText().toLongLong(),
+                                          second->obxStickLabelGetText().toLongLong(), m_ordreCroissant);
     const int r = rayon();
     const double gauche = m_xImage + r;
     const double haut = m_yImage + r;
     const double droite = m_xImage + m_wImage;
     const double bas = m_yImage + m_hImage;
-    for (int essai = 0; essai < n + 1 && !candidats.isEmpty(); ++essai) {
+    for (qint64 essai = 0; essai < qint64(n) + 1 && !candidats.isEmpty(); ++essai) {
         const double f = DotlineRules::tirage(33) / 100.0 + 0.33;
         const int angle = DotlineRules::tirage(360);
-        const int k = DotlineRules::tirage(candidats.size());
-        const int v = candidats.takeAt(k);
+        const qint64 k = DotlineRules::tirage(int(qMin<qint64>(candidats.count(), INT_MAX)));
+        const qint64 v = candidats.take(k);
         const QPointF p(a.x() + d * f * std::cos(double(angle)), a.y() + d * f * std::sin(double(angle)));
         if (p.x() < gauche || p.x() > droite || p.y() < haut || p.y() > bas)
             continue;

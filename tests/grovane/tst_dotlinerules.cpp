@@ -220,22 +220,49 @@ private slots:
         QTest::addColumn<int>("start");
         QTest::addColumn<int>("step");
         QTest::addColumn<bool>("ascending");
-        QTest::addColumn<QList<int>>("candidates");
-        QTest::newRow("10 up by 5") << 10 << 5 << true << QList<int>{11, 12, 13, 14};
-        QTest::newRow("20 down by 5") << 20 << 5 << false << QList<int>{16, 17, 18, 19};
-        QTest::newRow("step 2") << 4 << 2 << true << QList<int>{5};
-        QTest::newRow("step 1") << 4 << 1 << true << QList<int>{};
-        QTest::newRow("step 0") << 4 << 0 << true << QList<int>{};
+        QTest::addColumn<QList<qint64>>("candidates");
+        QTest::newRow("10 up by 5") << 10 << 5 << true << QList<qint64>{11, 12, 13, 14};
+        QTest::newRow("20 down by 5") << 20 << 5 << false << QList<qint64>{16, 17, 18, 19};
+        QTest::newRow("step 2") << 4 << 2 << true << QList<qint64>{5};
+        QTest::newRow("step 1") << 4 << 1 << true << QList<qint64>{};
+        QTest::newRow("step 0") << 4 << 0 << true << QList<qint64>{};
     }
     void jumpCandidates()
     {
         QFETCH(int, start);
         QFETCH(int, step);
         QFETCH(bool, ascending);
-        QFETCH(QList<int>, candidates);
-        QCOMPARE(chainValue(start, step, ascending, 0), start);
-        QCOMPARE(candidateValues(chainValue(start, step, ascending, 0), chainValue(start, step, ascending, 1), ascending),
-                 candidates);
+        QFETCH(QList<qint64>, candidates);
+        QCOMPARE(chainValue(start, step, ascending, 0), qint64(start));
+        CandidatePool pool(chainValue(start, step, ascending, 0), chainValue(start, step, ascending, 1), ascending);
+        QCOMPARE(pool.values(), candidates);
+        QCOMPARE(pool.count(), qint64(candidates.size()));
+        QCOMPARE(pool.isEmpty(), candidates.isEmpty());
+    }
+
+    void candidatesAreDrawnWithoutRepeat()
+    {
+        CandidatePool pool(0, 10, true); // 1 .. 9
+        QCOMPARE(pool.take(0), qint64(1));
+        QCOMPARE(pool.take(0), qint64(2));
+        QCOMPARE(pool.take(3), qint64(6)); // 3 4 5 [6] 7 8 9
+        QCOMPARE(pool.take(3), qint64(7)); // 3 4 5 [7] 8 9
+        QCOMPARE(pool.values(), (QList<qint64>{3, 4, 5, 8, 9}));
+        QCOMPARE(pool.count(), qint64(5));
+        while (!pool.isEmpty())
+            pool.take(pool.count() - 1);
+        QCOMPARE(pool.count(), qint64(0));
+    }
+
+    void hugeSettingsStayCheap()
+    {
+        // A step near the int limit neither overflows the chain nor fills memory.
+        QCOMPARE(chainValue(2000000000, 2000000000, true, 2), qint64(6000000000));
+        QCOMPARE(chainValue(-2000000000, 2000000000, false, 2), qint64(-6000000000));
+        CandidatePool pool(chainValue(0, 2000000000, true, 0), chainValue(0, 2000000000, true, 1), true);
+        QCOMPARE(pool.count(), qint64(1999999999));
+        QCOMPARE(pool.take(1999999998), qint64(1999999999));
+        QCOMPARE(guessedIndex(QStringLiteral("6000000000"), 2000000000, 2000000000, true), 2);
     }
 };
 
