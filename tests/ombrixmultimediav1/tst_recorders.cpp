@@ -183,6 +183,11 @@ private slots:
     {
         QFETCH(bool, slides);
         const QString out = m_dir.filePath(slides ? "slides.ogg" : "sound.ogg");
+        {
+            QFile old(out); // a previous take, replaced once the new one is complete
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("old take");
+        }
         QScopedPointer<OmbrixMediaViewerInterface> r;
         if (slides)
             r.reset(new OmbrixSlidesRecorderV1(QString(), out, QString()));
@@ -193,6 +198,7 @@ private slots:
         QSignalSpy level(r.data(), &OmbrixMediaViewerInterface::signalObxMediaViewerLevel);
         r->slotObxMediaViewerStartRecording();
         QCOMPARE(started.count(), 1);
+        QCOMPARE(QFileInfo(out).size(), qint64(8)); // still there while recording
         QTRY_VERIFY_WITH_TIMEOUT(level.count() > 5, 20000);
         QTest::qWait(1000);
         r->slotObxMediaViewerStopRecording();
