@@ -1,6 +1,7 @@
 // Screenshots of a running jumps exercise, for looking at the screen by eye:
 //   xvfb-run -a -s "-screen 0 2048x1100x24" ./dotlineshot /tmp/shot
-// writes /tmp/shot-dots.png (dots and arrows), -reveal.png and -giveup.png.
+// writes /tmp/shot-dots.png (dots and arrows), -reveal.png and -giveup.png; with a
+// second argument "devine", a guess-the-next question with its keypad (-devine.png).
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGraphicsPixmapItem>
@@ -10,7 +11,9 @@
 #include <QtTest>
 
 #include "dotlinefixture.h"
+#include "exercicedevine.h"
 #include "exercicesauts.h"
+#include "ombrixnumericlinearpadv1.h"
 #include "ombrixexercicewidgettelecommandev1.h"
 #include "ombrixexercicewidgettelecommandev1form.h"
 #include "ombrixstickylabelv1.h"
@@ -63,6 +66,22 @@ int main(int argc, char **argv)
     page.setGeometry(0, 0, 2048, 1100);
     page.setStyleSheet(QStringLiteral("background-color: #dfe9f5;"));
     page.show();
+
+    if (argc > 2 && qstrcmp(argv[2], "devine") == 0) {
+        auto *devine = new ExerciceDevine(&page, unit.path());
+        if (!QTest::qWaitFor([&] { return inState(devine, QStringLiteral("presentationExercices")); }, 10000))
+            return 1;
+        devine->getObxWidgetTelecommande()->ui->btnSuivant->click();
+        if (!QTest::qWaitFor([&] { return inState(devine, QStringLiteral("Question")); }, 10000))
+            return 2;
+        for (const char *key : {"key_1", "key_0", "key_enter"})
+            emit devine->obxClavier()->signalNumericLinearPadV1Clicked(QString::fromLatin1(key));
+        QTest::qWaitFor([&] { return inState(devine, QStringLiteral("Question")) && devine->obxNumPastille() == 2; }, 10000);
+        devine->slotNumericPadKeyPressed(QStringLiteral("key_1"));
+        shoot(prefix + QStringLiteral("-devine.png"));
+        delete devine;
+        return 0;
+    }
     auto *ex = new ExerciceSauts(&page, unit.path());
     ex->setObxDelaiAffichage(600000);
 
