@@ -109,6 +109,18 @@ private slots:
         QCOMPARE(qint64(le32(image, 40)), qint64(image.size() - 44));
         QCOMPARE(image.size() - 44, 13230 * 4);
         QVERIFY(qAbs(done.at(0).at(1).toLongLong() - 300) <= 30);
+
+        // file mode writes into the user's private runtime folder, not the shared /tmp
+        OmbrixAudioDecoderV1 toFile;
+        toFile.setOutputTarget(2);
+        toFile.setSourceFilename(wav);
+        QSignalSpy fileDone(&toFile, &OmbrixAudioDecoderV1::done);
+        toFile.start();
+        QVERIFY(fileDone.wait(20000));
+        const QString out = toFile.outputFileName();
+        QVERIFY(out.startsWith(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)));
+        QVERIFY(!out.startsWith(QDir::tempPath() + "/out"));
+        QCOMPARE(QFileInfo(out).size(), qint64(image.size()));
     }
 
     void decodeOggToMemory()
