@@ -4,6 +4,7 @@
 #include <QBoxLayout>
 #include <QFrame>
 #include <QLabel>
+#include <QPointer>
 #include <QSpacerItem>
 #include <QWidget>
 
@@ -120,7 +121,8 @@ private:
     void stepSpeed(int delta);
 
     Form *m_form;
-    OmbrixMultiMediaV1 *m_player;
+    // Another widget may adopt the bar and outlive the player.
+    QPointer<OmbrixMultiMediaV1> m_player;
     enumControlType m_type;
     enumControlAudioState m_state;
     QBoxLayout::Direction m_direction;

@@ -30,6 +30,7 @@ private slots:
     void speedDisplayNotANumber();
     void outputToggle();
     void direction();
+    void barOutlivesItsPlayer();
     void meterDrawing_data();
     void meterDrawing();
     void meterInactiveStoresZero();
@@ -261,6 +262,21 @@ void TestControlAudio::direction()
     QVERIFY(bar->obxControlAudioSetDirection(QBoxLayout::TopToBottom));
     QVERIFY(!bar->obxControlAudioSetDirection(QBoxLayout::TopToBottom));
     QCOMPARE(qobject_cast<QBoxLayout *>(bar->layout())->direction(), QBoxLayout::TopToBottom);
+}
+
+void TestControlAudio::barOutlivesItsPlayer()
+{
+    // A widget that adopted the bar keeps it after the player is gone.
+    QWidget adopter;
+    auto player = makePlayer();
+    Bar *bar = player->obxMultiMediaGetControlAudio();
+    bar->setParent(&adopter);
+    player.reset();
+    bar->obxControlAudioSetState(Bar::Stopped);
+    bar->obxControlAudioSetButtonsEnabled(Bar::BtnPlay | Bar::BtnStop, true);
+    QVERIFY(!bar->obxControlAudioGetButton(Bar::BtnPlay)->isEnabled());
+    QVERIFY(bar->obxControlAudioGetButton(Bar::BtnStop)->isEnabled());
+    QVERIFY(!bar->obxControlAudioSetDirection(QBoxLayout::LeftToRight));
 }
 
 void TestControlAudio::meterDrawing_data()
