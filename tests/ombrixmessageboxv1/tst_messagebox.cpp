@@ -312,7 +312,7 @@ void TestMessageBox::showMessageAndWink()
     QVERIFY(box.getWink());
     QCOMPARE(box.getTitle(), QString("Ancien"));
     QCOMPARE(box.findChild<QLabel *>("lblTexte")->text(), QString("Nouveau texte"));
-    QCOMPARE(box.findChild<QLabel *>("lblIcone")->pixmap()->toImage(),
+    QCOMPARE(box.findChild<QLabel *>("lblIcone")->pixmap(Qt::ReturnByValue).toImage(),
              QPixmap(":/ombrixmessageboxv1/icon/wink").toImage());
 }
 
@@ -320,15 +320,15 @@ void TestMessageBox::setPicture()
 {
     Box box("Titre", "Texte", false);
     auto *icon = box.findChild<QLabel *>("lblIcone");
-    const QImage oups = icon->pixmap()->toImage();
+    const QImage oups = icon->pixmap(Qt::ReturnByValue).toImage();
     box.setPicture(m_dir.filePath("missing.png"));
-    QCOMPARE(icon->pixmap()->toImage(), oups);
+    QCOMPARE(icon->pixmap(Qt::ReturnByValue).toImage(), oups);
     QImage red(10, 10, QImage::Format_ARGB32);
     red.fill(Qt::red);
     const QString path = m_dir.filePath("red.png");
     QVERIFY(red.save(path));
     box.setPicture(path);
-    QCOMPARE(icon->pixmap()->size(), QSize(10, 10));
+    QCOMPARE(icon->pixmap(Qt::ReturnByValue).size(), QSize(10, 10));
 }
 
 void TestMessageBox::spokenMessage()
