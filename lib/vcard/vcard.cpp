@@ -1,5 +1,7 @@
 #include "vcard.h"
 
+#include "vcardtext.h"
+
 #include <QDebug>
 #include <QFile>
 
@@ -210,10 +212,10 @@ QList<vCard> vCard::fromByteArray(const QByteArray &text)
     QList<vCard> cards;
     vCard current;
     bool inBlock = false;
-    const QString all = QString::fromUtf8(text);
-    const QVector<QStringRef> lines = all.splitRef(QLatin1Char('\n'));
-    for (const QStringRef &raw : lines) {
-        const QString line = simplifiedLine(raw);
+    const QList<QByteArray> lines = vCardText::logicalLines(text);
+    for (const QByteArray &bytes : lines) {
+        const QString raw = QString::fromUtf8(bytes);
+        const QString line = simplifiedLine(QStringRef(&raw));
         if (!inBlock) {
             if (line == QLatin1String(kBegin)) {
                 inBlock = true;
@@ -228,10 +230,10 @@ QList<vCard> vCard::fromByteArray(const QByteArray &text)
         }
         if (line == QLatin1String(kBegin))
             continue;
-        // A simplified line holds no line feed: it is one property line at most.
+        // Every line read is kept: a card may hold several e-mails or telephones alike.
         vCardProperty property;
         if (vCardProperty::fromLine(line, &property))
-            current.addProperty(property);
+            current.m_properties.append(property);
     }
     if (cards.isEmpty())
         cards.append(current);

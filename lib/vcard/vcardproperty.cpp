@@ -1,5 +1,7 @@
 #include "vcardproperty.h"
 
+#include "vcardtext.h"
+
 namespace {
 
 const char *const kBegin = "BEGIN:VCARD";
@@ -68,7 +70,17 @@ QByteArray vCardProperty::toByteArray(int version) const
     if (!params.isEmpty())
         line += ';' + params;
     line += ':';
-    line += value().toUtf8();
+    if (vCardText::isQuotedPrintable(m_params)) {
+        // Values read from quoted-printable text are held decoded: encoded again so that the
+        // line still says what its parameters declare.
+        for (int i = 0; i < m_values.size(); ++i) {
+            if (i)
+                line += ';';
+            line += vCardText::encodeQuotedPrintable(m_values.at(i), m_params);
+        }
+    } else {
+        line += value().toUtf8();
+    }
     return line;
 }
 
@@ -86,14 +98,19 @@ bool vCardProperty::fromLine(const QString &line, vCardProperty *property)
     property->m_values = line.mid(colon + 1).split(QLatin1Char(';'));
     property->m_params = hasParams ? vCardParam::fromText(line.mid(firstSemicolon + 1, colon - firstSemicolon - 1))
                                    : QList<vCardParam>();
+    if (vCardText::isQuotedPrintable(property->m_params)) {
+        for (QString &value : property->m_values)
+            value = vCardText::decodeQuotedPrintable(value, property->m_params);
+    }
     return true;
 }
 
 QList<vCardProperty> vCardProperty::fromByteArray(const QByteArray &text)
 {
     QList<vCardProperty> result;
-    const QStringList lines = QString::fromUtf8(text).split(QLatin1Char('\n'));
-    for (const QString &line : lines) {
+    const QList<QByteArray> lines = vCardText::logicalLines(text);
+    for (const QByteArray &bytes : lines) {
+        const QString line = QString::fromUtf8(bytes);
         if (line == QLatin1String(kBegin) || line == QLatin1String(kEnd))
             break;
         vCardProperty property;

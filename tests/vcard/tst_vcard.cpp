@@ -16,6 +16,7 @@ private slots:
     void parameterText();
     void readsParameters();
     void propertyLines();
+    void quotedPrintableValues();
     void replaceRule();
     void lookup();
     void equality_data();
@@ -48,8 +49,8 @@ void TestVCard::writesFrame()
 }
 
 // Hand-written cards as other programs export them: CRLF line ends, quoted-printable values,
-// folded lines, several e-mails, missing fields. The reader keeps values as text (nothing
-// is decoded or unfolded) and the writer gives them back unchanged.
+// folded lines, several e-mails, missing fields. Folded lines are joined, quoted-printable
+// values decoded (and encoded again when written), and every line is kept.
 void TestVCard::readsSamples_data()
 {
     QTest::addColumn<QByteArray>("input");
@@ -77,16 +78,60 @@ void TestVCard::readsSamples_data()
                       "NOTE:Une note longue qui conti\n nue sur la ligne suivante\nEND:VCARD\n")
         << 1 << QStringLiteral("Jean Dupont")
         << QByteArray("BEGIN:VCARD\nVERSION:2.1\nFN:Jean Dupont\nN:Dupont;Jean;;;\nTEL;HOME;CELL:01 23 45\n"
-                      "EMAIL:jean.dupont@example.org\nADR;WORK:;;1 rue Haute;Lyon;;69001;France\n"
-                      "NOTE:Une note longue qui conti\nEND:VCARD")
+                      "EMAIL:jean@example.org\nEMAIL:jean.dupont@example.org\nADR;WORK:;;1 rue Haute;Lyon;;69001;France\n"
+                      "NOTE:Une note longue qui continue sur la ligne suivante\nEND:VCARD")
         << QByteArray("BEGIN:VCARD\nVERSION:3.0\nFN:Jean Dupont\nN:Dupont;Jean;;;\nTEL;TYPE=HOME,CELL:01 23 45\n"
-                      "EMAIL:jean.dupont@example.org\nADR;TYPE=WORK:;;1 rue Haute;Lyon;;69001;France\n"
-                      "NOTE:Une note longue qui conti\nEND:VCARD");
+                      "EMAIL:jean@example.org\nEMAIL:jean.dupont@example.org\nADR;TYPE=WORK:;;1 rue Haute;Lyon;;69001;France\n"
+                      "NOTE:Une note longue qui continue sur la ligne suivante\nEND:VCARD");
 
-    QTest::newRow("folded continuation holding a colon becomes its own property")
+    // Without a VERSION line (or in 2.1) the white space of a fold is kept.
+    QTest::newRow("folded continuation holding a colon is part of the value")
         << QByteArray("BEGIN:VCARD\nFN:A\nNOTE:rendez-vous\n  demain:10:30\nEND:VCARD")
         << 1 << QStringLiteral("A")
-        << QByteArray("BEGIN:VCARD\nVERSION:2.1\nFN:A\nNOTE:rendez-vous\nDEMAIN:10:30\nEND:VCARD") << QByteArray();
+        << QByteArray("BEGIN:VCARD\nVERSION:2.1\nFN:A\nNOTE:rendez-vous demain:10:30\nEND:VCARD") << QByteArray();
+
+    QTest::newRow("2.1 folded formatted name")
+        << QByteArray("BEGIN:VCARD\r\nVERSION:2.1\r\nFN:Jean-Baptiste\r\n de La Fontaine\r\nN:de La Fontaine;Jean-Baptiste\r\nEND:VCARD\r\n")
+        << 1 << QStringLiteral("Jean-Baptiste de La Fontaine")
+        << QByteArray("BEGIN:VCARD\nVERSION:2.1\nFN:Jean-Baptiste de La Fontaine\nN:de La Fontaine;Jean-Baptiste\nEND:VCARD")
+        << QByteArray();
+
+    // 3.0 folds octets: a fold may cut a UTF-8 sequence in two.
+    QTest::newRow("3.0 fold inside a UTF-8 character")
+        << QByteArray("BEGIN:VCARD\nVERSION:3.0\nFN:Zo\xc3\n\t\xa9 Roy\nEND:VCARD")
+        << 1 << QStringLiteral("Zoé Roy")
+        << QByteArray("BEGIN:VCARD\nVERSION:2.1\nFN:Zo\xc3\xa9 Roy\nEND:VCARD") << QByteArray();
+
+    QTest::newRow("2.1 quoted-printable name with a soft line break")
+        << QByteArray("BEGIN:VCARD\r\nVERSION:2.1\r\nFN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:J=C3=A9r=C3=B4me Le=\r\n"
+                      "f=C3=A8vre\r\nEND:VCARD\r\n")
+        << 1 << QStringLiteral("Jérôme Lefèvre")
+        << QByteArray("BEGIN:VCARD\nVERSION:2.1\nFN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:J=C3=A9r=C3=B4me Lef=C3=A8vre\nEND:VCARD")
+        << QByteArray("BEGIN:VCARD\nVERSION:3.0\nFN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:J=C3=A9r=C3=B4me Lef=C3=A8vre\nEND:VCARD");
+
+    QTest::newRow("2.1 bare quoted-printable word, Latin-1 charset")
+        << QByteArray("BEGIN:VCARD\nVERSION:2.1\nFN;QUOTED-PRINTABLE;CHARSET=ISO-8859-1:Zo=E9 Roy\nEND:VCARD")
+        << 1 << QStringLiteral("Zoé Roy")
+        << QByteArray("BEGIN:VCARD\nVERSION:2.1\nFN;QUOTED-PRINTABLE;CHARSET=ISO-8859-1:Zo=E9 Roy\nEND:VCARD") << QByteArray();
+
+    // A card indented as a whole (as inside an XML element) is not read as folded lines.
+    QTest::newRow("indented card")
+        << QByteArray("\n    BEGIN:VCARD\n    VERSION:3.0\n    FN:Jean Dupont\n    EMAIL:j@example.org\n    END:VCARD\n  ")
+        << 1 << QStringLiteral("Jean Dupont")
+        << QByteArray("BEGIN:VCARD\nVERSION:2.1\nFN:Jean Dupont\nEMAIL:j@example.org\nEND:VCARD") << QByteArray();
+
+    QTest::newRow("indented end line closes the block")
+        << QByteArray("BEGIN:VCARD\nFN:A\n END:VCARD\nBEGIN:VCARD\nFN:B\n  END:VCARD")
+        << 2 << QStringLiteral("A")
+        << QByteArray("BEGIN:VCARD\nVERSION:2.1\nFN:A\nEND:VCARD") << QByteArray();
+
+    QTest::newRow("repeated lines with the same parameters are all kept")
+        << QByteArray("BEGIN:VCARD\nFN:A\nEMAIL;TYPE=INTERNET:a@example.org\nTEL:1\nEMAIL;TYPE=INTERNET:b@example.org\nTEL:2\nEND:VCARD")
+        << 1 << QStringLiteral("A")
+        << QByteArray("BEGIN:VCARD\nVERSION:2.1\nFN:A\nEMAIL;INTERNET:a@example.org\nTEL:1\nEMAIL;INTERNET:b@example.org\n"
+                      "TEL:2\nEND:VCARD")
+        << QByteArray("BEGIN:VCARD\nVERSION:3.0\nFN:A\nEMAIL;TYPE=INTERNET:a@example.org\nTEL:1\nEMAIL;TYPE=INTERNET:b@example.org\n"
+                      "TEL:2\nEND:VCARD");
 
     QTest::newRow("missing fields")
         << QByteArray("BEGIN:VCARD\nVERSION:2.1\nFN\nEMAIL:\nN:;;;;\nEND:VCARD")
@@ -215,6 +260,31 @@ void TestVCard::propertyLines()
     QCOMPARE(vCardProperty::fromByteArray(note.toByteArray(version21)).first().values().size(), 2);
     QCOMPARE(vCardProperty(QStringLiteral("X"), QStringLiteral("a;;b")).values().size(), 3);
     QCOMPARE(vCardProperty(QStringLiteral("X"), QString()).values(), QStringList(QString()));
+}
+
+// Values of a quoted-printable line are held decoded and written encoded, so that what the
+// line declares stays true: "=", ";" inside a value and line breaks survive a round trip.
+void TestVCard::quotedPrintableValues()
+{
+    const QList<vCardParam> qp = vCardParam::fromByteArray("ENCODING=QUOTED-PRINTABLE;CHARSET=UTF-8");
+    const vCardProperty note(QStringLiteral("NOTE"), QStringList() << QStringLiteral("a=41;b") << QStringLiteral("ligne 1\r\nligne  2 "),
+                             qp);
+    const QByteArray line = note.toByteArray(version21);
+    QCOMPARE(line, QByteArray("NOTE;ENCODING=QUOTED-PRINTABLE;CHARSET=UTF-8:a=3D41=3Bb;ligne 1=0D=0Aligne=20=202=20"));
+    const vCard card = vCard::fromByteArray("BEGIN:VCARD\n" + line + "\nEND:VCARD").first();
+    QCOMPARE(card.count(), 1);
+    QCOMPARE(card.properties().first().values(), note.values());
+    QVERIFY(card.properties().first().params() == qp);
+
+    // Read alone, property lines are unfolded and decoded alike.
+    const QList<vCardProperty> props = vCardProperty::fromByteArray(
+        "NOTE;QUOTED-PRINTABLE:caf=C3=\n=A9 cr=C3=A8me\nFN:Jean\n  Dupont\nEND:VCARD\nFN:apres");
+    QCOMPARE(props.size(), 2);
+    QCOMPARE(props.at(0).value(), QStringLiteral("café crème"));
+    QCOMPARE(props.at(1).value(), QStringLiteral("Jean  Dupont"));
+    // An "=" that starts no escape is kept.
+    QCOMPARE(vCard::fromByteArray("BEGIN:VCARD\nX;ENCODING=quoted-printable:1=2 =ZZ=\nEND:VCARD").first().properties().first().value(),
+             QStringLiteral("1=2 =ZZ"));
 }
 
 void TestVCard::replaceRule()

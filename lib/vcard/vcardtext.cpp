@@ -1,0 +1,185 @@
+#include "vcardtext.h"
+
+#include <QTextCodec>
+
+namespace {
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+bool isAsciiSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+int indentOf(const QByteArray &line)
+{
+    int n = 0;
+    while (n < line.size() && isBlank(line.at(n)))
+        ++n;
+    return n;
+}
+
+// The line without white space at either end.
+QByteArray trimmedLine(const QByteArray &line)
+{
+    int begin = 0;
+    int end = line.size();
+    while (begin < end && isAsciiSpace(line.at(begin)))
+        ++begin;
+    while (end > begin && isAsciiSpace(line.at(end - 1)))
+        --end;
+    return line.mid(begin, end - begin);
+}
+
+bool isFrameLine(const QByteArray &trimmed)
+{
+    return trimmed == "BEGIN:VCARD" || trimmed == "END:VCARD";
+}
+
+bool headIsQuotedPrintable(const QByteArray &trimmed, int colon)
+{
+    const QList<QByteArray> pieces = trimmed.left(colon).split(';');
+    for (int i = 1; i < pieces.size(); ++i) {
+        QByteArray piece = pieces.at(i).trimmed().toUpper();
+        if (piece.startsWith("ENCODING="))
+            piece = piece.mid(9).trimmed();
+        if (piece == "QUOTED-PRINTABLE")
+            return true;
+    }
+    return false;
+}
+
+QTextCodec *codecOf(const QList<vCardParam> &params)
+{
+    for (const vCardParam &p : params) {
+        if (p.group() == charsetParam) {
+            if (QTextCodec *codec = QTextCodec::codecForName(p.value().trimmed().toLatin1()))
+                return codec;
+        }
+    }
+    return nullptr;
+}
+
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+} // namespace
+
+namespace vCardText {
+
+QList<QByteArray> logicalLines(const QByteArray &text)
+{
+    QList<QByteArray> result;
+    const QList<QByteArray> lines = text.split('\n');
+    // The property line being built: its indent, whether it ends in a quoted-printable soft break.
+    bool open = false;
+    int openIndent = 0;
+    bool openQuotedPrintable = false;
+    bool version30 = false;
+
+    for (const QByteArray &line : lines) {
+        const QByteArray trimmed = trimmedLine(line);
+        if (open && !isFrameLine(trimmed)) {
+            QByteArray &last = result.last();
+            QByteArray lastTrimmed = trimmedLine(last);
+            const bool softBreak = openQuotedPrintable && lastTrimmed.endsWith('=');
+            const int indent = indentOf(line);
+            if (softBreak) {
+                // "=" at the end of a quoted-printable line joins the next one as it stands.
+                last = lastTrimmed;
+                last.chop(1);
+                last += line.mid(qMin(indent, openIndent));
+                continue;
+            }
+            if (indent > openIndent && !trimmed.isEmpty()) {
+                if (last.endsWith('\r'))
+                    last.chop(1);
+                last += line.mid(version30 ? openIndent + 1 : openIndent);
+                continue;
+            }
+        }
+
+        result.append(line);
+        open = false;
+        if (trimmed == "BEGIN:VCARD") {
+            version30 = false;
+            continue;
+        }
+        const int colon = trimmed.indexOf(':');
+        if (colon < 0 || isFrameLine(trimmed))
+            continue;
+        open = true;
+        openIndent = indentOf(line);
+        openQuotedPrintable = headIsQuotedPrintable(trimmed, colon);
+        if (trimmed.startsWith("VERSION:"))
+            version30 = trimmed.mid(8).trimmed() != "2.1";
+    }
+    return result;
+}
+
+bool isQuotedPrintable(const QList<vCardParam> &params)
+{
+    for (const vCardParam &p : params) {
+        if ((p.group() == encodingParam || p.group() == otherParam)
+            && p.value().trimmed().compare(QLatin1String("QUOTED-PRINTABLE"), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+QString decodeQuotedPrintable(const QString &value, const QList<vCardParam> &params)
+{
+    const QByteArray in = value.toUtf8();
+    QByteArray out;
+    out.reserve(in.size());
+    for (int i = 0; i < in.size(); ++i) {
+        const char c = in.at(i);
+        if (c == '=' && i + 2 < in.size() && hexDigit(in.at(i + 1)) >= 0 && hexDigit(in.at(i + 2)) >= 0) {
+            out += char(hexDigit(in.at(i + 1)) * 16 + hexDigit(in.at(i + 2)));
+            i += 2;
+        } else if (c == '=' && i == in.size() - 1) {
+            // A soft break left at the very end.
+        } else {
+            out += c;
+        }
+    }
+    QTextCodec *codec = codecOf(params);
+    return codec ? codec->toUnicode(out) : QString::fromUtf8(out);
+}
+
+QByteArray encodeQuotedPrintable(const QString &value, const QList<vCardParam> &params)
+{
+    QTextCodec *codec = codecOf(params);
+    const QByteArray in = codec ? codec->fromUnicode(value) : value.toUtf8();
+    static const char hex[] = "0123456789ABCDEF";
+    QByteArray out;
+    out.reserve(in.size() * 3);
+    for (int i = 0; i < in.size(); ++i) {
+        const uchar c = uchar(in.at(i));
+        // ";" separates values, and the reader trims white space and shrinks its runs: a
+        // space stands plain only alone and inside the value.
+        const bool loneSpace = c == ' ' && i > 0 && i < in.size() - 1 && in.at(i - 1) != ' ' && in.at(i + 1) != ' ';
+        const bool plain = (c >= 33 && c <= 126 && c != '=' && c != ';') || loneSpace;
+        if (plain) {
+            out += char(c);
+        } else {
+            out += '=';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+} // namespace vCardText

@@ -1,0 +1,29 @@
+#ifndef VCARDTEXT_H
+#define VCARDTEXT_H
+
+#include "vcardparam.h"
+
+#include <QList>
+
+// Helpers of the card reader and writer: joining folded lines and the quoted-printable
+// values that 2.1 writers send.
+namespace vCardText {
+
+// The text's lines, each folded line joined again to the property line it continues.
+// A continuation is indented deeper than that property line (so a card that is indented as
+// a whole, as inside an XML element, is not joined), or follows a quoted-printable line
+// ending with "=". In a 3.0 block the line break and one white space character are removed;
+// in 2.1 (and before any VERSION line) the white space is kept.
+QList<QByteArray> logicalLines(const QByteArray &text);
+
+// Whether the parameters declare a quoted-printable value (ENCODING=QUOTED-PRINTABLE, or
+// the bare 2.1 word), in any case.
+bool isQuotedPrintable(const QList<vCardParam> &params);
+
+// The decoded value, its bytes read in the parameters' charset (UTF-8 when none or unknown).
+QString decodeQuotedPrintable(const QString &value, const QList<vCardParam> &params);
+QByteArray encodeQuotedPrintable(const QString &value, const QList<vCardParam> &params);
+
+} // namespace vCardText
+
+#endif // VCARDTEXT_H
