@@ -40,6 +40,7 @@ private slots:
     void slideDelayShowsSilentMediaForAWhile();
     void recording();
     void currentText();
+    void newViewerTypeHasOneMachine();
 
 private:
     std::unique_ptr<Player> makePlayer(const QList<OmbrixMediaMedias> &medias);
@@ -418,6 +419,23 @@ void TestMultiMediaPlayer::currentText()
     player->obxMultiMediaSetCurrentText("  un   nouveau\ttexte ");
     QCOMPARE(player->obxMultiMediaGetCurrentMedia().obxMediaMediaGetText(), QString("un nouveau texte"));
     QCOMPARE(player->obxMultiMediaGetMedias().at(1).obxMediaMediaGetText(), QString("t2"));
+}
+
+void TestMultiMediaPlayer::newViewerTypeHasOneMachine()
+{
+    auto player = makePlayer(threeSounds());
+    QStateMachine *old = player->obxMultiMediaGetStateMachine();
+    player->obxMultiMediaSetViewerType(Player::Recorder);
+    QVERIFY(player->obxMultiMediaGetStateMachine() != old);
+    QCOMPARE(player->obxMultiMediaGetControlAudio()->obxControlAudioGetControlType(), Bar::RecorderType);
+    player->obxMultiMediaSetMedias(threeSounds());
+    QTRY_VERIFY(inState(player.get(), "stoppedState"));
+    QSignalSpy started(player.get(), &Player::signalObxMultiMediaStarted);
+    click(player->obxMultiMediaGetControlAudio(), Bar::BtnPlay);
+    QTRY_VERIFY(inState(player.get(), "playingState"));
+    QCoreApplication::processEvents();
+    QCOMPARE(started.count(), 1); // the machine of the former viewer no longer reacts
+    QCOMPARE(player->obxMultiMediaGetCurrentIndex(), 0);
 }
 
 QTEST_MAIN(TestMultiMediaPlayer)
