@@ -68,9 +68,13 @@ bool buildDocument(const QByteArray &xml, int maxBytes, int maxDepth, QDomDocume
     bool textIsCData = false;
     bool textIsWhite = true;
     auto flushText = [&] {
-        if (!text.isEmpty() && (textIsCData || !textIsWhite))
+        if (!text.isEmpty() && (textIsCData || !textIsWhite)) {
             append(textIsCData ? QDomNode(doc.createCDATASection(text)) : QDomNode(doc.createTextNode(text)));
-        text.clear();
+            text = QString();
+        } else {
+            // The white space between elements is dropped: its storage serves the next text.
+            text.resize(0);
+        }
         textIsCData = false;
         textIsWhite = true;
     };

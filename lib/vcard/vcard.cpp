@@ -173,10 +173,10 @@ bool isAsciiSpace(ushort c)
 }
 
 // The line with ASCII white space removed at both ends and each inner run made one space;
-// other spaces (a no-break space) are text.
-QString simplifiedLine(const QStringRef &line)
+// other spaces (a no-break space) are text. Most lines are already simple and are given
+// back as they stand; the others are simplified into the buffer, whose storage is reused.
+QStringRef simplifiedLine(const QStringRef &line, QString *buffer)
 {
-    // Most lines are already simple: copied as they are.
     const int n = line.size();
     bool simple = true;
     for (int i = 0; i < n && simple; ++i) {
@@ -185,10 +185,10 @@ QString simplifiedLine(const QStringRef &line)
             simple = c == ' ' && i > 0 && i < n - 1 && !isAsciiSpace(line.at(i - 1).unicode());
     }
     if (simple)
-        return line.toString();
+        return line;
 
-    QString out(n, Qt::Uninitialized);
-    QChar *d = out.data();
+    buffer->resize(n);
+    QChar *d = buffer->data();
     int length = 0;
     bool pendingSpace = false;
     for (const QChar c : line) {
@@ -201,8 +201,8 @@ QString simplifiedLine(const QStringRef &line)
         pendingSpace = false;
         d[length++] = c;
     }
-    out.truncate(length);
-    return out;
+    buffer->resize(length);
+    return QStringRef(buffer);
 }
 
 } // namespace
@@ -212,28 +212,39 @@ QList<vCard> vCard::fromByteArray(const QByteArray &text)
     QList<vCard> cards;
     vCard current;
     bool inBlock = false;
-    const QList<QByteArray> lines = vCardText::logicalLines(text);
-    for (const QByteArray &bytes : lines) {
-        const QString raw = QString::fromUtf8(bytes);
-        const QString line = simplifiedLine(QStringRef(&raw));
+    QString buffer;
+    auto read = [&](const QStringRef &raw) {
+        const QStringRef line = simplifiedLine(raw, &buffer);
         if (!inBlock) {
             if (line == QLatin1String(kBegin)) {
                 inBlock = true;
                 current = vCard();
             }
-            continue;
+            return;
         }
         if (line == QLatin1String(kEnd)) {
             cards.append(current);
             inBlock = false;
-            continue;
+            return;
         }
         if (line == QLatin1String(kBegin))
-            continue;
+            return;
         // Every line read is kept: a card may hold several e-mails or telephones alike.
         vCardProperty property;
         if (vCardProperty::fromLine(line, &property))
             current.m_properties.append(property);
+    };
+    if (vCardText::mayHoldFoldedLines(text)) {
+        const QList<QByteArray> lines = vCardText::logicalLines(text);
+        for (const QByteArray &bytes : lines) {
+            const QString raw = QString::fromUtf8(bytes);
+            read(QStringRef(&raw));
+        }
+    } else {
+        const QString all = QString::fromUtf8(text);
+        const QVector<QStringRef> lines = all.splitRef(QLatin1Char('\n'));
+        for (const QStringRef &raw : lines)
+            read(raw);
     }
     if (cards.isEmpty())
         cards.append(current);

@@ -84,19 +84,28 @@ QByteArray vCardProperty::toByteArray(int version) const
     return line;
 }
 
-bool vCardProperty::fromLine(const QString &line, vCardProperty *property)
+bool vCardProperty::fromLine(const QStringRef &line, vCardProperty *property)
 {
     const int colon = line.indexOf(QLatin1Char(':'));
     if (colon < 0)
         return false;
-    const int firstSemicolon = line.indexOf(QLatin1Char(';'));
-    const bool hasParams = firstSemicolon >= 0 && firstSemicolon < colon;
-    const QString name = line.left(hasParams ? firstSemicolon : colon);
+    const int firstSemicolon = line.left(colon).indexOf(QLatin1Char(';'));
+    const bool hasParams = firstSemicolon >= 0;
+    const QStringRef name = line.left(hasParams ? firstSemicolon : colon);
     if (name == QLatin1String("VERSION"))
         return false;
-    property->m_name = name;
-    property->m_values = line.mid(colon + 1).split(QLatin1Char(';'));
-    property->m_params = hasParams ? vCardParam::fromText(line.mid(firstSemicolon + 1, colon - firstSemicolon - 1))
+    property->m_name = name.toString();
+    property->m_values.clear();
+    const QStringRef valueText = line.mid(colon + 1);
+    int start = 0;
+    for (;;) {
+        const int semicolon = valueText.indexOf(QLatin1Char(';'), start);
+        property->m_values.append(valueText.mid(start, semicolon < 0 ? -1 : semicolon - start).toString());
+        if (semicolon < 0)
+            break;
+        start = semicolon + 1;
+    }
+    property->m_params = hasParams ? vCardParam::fromText(line.mid(firstSemicolon + 1, colon - firstSemicolon - 1).toString())
                                    : QList<vCardParam>();
     if (vCardText::isQuotedPrintable(property->m_params)) {
         for (QString &value : property->m_values)
@@ -114,7 +123,7 @@ QList<vCardProperty> vCardProperty::fromByteArray(const QByteArray &text)
         if (line == QLatin1String(kBegin) || line == QLatin1String(kEnd))
             break;
         vCardProperty property;
-        if (fromLine(line, &property))
+        if (fromLine(QStringRef(&line), &property))
             result << property;
     }
     return result;

@@ -48,7 +48,7 @@ public:
 private:
     friend class vCard;
     // One property line; false for a line that holds no property (no ":", or VERSION).
-    static bool fromLine(const QString &line, vCardProperty *property);
+    static bool fromLine(const QStringRef &line, vCardProperty *property);
 
     QString m_name;
     QStringList m_values;

@@ -128,6 +128,27 @@ QList<QByteArray> logicalLines(const QByteArray &text)
     return result;
 }
 
+bool mayHoldFoldedLines(const QByteArray &text)
+{
+    static const char word[] = "QUOTED-PRINTABLE";
+    const int wordLength = int(sizeof(word)) - 1;
+    const char *d = text.constData();
+    const int n = text.size();
+    for (int i = 0; i < n; ++i) {
+        const char c = d[i];
+        if (c == '\n' && i + 1 < n && isBlank(d[i + 1]))
+            return true;
+        if ((c == 'Q' || c == 'q') && n - i >= wordLength) {
+            int k = 1;
+            while (k < wordLength && (d[i + k] & ~0x20) == (word[k] & ~0x20))
+                ++k;
+            if (k == wordLength)
+                return true;
+        }
+    }
+    return false;
+}
+
 bool isQuotedPrintable(const QList<vCardParam> &params)
 {
     for (const vCardParam &p : params) {
