@@ -16,10 +16,12 @@
 #include <QPixmap>
 #include <QScrollBar>
 #include <QSignalMapper>
+#include <QTextEdit>
 #include <QTimer>
 
 #include "dotlinerules.h"
 #include "dotlineunit.h"
+#include "ombrixapplicationv1.h"
 #include "ombrixedgev1.h"
 #include "ombrixexercicev1services.h"
 #include "ombrixexercicewidgetairedetravailv1.h"
@@ -271,6 +273,12 @@ void AbstractExercise::slotSequenceEntered()
     if (m_debug)
         qDebug() << "AbstractExercise::slotSequenceEntered";
     QGraphicsScene *aire = m_aireDeTravail->ui->gvPrincipale->scene();
+    // Pictures named by the panel's texts are read from the unit folder (or the resources).
+    m_message->setObxDossierUnite(m_repertoireUnite);
+    // The panel fits its instruction box to the text, so the box never scrolls; scroll
+    // bars left over from a taller text would otherwise stay and hide part of it.
+    m_message->teConsigne->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_message->teConsigne->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     if (!m_message->graphicsProxyWidget()) {
         m_message->setParent(nullptr);
         QGraphicsProxyWidget *proxy = aire->addWidget(m_message);
@@ -531,7 +539,9 @@ void AbstractExercise::slotQuestionEntered()
 {
     Question->assignProperty(m_telecommande->ui->btnVerifier, "enabled", false);
     if (QWidget *fenetre = QApplication::activeWindow()) {
-        fenetre->setWindowTitle(QGuiApplication::applicationDisplayName() + QStringLiteral("--") + getObxExerciceName()
+        auto *application = qobject_cast<OmbrixApplicationV1 *>(QCoreApplication::instance());
+        const QString nomLong = application ? application->longName() : QGuiApplication::applicationDisplayName();
+        fenetre->setWindowTitle(nomLong + QStringLiteral("--") + getObxExerciceName()
                                 + QStringLiteral("--") + lireTitreExercice(m_numExercice));
     }
     OmbrixCommonStatesV1::slotQuestionEntered();

@@ -10,6 +10,8 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStateMachine>
+#include <QScrollBar>
+#include <QTextEdit>
 #include <QtTest>
 
 #include "dotlinefixture.h"
@@ -185,6 +187,12 @@ private slots:
         QCOMPARE(ex->getObxEvaluation(), obx::evalA);
         QVERIFY(ex->getObxWidgetMessage()->isVisible());
         QCOMPARE(ex->obxScene()->items().size(), 0);
+        // The summary's picture and message show whole, with no scroll bar in the box.
+        QTextEdit *box = ex->getObxWidgetMessage()->teConsigne;
+        QVERIFY(!box->verticalScrollBar()->isVisible());
+        QVERIFY(!box->horizontalScrollBar()->isVisible());
+        QVERIFY(box->viewport()->height() >= box->document()->size().height());
+        QCOMPARE(box->verticalScrollBar()->value(), 0);
 
         const auto logs = ex->getObxLogs();
         QCOMPARE(logs.size(), 3);
@@ -709,6 +717,31 @@ private slots:
         ex->obxStateMachine()->postEvent(new StringEvent(QStringLiteral("exerciceVide")));
         QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("presentationExercices")) && ex->obxNumExercice() == 1, kWait);
         QVERIFY2(ex->obxSonConsigne().endsWith(QStringLiteral("/data/instructions/Devine1.ogg")), qPrintable(ex->obxSonConsigne()));
+    }
+
+    void instructionPicturesComeFromTheUnit()
+    {
+        DotlineFixture unit;
+        writeUnit(unit);
+        QTemporaryDir outside;
+        QImage(8, 8, QImage::Format_RGB32).save(outside.path() + QStringLiteral("/dehors.png"), "PNG");
+        std::unique_ptr<ExercicePointeClique> ex(launch<ExercicePointeClique>(unit));
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("presentationExercices")), kWait);
+        OmbrixExerciceWidgetMessageV1 *panel = ex->getObxWidgetMessage();
+        QCOMPARE(panel->obxDossierUnite(), QDir(unit.path()).absolutePath());
+
+        const QString dehors = outside.path() + QStringLiteral("/dehors.png");
+        panel->setObxConsigne(QStringLiteral("<img src=\"data/maison.png\"><img src=\"%1\"><img src=\":/evaluation/neutre\">").arg(dehors));
+        QTextDocument *doc = panel->teConsigne->document();
+        auto picture = [doc](const QString &src) {
+            const QVariant v = doc->resource(QTextDocument::ImageResource, QUrl(src));
+            return v.canConvert<QImage>() && v.type() != QVariant::ByteArray ? v.value<QImage>()
+                                                                             : QImage::fromData(v.toByteArray());
+        };
+        // The unit's own picture and the resources show; a file outside the unit does not.
+        QCOMPARE(picture(QStringLiteral("data/maison.png")).size(), QSize(400, 300));
+        QVERIFY(!picture(QStringLiteral(":/evaluation/neutre")).isNull());
+        QCOMPARE(picture(QUrl::fromLocalFile(dehors).toString()).size(), QSize(1, 1));
     }
 
     void missingUnitFolderDeletesTheExercise()
