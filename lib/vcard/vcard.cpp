@@ -10,6 +10,23 @@ namespace {
 const char *const kBegin = "BEGIN:VCARD";
 const char *const kEnd = "END:VCARD";
 
+bool isAsciiSpace(ushort c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+// The text without ASCII white space at either end (a no-break space is text).
+QString asciiTrimmed(const QString &text)
+{
+    int begin = 0;
+    int end = text.size();
+    while (begin < end && isAsciiSpace(text.at(begin).unicode()))
+        ++begin;
+    while (end > begin && isAsciiSpace(text.at(end - 1).unicode()))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
 bool sameParams(const QList<vCardParam> &a, const QList<vCardParam> &b)
 {
     return a == b;
@@ -131,7 +148,7 @@ bool vCard::isValid() const
 
 QString vCard::formattedName() const
 {
-    return property(QStringLiteral("FN")).value().trimmed();
+    return asciiTrimmed(property(QStringLiteral("FN")).value());
 }
 
 bool vCard::operator==(const vCard &other) const
@@ -166,11 +183,6 @@ QByteArray vCard::toByteArray(int version) const
 }
 
 namespace {
-
-bool isAsciiSpace(ushort c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
 
 // The line with ASCII white space removed at both ends and each inner run made one space;
 // other spaces (a no-break space) are text. Most lines are already simple and are given

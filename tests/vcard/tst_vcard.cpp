@@ -148,6 +148,11 @@ void TestVCard::readsSamples_data()
         << 1 << QStringLiteral("Zoé\u00a0\u00a0Roy")
         << QByteArray("BEGIN:VCARD\nVERSION:2.1\nFN:Zo\xc3\xa9\xc2\xa0\xc2\xa0Roy\nEND:VCARD") << QByteArray();
 
+    QTest::newRow("no-break spaces around the formatted name are kept")
+        << QByteArray("BEGIN:VCARD\nFN:\xc2\xa0Zo\xc3\xa9\xc2\xa0\nEND:VCARD")
+        << 1 << QStringLiteral("\u00a0Zoé\u00a0")
+        << QByteArray("BEGIN:VCARD\nVERSION:2.1\nFN:\xc2\xa0Zo\xc3\xa9\xc2\xa0\nEND:VCARD") << QByteArray();
+
     QTest::newRow("lower-case fn is not the formatted name")
         << QByteArray("BEGIN:VCARD\nfn:Jean\nEND:VCARD")
         << 1 << QString()
