@@ -65,6 +65,7 @@ private slots:
     void contributionDates_data();
     void contributionDates();
     void entityAndVersionTakeTheFirst();
+    void peerCardsAreReadWhole();
     void foreignPrefixReadsNothing();
     void twoGeneralElements();
     void educationalElements();
@@ -196,6 +197,38 @@ void TestLomXml::entityAndVersionTakeTheFirst()
     const QList<vCard> editors = r.obxLOMgetLifeCycleContributionEntities(QStringLiteral("editor"), QDate(2020, 2, 2));
     QCOMPARE(editors.size(), 1);
     QCOMPARE(editors.first().formattedName(), QStringLiteral("Premier"));
+}
+
+// Contributor cards as other editors write them: indented with the XML, a 3.0 card with a
+// folded name and two e-mails, a 2.1 card with a quoted-printable name.
+void TestLomXml::peerCardsAreReadWhole()
+{
+    const QByteArray xml = lomDocument(
+        QStringLiteral("<lom:lifeCycle><lom:contribute>%1<lom:entity><![CDATA[\n"
+                       "      BEGIN:VCARD\r\n      VERSION:3.0\r\n      FN:Marie-Claire de La Tour d'Au\r\n       vergne\r\n"
+                       "      EMAIL;TYPE=INTERNET:mc@example.org\r\n      EMAIL;TYPE=INTERNET:mc.tour@ecole.example\r\n"
+                       "      END:VCARD\r\n    ]]></lom:entity>"
+                       "<lom:entity>BEGIN:VCARD\r\nVERSION:2.1\r\nFN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:J=C3=A9r=C3=B4me=\r\n"
+                       " Lef=C3=A8vre\r\nEND:VCARD</lom:entity>"
+                       "<lom:date><lom:dateTime>2020-02-02</lom:dateTime></lom:date></lom:contribute></lom:lifeCycle>")
+            .arg(vocab(QStringLiteral("role"), QStringLiteral("author"))));
+    OmbrixLOMV1 r;
+    QVERIFY(r.obxLOMimportFromByteArray(xml));
+    const QList<vCard> authors = r.obxLOMgetLifeCycleContributionEntities(QStringLiteral("author"), QDate(2020, 2, 2));
+    QCOMPARE(authors.size(), 2);
+    QCOMPARE(authors.at(0).formattedName(), QStringLiteral("Marie-Claire de La Tour d'Auvergne"));
+    QCOMPARE(authors.at(0).count(), 3);
+    QCOMPARE(authors.at(0).properties().at(2).value(), QStringLiteral("mc.tour@ecole.example"));
+    QCOMPARE(authors.at(1).formattedName(), QStringLiteral("Jérôme Lefèvre"));
+
+    OmbrixLOMV1 again;
+    QVERIFY(again.obxLOMimportFromByteArray(r.obxLOMexportAsByteArray()));
+    const QList<vCard> back = again.obxLOMgetLifeCycleContributionEntities(QStringLiteral("author"), QDate(2020, 2, 2));
+    QCOMPARE(back.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        QVERIFY(back.at(i) == authors.at(i));
+        QCOMPARE(back.at(i).toByteArray(version21), authors.at(i).toByteArray(version21));
+    }
 }
 
 void TestLomXml::foreignPrefixReadsNothing()
