@@ -2,7 +2,7 @@
 //   xvfb-run -a -s "-screen 0 2048x1100x24" ./dotlineshot /tmp/shot [type]
 // type is pointeclique, suitecontinue, sauts (the default) or devine. Writes
 // /tmp/shot-<type>-presentation.png, -dots.png (dots and arrows half way), -reveal.png,
-// -giveup.png and -summary.png.
+// -giveup.png, -summary.png and -sequence.png.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGraphicsPixmapItem>
@@ -133,6 +133,9 @@ int main(int argc, char **argv)
     ex->getObxWidgetTelecommande()->ui->btnSuivant->click();
     QTest::qWaitFor([&] { return inState(ex, QStringLiteral("bilanExercice")); }, 10000);
     shoot(prefix + QStringLiteral("-summary.png"));
+    ex->getObxWidgetTelecommande()->ui->btnSuivant->click();
+    QTest::qWaitFor([&] { return inState(ex, QStringLiteral("bilanSequence")); }, 10000);
+    shoot(prefix + QStringLiteral("-sequence.png"));
     delete ex;
     return 0;
 }

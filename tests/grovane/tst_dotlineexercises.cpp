@@ -134,9 +134,12 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(inState(ex, QStringLiteral("presentationExercices")), kWait);
         QVERIFY(ex->getObxWidgetMessage()->isVisible());
         QCOMPARE(ex->obxQuestionPosee(), QStringLiteral("Cliquevite"));
+        QApplication::setActiveWindow(m_page);
         button(ex, "suivant")->click();
 
         QTRY_VERIFY_WITH_TIMEOUT(inState(ex, QStringLiteral("Question")), kWait);
+        QCOMPARE(QApplication::activeWindow(), m_page);
+        QCOMPARE(m_page->windowTitle(), QGuiApplication::applicationDisplayName() + QStringLiteral("--Pointe et Clique--Maisons"));
         QList<OmbrixStickyLabelV1 *> dots = ex->obxPastilles();
         QVERIFY(dots.size() == 5 || dots.size() == 3);
         QCOMPARE(dots.first()->obxStickLabelGetText(), QStringLiteral("1"));
