@@ -39,6 +39,29 @@ bool isFrameLine(const QByteArray &trimmed)
     return trimmed == "BEGIN:VCARD" || trimmed == "END:VCARD";
 }
 
+// Whether an indented line reads as a property of its own rather than the rest of a folded
+// value: it starts with a standard property name (or an X- name) and its ":" or ";".
+bool startsWithPropertyName(const QByteArray &trimmed)
+{
+    static const char *const names[] = {"ADR",   "AGENT", "BDAY",  "CATEGORIES", "CLASS", "EMAIL", "FN",    "GEO",
+                                        "KEY",   "LABEL", "LOGO",  "MAILER",     "N",     "NAME",  "NICKNAME",
+                                        "NOTE",  "ORG",   "PHOTO", "PRODID",     "PROFILE", "REV", "ROLE",
+                                        "SORT-STRING", "SOUND", "SOURCE", "TEL", "TITLE", "TZ", "UID", "URL",
+                                        "VERSION"};
+    int end = 0;
+    while (end < trimmed.size() && trimmed.at(end) != ':' && trimmed.at(end) != ';')
+        ++end;
+    if (end == trimmed.size() || end == 0)
+        return false;
+    const QByteArray head = trimmed.left(end);
+    if (head.startsWith("X-"))
+        return true;
+    for (const char *name : names)
+        if (head == name)
+            return true;
+    return false;
+}
+
 bool headIsQuotedPrintable(const QByteArray &trimmed, int colon)
 {
     const QList<QByteArray> pieces = trimmed.left(colon).split(';');
@@ -102,7 +125,7 @@ QList<QByteArray> logicalLines(const QByteArray &text)
                 last += line.mid(qMin(indent, openIndent));
                 continue;
             }
-            if (indent > openIndent && !trimmed.isEmpty()) {
+            if (indent > openIndent && !trimmed.isEmpty() && !startsWithPropertyName(trimmed)) {
                 if (last.endsWith('\r'))
                     last.chop(1);
                 last += line.mid(version30 ? openIndent + 1 : openIndent);
@@ -123,7 +146,7 @@ QList<QByteArray> logicalLines(const QByteArray &text)
         openIndent = indentOf(line);
         openQuotedPrintable = headIsQuotedPrintable(trimmed, colon);
         if (trimmed.startsWith("VERSION:"))
-            version30 = trimmed.mid(8).trimmed() != "2.1";
+            version30 = !trimmed.mid(8).trimmed().startsWith("2.");
     }
     return result;
 }

@@ -11,8 +11,8 @@ namespace vCardText {
 
 // The text's lines, each folded line joined again to the property line it continues.
 // A continuation is indented deeper than that property line (so a card that is indented as
-// a whole, as inside an XML element, is not joined), or follows a quoted-printable line
-// ending with "=". In a 3.0 block the line break and one white space character are removed;
+// a whole, as inside an XML element, is not joined) and does not start with a standard
+// property name, or follows a quoted-printable line ending with "=". In a 3.0 block the line break and one white space character are removed;
 // in 2.1 (and before any VERSION line) the white space is kept.
 QList<QByteArray> logicalLines(const QByteArray &text);
 

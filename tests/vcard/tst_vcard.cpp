@@ -120,6 +120,14 @@ void TestVCard::readsSamples_data()
         << 1 << QStringLiteral("Jean Dupont")
         << QByteArray("BEGIN:VCARD\nVERSION:2.1\nFN:Jean Dupont\nEMAIL:j@example.org\nEND:VCARD") << QByteArray();
 
+    // An indented line that starts with a property name is a property of its own.
+    QTest::newRow("indented property lines are not folds")
+        << QByteArray("BEGIN:VCARD\nVERSION:2.1\n FN:  Jean   Dupont \nNOTE:suite\n  EMAIL;INTERNET:j@example.org\n"
+                      "  X-ECOLE:Lyon\nEND:VCARD")
+        << 1 << QStringLiteral("Jean Dupont")
+        << QByteArray("BEGIN:VCARD\nVERSION:2.1\nFN: Jean Dupont\nNOTE:suite\nEMAIL;INTERNET:j@example.org\nX-ECOLE:Lyon\nEND:VCARD")
+        << QByteArray();
+
     QTest::newRow("indented end line closes the block")
         << QByteArray("BEGIN:VCARD\nFN:A\n END:VCARD\nBEGIN:VCARD\nFN:B\n  END:VCARD")
         << 2 << QStringLiteral("A")
