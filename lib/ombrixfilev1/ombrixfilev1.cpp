@@ -194,7 +194,13 @@ bool OmbrixFileV1::removeOwnFolder()
     if (m_workingFolder.path().isEmpty() || !isOwnFolder(path))
         return true;
     const QString own = canonical(path);
-    const bool removed = obxFileRemoveDirectory(path, 0);
+    bool removed = obxFileRemoveDirectory(path, 0);
+    // The file limit and the hidden-file rule guard folders of unknown origin. This one is
+    // the private folder this object made: a unit with many files or a hidden entry must
+    // not stay behind in the temporary folder. Links inside are removed, never followed.
+    if (!removed && isOwnFolder(path) && own != QDir::cleanPath(OmbrixFileV1AppFacts::homePath())
+        && own != QLatin1String("/") && own != canonical(QDir::currentPath()))
+        removed = QDir(own).removeRecursively();
     if (removed)
         m_ownFolders.removeAll(own);
     return removed;

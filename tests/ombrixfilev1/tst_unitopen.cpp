@@ -25,6 +25,8 @@ private slots:
     void removalLimits_data();
     void removalLimits();
     void removalRefusesForeignAndHomeFolders();
+    void ownFolderGoesWhole_data();
+    void ownFolderGoesWhole();
 
     void opensIndependentUnit();
     void opensPlainZip();
@@ -202,6 +204,69 @@ void TestUnitOpen::removalRefusesForeignAndHomeFolders()
     qputenv("HOME", savedHome);
     QVERIFY(!removed);
     QVERIFY(QFileInfo::exists(home + QStringLiteral("/notes.txt")));
+}
+
+void TestUnitOpen::ownFolderGoesWhole_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("assembled, destroyed") << "destroy";
+    QTest::newRow("opened, destroyed") << "open-destroy";
+    QTest::newRow("opened, re-initialised") << "open-init";
+    QTest::newRow("opened, opened again") << "open-open";
+}
+
+// The file limit and the hidden-file rule do not keep the object's own private folder
+// in the temporary folder: a unit with many files or a hidden entry goes whole, and a
+// link inside it is removed without being followed.
+void TestUnitOpen::ownFolderGoesWhole()
+{
+    QFETCH(QString, how);
+    const QString foreign = m_root.path() + QStringLiteral("/foreign");
+    QVERIFY(writeFile(foreign + QStringLiteral("/keep.txt"), "keep"));
+    const QStringList before = tempFolders();
+
+    const QString package = m_root.path() + QStringLiteral("/many-hidden.zip");
+    {
+        QuaZip zip(package);
+        QVERIFY(zip.open(QuaZip::mdCreate));
+        QStringList names{QStringLiteral(".hidden"), QStringLiteral("data/.cache")};
+        for (int i = 0; i < 250; ++i)
+            names << QStringLiteral("data/p%1.txt").arg(i);
+        for (const QString &name : qAsConst(names)) {
+            QuaZipFile f(&zip);
+            QVERIFY(f.open(QIODevice::WriteOnly, QuaZipNewInfo(name)));
+            f.write("x");
+            f.close();
+        }
+        zip.close();
+    }
+
+    QString path;
+    {
+        OmbrixFileV1 unit;
+        if (how == QLatin1String("destroy")) {
+            path = unit.obxFileGetUnitDirectory()->absolutePath();
+            for (int i = 0; i < 250; ++i)
+                QVERIFY(writeFile(path + QStringLiteral("/data/p%1.png").arg(i), "x"));
+            QVERIFY(writeFile(path + QStringLiteral("/.hidden"), "x"));
+        } else {
+            QVERIFY(unit.obxFileOpen(package));
+            path = unit.obxFileGetUnitDirectory()->absolutePath();
+            QCOMPARE(QDir(path + QStringLiteral("/data")).entryList(QDir::Files | QDir::Hidden).size(), 251);
+        }
+        QVERIFY(QFile::link(foreign, path + QStringLiteral("/data/out")));
+
+        if (how == QLatin1String("open-init")) {
+            QVERIFY(unit.obxFileInit());
+            QVERIFY(!QFileInfo::exists(path));
+        } else if (how == QLatin1String("open-open")) {
+            QVERIFY(unit.obxFileOpen(fixture(QStringLiteral("good.zip"))));
+            QVERIFY(!QFileInfo::exists(path));
+        }
+    }
+    QVERIFY(!QFileInfo::exists(path));
+    QCOMPARE(tempFolders(), before);
+    QCOMPARE(readFile(foreign + QStringLiteral("/keep.txt")), QByteArray("keep"));
 }
 
 void TestUnitOpen::opensIndependentUnit()
