@@ -8,7 +8,11 @@
 #include <QDomDocument>
 #include <QLocale>
 
+#include <QRandomGenerator>
+
+#include <csignal>
 #include <memory>
+#include <sys/resource.h>
 
 using namespace UnitTest;
 
@@ -52,6 +56,8 @@ private slots:
     void failedSaveKeepsPreviousUnit_data();
     void failedSaveKeepsPreviousUnit();
     void unwritableFolder();
+    void failedWriteKeepsPreviousUnit_data();
+    void failedWriteKeepsPreviousUnit();
     void setFileList();
     void nonAsciiNames();
 
@@ -454,6 +460,70 @@ void TestUnitPack::unwritableFolder()
     QVERIFY(!saved);
     QCOMPARE(readFile(target + QStringLiteral("/unit.obx")), previous);
     QTRY_COMPARE(failureBoxes().size(), 1);
+}
+
+void TestUnitPack::failedWriteKeepsPreviousUnit_data()
+{
+    QTest::addColumn<QString>("problem");
+    // Each fails even for a user whom folder permissions do not stop.
+    QTest::newRow("disk full while writing") << "full";
+    QTest::newRow("target is a folder") << "folder";
+    QTest::newRow("target under a regular file") << "under-file";
+}
+
+void TestUnitPack::failedWriteKeepsPreviousUnit()
+{
+    QFETCH(QString, problem);
+
+    OmbrixFileV1 unit;
+    const QString folder = unit.obxFileGetUnitDirectory()->absolutePath();
+    QStringList files = makeUnit(folder);
+    const QString place = m_root.path() + QStringLiteral("/write-") + problem;
+    QVERIFY(QDir().mkpath(place));
+    QString destination = place + QStringLiteral("/unit.obx");
+    QString previousPath = destination;
+
+    if (problem == QLatin1String("full")) {
+        QVERIFY(unit.obxFileExport(destination, files, folder, QStringLiteral("obx"), true));
+        // Bytes that do not compress push the new archive past the file size limit.
+        QByteArray noise(512 * 1024, Qt::Uninitialized);
+        QRandomGenerator generator(7);
+        generator.fillRange(reinterpret_cast<quint32 *>(noise.data()), noise.size() / 4);
+        QVERIFY(writeFile(folder + QStringLiteral("/data/noise.bin"), noise));
+        files << folder + QStringLiteral("/data/noise.bin");
+    } else if (problem == QLatin1String("folder")) {
+        // The final rename cannot replace a folder that holds something.
+        QVERIFY(writeFile(destination + QStringLiteral("/inside.txt"), "inside"));
+        previousPath = destination + QStringLiteral("/inside.txt");
+    } else {
+        QVERIFY(writeFile(place + QStringLiteral("/plain"), "plain"));
+        previousPath = place + QStringLiteral("/plain");
+        destination = previousPath + QStringLiteral("/unit.obx");
+    }
+    const QByteArray previous = readFile(previousPath);
+    QVERIFY(!previous.isEmpty());
+    const QStringList placeBefore = tree(place);
+
+    bool saved = false;
+    if (problem == QLatin1String("full")) {
+        struct rlimit saved_limit;
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved_limit), 0);
+        struct rlimit small = saved_limit;
+        small.rlim_cur = 256 * 1024;
+        auto *previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        saved = unit.obxFileExport(destination, files, folder, QStringLiteral("obx"), true);
+        ::setrlimit(RLIMIT_FSIZE, &saved_limit);
+        std::signal(SIGXFSZ, previousHandler);
+    } else {
+        saved = unit.obxFileExport(destination, files, folder, QStringLiteral("obx"), true);
+    }
+    QVERIFY(!saved);
+    QVERIFY(!unit.obxFileLastError().isEmpty());
+    QCOMPARE(readFile(previousPath), previous);
+    // No half-written archive stays beside the target.
+    QCOMPARE(tree(place), placeBefore);
+    QTRY_VERIFY(!failureBoxes().isEmpty());
 }
 
 void TestUnitPack::setFileList()
