@@ -6,11 +6,7 @@
 #include <QSignalMapper>
 #include <QVBoxLayout>
 
-#ifdef OMBRIX_HAVE_OMBRIXFLATBOUTONV1
 #include "ombrixflatboutonv1.h"
-#else
-#include <QPushButton>
-#endif
 
 static void initNumericPadResources()
 {
@@ -58,17 +54,10 @@ OmbrixNumericLinearPadv1::OmbrixNumericLinearPadv1(float keySize, QWidget *paren
     for (const QString &name : names) {
         const QString normal = QStringLiteral(":/keys/") + name;
         const QString hover = normal + QStringLiteral("_hover");
-#ifdef OMBRIX_HAVE_OMBRIXFLATBOUTONV1
         auto *key = new OmbrixFlatBoutonV1(this);
         key->setIconeNormale(normal);
         key->setIconeSurvol(hover);
         key->setIconePressed(hover);
-#else
-        auto *key = new QPushButton(this);
-        key->setStyleSheet(QStringLiteral("QPushButton{border:none;border-image:url(%1);}"
-                                          "QPushButton:hover,QPushButton:pressed{border-image:url(%2);}")
-                               .arg(normal, hover));
-#endif
         key->setObjectName(name);
         key->setFixedSize(side, side);
         ui->hl_keys->addWidget(key);

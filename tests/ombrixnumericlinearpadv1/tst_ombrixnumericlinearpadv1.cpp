@@ -3,6 +3,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "ombrixflatboutonv1.h"
 #include "ombrixnumericlinearpadv1.h"
 
 class TestNumericPad : public QObject
@@ -75,6 +76,11 @@ private slots:
             const QString name = key->objectName();
             QCOMPARE(QPixmap(QStringLiteral(":/keys/") + name).size(), QSize(90, 90));
             QCOMPARE(QPixmap(QStringLiteral(":/keys/") + name + QStringLiteral("_hover")).size(), QSize(90, 90));
+            // Flat picture buttons: the key's picture, and the lighter one under the mouse and pressed.
+            QVERIFY(qobject_cast<OmbrixFlatBoutonV1 *>(key));
+            QCOMPARE(key->property("IconeNormale").toString(), QStringLiteral(":/keys/") + name);
+            QCOMPARE(key->property("IconeSurvol").toString(), QStringLiteral(":/keys/") + name + QStringLiteral("_hover"));
+            QCOMPARE(key->property("IconePressed").toString(), QStringLiteral(":/keys/") + name + QStringLiteral("_hover"));
         }
     }
 };
