@@ -80,6 +80,28 @@ void appendEscaped(const QString &text, QString *out)
     }
 }
 
+QString xmlAllowedText(const QString &text)
+{
+    const int size = text.size();
+    const QChar *data = text.constData();
+    int i = 0;
+    while (i < size && data[i].unicode() >= 0x20 && data[i].unicode() < 0xD800)
+        ++i;
+    if (i == size)
+        return text;
+    QString kept = text.left(i);
+    for (; i < size; ++i) {
+        const QChar c = data[i];
+        if (c.isHighSurrogate() && i + 1 < size && data[i + 1].isLowSurrogate()) {
+            kept.append(c).append(data[i + 1]);
+            ++i;
+        } else if (isXmlChar(c.unicode())) {
+            kept.append(c);
+        }
+    }
+    return kept;
+}
+
 bool appendValue(const QVariant &value, int level, QString *out, QString *errorText)
 {
     indent(level, out);

@@ -491,6 +491,12 @@ void TestMaiaObject::writerMatchesTheDomWriter_data()
     QTest::newRow("line ends and tabs") << QVariant(QStringLiteral("a\r\nb\tc\n"));
     QTest::newRow("blanks") << QVariant(QStringLiteral("   "));
     QTest::newRow("accents") << QVariant(QStringLiteral("\u00e9l\u00e8ve \u0153 \u20ac"));
+    // Only what XML forbids is dropped, on both roads.
+    QTest::newRow("beyond the BMP and forbidden characters")
+            << QVariant(QStringLiteral("a\u0001b\uFFFE") + QChar(0xD800) + QStringLiteral("c \U0001F600 d"));
+    QVariantMap smiley;
+    smiley[QStringLiteral("k \U0001F600")] = QStringLiteral("\U0001F600");
+    QTest::newRow("beyond the BMP in a key") << QVariant(smiley);
     QTest::newRow("bytes") << QVariant(QByteArray("\x00\xff", 2));
     QTest::newRow("empty bytes") << QVariant(QByteArray());
     QTest::newRow("date") << QVariant(QDateTime(QDate(2026, 2, 3), QTime(4, 5, 6)));
