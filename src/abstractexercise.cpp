@@ -68,6 +68,7 @@ AbstractExercise::AbstractExercise(QWidget *parent, const QString &unitDir)
     , m_numPastille(0)
     , m_nbPastillesAffichees(0)
     , m_nbPastillesExercice(0)
+    , m_nbPastillesQuestion(0)
     , m_nbClics(0)
     , m_afficheNumeros(false)
     , m_valeurDepart(0)
@@ -517,6 +518,7 @@ void AbstractExercise::terminePreparation()
 {
     connect(m_mapperPastilles, &QSignalMapper::mappedString, this, &AbstractExercise::slotPastilleClicked,
             Qt::UniqueConnection);
+    m_nbPastillesQuestion = m_pastilles.size();
     construitFleches();
     AbstractExercise::slotInitQuestionEntered();
     m_chronoQuestion.restart();
@@ -692,7 +694,7 @@ void AbstractExercise::slotFinCorrectionQuestionEntered()
 
 void AbstractExercise::construitLog()
 {
-    const int nbPastilles = m_pastilles.size();
+    const int nbPastilles = m_nbPastillesQuestion;
     setObxLogLine(m_questionPosee, m_reponseDonnee, m_score, nbPastilles, int(getObxEvaluation()), m_reponseAttendue,
                   m_tempsQuestion, QString(), QString());
     if (m_debug) {

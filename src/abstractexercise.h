@@ -173,6 +173,9 @@ protected:
     int m_numPastille;
     int m_nbPastillesAffichees;
     int m_nbPastillesExercice;
+    // Dots of the current (or last) question, for the log lines: the summary's line comes
+    // after its scene is cleared.
+    int m_nbPastillesQuestion;
     int m_nbClics;
     QMap<int, QStringList> m_cheminsImages;
     QMap<int, QStringList> m_titresImages;

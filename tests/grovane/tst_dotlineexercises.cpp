@@ -206,6 +206,8 @@ private slots:
         QCOMPARE(logs.value(0).value(QStringLiteral("expected")), QStringLiteral("Exercice réalisé"));
         QCOMPARE(logs.value(0).value(QStringLiteral("exerciceName")), QStringLiteral("Pointe et Clique"));
         QCOMPARE(logs.value(2).value(QStringLiteral("score")), QStringLiteral("100"));
+        // The summary's line counts the dots of the exercise's last question (5 + 3 in all).
+        QCOMPARE(logs.value(2).value(QStringLiteral("nbPrintedQuestions")), QString::number(8 - dots.size()));
         QCOMPARE(logs.value(2).value(QStringLiteral("question")), QStringLiteral("Cliquevite"));
         QVERIFY(logs.value(2).value(QStringLiteral("answer")).startsWith(QStringLiteral("Exercice terminé -- Nombre Clics Faux : 2")));
 
