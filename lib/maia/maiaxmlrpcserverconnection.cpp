@@ -85,6 +85,12 @@ void MaiaXmlRpcServerConnection::readFromSocket()
         }
     }
 
+    // A refused header stays and its length applies to whatever comes next:
+    // the same limit as for a POST, or a peer could fill memory while we wait.
+    if (header->contentLength() > maximumBodySize) {
+        refuse(413, QStringLiteral("Payload Too Large"));
+        return;
+    }
     if (clientConnection->bytesAvailable() >= header->contentLength()) {
         const QByteArray body = clientConnection->readAll();
         handleCall(QString::fromUtf8(body.constData()));

@@ -89,6 +89,7 @@ private slots:
     void ourClientAgainstPython();
     void faultsFromPython();
     void pathIsKept();
+    void twoClientsShareTheManager();
     void pythonAgainstOurServer();
 
 private:
@@ -201,6 +202,43 @@ void TestMaiaInterop::pathIsKept()
     QCOMPARE(QString::fromUtf8(info.value(QStringLiteral("userAgent")).toByteArray()),
              QStringLiteral("grovane-dotline/1.1.4 libmaia/0.2nubrant1"));
     QCOMPARE(QString::fromUtf8(info.value(QStringLiteral("contentType")).toByteArray()), QStringLiteral("text/xml"));
+}
+
+void TestMaiaInterop::twoClientsShareTheManager()
+{
+    // Two endpoints of the same peer, calls interleaved: each answer goes to
+    // the client that sent it, and to the slots of that very call.
+    MaiaXmlRpcClient files(QUrl(peer->url(QStringLiteral("/index.php"))));
+    MaiaXmlRpcClient library(QUrl(peer->url(QStringLiteral("/Xserver2.php"))));
+    Receiver filesReceiver;
+    Receiver libraryReceiver;
+    for (int i = 0; i < 6; ++i) {
+        files.call(QStringLiteral("echo"), {QStringLiteral("files %1").arg(i)}, &filesReceiver,
+                   SLOT(rpcAnswer(QVariant&,QNetworkReply*)), &filesReceiver, SLOT(rpcFault(int,QString)));
+        library.call(QStringLiteral("echo"), {i}, &libraryReceiver, SLOT(rpcAnswer(QVariant&,QNetworkReply*)),
+                     &libraryReceiver, SLOT(rpcFault(int,QString)));
+    }
+    library.call(QStringLiteral("fail"), {9, QStringLiteral("library")}, &libraryReceiver,
+                 SLOT(rpcAnswer(QVariant&,QNetworkReply*)), &libraryReceiver, SLOT(rpcFault(int,QString)));
+    QTRY_VERIFY_WITH_TIMEOUT(filesReceiver.count() == 6 && libraryReceiver.count() == 7, 30000);
+    QTest::qWait(100);
+    QCOMPARE(filesReceiver.count(), 6);
+    QCOMPARE(libraryReceiver.count(), 7);
+    QVERIFY(filesReceiver.codes.isEmpty());
+    QStringList texts;
+    for (const QVariant &value : qAsConst(filesReceiver.values))
+        texts.append(QString::fromUtf8(value.toByteArray()));
+    texts.sort();
+    QCOMPARE(texts, (QStringList{"files 0", "files 1", "files 2", "files 3", "files 4", "files 5"}));
+    QList<int> numbers;
+    for (const QVariant &value : qAsConst(libraryReceiver.values)) {
+        QCOMPARE(value.userType(), int(QMetaType::Int));
+        numbers.append(value.toInt());
+    }
+    std::sort(numbers.begin(), numbers.end());
+    QCOMPARE(numbers, (QList<int>{0, 1, 2, 3, 4, 5}));
+    QCOMPARE(libraryReceiver.codes, QList<int>{9});
+    QCOMPARE(libraryReceiver.texts, QStringList{QStringLiteral("library")});
 }
 
 void TestMaiaInterop::pythonAgainstOurServer()

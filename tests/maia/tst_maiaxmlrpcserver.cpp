@@ -132,6 +132,7 @@ private slots:
     void bodyLongerOrShorterThanItsLength();
     void oversizedRequestsAreTurnedAway_data();
     void oversizedRequestsAreTurnedAway();
+    void refusedHeaderKeepsTheBodyLimit();
     void allowList_data();
     void allowList();
     void listensOnLoopbackByDefault();
@@ -342,6 +343,20 @@ void TestMaiaXmlRpcServer::oversizedRequestsAreTurnedAway()
     QVERIFY(peer.waitClosed());
     QVERIFY2(peer.received.startsWith("HTTP/1.1 " + status + " "), peer.received.constData());
     QVERIFY(peer.received.contains("Connection: close\r\n"));
+}
+
+void TestMaiaXmlRpcServer::refusedHeaderKeepsTheBodyLimit()
+{
+    logged.clear();
+    previousHandler = qInstallMessageHandler(recordMessage);
+    RawPeer peer(server->listeningPort());
+    peer.send("PUT / HTTP/1.1\r\nHost: x\r\nContent-Length: 999999999\r\n\r\n");
+    QTRY_VERIFY_WITH_TIMEOUT(logged.contains(QLatin1String("Invalid Header")), 10000);
+    qInstallMessageHandler(previousHandler);
+    // What follows would be awaited as a body of that length.
+    peer.send(QByteArray(4096, 'a'));
+    QVERIFY(peer.waitClosed());
+    QVERIFY2(peer.received.startsWith("HTTP/1.1 413 "), peer.received.constData());
 }
 
 void TestMaiaXmlRpcServer::allowList_data()
