@@ -248,8 +248,9 @@ void OmbrixApplicationV1::detachUpdateRequestMemory()
         return;
     d->updateRequestMemory->detach();
     // A segment left behind by a crashed process would keep silencing the update check.
-    if (QFile::exists(d->updateRequestMemory->nativeKey()))
+    if (QFile::exists(d->updateRequestMemory->nativeKey())) {
         OMBRIX_LOG_DEBUG << "YES" << this;
+    }
 }
 
 void OmbrixApplicationV1::emitDownloaded(QString s)

@@ -93,7 +93,8 @@ void OmbrixSplashScreenV1::updateLoadingMessage()
     } else {
         m_loadingTimer->stop();
         showMessage(QObject::tr("Chargement terminé.") + QStringLiteral(" Version : %1")
-                    .arg(QCoreApplication::applicationVersion()), Qt::AlignBottom | Qt::AlignHCenter);
+                    .arg(QCoreApplication::applicationVersion()) + QStringLiteral("~revno284"),
+                    Qt::AlignBottom | Qt::AlignHCenter);
     }
 }
 

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTemporaryDir>
@@ -24,13 +25,20 @@ class TestCommandLine : public QObject
         return env;
     }
     QString logFile() const { return home->filePath("grovane/ombrix-quendis/logs/grovane-dotline.log"); }
+    // Sign-on calls only: the first process on the machine also sends its update request
+    // to the same stand-in, depending on who holds the update marker.
     int signOnRequests()
     {
         QNetworkAccessManager plain;
         QNetworkReply *r = plain.get(QNetworkRequest(QUrl(qEnvironmentVariable("OMBRIX_STANDIN_BASE") + "__requests")));
         QSignalSpy done(r, &QNetworkReply::finished);
         done.wait(20000);
-        const int n = QJsonDocument::fromJson(r->readAll()).array().size();
+        int n = 0;
+        const QJsonArray seen = QJsonDocument::fromJson(r->readAll()).array();
+        for (const QJsonValue &request : seen) {
+            if (request.toObject().value("path").toString().endsWith("login.php"))
+                ++n;
+        }
         delete r;
         return n;
     }

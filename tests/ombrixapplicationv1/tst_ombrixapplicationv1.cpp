@@ -136,10 +136,15 @@ private slots:
         fake.write(QByteArray(4096, '\x7f'));
         fake.close();
         QVERIFY(QDir(dir.path()).mkdir("sub"));
+        // Sorted between the two plugins: a real library, but no Qt plugin.
+        QVERIFY(QFile::copy(src.filePath("libnotplugin.so"), dir.filePath("libb-notplugin.so")));
+        qunsetenv("OMBRIX_NOTPLUGIN_LOADED");
 
         QList<QObject *> list;
         QVERIFY(loadPlugins(list, dir.path()));
         QCOMPARE(list.size(), 2);
+        // Skipped without being loaded: its code never ran.
+        QVERIFY(!qEnvironmentVariableIsSet("OMBRIX_NOTPLUGIN_LOADED"));
         QCOMPARE(list.at(0)->objectName(), QStringLiteral("aplug"));
         QCOMPARE(list.at(1)->objectName(), QStringLiteral("Bplug"));
         // A second call replaces the list.
@@ -150,6 +155,11 @@ private slots:
         QVERIFY(list.isEmpty());
         // Nothing beside this test's executable.
         QVERIFY(OmbrixApplicationV1::plugins().isEmpty());
+
+        // The fixture does run code when something loads it.
+        QLibrary plain(dir.filePath("libb-notplugin.so"));
+        QVERIFY2(plain.load(), qPrintable(plain.errorString()));
+        QVERIFY(qEnvironmentVariableIsSet("OMBRIX_NOTPLUGIN_LOADED"));
     }
 };
 

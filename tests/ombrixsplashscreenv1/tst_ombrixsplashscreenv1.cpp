@@ -81,8 +81,12 @@ private slots:
         OmbrixSplashScreenV1 *splash = new OmbrixSplashScreenV1(nullptr, true, Qt::WindowNoState);
         splash->show();
         splash->startLoading(4000);
-        QTRY_VERIFY_WITH_TIMEOUT(splash->message().contains(QStringLiteral("25%")), 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(splash->message().contains(QStringLiteral("Version : 1.1.4")), 30000);
+        const QString counting = QObject::tr("Chargement en cours, merci de patienter ... %1%");
+        QTRY_COMPARE_WITH_TIMEOUT(splash->message(), counting.arg(25), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(splash->message(), counting.arg(50), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(splash->message(),
+                                  QObject::tr("Chargement terminé.") + QStringLiteral(" Version : 1.1.4~revno284"),
+                                  30000);
         splash->close();
     }
 };
