@@ -1,5 +1,7 @@
-// Encodes and decodes a response of 5,000 structs (about 1 MB in Python's layout) with our codec
-// and, on the same document, with Python's xmlrpc.client; prints both rates.
+// Encodes and decodes a response of about 1 MB (an array of structs with a string, an int,
+// a double and a date each) with our codec and, on the same document, with Python's
+// xmlrpc.client; prints the document's size, both rates and their ratio.
+//   maia_bench [ROUNDS [STRUCTS]]
 #include "maiaobject.h"
 
 #include <QCoreApplication>
@@ -13,11 +15,14 @@
 
 namespace {
 
-QVariant sampleValue()
+// Our documents are indented (one space per level): 1,600 such structs make about 1 MB.
+constexpr int defaultStructs = 1600;
+
+QVariant sampleValue(int structs)
 {
     QVariantList items;
     const QDateTime base(QDate(2026, 9, 1), QTime(8, 0, 0));
-    for (int i = 0; i < 5000; ++i) {
+    for (int i = 0; i < structs; ++i) {
         QVariantMap item;
         item[QStringLiteral("id")] = i;
         item[QStringLiteral("titre")] = QStringLiteral("\u00e9l\u00e9phant %1").arg(i);
@@ -38,10 +43,11 @@ double seconds(const QElapsedTimer &timer, int rounds)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const int rounds = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10;
+    const int rounds = qMax(1, argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10);
+    const int structs = qMax(1, argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : defaultStructs);
     QTextStream out(stdout);
 
-    const QVariant value = sampleValue();
+    const QVariant value = sampleValue(structs);
     QString document = MaiaObject::prepareResponse(value);
     const double megabytes = document.toUtf8().size() / 1e6;
 
@@ -61,7 +67,7 @@ int main(int argc, char **argv)
         object->parseResponse(document, nullptr);
     }
     const double ourDecode = seconds(timer, rounds);
-    if (decoded != 5000 * rounds) {
+    if (decoded != structs * rounds) {
         out << "decoding lost items: " << decoded << "\n";
         return 1;
     }
@@ -89,13 +95,15 @@ int main(int argc, char **argv)
     out.setRealNumberNotation(QTextStream::FixedNotation);
     out.setRealNumberPrecision(1);
     out.setRealNumberPrecision(2);
-    out << "document: 5000 structs of 4 members, ours " << megabytes << " MB (indented), python's own "
-        << pyMegabytes << " MB; " << rounds << " rounds; times per document\n";
+    out << "document: " << structs << " structs of 4 members, " << megabytes
+        << " MB as we write it (indented); python writes the same values in " << pyMegabytes << " MB; "
+        << rounds << " rounds; times per document\n";
     out.setRealNumberPrecision(1);
     auto line = [&](const char *what, double ours, double theirs) {
-        out << what << ": ours " << ours * 1000 << " ms (" << 5000 / ours << " structs/s), python "
-            << theirs * 1000 << " ms (" << 5000 / theirs << " structs/s), ours " << qSetRealNumberPrecision(2)
-            << theirs / ours << qSetRealNumberPrecision(1) << "x as fast\n";
+        out << what << ": ours " << ours * 1000 << " ms (" << megabytes / ours << " MB/s, " << structs / ours
+            << " structs/s), python " << theirs * 1000 << " ms (" << megabytes / theirs << " MB/s, "
+            << structs / theirs << " structs/s), ratio " << qSetRealNumberPrecision(2)
+            << theirs / ours << qSetRealNumberPrecision(1) << " (ours / python speed)\n";
     };
     line("encode", ourEncode, pyEncode);
     line("decode", ourDecode, pyDecode);
