@@ -66,8 +66,9 @@ int scoreFromClicks(int dotsShown, int wrongClicks)
 {
     if (dotsShown <= 0)
         return 0;
+    // More wrong clicks than dots would give a negative percentage.
     const int score = int(std::ceil(100.0 * (dotsShown - wrongClicks) / dotsShown));
-    return qBound(0, score, 100);
+    return qMax(0, score);
 }
 
 int evaluationFromScore(int score)

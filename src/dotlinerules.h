@@ -23,7 +23,7 @@ QString shortTimeText(const QString &longText);
 
 // Point and click: share of the questions not given up, never below zero, 0 without questions.
 int scoreFromAbandons(int questions, int abandons);
-// Other types: share of the dots shown that were not missed, rounded up, kept within 0..100;
+// Other types: share of the dots shown that were not missed, rounded up, never below zero;
 // 0 when no dot was shown.
 int scoreFromClicks(int dotsShown, int wrongClicks);
 // Evaluation rank (0 = A .. 3 = D) of a score.
