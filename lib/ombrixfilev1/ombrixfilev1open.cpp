@@ -105,6 +105,7 @@ bool OmbrixFileV1::unpackInto(const QString &fileName, const QString &folder, QS
     for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
         QuaZipFileInfo64 info;
         if (!zip.getCurrentFileInfo(&info)) {
+            qWarning("testRead(): file.getFileName(): %d", zip.getZipError());
             m_lastError = tr("Entrée illisible dans %1 (erreur %2).").arg(fileName).arg(zip.getZipError());
             return false;
         }

@@ -42,6 +42,7 @@ private slots:
     void caps_data();
     void caps();
     void secondOpenStartsFresh();
+    void deeplyNestedMetadata();
     void unwritableEntryFails();
 
 private:
@@ -498,6 +499,17 @@ void TestUnitOpen::secondOpenStartsFresh()
     QCOMPARE(unit.obxFileGetVersion(), QStringLiteral("1.0"));
     // A holder of the first record keeps it intact.
     QCOMPARE(firstRecord->obxLOMgetGeneralTitle(QStringLiteral("fre")), QStringLiteral("Le chat"));
+}
+
+void TestUnitOpen::deeplyNestedMetadata()
+{
+    // The unit opens with its files; metadata nested beyond reason is not read.
+    OmbrixFileV1 unit;
+    QVERIFY(unit.obxFileOpen(fixture(QStringLiteral("deep-lom.zip"))));
+    const QString dir = unit.obxFileGetUnitDirectory()->absolutePath();
+    QCOMPARE(unit.obxFileGetFileList(false), QStringList{dir + QStringLiteral("/ok.txt")});
+    QCOMPARE(unit.obxFileGetTitle(), QString());
+    QCOMPARE(unit.obxFileGetLOM()->obxLOMgetGeneralTitle(QStringLiteral("fre")), QString());
 }
 
 void TestUnitOpen::unwritableEntryFails()

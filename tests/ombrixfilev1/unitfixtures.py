@@ -103,6 +103,9 @@ def crafted(out, outside):
     data[offset] ^= 0xFF
     open(out + "/badcrc.zip", "wb").write(bytes(data))
     plain_zip(out + "/bomb.zip", [("zeros.bin", b"\0" * (20 * 1024 * 1024))])
+    # Metadata nested deep enough to overflow a naive DOM parser.
+    plain_zip(out + "/deep-lom.zip", [("lom.xml", b"<lom:lom>" + b"<a>" * 100000 + b"</a>" * 100000 + b"</lom:lom>"),
+                                      ("ok.txt", b"fine")])
     plain_zip(out + "/many.zip", [("f%03d.txt" % i, b"x") for i in range(50)])
 
 
