@@ -2,7 +2,9 @@
 #include <QTemporaryDir>
 
 #include "ombrixapplicationv1.h"
+#include "ombrixidentitesv1.h"
 #include "ombrixloggerv1.h"
+#include "ombrixmultimediasettingsv1.h"
 
 void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message);
 
@@ -31,6 +33,18 @@ static int runChild(const QString &mode, int argc, char **argv)
             OMBRIX_LOG_TRACE << "ligne" << i;
         QTimer::singleShot(0, &app, &QCoreApplication::quit);
         return app.exec();
+    }
+    if (mode == QLatin1String("--unnamed-child")) {
+        // Without a version the constructor stops after the identity: no audio settings.
+        int count = 1;
+        char *args[] = {argv[0], nullptr};
+        OmbrixApplicationV1 app(count, args, QStringLiteral("grovane-dotline"), QString(),
+                                QStringLiteral("nubrant.example"), QStringLiteral("Nubrant"), QStringLiteral("2.0"));
+        if (app.multimediaSettings())
+            return 2;
+        if (app.identities()->objectName() != QLatin1String("OmbrixApplicationV1/OmbrixIdentitesV1"))
+            return 3;
+        return app.unitVersion() == QLatin1String("2.0") ? 0 : 4;
     }
     return -1;
 }
@@ -102,6 +116,18 @@ private slots:
         QCOMPARE(lines.size(), 501);
         QVERIFY(lines.last().startsWith("[F] "));
         QVERIFY(lines.last().contains("la fin"));
+    }
+
+    void withoutVersionNoAudioSettings()
+    {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("ASAN_OPTIONS", "detect_leaks=0");
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {"--unnamed-child"});
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
     }
 
     void everyLineBeforeExitIsInTheFile()

@@ -102,6 +102,28 @@ private slots:
         QCOMPARE(b.obxStyleSheet(), b.styleSheet());
     }
 
+    // Each state takes its own picture; a missing file leaves that state without one.
+    void picturesOfEveryState()
+    {
+        const QString pic = QStringLiteral(OMBRIX_TEST_SOURCE_DIR "/CMakeLists.txt");
+        const QString other = QStringLiteral(OMBRIX_TEST_SOURCE_DIR "/tst_ombrixflatboutonv1.cpp");
+        OmbrixFlatBoutonV1 b;
+        b.setIcones(pic, other, QStringLiteral("/no/such/picture.png"), pic);
+        QCOMPARE(b.iconePressed(), QString());
+        b.show();
+        const QString stretched = "border-image:url('%1');image-position: center;";
+        QCOMPARE(b.styleSheet(),
+                 "QPushButton{border: none; color:rgba(0,0,0,255);background-repeat: no-repeat;background-color:rgba(0,0,0,0);"
+                 + stretched.arg(pic) + "}\n"
+                 "QPushButton:hover{color:rgba(0,0,255,255);background-color:rgba(0,0,0,0);"
+                 + stretched.arg(other) + "image-position: center;}\n"
+                 "QPushButton:pressed{color:rgba(0,0,255,255);background-color:rgba(0,0,0,0);image-position: center;}\n"
+                 "QPushButton:disabled{border: none; color:rgba(160,160,164,255);background-color:rgba(0,0,0,0);"
+                 + stretched.arg(pic) + "image-position: center;}\n"
+                 "QToolTip {background: #f5ffbb; color: black; border-color: #000; border-width: 1px; border-style:solid; }\n"
+                 "QPushButton:focus {border: none;outline: none;}");
+    }
+
     void readBack()
     {
         OmbrixFlatBoutonV1 b;
