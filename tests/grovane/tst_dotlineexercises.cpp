@@ -709,6 +709,59 @@ private slots:
         QCOMPARE(ex->obxScore(), 100);
     }
 
+    void sequenceInstructionKeepsTheFirstExercisesValues()
+    {
+        DotlineFixture unit;
+        writeUnit(unit, {{QStringLiteral("sauts/consigneSequence"), QStringLiteral("<p>De %pas% en %pas%, ordre %ordre%</p>")},
+                         {QStringLiteral("sauts/1/SautsStartValue"), 10},
+                         {QStringLiteral("sauts/1/SautsStepValue"), 5},
+                         {QStringLiteral("sauts/1/SautsAscendingOrder"), true},
+                         {QStringLiteral("sauts/2/SautsStartValue"), 100},
+                         {QStringLiteral("sauts/2/SautsStepValue"), 50},
+                         {QStringLiteral("sauts/2/SautsAscendingOrder"), false}});
+        QFile(unit.path() + QStringLiteral("/data/instructions/Sauts.ogg")).open(QIODevice::WriteOnly);
+        QFile(unit.path() + QStringLiteral("/data/instructions/Sauts0.ogg")).open(QIODevice::WriteOnly);
+        std::unique_ptr<ExerciceSauts> ex(launch<ExerciceSauts>(unit));
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("presentationSequence")), kWait);
+        QCOMPARE(ex->obxQuestionPosee(), QStringLiteral("De 5 en 5, ordre croissant"));
+        QVERIFY2(ex->obxSonConsigne().endsWith(QStringLiteral("/data/instructions/Sauts.ogg")), qPrintable(ex->obxSonConsigne()));
+        button(ex.get(), "suivant")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("Question")), kWait);
+        // Straight on to the second exercise: no presentation, the first exercise's numbering.
+        ex->obxStateMachine()->postEvent(new StringEvent(QStringLiteral("exerciceVide")));
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("Question")) && ex->obxNumExercice() == 1, kWait);
+        QVERIFY(!inState(ex.get(), QStringLiteral("presentationExercices")));
+        QStringList texts;
+        for (OmbrixStickyLabelV1 *d : ex->obxPastilles())
+            texts << d->obxStickLabelGetText();
+        QCOMPARE(texts, (QStringList{"10", "15", "20", "25"}));
+    }
+
+    void continuousSequenceDefaults_data()
+    {
+        QTest::addColumn<bool>("sequence");
+        QTest::addColumn<QStringList>("first");
+        QTest::newRow("sequence presentation: 1, ascending") << true << QStringList{"1", "2"};
+        QTest::newRow("exercise presentation: 0, descending") << false << QStringList{"0", "-1"};
+    }
+    void continuousSequenceDefaults()
+    {
+        QFETCH(bool, sequence);
+        QFETCH(QStringList, first);
+        DotlineFixture unit;
+        QVariantMap extra;
+        if (sequence)
+            extra.insert(QStringLiteral("suiteContinue/consigneSequence"), QStringLiteral("Suis les nombres"));
+        writeUnit(unit, extra);
+        std::unique_ptr<ExerciceSuiteContinue> ex(launch<ExerciceSuiteContinue>(unit));
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), sequence ? QStringLiteral("presentationSequence")
+                                                            : QStringLiteral("presentationExercices")), kWait);
+        button(ex.get(), "suivant")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("Question")), kWait);
+        const QList<OmbrixStickyLabelV1 *> dots = ex->obxPastilles();
+        QCOMPARE((QStringList{dots.at(0)->obxStickLabelGetText(), dots.at(1)->obxStickLabelGetText()}), first);
+    }
+
     void instructionSounds()
     {
         DotlineFixture unit;
