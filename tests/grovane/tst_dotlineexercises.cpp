@@ -762,6 +762,28 @@ private slots:
         QCOMPARE((QStringList{dots.at(0)->obxStickLabelGetText(), dots.at(1)->obxStickLabelGetText()}), first);
     }
 
+    void levelFromTheUnit_data()
+    {
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<QString>("level");
+        QTest::newRow("written") << true << QStringLiteral("2");
+        QTest::newRow("missing") << false << QStringLiteral("1");
+    }
+    void levelFromTheUnit()
+    {
+        QFETCH(bool, written);
+        QFETCH(QString, level);
+        DotlineFixture unit;
+        writeUnit(unit);
+        if (!written)
+            QSettings(unit.confPath(), QSettings::IniFormat).remove(QStringLiteral("niveauDifficulte"));
+        std::unique_ptr<ExercicePointeClique> ex(launch<ExercicePointeClique>(unit));
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("presentationExercices")), kWait);
+        QCOMPARE(ex->getObxLevel(), level);
+        // The remote control shows the level picture of that number plus one.
+        QCOMPARE(ex->getObxWidgetTelecommande()->obxNiveau(), level.toInt());
+    }
+
     void instructionSounds()
     {
         DotlineFixture unit;
