@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QScroller>
 #include <QSettings>
 #include <QSpacerItem>
@@ -78,8 +79,11 @@ void Ui_OmbrixExerciceWidgetMessageV1::setupUi(QWidget *form)
     horizontalLayout->setContentsMargins(0, 0, 0, 0);
     gvPrincipale = new QGraphicsView(form);
     gvPrincipale->setObjectName(QStringLiteral("gvPrincipale"));
+QT_WARNING_PUSH
+QT_WARNING_DISABLE_DEPRECATED
     gvPrincipale->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
-                                 | QPainter::SmoothPixmapTransform);
+                                 | QPainter::SmoothPixmapTransform | QPainter::HighQualityAntialiasing);
+QT_WARNING_POP
     horizontalLayout->addWidget(gvPrincipale);
     retranslateUi(form);
     QMetaObject::connectSlotsByName(form);
@@ -125,6 +129,8 @@ OmbrixExerciceWidgetMessageV1::OmbrixExerciceWidgetMessageV1(QWidget *parent)
 
     ui->gvPrincipale->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ui->gvPrincipale->setFrameShape(QFrame::NoFrame);
+    // The view covers the whole panel and keeps every mouse release for its scene.
+    ui->gvPrincipale->viewport()->installEventFilter(this);
     ui->gvPrincipale->setScene(scene);
     scene->setSceneRect(0, 0, ui->gvPrincipale->width(), ui->gvPrincipale->height());
     ui->gvPrincipale->setStyleSheet(QStringLiteral("background-color: transparent;"));
@@ -491,6 +497,26 @@ void OmbrixExerciceWidgetMessageV1::keyReleaseEvent(QKeyEvent *e)
         hide();
     else
         QWidget::keyReleaseEvent(e);
+}
+
+void OmbrixExerciceWidgetMessageV1::mousePressEvent(QMouseEvent *e)
+{
+    // Taken while the next click closes the panel, so that its release comes back to the
+    // panel also when the panel is shown inside a graphics scene.
+    if (m_fermerAuClic)
+        e->accept();
+    else
+        QWidget::mousePressEvent(e);
+}
+
+bool OmbrixExerciceWidgetMessageV1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_fermerAuClic && event->type() == QEvent::MouseButtonRelease
+        && watched == ui->gvPrincipale->viewport()) {
+        hide();
+        m_fermerAuClic = false;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void OmbrixExerciceWidgetMessageV1::mouseReleaseEvent(QMouseEvent *e)

@@ -87,7 +87,9 @@ private slots:
 protected:
     void keyPressEvent(QKeyEvent *e) override;
     void keyReleaseEvent(QKeyEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *e) override;
     void showEvent(QShowEvent *e) override;
 

@@ -93,7 +93,9 @@ void TstStateMachine::wholeSequenceByEventsAndClicks()
     QCOMPARE(ex->presentations, 1);                         // the derived override was reached
     QVERIFY(ex->getObxWidgetMessage()->isVisible());
     QVERIFY(ex->getObxWidgetAireDeTravail()->isVisible());
-    QTest::mouseClick(ex->getObxWidgetMessage(), Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QTest::mouseClick(page.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      ex->getObxWidgetMessage()->geometry().center());
     QVERIFY(!ex->getObxWidgetMessage()->isVisible());      // the first click hides it
     QVERIFY(t->btnSuivant->isEnabled());                  // the common states allow leaving at once
     QCOMPARE(t->btnSuivant->text(), QStringLiteral("Exercices"));

@@ -9,7 +9,9 @@
 #endif
 
 #include <QGraphicsPixmapItem>
+#include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QRegularExpression>
@@ -43,6 +45,8 @@ private slots:
     void workAreaSize();
     void workAreaOwnsItsItems();
     void messageHidesOnFirstClick();
+    void messageHidesOnAClickAnywhereOnIt_data();
+    void messageHidesOnAClickAnywhereOnIt();
     void messageKeyReleaseHidesAndKeepsFlag();
     void messageLayoutWithBackground_data();
     void messageLayoutWithBackground();
@@ -276,6 +280,83 @@ void TstWidgets::messageHidesOnFirstClick()
     panel->setObxFermerAuClic();
     QTest::mouseClick(panel, Qt::LeftButton);
     QVERIFY(!panel->isVisible());
+}
+
+void TstWidgets::messageHidesOnAClickAnywhereOnIt_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<bool>("inScene");
+    for (bool inScene : { false, true }) {
+        const char *host = inScene ? "in a scene, " : "on the page, ";
+        QTest::newRow(qPrintable(host + QString("instruction"))) << "instruction" << inScene;
+        QTest::newRow(qPrintable(host + QString("title"))) << "title" << inScene;
+        QTest::newRow(qPrintable(host + QString("background corner"))) << "corner" << inScene;
+        QTest::newRow(qPrintable(host + QString("below the text"))) << "bottom" << inScene;
+    }
+}
+
+void TstWidgets::messageHidesOnAClickAnywhereOnIt()
+{
+    // A click as the pupil makes it: through the window, landing on whatever lies there,
+    // with the panel standing on the page or shown in a graphics scene over the work area.
+    QFETCH(QString, where);
+    QFETCH(bool, inScene);
+    QWidget page;
+    page.resize(1000, 700);
+    QGraphicsView *view = nullptr;
+    OmbrixExerciceWidgetMessageV1 *panel = new OmbrixExerciceWidgetMessageV1(&page);
+    if (inScene) {
+        view = new QGraphicsView(&page);
+        view->setGeometry(0, 0, 1000, 700);
+        view->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        view->setScene(new QGraphicsScene(0, 0, 1000, 700, view));
+        panel->setParent(nullptr);
+        view->scene()->addWidget(panel)->setPos(40, 30);
+    }
+    panel->setObxTitre(QStringLiteral("Les sauts"));
+    panel->setObxConsigne(QStringLiteral("<p>Clique sur les nombres de 2 en 2 pour finir le dessin.</p>"));
+    panel->setObxTexteExerciceVisible(false);
+    if (QGraphicsProxyWidget *proxy = panel->graphicsProxyWidget()) {
+        // The proxy keeps the size limits the panel had when it was embedded.
+        proxy->setMinimumSize(QSizeF(panel->minimumSize()));
+        proxy->setMaximumSize(QSizeF(panel->maximumSize()));
+        proxy->resize(QSizeF(panel->size()));
+    }
+    page.show();
+    panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+
+    // From a point of the panel to the page, through the scenes it stands in.
+    auto panelToPage = [&](const QPoint &inPanel) {
+        if (!view)
+            return panel->mapTo(&page, inPanel);
+        const QPointF inScene = panel->graphicsProxyWidget()->mapToScene(QPointF(inPanel));
+        return view->viewport()->mapTo(&page, view->mapFromScene(inScene));
+    };
+    auto contentToPage = [&](QWidget *inFrame) {
+        const QPointF inScene = panel->frPrincipale->graphicsProxyWidget()->pos()
+                                + QPointF(inFrame->mapTo(panel->frPrincipale, inFrame->rect().center()));
+        const QPoint inView = panel->ui->gvPrincipale->mapFromScene(inScene);
+        return panelToPage(panel->ui->gvPrincipale->viewport()->mapTo(panel, inView));
+    };
+    QPoint at;
+    if (where == "instruction")
+        at = contentToPage(panel->teConsigne);
+    else if (where == "title")
+        at = contentToPage(panel->lbTitre);
+    else if (where == "corner")
+        at = panelToPage(QPoint(10, 10));
+    else
+        at = panelToPage(QPoint(panel->width() / 2, panel->height() - 10));
+    QVERIFY(page.rect().contains(at));
+    QTest::mouseClick(page.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    QTRY_VERIFY(!panel->isVisible());
+
+    // Only the first click: shown again, the panel lets clicks through.
+    panel->show();
+    QTest::mouseClick(page.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::qWait(20);
+    QVERIFY(panel->isVisible());
 }
 
 void TstWidgets::messageKeyReleaseHidesAndKeepsFlag()
