@@ -6,6 +6,7 @@
 #include <ombrixfilev1.h>
 
 #include <QDomDocument>
+#include <QSettings>
 
 using namespace UnitTest;
 
@@ -16,6 +17,7 @@ class TestWithApplication : public QObject
 private slots:
     void initTestCase();
     void cleanup();
+    void unpackCapsFromSettings();
     void packedUnitCarriesApplicationVersion();
     void cachedThumbnailUnderApplicationHome();
 
@@ -31,6 +33,20 @@ void TestWithApplication::initTestCase()
     QVERIFY(m_root.isValid());
     QVERIFY(app());
     app()->setLongName(QStringLiteral("Relier les points"));
+    // Written before the first unit reads the caps.
+    QSettings settings;
+    settings.setValue(QStringLiteral("OmbrixFileV1/maxUnpackedSize"), qint64(3) * 1024 * 1024 * 1024);
+    settings.setValue(QStringLiteral("OmbrixFileV1/maxEntries"), 5000);
+    settings.setValue(QStringLiteral("OmbrixFileV1/maxCompressionRatio"), 300);
+    settings.sync();
+}
+
+void TestWithApplication::unpackCapsFromSettings()
+{
+    const OmbrixFileV1::UnpackLimits limits = OmbrixFileV1::obxFileUnpackLimits();
+    QCOMPARE(limits.maxTotalSize, qint64(3) * 1024 * 1024 * 1024);
+    QCOMPARE(limits.maxEntries, 5000);
+    QCOMPARE(limits.maxRatio, qint64(300));
 }
 
 void TestWithApplication::cleanup()
