@@ -3,6 +3,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QNetworkReply>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QUrl>
@@ -15,6 +18,9 @@ OmbrixDownloadProgressBar::OmbrixDownloadProgressBar(QNetworkReply *reply, QWidg
     setWindowModality(Qt::ApplicationModal);
     setWindowTitle(tr("Transfert en cours"));
 
+    m_picture = new QLabel(this);
+    m_picture->setObjectName(QStringLiteral("picture"));
+    drawPicture();
     m_bar = new QProgressBar(this);
     m_bar->setRange(0, 0);
     m_remaining = new QLabel(tr("Temps restant : calcul en cours"), this);
@@ -24,9 +30,14 @@ OmbrixDownloadProgressBar::OmbrixDownloadProgressBar(QNetworkReply *reply, QWidg
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(m_cancel);
+    auto *progress = new QVBoxLayout;
+    progress->addWidget(m_bar);
+    progress->addWidget(m_remaining);
+    auto *top = new QHBoxLayout;
+    top->addWidget(m_picture, 0, Qt::AlignTop);
+    top->addLayout(progress, 1);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_bar);
-    layout->addWidget(m_remaining);
+    layout->addLayout(top);
     layout->addLayout(buttons);
 
     m_clock.start();
@@ -39,10 +50,43 @@ void OmbrixDownloadProgressBar::obxSetUpload(bool upload)
     if (upload == m_upload || !m_reply)
         return;
     m_upload = upload;
+    drawPicture();
     if (upload)
         connect(m_reply.data(), &QNetworkReply::uploadProgress, this, &OmbrixDownloadProgressBar::slotProgress);
     else
         disconnect(m_reply.data(), &QNetworkReply::uploadProgress, this, &OmbrixDownloadProgressBar::slotProgress);
+}
+
+// A round badge with an arrow: down for a download, up while sending.
+void OmbrixDownloadProgressBar::drawPicture()
+{
+    const int side = 48;
+    QPixmap pixmap(side, side);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x2e, 0x86, 0xc1));
+    painter.drawEllipse(QRectF(1, 1, side - 2, side - 2));
+    QPainterPath arrow;
+    arrow.moveTo(20, 10);
+    arrow.lineTo(28, 10);
+    arrow.lineTo(28, 26);
+    arrow.lineTo(35, 26);
+    arrow.lineTo(24, 38);
+    arrow.lineTo(13, 26);
+    arrow.lineTo(20, 26);
+    arrow.closeSubpath();
+    if (m_upload) {
+        QTransform flip;
+        flip.translate(0, side);
+        flip.scale(1, -1);
+        arrow = flip.map(arrow);
+    }
+    painter.setBrush(Qt::white);
+    painter.drawPath(arrow);
+    painter.end();
+    m_picture->setPixmap(pixmap);
 }
 
 void OmbrixDownloadProgressBar::slotProgress(qint64 done, qint64 total)

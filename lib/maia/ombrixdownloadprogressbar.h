@@ -31,7 +31,10 @@ private slots:
     void slotCancel();
 
 private:
+    void drawPicture();
+
     QPointer<QNetworkReply> m_reply;
+    QLabel *m_picture = nullptr;
     QProgressBar *m_bar = nullptr;
     QLabel *m_remaining = nullptr;
     QPushButton *m_cancel = nullptr;

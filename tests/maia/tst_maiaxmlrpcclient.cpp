@@ -6,6 +6,7 @@
 #include "pythonpeer.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QPushButton>
@@ -445,6 +446,8 @@ void TestMaiaXmlRpcClient::progressWindowCancelAbortsTheCall()
                 SLOT(rpcFault(int,QString)));
     QTRY_COMPARE_WITH_TIMEOUT(peer.waiting.size(), 1, 15000);
     QCOMPARE(progressWindows().size(), 1);
+    auto *picture = progressWindows().first()->findChild<QLabel *>(QStringLiteral("picture"));
+    QVERIFY(picture && !picture->pixmap(Qt::ReturnByValue).isNull());
     auto *cancel = progressWindows().first()->findChild<QPushButton *>();
     QVERIFY(cancel);
     QCOMPARE(cancel->text(), QStringLiteral("&Annuler"));
