@@ -198,7 +198,7 @@ bool OmbrixFileV1::removeOwnFolder()
     // The file limit and the hidden-file rule guard folders of unknown origin. This one is
     // the private folder this object made: a unit with many files or a hidden entry must
     // not stay behind in the temporary folder. Links inside are removed, never followed.
-    if (!removed && isOwnFolder(path) && own != QDir::cleanPath(OmbrixFileV1AppFacts::homePath())
+    if (!removed && isOwnFolder(path) && !isInside(canonical(OmbrixFileV1AppFacts::homePath()), own)
         && own != QLatin1String("/") && own != canonical(QDir::currentPath()))
         removed = QDir(own).removeRecursively();
     if (removed)

@@ -27,6 +27,7 @@ private slots:
     void removalRefusesForeignAndHomeFolders();
     void ownFolderGoesWhole_data();
     void ownFolderGoesWhole();
+    void ownFolderHoldingHomeStays();
 
     void opensIndependentUnit();
     void opensPlainZip();
@@ -268,6 +269,24 @@ void TestUnitOpen::ownFolderGoesWhole()
     QVERIFY(!QFileInfo::exists(path));
     QCOMPARE(tempFolders(), before);
     QCOMPARE(readFile(foreign + QStringLiteral("/keep.txt")), QByteArray("keep"));
+}
+
+void TestUnitOpen::ownFolderHoldingHomeStays()
+{
+    // However it came there, a home folder is never emptied with the working folder.
+    const QByteArray savedHome = qgetenv("HOME");
+    QString path;
+    {
+        OmbrixFileV1 unit;
+        path = unit.obxFileGetUnitDirectory()->absolutePath();
+        for (int i = 0; i < 250; ++i)
+            QVERIFY(writeFile(path + QStringLiteral("/data/p%1.png").arg(i), "x"));
+        QVERIFY(writeFile(path + QStringLiteral("/home/notes.txt"), "mine"));
+        qputenv("HOME", QFile::encodeName(path + QStringLiteral("/home")));
+    }
+    qputenv("HOME", savedHome);
+    QCOMPARE(readFile(path + QStringLiteral("/home/notes.txt")), QByteArray("mine"));
+    QDir(path).removeRecursively();
 }
 
 void TestUnitOpen::opensIndependentUnit()
