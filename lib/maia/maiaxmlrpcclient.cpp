@@ -71,6 +71,16 @@ MaiaXmlRpcClient::MaiaXmlRpcClient(QUrl url, QString userAgent, QObject *parent)
     setUrl(url);
 }
 
+MaiaXmlRpcClient::~MaiaXmlRpcClient()
+{
+    for (const QPointer<OmbrixDownloadProgressBar> &window : qAsConst(progressWindows)) {
+        if (window) {
+            window->close();
+            window->deleteLater();
+        }
+    }
+}
+
 void MaiaXmlRpcClient::init()
 {
     progressEnabled = false;

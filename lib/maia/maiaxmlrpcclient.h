@@ -34,6 +34,8 @@ public:
     explicit MaiaXmlRpcClient(QObject *parent = nullptr);
     MaiaXmlRpcClient(QUrl url, QObject *parent = nullptr);
     MaiaXmlRpcClient(QUrl url, QString userAgent, QObject *parent = nullptr);
+    // Closes the progress windows of calls still in flight: nobody else would.
+    ~MaiaXmlRpcClient() override;
 
     // An invalid URL is ignored: the previous endpoint stays.
     void setUrl(QUrl url);

@@ -152,6 +152,7 @@ private slots:
     void progressWindowFollowsItsReply();
     void progressWindowCancelAbortsTheCall();
     void noProgressWindowWhenDisabled();
+    void progressWindowGoesWithItsClient();
     void contentDispositionFileName_data();
     void contentDispositionFileName();
     void signedOnCallsAreAuthenticated();
@@ -468,6 +469,25 @@ void TestMaiaXmlRpcClient::noProgressWindowWhenDisabled()
                 SLOT(rpcFault(int,QString)));
     QVERIFY(progressWindows().isEmpty());
     QTRY_COMPARE_WITH_TIMEOUT(receiver.count(), 1, 15000);
+}
+
+void TestMaiaXmlRpcClient::progressWindowGoesWithItsClient()
+{
+    CannedServer peer;
+    peer.holdAnswers = true;
+    auto *client = new MaiaXmlRpcClient(peer.url());
+    client->setProgressBar(true, false, nullptr);
+    Receiver receiver;
+    client->call(QStringLiteral("slow"), {}, &receiver, SLOT(rpcAnswer(QVariant&,QNetworkReply*)), &receiver,
+                 SLOT(rpcFault(int,QString)));
+    QTRY_COMPARE_WITH_TIMEOUT(peer.waiting.size(), 1, 15000);
+    QCOMPARE(progressWindows().size(), 1);
+    // A modal window left behind would block the whole program.
+    delete client;
+    QTRY_VERIFY_WITH_TIMEOUT(progressWindows().isEmpty(), 15000);
+    peer.answerRequest(0, CannedServer::http(response("<value><int>1</int></value>")));
+    QTest::qWait(100);
+    QCOMPARE(receiver.count(), 0);
 }
 
 void TestMaiaXmlRpcClient::contentDispositionFileName_data()

@@ -203,6 +203,12 @@ void TestMaiaXmlRpcServer::faults_data()
             << QByteArray("<methodCall><methodName>arity</methodName><params><param><value><nil/></value></param>"
                           "</params></methodCall>")
             << -32602 << "server error: invalid method parameters";
+    // A call from the network is bounded like an answer before any DOM exists.
+    QTest::newRow("deeply nested")
+            << "<methodCall><methodName>add</methodName><params><param>"
+                       + QByteArray("<value><array><data>").repeated(20000)
+                       + QByteArray("</data></array></value>").repeated(20000) + "</param></params></methodCall>"
+            << -32700 << "parse error: not well formed";
     QTest::newRow("fault returned by the slot") << callBody(QStringLiteral("failing"), {}) << 4 << "x";
     QTest::newRow("result that cannot be encoded") << callBody(QStringLiteral("unencodable"), {}) << -32603
                                                    << "server error: cannot encode the result: cannot encode a value of type qlonglong";
