@@ -27,6 +27,7 @@ private slots:
     void extractEntry();
     void mediathequeResource_data();
     void mediathequeResource();
+    void rewriteLOM();
 
 private:
     QTemporaryDir m_root;
@@ -249,6 +250,37 @@ void TestUnitUtils::mediathequeResource()
     QCOMPARE(lom->obxLOMgetLifeCycleContributionDates(key), QList<QDate>{QDate::currentDate()});
     QVERIFY(!lom->obxLOMgetLifeCycleContributionEntities(key, QDate::currentDate()).first().formattedName().isEmpty());
     QCOMPARE(lom->obxLOMgetGeneralKeywords(QStringLiteral("fre")), QStringList({QStringLiteral("chat"), QStringLiteral("animal")}));
+}
+
+void TestUnitUtils::rewriteLOM()
+{
+    // A package whose "lom.xml" is not what the record writes (as from another program).
+    const QString package = m_root.path() + QStringLiteral("/rewrite.obx");
+    const QByteArray foreign = "<?xml version=\"1.0\"?>\n<lom:lom><lom:general><lom:title>"
+                               "<lom:string language=\"fre\">Le loup</lom:string></lom:title></lom:general></lom:lom>\n";
+    {
+        QuaZip zip(package);
+        QVERIFY(zip.open(QuaZip::mdCreate));
+        QuaZipFile f(&zip);
+        QVERIFY(f.open(QIODevice::WriteOnly, QuaZipNewInfo(QStringLiteral("lom.xml"))));
+        f.write(foreign);
+        f.close();
+        zip.close();
+    }
+    OmbrixFileV1 unit;
+    unit.obxFileSetFileName(package);
+    unit.obxFileRewriteLOM();
+    const QString lom = unit.obxFileGetUnitDirectory()->absolutePath() + QStringLiteral("/lom.xml");
+    QCOMPARE(unit.obxFileGetTitle(), QStringLiteral("Le loup"));
+    const QByteArray rewritten = readFile(lom);
+    QVERIFY(rewritten != foreign);
+    QCOMPARE(rewritten, unit.obxFileGetLOM()->obxLOMexportAsByteArray());
+
+    // Without a package file nothing is opened and nothing is written.
+    OmbrixFileV1 none;
+    none.obxFileSetFileName(m_root.path() + QStringLiteral("/missing.obx"));
+    none.obxFileRewriteLOM();
+    QVERIFY(!QFileInfo::exists(none.obxFileGetUnitDirectory()->absolutePath() + QStringLiteral("/lom.xml")));
 }
 
 QTEST_MAIN(TestUnitUtils)
