@@ -130,7 +130,10 @@ void OmbrixApplicationV1::hidePasswordArguments()
             ++i;
         }
         if (value) {
-            d->hiddenPassword = QString::fromLocal8Bit(value);
+            // The parser reads "-p=V" (and "-np=V") as V: the "=" is not part of the password.
+            const bool joinedWithEquals = value > arg && value < arg + text.size() && *value == '='
+                    && !text.startsWith("--");
+            d->hiddenPassword = QString::fromLocal8Bit(joinedWithEquals ? value + 1 : value);
             d->passwordWasGiven = true;
             for (char *c = value; *c; ++c)
                 *c = 'x';

@@ -42,6 +42,23 @@ class TestCommandLine : public QObject
         delete r;
         return n;
     }
+    // The passwords that reached the sign-on service in its HTTP authentication.
+    QStringList signOnPasswords()
+    {
+        QNetworkAccessManager plain;
+        QNetworkReply *r = plain.get(QNetworkRequest(QUrl(qEnvironmentVariable("OMBRIX_STANDIN_BASE") + "__requests")));
+        QSignalSpy done(r, &QNetworkReply::finished);
+        done.wait(20000);
+        QStringList passwords;
+        const QJsonArray seen = QJsonDocument::fromJson(r->readAll()).array();
+        for (const QJsonValue &request : seen) {
+            const QString auth = request.toObject().value("authorization").toString();
+            if (auth.startsWith("Basic "))
+                passwords << QString::fromUtf8(QByteArray::fromBase64(auth.mid(6).toLatin1())).section(':', 1);
+        }
+        delete r;
+        return passwords;
+    }
     void clearServer()
     {
         QNetworkAccessManager plain;
@@ -104,6 +121,8 @@ private slots:
         QTest::newRow("long with =") << QStringList{"--user=eleve@nubrant.example", "--password=s3cret-Pass"};
         QTest::newRow("joined short") << QStringList{"-ueleve@nubrant.example", "-ps3cret-Pass"};
         QTest::newRow("with nolog flag") << QStringList{"-u", "eleve@nubrant.example", "-np", "s3cret-Pass"};
+        QTest::newRow("short with =") << QStringList{"-u", "eleve@nubrant.example", "-p=s3cret-Pass"};
+        QTest::newRow("flags and =") << QStringList{"-u", "eleve@nubrant.example", "-np=s3cret-Pass"};
     }
     void passwordHidden()
     {
@@ -121,6 +140,9 @@ private slots:
         const QByteArray shown = cmdline.readAll();
         QVERIFY2(!shown.contains(password.toUtf8()), shown.constData());
         QVERIFY2(shown.contains(QByteArray(password.size(), 'x')), shown.constData());
+        // The service got the password itself, as the parser read it.
+        QTRY_VERIFY_WITH_TIMEOUT(!signOnPasswords().isEmpty(), 60000);
+        QCOMPARE(signOnPasswords().toSet(), QSet<QString>{password});
         stop(p);
         const QByteArray err = p.readAllStandardError();
         QVERIFY(!err.contains(password.toUtf8()));
