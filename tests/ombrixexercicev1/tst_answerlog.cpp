@@ -1,6 +1,12 @@
+#include "testexercise.h"
+
 #include <ombrixexercicecommonv1.h>
 #include <ombrixexercicelogsv1.h>
 #include <ombrixexercicev1services.h>
+#include <ombrixexercicewidgetairedetravailv1.h>
+#include <ombrixexercicewidgetmessagev1.h>
+#include <ombrixexercicewidgettelecommandev1.h>
+#include <ombrixgraphicsteteswidgetv1.h>
 
 #include <QHostInfo>
 #include <QSettings>
@@ -35,6 +41,35 @@ public slots:
 };
 
 using Line = QHash<QString, QString>;
+
+// An exercise that logs each question as it ends and sends its log when it goes, as the
+// dot-to-dot exercises do.
+class LoggingExercise : public TestExercise
+{
+public:
+    using TestExercise::TestExercise;
+    ~LoggingExercise() override { obxPushLogs(QStringLiteral("Animaux")); }
+    void slotFinVerificationQuestionEntered() override
+    {
+        setObxLogLine(QStringLiteral("question %1").arg(m_numQuestion), QStringLiteral("8"), 100,
+                      m_numQuestion, getObxEvaluation(), QStringLiteral("8"), QStringLiteral("00:05"));
+        TestExercise::slotFinVerificationQuestionEntered();
+    }
+    void slotFinCorrectionQuestionEntered() override
+    {
+        setObxLogLine(QStringLiteral("question %1").arg(m_numQuestion), QString(), 0, m_numQuestion,
+                      getObxEvaluation());
+        TestExercise::slotFinCorrectionQuestionEntered();
+    }
+};
+
+// A click through the window on a widget of the page, as the pupil makes it.
+void clickOnPage(QWidget *page, QWidget *target)
+{
+    QVERIFY(target->isVisible() && target->isEnabled());
+    QTest::mouseClick(page->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      target->mapTo(page, target->rect().center()));
+}
 }
 
 class TstAnswerLog : public QObject
@@ -57,6 +92,7 @@ private slots:
     void pushOnlyWhenSignedOn_data();
     void pushOnlyWhenSignedOn();
     void pushLeavesEvenWhenTheExerciseGoesAtOnce();
+    void exerciseRunsToItsEndAndItsLogReachesTheService();
 };
 
 void TstAnswerLog::initTestCase()
@@ -387,6 +423,85 @@ void TstAnswerLog::pushLeavesEvenWhenTheExerciseGoesAtOnce()
     QCOMPARE(service.pushes.first().value("exercice_nb_questions_log").toInt(), 0);
     QCOMPARE(service.pushes.first().value("module_name").toString(), QStringLiteral("Vide"));
     QTRY_VERIFY_WITH_TIMEOUT(sender.isNull(), 20000);   // and the sender does not linger once answered
+#endif
+}
+
+void TstAnswerLog::exerciseRunsToItsEndAndItsLogReachesTheService()
+{
+#ifndef OBX_EXO_HAVE_MAIA
+    QSKIP("no XML-RPC client in this build");
+#else
+    auto cleanup = qScopeGuard([&] {
+        OmbrixExerciceServicesV1::setFallbackSignOnStatus(-1);
+        *OmbrixExerciceServicesV1::displayRatio() = 1.0f;
+        QSettings().remove(QStringLiteral("exerciceLogs"));
+    });
+    LogService service;
+    MaiaXmlRpcServer server(0);
+    server.registerMethod(QStringLiteral("ombrix.logs.push"), &service, "push");
+    QSettings().setValue(QStringLiteral("exerciceLogs/url"),
+                         QStringLiteral("http://127.0.0.1:%1/index.php").arg(server.listeningPort()));
+    OmbrixExerciceServicesV1::setFallbackSignOnStatus(1);
+
+    // Half size, so that the whole exercise screen fits the test screen.
+    *OmbrixExerciceServicesV1::displayRatio() = 0.5f;
+    QWidget page;
+    page.resize(1024, 550);
+    QPointer<LoggingExercise> ex = new LoggingExercise(&page, 2, 1);
+    auto guard = qScopeGuard([&] { delete ex; });
+    ex->setObxDelais(600000, 50, 600000);
+    auto *tc = ex->getObxWidgetTelecommande();
+    auto *t = tc->ui;
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    ex->start();
+
+    // The sequence presentation: the panel, the remote control and the work area are shown.
+    QTRY_VERIFY(ex->inState("presentationSequence"));
+    QVERIFY(ex->getObxWidgetMessage()->isVisible());
+    QVERIFY(ex->getObxWidgetAireDeTravail()->isVisible());
+    QCOMPARE(tc->geometry(), QRect(775, 0, 249, 550));
+    clickOnPage(&page, ex->getObxWidgetMessage());
+    QVERIFY(!ex->getObxWidgetMessage()->isVisible());
+    clickOnPage(&page, t->btnSuivant);
+    QTRY_VERIFY(ex->inState("presentationExercices"));
+    clickOnPage(&page, t->btnSuivant);
+    QTRY_VERIFY(ex->inState("Question"));
+    QVERIFY(ex->obxTetes()->isVisible());
+    QCOMPARE(ex->obxTetes()->scene(), ex->getObxWidgetAireDeTravail()->ui->gvPrincipale->scene());
+
+    // First question answered and checked, the second one given up.
+    ex->post(QStringLiteral("QuestionVerifie"));
+    QTRY_VERIFY(ex->inState("afficheVerificationQuestion"));
+    clickOnPage(&page, t->btnSuivant);
+    QTRY_VERIFY(ex->inState("Question"));
+    clickOnPage(&page, t->btnCorriger);
+    QTRY_VERIFY(ex->inState("bilanExercice"));
+    clickOnPage(&page, t->btnSuivant);
+    QTRY_VERIFY(ex->inState("bilanSequence"));
+    QCOMPARE(ex->getObxLogs().count(), 2);
+    QVERIFY(service.pushes.isEmpty());   // nothing leaves before the exercise ends
+
+    // Out through the quit popup.
+    clickOnPage(&page, t->btnQuitter);
+    QVERIFY(t->framePopupQuitter->isVisible());
+    clickOnPage(&page, t->btnQuitterRetourMenuPrincipal);
+    QTRY_VERIFY(ex.isNull());
+    QVERIFY(page.findChildren<QWidget *>().isEmpty());   // its widgets went with it
+
+    QTRY_COMPARE_WITH_TIMEOUT(service.pushes.count(), 1, 20000);
+    const QVariantMap got = service.pushes.first();
+    QCOMPARE(got.value("module_name").toString(), QStringLiteral("Animaux"));
+    QCOMPARE(got.value("exercice_nb_questions_log").toInt(), 2);
+    QCOMPARE(got.value("0_question_question").toString(), QStringLiteral("question 1"));
+    QCOMPARE(got.value("0_question_answer").toString(), QStringLiteral("8"));
+    QCOMPARE(got.value("0_question_answer_time").toString(), QStringLiteral("00:05"));
+    QCOMPARE(got.value("0_exercice_nb_total_questions").toString(), QStringLiteral("2"));
+    QCOMPARE(got.value("0_exercice_evaluation").toString(), QStringLiteral("4"));    // not judged: evalY
+    QCOMPARE(got.value("1_question_question").toString(), QStringLiteral("question 2"));
+    QCOMPARE(got.value("1_question_evaluation").toString(), QStringLiteral("5"));    // given up: evalZ
+    QCOMPARE(got.value("1_question_expected").toString(), QString());
+    QCOMPARE(got.value("application_name").toString(), QStringLiteral("tst-answerlog"));
 #endif
 }
 
