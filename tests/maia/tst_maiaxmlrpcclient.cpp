@@ -32,10 +32,16 @@ public slots:
         codes.append(code);
         texts.append(text);
     }
+    void rpcFaultWithReply(int code, const QString &text, QNetworkReply *reply)
+    {
+        rpcFault(code, text);
+        replyErrors.append(reply ? reply->errorString() : QString());
+    }
 
 public:
     int count() const { return values.size() + codes.size(); }
     QVariantList values;
+    QStringList replyErrors;
     QList<QNetworkReply *> replies;
     QList<int> codes;
     QStringList texts;
@@ -145,6 +151,7 @@ private slots:
     void answerOverTheSizeLimitWhileStreaming();
     void compressedAnswerOverTheSizeLimit();
     void unreachableHost();
+    void unknownContentErrorIsTheErrorStringAlone();
     void invalidUrlKeepsTheEndpoint();
     void unconvertibleArgumentIsNotSent();
     void clientsOnlyHandleTheirOwnReplies();
@@ -322,6 +329,20 @@ void TestMaiaXmlRpcClient::unreachableHost()
     QTRY_COMPARE_WITH_TIMEOUT(receiver.count(), 1, 15000);
     QCOMPARE(receiver.codes.value(0), -32300);
     QVERIFY2(receiver.texts.value(0).endsWith(QLatin1String(" :: 1")), qPrintable(receiver.texts.value(0)));
+}
+
+void TestMaiaXmlRpcClient::unknownContentErrorIsTheErrorStringAlone()
+{
+    // A 4xx status without a network error of its own.
+    CannedServer peer(CannedServer::http("no", "422 Unprocessable Entity"));
+    MaiaXmlRpcClient client(peer.url());
+    Receiver receiver;
+    client.call(QStringLiteral("m"), {}, &receiver, SLOT(rpcAnswer(QVariant&,QNetworkReply*)), &receiver,
+                SLOT(rpcFaultWithReply(int,QString,QNetworkReply*)));
+    QTRY_COMPARE_WITH_TIMEOUT(receiver.count(), 1, 15000);
+    QCOMPARE(receiver.codes.value(0), -32300);
+    QVERIFY(!receiver.replyErrors.value(0).isEmpty());
+    QCOMPARE(receiver.texts.value(0), receiver.replyErrors.value(0));
 }
 
 void TestMaiaXmlRpcClient::invalidUrlKeepsTheEndpoint()
