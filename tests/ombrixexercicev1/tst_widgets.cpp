@@ -132,6 +132,15 @@ void TstWidgets::remoteControlLayout()
     QCOMPARE(ui->lblNiveauEnCours->pos(), QPoint(35, top.height()));
     const int levelHeight = QPixmap(":/ombrixexercicev1/niveaux/1").scaledToWidth(control.width(), Qt::SmoothTransformation).height();
     QCOMPARE(ui->lblNiveauEnCours->height(), levelHeight);
+    // Its drawing stays inside the column, though it stands at the unscaled gap.
+    const QImage level = ui->lblNiveauEnCours->pixmap(Qt::ReturnByValue).toImage();
+    int drawnRight = -1;
+    for (int y = 0; y < level.height(); ++y)
+        for (int x = drawnRight + 1; x < level.width(); ++x)
+            if (qAlpha(level.pixel(x, y)) > 0)
+                drawnRight = x;
+    QVERIFY(drawnRight > 0);
+    QVERIFY2(ui->lblNiveauEnCours->x() + drawnRight < control.width(), qPrintable(QString::number(drawnRight)));
     QCOMPARE(ui->lblCustom1->geometry(), separator.translated(0, top.height() + levelHeight));
     QCOMPARE(ui->btnVerifier->geometry(), verifier.translated(0, ui->lblCustom1->geometry().bottom() + 1));
     QCOMPARE(ui->btnSuivant->y(), ui->btnVerifier->geometry().bottom() + 1);

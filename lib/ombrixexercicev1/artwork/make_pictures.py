@@ -229,12 +229,15 @@ def main():
         line.rounded_rect(30, 2, 468, 6, 2, BLUE)
         line.save(out('fonds', 'imageLblCustom%d' % k))
 
+    # The level picture is scaled to the column's width but placed at the column's unscaled
+    # left gap (35): its drawing keeps to the left 86 % so that it stays inside the column
+    # down to a display ratio of 0.5.
     for level in range(1, 6):
         c = Canvas(440, 172)
-        c.rounded_rect(4, 16, 436, 156, 60, (255, 244, 214, 255))
+        c.rounded_rect(4, 22, 376, 150, 60, (255, 244, 214, 255))
         for i in range(5):
             colour = (244, 170, 20, 255) if i < level else (214, 214, 214, 255)
-            c.polygon(star(60 + i * 80, 88, 34, 14), colour)
+            c.polygon(star(50 + i * 70, 88, 30, 12), colour)
         c.save(out('niveaux', str(level)))
 
     for name, (h, colour) in BUTTONS.items():
