@@ -6,6 +6,8 @@
 #include "ombrixsitesettingsv1.h"
 #include "ombrixssoanswerv1.h"
 
+#include <algorithm>
+
 #include <QAuthenticator>
 #include <QCoreApplication>
 #include <QHostAddress>
@@ -133,6 +135,7 @@ void OmbrixNetworkAccessManagerV1::obxSSOReset()
     m_failureSlot = "";
     m_failureReceiver = nullptr;
     m_authAnswered = false;
+    m_signOnWaiting = false;
 }
 
 void OmbrixNetworkAccessManagerV1::obxSSOSetLoginSuccessSlot(QObject *receiver, const char *slot)
@@ -167,10 +170,18 @@ void OmbrixNetworkAccessManagerV1::obxSSOLogin()
         showSSOPopup();
         return;
     }
+    if (m_cacheHoldsEndedSession) {
+        // Sent as soon as the ended session's credentials are gone from the cache,
+        // which would otherwise answer the challenge in place of the new ones.
+        m_signOnWaiting = true;
+        return;
+    }
     // The credentials are only ever given as the answer to the server's challenge.
     const QNetworkRequest request = ssoRequest(m_login, QStringLiteral("login.php"));
     m_authAnswered = false;
+    m_sendingSignOn = true;
     QNetworkReply *reply = post(request, OmbrixSSOAnswerV1::methodCall(QStringLiteral("ombrix.sso.login")));
+    m_sendingSignOn = false;
     reply->setObjectName(QStringLiteral("ssoLogin"));
     OMBRIX_LOG_DEBUG << Q_FUNC_INFO << request.url().toString();
 }
@@ -190,11 +201,48 @@ void OmbrixNetworkAccessManagerV1::obxSSOLogout()
     if (OmbrixIdentitesV1 *ident = identity())
         ident->obxResetIdentite();
     m_ssoAuthStatus = -1;
+    m_cacheHoldsEndedSession = true;
     // The sign-off carries no credentials, not even cached ones.
     QNetworkRequest logoutRequest(request);
     logoutRequest.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
     QNetworkReply *reply = get(logoutRequest);
     reply->setObjectName(QStringLiteral("ssoLogout"));
+}
+
+QNetworkReply *OmbrixNetworkAccessManagerV1::createRequest(Operation op, const QNetworkRequest &request,
+                                                          QIODevice *outgoingData)
+{
+    QNetworkRequest sent(request);
+    // Outside a session Qt's own credential cache must not answer a challenge, nor
+    // send a remembered password up front: only slotSSOAuth decides.
+    if (!m_sendingSignOn && (m_ssoAuthStatus != 1 || m_cacheHoldsEndedSession))
+        sent.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
+    QNetworkReply *reply = QNetworkAccessManager::createRequest(op, sent, outgoingData);
+    if (reply && !reply->isFinished()) {
+        m_running << reply;
+        // Queued: never tear the HTTP thread down from inside a reply's own signal.
+        connect(reply, &QNetworkReply::finished, this,
+                &OmbrixNetworkAccessManagerV1::clearAccessCacheWhenIdle, Qt::QueuedConnection);
+        connect(reply, &QObject::destroyed, this,
+                &OmbrixNetworkAccessManagerV1::clearAccessCacheWhenIdle, Qt::QueuedConnection);
+    }
+    return reply;
+}
+
+void OmbrixNetworkAccessManagerV1::clearAccessCacheWhenIdle()
+{
+    m_running.erase(std::remove_if(m_running.begin(), m_running.end(),
+                                   [](const QPointer<QNetworkReply> &r) { return !r || r->isFinished(); }),
+                    m_running.end());
+    if (!m_cacheHoldsEndedSession || !m_running.isEmpty())
+        return;
+    // Forgets cached credentials and connections.
+    clearAccessCache();
+    m_cacheHoldsEndedSession = false;
+    if (m_signOnWaiting) {
+        m_signOnWaiting = false;
+        obxSSOLogin();
+    }
 }
 
 OmbrixIdentitesV1 *OmbrixNetworkAccessManagerV1::identity() const
@@ -297,10 +345,13 @@ void OmbrixNetworkAccessManagerV1::slotFinishedSSOReplies(QNetworkReply *reply)
 void OmbrixNetworkAccessManagerV1::slotFinishedSSOLogoutReply(QNetworkReply *reply)
 {
     if (reply->error() == QNetworkReply::NoError) {
-        obxSSOReset();
+        // A sign-on asked for since the sign-off keeps the credentials and callbacks given for it.
+        if (!m_signOnWaiting)
+            obxSSOReset();
         m_ssoAuthStatus = 0;
     }
-    clearAccessCache();
+    // The access cache is cleared once this reply and every other running one have ended
+    // (clearAccessCacheWhenIdle).
     reply->deleteLater();
     emit ssoAuthStatus(m_ssoAuthStatus);
 }

@@ -51,6 +51,10 @@ signals:
 public slots:
     void obxSSOPopupEnable(bool enable);
 
+protected:
+    QNetworkReply *createRequest(Operation op, const QNetworkRequest &request,
+                                 QIODevice *outgoingData = nullptr) override;
+
 private slots:
     void slotSSOAuth(QNetworkReply *networkReply, QAuthenticator *authenticator);
     void slotFinishedReplies(QNetworkReply *reply);
@@ -63,6 +67,7 @@ private:
     void showSSOPopup();
     QNetworkRequest ssoRequest(const QString &login, const QString &script) const;
     OmbrixIdentitesV1 *identity() const;
+    void clearAccessCacheWhenIdle();
 
     bool m_authAnswered = false;
     int m_ssoAuthStatus = -1;
@@ -75,6 +80,15 @@ private:
     const char *m_failureSlot = "";
     QPointer<QObject> m_failureReceiver;
     bool m_internetAvailable = false;
+    // Replies that may still be running. Clearing the access cache ends the HTTP
+    // thread, and with it every request still running, so the clear waits for them.
+    QList<QPointer<QNetworkReply>> m_running;
+    // Set from sign-off until the access cache is cleared: Qt may still hold the ended
+    // session's credentials and would offer them without asking slotSSOAuth.
+    bool m_cacheHoldsEndedSession = false;
+    // A sign-on asked for while that cache is not yet cleared; sent once it is.
+    bool m_signOnWaiting = false;
+    bool m_sendingSignOn = false;
 
     friend class OmbrixApplicationV1;
 };

@@ -13,6 +13,7 @@ import os
 import subprocess
 import sys
 import threading
+import time
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 from urllib.parse import unquote
 
@@ -88,7 +89,11 @@ class Handler(BaseHTTPRequestHandler):
             self._send(200)
             return
         self._record(b"")
-        if self.path.startswith("/redirect?to="):
+        if self.path == "/slow":
+            # Still running when a quick request sent after it has been answered.
+            time.sleep(1.5)
+            self._send(200, b"slow", "text/plain")
+        elif self.path.startswith("/redirect?to="):
             self._send(302, b"", "text/plain", {"Location": unquote(self.path[len("/redirect?to="):])})
         elif self.path.endswith("/logout.php"):
             self._send(200, b"bye", "text/plain")

@@ -279,6 +279,115 @@ private slots:
         QCOMPARE(seen.last().toObject()["authorization"].toString(), QString());
     }
 
+    // Requests running at sign-off, or sent right after it, still end; none of them
+    // carries the ended session's credentials, and neither does the next sign-on.
+    void requestsAroundSignOff_data()
+    {
+        QTest::addColumn<bool>("slowRunning");
+        QTest::addColumn<bool>("sentAfter");
+        QTest::newRow("nothing running") << false << false;
+        QTest::newRow("slow request running") << true << false;
+        QTest::newRow("request sent right after") << false << true;
+        QTest::newRow("both") << true << true;
+    }
+    void requestsAroundSignOff()
+    {
+        QFETCH(bool, slowRunning);
+        QFETCH(bool, sentAfter);
+        OmbrixNetworkAccessManagerV1 nam;
+        nam.obxSSOSetLoginPassword(user(), password());
+        QCOMPARE(signOn(nam), 1);
+        // Signed on, the credentials are remembered and sent up front.
+        QScopedPointer<QNetworkReply> during(nam.get(QNetworkRequest(QUrl(base() + "protected"))));
+        QSignalSpy duringDone(during.data(), &QNetworkReply::finished);
+        QVERIFY(duringDone.wait(20000));
+        QCOMPARE(during->error(), QNetworkReply::NoError);
+        clearServer();
+
+        QScopedPointer<QNetworkReply> slow;
+        if (slowRunning)
+            slow.reset(nam.get(QNetworkRequest(QUrl(base() + "slow"))));
+        QSignalSpy status(&nam, &OmbrixNetworkAccessManagerV1::ssoAuthStatus);
+        nam.obxSSOLogout();
+        QScopedPointer<QNetworkReply> after;
+        if (sentAfter)
+            after.reset(nam.get(QNetworkRequest(QUrl(base() + "protected"))));
+        QVERIFY(status.wait(20000));
+        QCOMPARE(status.first().first().toInt(), 0);
+
+        if (slow) {
+            QTRY_VERIFY_WITH_TIMEOUT(slow->isFinished(), 20000);
+            QCOMPARE(slow->error(), QNetworkReply::NoError);
+            QCOMPARE(slow->readAll(), QByteArray("slow"));
+        }
+        if (after) {
+            QTRY_VERIFY_WITH_TIMEOUT(after->isFinished(), 20000);
+            QCOMPARE(after->error(), QNetworkReply::AuthenticationRequiredError);
+        }
+        // Once everything has ended, and again with Qt asked to reuse what it remembers.
+        QNetworkRequest later{QUrl(base() + "protected")};
+        later.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Automatic);
+        QScopedPointer<QNetworkReply> last(nam.get(later));
+        QSignalSpy lastDone(last.data(), &QNetworkReply::finished);
+        QVERIFY(lastDone.wait(20000));
+        QCOMPARE(last->error(), QNetworkReply::AuthenticationRequiredError);
+
+        // A wrong password is refused: nothing of the ended session answers for it.
+        nam.obxSSOSetLoginPassword(user(), QStringLiteral("wrong"));
+        QCOMPARE(signOn(nam), -1);
+
+        const QString rightAnswer = "Basic " + QString::fromLatin1((user() + ":" + password()).toUtf8().toBase64());
+        for (const QJsonValue &v : serverRequests()) {
+            const QJsonObject o = v.toObject();
+            if (o["path"].toString() == QLatin1String("/slow"))
+                continue; // sent while signed on
+            QVERIFY2(o["authorization"].toString() != rightAnswer, qPrintable(o["path"].toString()));
+            if (o["path"].toString() != QLatin1String("/login.php"))
+                QVERIFY2(o["authorization"].toString().isEmpty(), qPrintable(o["path"].toString()));
+        }
+    }
+
+    // Signing on again straight after a sign-off, before its answer (changing user).
+    void signOnRightAfterSignOff_data()
+    {
+        QTest::addColumn<QString>("newPassword");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("right password") << password() << 1;
+        QTest::newRow("wrong password") << QStringLiteral("wrong") << -1;
+    }
+    void signOnRightAfterSignOff()
+    {
+        QFETCH(QString, newPassword);
+        QFETCH(int, expected);
+        OmbrixNetworkAccessManagerV1 nam;
+        nam.obxSSOSetLoginPassword(user(), password());
+        QCOMPARE(signOn(nam), 1);
+        clearServer();
+
+        Callbacks cb;
+        QSignalSpy status(&nam, &OmbrixNetworkAccessManagerV1::ssoAuthStatus);
+        nam.obxSSOLogout();
+        nam.obxSSOSetLoginPassword(user(), newPassword);
+        nam.obxSSOSetLoginSuccessSlot(&cb, SLOT(onSuccess()));
+        nam.obxSSOSetLoginFailureSlot(&cb, SLOT(onFailure()));
+        nam.obxSSOLogin();
+        QTRY_COMPARE_WITH_TIMEOUT(status.count(), 2, 20000);
+        QCOMPARE(status.at(0).first().toInt(), 0);
+        QCOMPARE(status.at(1).first().toInt(), expected);
+        QCOMPARE(nam.obxGetSSOAuthStatus(), expected);
+        QTRY_COMPARE_WITH_TIMEOUT(cb.successes + cb.failures, 1, 10000);
+        QCOMPARE(cb.successes, expected == 1 ? 1 : 0);
+        if (expected == 1)
+            QCOMPARE(identity->obxGetNom(), QStringLiteral("Durand"));
+
+        // The sign-on went out after the sign-off's answer, unanswered at first.
+        const QJsonArray seen = serverRequests();
+        QVERIFY(seen.size() >= 2);
+        QCOMPARE(seen[0].toObject()["path"].toString(), QStringLiteral("/logout.php"));
+        QCOMPARE(seen[1].toObject()["path"].toString(), QStringLiteral("/login.php"));
+        QCOMPARE(seen[1].toObject()["authorization"].toString(), QString());
+    }
+
     void browserThreadOpensAndDeletesItself()
     {
         UrlCatcher catcher;
