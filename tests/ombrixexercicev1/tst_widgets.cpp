@@ -5,7 +5,36 @@
 
 #ifdef OBX_EXO_HAVE_MULTIMEDIA
 #include <ombrixcontrolaudiov1.h>
+#include <ombrixflatboutonv1.h>
 #include <ombrixmultimediav1.h>
+#include <QBoxLayout>
+#include <QPointer>
+
+namespace {
+// Stands for the sound viewer: keeps what the hidden player asks of it.
+class SoundViewerStandIn : public OmbrixMediaViewerInterface
+{
+public:
+    SoundViewerStandIn() : m_layout(new QVBoxLayout(this)) {}
+    void obxMediaViewerSetPicture(const QString &) override {}
+    void obxMediaViewerSetText(const QString &) override {}
+    void obxMediaViewerSetSound(const QString &sound) override { this->sound = sound; }
+    void obxMediaViewerSetMedia(const QString &, const QString &sound, const QString &) override { this->sound = sound; }
+    void obxMediaViewerSetTextPosition(enumAlignment) override {}
+    QBoxLayout *obxMediaViewerGetLayout() override { return m_layout; }
+    void slotObxMediaViewerPlay() override { played.append(sound); }
+    void slotObxMediaViewerPause() override {}
+    void slotObxMediaViewerStop() override { ++stops; }
+    void slotObxMediaViewerResume() override {}
+
+    QString sound;
+    QStringList played;
+    int stops = 0;
+
+private:
+    QBoxLayout *m_layout;
+};
+}
 #endif
 
 #include <QGraphicsPixmapItem>
@@ -55,6 +84,7 @@ private slots:
     void messageScalesInstructionPictures();
     void messagePictureScalingKeepsSource();
     void messageMediaShowsControlBar();
+    void messageControlBarPlaysTheInstructionSound();
     void messagePicturePaths_data();
     void messagePicturePaths();
 };
@@ -477,6 +507,66 @@ void TstWidgets::messageMediaShowsControlBar()
     panel.hide();
     panel.setObxMedia(OmbrixMediaMedias(QString(), sound.fileName(), QString()));
     QVERIFY(!panel.isVisible());
+#endif
+}
+
+void TstWidgets::messageControlBarPlaysTheInstructionSound()
+{
+#ifndef OBX_EXO_HAVE_MULTIMEDIA
+    QSKIP("no media player in this build");
+#else
+    // The panel shows only the hidden player's control bar: that bar must drive the player.
+    QPointer<SoundViewerStandIn> viewer;
+    OmbrixMultiMediaV1::obxMultiMediaSetViewerFactory([&](OmbrixMultiMediaV1::enumMediaViewerType type) {
+        SoundViewerStandIn *v = type == OmbrixMultiMediaV1::Sound ? new SoundViewerStandIn : nullptr;
+        if (v)
+            viewer = v;
+        return v;
+    });
+    auto reset = qScopeGuard([] { OmbrixMultiMediaV1::obxMultiMediaSetViewerFactory(nullptr); });
+    QTemporaryDir unit;
+    const QString sound = unit.filePath("PointeClique.ogg");
+    QFile f(sound);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+
+    QWidget page;
+    page.resize(1000, 700);
+    auto *panel = new OmbrixExerciceWidgetMessageV1(&page);
+    QVERIFY(viewer);
+    OmbrixControlAudioV1 *bar = panel->obxMultimedia()->obxMultiMediaGetControlAudio();
+    QCOMPARE(bar->obxControlAudioGetControlType(), OmbrixControlAudioV1::PlayerType);
+    for (auto hidden : { OmbrixControlAudioV1::BtnPrevious, OmbrixControlAudioV1::BtnNext,
+                         OmbrixControlAudioV1::BtnMagnifyingGlass, OmbrixControlAudioV1::BtnHide })
+        QVERIFY(bar->obxControlAudioGetButton(hidden)->isHidden());
+    QVERIFY(!bar->obxControlAudioGetButton(OmbrixControlAudioV1::BtnPlay)->isHidden());
+
+    panel->setObxTexteExerciceVisible(false);
+    page.show();
+    panel->show();
+    panel->setObxMedia(OmbrixMediaMedias(QString(), sound, QString()));
+    QVERIFY(!panel->frMedia->isHidden());
+    QCOMPARE(panel->obxMultimedia()->obxMultiMediaGetCurrentMedia().obxMediaMediaGetSound(), sound);
+
+    QSignalSpy events(panel, SIGNAL(signalObxExerciceWidgetMessageMultimediaEvent()));
+    // The player's machine starts with the event loop, as it has long done when a pupil clicks.
+    QTRY_VERIFY(panel->obxMultimedia()->obxMultiMediaGetStateMachine()->isRunning());
+    bar->obxControlAudioGetButton(OmbrixControlAudioV1::BtnPlay)->click();
+    QTRY_COMPARE(viewer->played, QStringList{ sound });
+    QTRY_VERIFY(events.count() >= 1);
+    QTRY_COMPARE(panel->obxMultimedia()->obxMultiMediaGetPlayerState(), OmbrixMultiMediaV1::Playing);
+
+    // The sound ends: the bar is ready to play it again.
+    const int before = events.count();
+    emit viewer->signalObxMediaFinished();
+    QTRY_VERIFY(events.count() > before);
+    QTRY_VERIFY(panel->obxMultimedia()->obxMultiMediaGetPlayerState() != OmbrixMultiMediaV1::Playing);
+
+    // Gone while playing: nothing is left behind or touched afterwards.
+    bar->obxControlAudioGetButton(OmbrixControlAudioV1::BtnPlay)->click();
+    QTRY_COMPARE(viewer->played.count(), 2);
+    delete panel;
+    QVERIFY(viewer.isNull());
 #endif
 }
 
