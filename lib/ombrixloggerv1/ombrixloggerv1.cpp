@@ -8,7 +8,6 @@
 #include <QVector>
 
 #include <atomic>
-#include <stdexcept>
 
 namespace OmbrixLoggingV1 {
 
@@ -165,7 +164,7 @@ OmbrixLoggerV1::Helper::~Helper()
 {
     try {
         finishLine();
-    } catch (std::exception &) {
+    } catch (...) {
         Q_ASSERT(!"exception in logger helper destructor");
     }
 }
