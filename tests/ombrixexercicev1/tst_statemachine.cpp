@@ -24,6 +24,7 @@ private slots:
     void refaireReplaysSameExercise();
     void loopsOverExercicesAndSkipsPresentations();
     void verificationWaitEndsByItself();
+    void suivantDuringVerificationCancelsItsWait();
     void questionVerifieIgnoredOutsideQuestion();
     void continueMode_data();
     void continueMode();
@@ -267,6 +268,30 @@ void TstStateMachine::verificationWaitEndsByItself()
     ex.post(QStringLiteral("QuestionVerifie"));
     QTRY_COMPARE(ex.numQuestion(), 2);    // "finAfficheVerification" came after the wait
     QTRY_VERIFY(ex.inState("Question"));
+}
+
+void TstStateMachine::suivantDuringVerificationCancelsItsWait()
+{
+    // "Suivant" ends a verification display at once; that display's wait is cancelled, so it
+    // cannot cut the next question's display short.
+    TestExercise ex(nullptr, 2, 1);
+    auto *t = ex.getObxWidgetTelecommande()->ui;
+    ex.setObxDelais(300, 600000, 600000);
+    ex.jouerPresentationSequence() = false;
+    ex.jouerPresentationExercice() = false;
+    ex.start();
+    QTRY_VERIFY(ex.inState("Question"));
+    ex.post(QStringLiteral("QuestionVerifie"));
+    QTRY_VERIFY(ex.inState("afficheVerificationQuestion"));
+    t->btnSuivant->click();
+    QTRY_VERIFY(ex.inState("Question"));
+    QCOMPARE(ex.numQuestion(), 2);
+
+    ex.setObxDelais(600000, 600000, 600000);
+    ex.post(QStringLiteral("QuestionVerifie"));
+    QTRY_VERIFY(ex.inState("afficheVerificationQuestion"));
+    QTest::qWait(1500);     // well past the first display's 300 ms
+    QVERIFY(ex.inState("afficheVerificationQuestion"));
 }
 
 void TstStateMachine::questionVerifieIgnoredOutsideQuestion()
