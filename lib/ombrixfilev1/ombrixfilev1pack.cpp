@@ -5,6 +5,7 @@
 #include "ombrixfilev1appfacts.h"
 
 #include <ombrixscolomfrv1.h>
+#include <ombrixxmltext.h>
 
 #include <quazip.h>
 #include <quazipfile.h>
@@ -108,7 +109,7 @@ mode_t defaultFileMode()
 void OmbrixFileV1::addTextElement(QDomElement &parent, const QString &name, const QString &text)
 {
     QDomElement element = m_scratch.createElement(name);
-    element.appendChild(m_scratch.createTextNode(text));
+    element.appendChild(obxXmlTextNode(m_scratch, text));
     parent.appendChild(element);
 }
 

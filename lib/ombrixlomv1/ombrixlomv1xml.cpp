@@ -3,6 +3,7 @@
 #include "ombrixlomdates.h"
 #include "ombrixlomnamespaces.h"
 #include "ombrixlomv1.h"
+#include "ombrixxmltext.h"
 
 #include <QDebug>
 #include <QFile>
@@ -53,6 +54,9 @@ bool buildDocument(const QByteArray &xml, int maxBytes, int maxDepth, QDomDocume
     }
     QXmlStreamReader reader(xml);
     reader.setNamespaceProcessing(false);
+    // What the reader hands over is well-formed text: the DOM must take all of it, even
+    // where a dropping policy is set for the process.
+    const OmbrixXmlAcceptText accept;
     QDomDocument doc;
     // A default document has no storage until its first node is made, so a null current
     // node stands for the document itself.
@@ -157,7 +161,7 @@ QDomElement OmbrixLOMV1::obxLOMcreateElement(const QString &qualifiedName, const
 {
     QDomElement element = m_domDocument.createElement(qualifiedName);
     if (!text.isEmpty())
-        element.appendChild(m_domDocument.createTextNode(text));
+        element.appendChild(obxXmlTextNode(m_domDocument, text));
     return element;
 }
 

@@ -52,6 +52,7 @@ private slots:
     void thumbnail();
     void videoThumbnail();
     void metaDocument();
+    void metaDocumentBeyondBmp();
     void manifest();
     void failedSaveKeepsPreviousUnit_data();
     void failedSaveKeepsPreviousUnit();
@@ -371,6 +372,42 @@ void TestUnitPack::metaDocument()
     QVERIFY(body.firstChildElement().text().startsWith(QStringLiteral("Bonjour, ceci n'est pas")));
     QVERIFY(doc.setContent(entryData(destination, QStringLiteral("manifest.rdf"))));
     QCOMPARE(doc.documentElement().elementsByTagName(QStringLiteral("rdf:Description")).size(), 3);
+}
+
+// Where the process drops invalid DOM characters (as the XML-RPC object sets it), the
+// package's documents still keep the characters beyond the BMP; only what XML forbids goes.
+void TestUnitPack::metaDocumentBeyondBmp()
+{
+    const QDomImplementation::InvalidDataPolicy previous = QDomImplementation::invalidDataPolicy();
+    QDomImplementation::setInvalidDataPolicy(QDomImplementation::DropInvalidChars);
+    struct Restore {
+        QDomImplementation::InvalidDataPolicy policy;
+        ~Restore() { QDomImplementation::setInvalidDataPolicy(policy); }
+    } restore{previous};
+
+    OmbrixFileV1 unit;
+    const QString folder = unit.obxFileGetUnitDirectory()->absolutePath();
+    QSharedPointer<OmbrixLOMV1> lom = unit.obxFileGetLOM();
+    lom->obxLOMsetGeneralTitle(QStringLiteral("fre"), QStringLiteral("Le lion \U0001F981") + QChar(0x1B) + QStringLiteral("!"));
+    QVERIFY(lom->obxLOMaddGeneralDescription(QStringLiteral("fre"), QStringLiteral("Relier les points \U0001F600")));
+    QVERIFY(lom->obxLOMaddGeneralKeyword(QStringLiteral("fre"), QStringLiteral("\U00020BB7")));
+    QVERIFY(lom->obxLOMaddLifeCycleContribution(QStringLiteral("author"), person(QStringLiteral("Zoé \U0001F98A")),
+                                                QDate::currentDate()));
+    const QString destination = m_root.path() + QStringLiteral("/emoji.obx");
+    QVERIFY(unit.obxFileExport(destination, makeUnit(folder), folder, QStringLiteral("obx"), false));
+    QCOMPARE(QDomImplementation::invalidDataPolicy(), QDomImplementation::DropInvalidChars);
+
+    const QByteArray xml = entryData(destination, QStringLiteral("meta.xml"));
+    QVERIFY2(xml.contains(QStringLiteral("<dc:title>Le lion \U0001F981!</dc:title>").toUtf8()), xml.constData());
+    QVERIFY2(xml.contains(QStringLiteral("<dc:description>Relier les points \U0001F600</dc:description>").toUtf8()),
+             xml.constData());
+    QVERIFY2(xml.contains(QStringLiteral("<meta:keyword>\U00020BB7</meta:keyword>").toUtf8()), xml.constData());
+    QVERIFY2(xml.contains(QStringLiteral("<dc:creator>Zoé \U0001F98A</dc:creator>").toUtf8()), xml.constData());
+
+    // The unit's own record keeps them too.
+    OmbrixSCOLOMFrV1 read;
+    QVERIFY(read.obxLOMimportFromByteArray(entryData(destination, QStringLiteral("lom.xml"))));
+    QCOMPARE(read.obxLOMgetGeneralTitle(QStringLiteral("fre")), QStringLiteral("Le lion \U0001F981!"));
 }
 
 void TestUnitPack::manifest()
