@@ -70,6 +70,7 @@ private slots:
     void remoteControlLayout();
     void remoteControlOtherSettings();
     void remoteControlButtonsAndPopup();
+    void languageChangeRetranslatesTheForms();
     void workAreaSize_data();
     void workAreaSize();
     void workAreaOwnsItsItems();
@@ -266,6 +267,27 @@ void TstWidgets::remoteControlButtonsAndPopup()
 
     QVERIFY(tc.obxFermer());
     QVERIFY(!tc.isVisible());
+}
+
+void TstWidgets::languageChangeRetranslatesTheForms()
+{
+    QWidget page;
+    OmbrixExerciceWidgetTelecommandeV1 tc(&page);
+    OmbrixExerciceWidgetAireDeTravailV1 area(&page);
+    OmbrixExerciceWidgetMessageV1 panel(&page);
+    tc.ui->btnSuivant->setText(QStringLiteral("Exercices"));    // as a state sets it
+    for (QWidget *w : { static_cast<QWidget *>(&tc), static_cast<QWidget *>(&area), static_cast<QWidget *>(&panel) })
+        w->setWindowTitle(QString());
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&tc, &change);
+    QCoreApplication::sendEvent(&area, &change);
+    QCoreApplication::sendEvent(&panel, &change);
+    QCOMPARE(tc.ui->btnSuivant->text(), QStringLiteral("Suivant"));
+    QCOMPARE(tc.ui->btnVerifier->text(), QString::fromUtf8("V\u00e9rification"));
+    QCOMPARE(tc.ui->btnQuitterRetourMenuPrincipal->text(), QStringLiteral("Fermer"));
+    QCOMPARE(tc.windowTitle(), QStringLiteral("Form"));
+    QCOMPARE(area.windowTitle(), QStringLiteral("Form"));
+    QCOMPARE(panel.windowTitle(), QStringLiteral("Form"));
 }
 
 void TstWidgets::workAreaSize_data()
