@@ -5,6 +5,8 @@ namespace {
 // to fill with a click. The start stays on a frame boundary: an odd sample would
 // swap the channels, and the sound server refuses partial frames.
 constexpr qint64 kPlaybackStart = 44 + 77 * 4;
+// What an empty sound plays, so that it still runs to its end like any other.
+constexpr int kSilenceMs = 10;
 }
 
 OmbrixAudioPlayerV1::OmbrixAudioPlayerV1(QObject *parent)
@@ -34,6 +36,7 @@ OmbrixAudioPlayerV1::~OmbrixAudioPlayerV1()
 {
     // The output reads the decoder's memory: it goes first.
     delete m_output.data();
+    delete m_feed;
     delete m_decoder.data();
     m_settings.reset();
 }
@@ -70,6 +73,10 @@ void OmbrixAudioPlayerV1::play()
         m_output->stop();
         delete m_output.data();
     }
+    // The samples may be the decoder's: they go before it.
+    delete m_feed;
+    m_feed = nullptr;
+    m_playing.clear();
     if (m_decoder) {
         m_decoder->disconnect(this);
         delete m_decoder.data();
@@ -93,13 +100,38 @@ void OmbrixAudioPlayerV1::play(QPointer<QIODevice> ioDevice, qint64 duration)
     }
     if (!ioDevice->isOpen() && !ioDevice->open(QIODevice::ReadOnly))
         return;
-    ioDevice->seek(qMin(kPlaybackStart, ioDevice->size()));
+    const qint64 start = qMin(kPlaybackStart, ioDevice->size());
+    ioDevice->seek(start);
+
+    // The sound server only starts a stream once its prebuffer is full, unless
+    // the source is read from its very beginning; a sound shorter than that
+    // (200 ms here) read from a seeked device never played nor ended. The
+    // output therefore reads a device of its own that begins at the first
+    // sample played, and holds whole frames only: a partial last frame is
+    // refused by the server and the output retries it forever.
+    const int frame = qMax(1, m_format.bytesPerFrame());
+    QByteArray samples;
+    if (auto *buffer = qobject_cast<QBuffer *>(ioDevice.data())) {
+        // A view on the decoded image: no copy.
+        const int length = int(buffer->size() - start);
+        samples = QByteArray::fromRawData(buffer->buffer().constData() + start, length - length % frame);
+    } else {
+        samples = ioDevice->readAll();
+        samples.chop(samples.size() % frame);
+    }
+    if (samples.isEmpty())
+        samples = QByteArray(int(m_format.bytesForDuration(kSilenceMs * 1000)), '\0');
+    delete m_feed;
+    m_playing = samples;
+    m_feed = new QBuffer(&m_playing);
+    m_feed->open(QIODevice::ReadOnly);
+
     m_output = new QAudioOutput(m_device, m_format, this);
     m_output->setVolume(m_settings ? m_settings->obxMultiMediaSettingsGetVolume() : m_volume);
     connect(m_output.data(), &QAudioOutput::stateChanged, this, &OmbrixAudioPlayerV1::handleStateChanged);
     connect(m_output.data(), &QAudioOutput::notify, this, &OmbrixAudioPlayerV1::slotNotify);
     emit durationChanged(duration);
-    m_output->start(ioDevice.data());
+    m_output->start(m_feed);
 }
 
 void OmbrixAudioPlayerV1::handleStateChanged(QAudio::State state)

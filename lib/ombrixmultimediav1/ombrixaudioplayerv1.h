@@ -5,6 +5,7 @@
 #include <QAudioDeviceInfo>
 #include <QAudioFormat>
 #include <QAudioOutput>
+#include <QBuffer>
 #include <QIODevice>
 #include <QObject>
 #include <QPointer>
@@ -57,6 +58,9 @@ private:
     QAudioDeviceInfo m_device;
     QPointer<QAudioOutput> m_output;
     QPointer<OmbrixAudioDecoderV1> m_decoder;
+    // The samples the output reads, from the first one played.
+    QByteArray m_playing;
+    QBuffer *m_feed = nullptr;
     qreal m_volume = 1.0;
     QSharedPointer<OmbrixMultiMediaSettingsV1> m_settings;
 };

@@ -185,6 +185,81 @@ private slots:
         QCOMPARE(state.last().at(0).value<QAudio::State>(), QAudio::IdleState);
     }
 
+    // Short sounds of exercises and message boxes must end too, whatever the
+    // output's buffer and period sizes; an empty data chunk ends at once.
+    void shortSoundsEnd_data()
+    {
+        QTest::addColumn<int>("rate");
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<int>("ms");
+        QTest::newRow("empty") << 44100 << 2 << 0;
+        QTest::newRow("5 ms, shorter than the skipped lead") << 44100 << 2 << 5;
+        QTest::newRow("50 ms") << 44100 << 2 << 50;
+        QTest::newRow("100 ms") << 44100 << 2 << 100;
+        QTest::newRow("200 ms") << 44100 << 2 << 200;
+        QTest::newRow("200 ms mono 22050") << 22050 << 1 << 200;
+        QTest::newRow("250 ms") << 44100 << 2 << 250;
+        QTest::newRow("1100 ms") << 44100 << 2 << 1100;
+    }
+    void shortSoundsEnd()
+    {
+        QFETCH(int, rate);
+        QFETCH(int, channels);
+        QFETCH(int, ms);
+        const QString wav = m_dir.filePath(QStringLiteral("short-%1-%2-%3.wav").arg(rate).arg(channels).arg(ms));
+        QVERIFY(writeWav(wav, rate, channels, ms));
+        OmbrixAudioPlayerV1 player(QAudioDeviceInfo::defaultOutputDevice());
+        QSignalSpy state(&player, &OmbrixAudioPlayerV1::stateChanged);
+        QSignalSpy finished(&player, &OmbrixAudioPlayerV1::signalObxAudioPlayerMediaFinished);
+        player.setFileName(wav);
+        player.play();
+        QVERIFY2(finished.wait(20000), qPrintable(QStringLiteral("%1 state changes").arg(state.count())));
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(state.last().at(0).value<QAudio::State>(), QAudio::IdleState);
+        QTest::qWait(300);
+        QCOMPARE(finished.count(), 1);
+    }
+
+    // Images handed straight to the output: too short to hold a sample, ending
+    // in a partial frame, or read from a file rather than from memory.
+    void imagesOfAnyLengthEnd_data()
+    {
+        QTest::addColumn<int>("ms");
+        QTest::addColumn<int>("extraBytes");
+        QTest::addColumn<bool>("fromFile");
+        QTest::newRow("header only") << 0 << 0 << false;
+        QTest::newRow("one byte past the lead") << 0 << 353 << false;
+        QTest::newRow("200 ms and half a frame") << 200 << 2 << false;
+        QTest::newRow("200 ms from a file") << 200 << 0 << true;
+        QTest::newRow("header only, from a file") << 0 << 0 << true;
+    }
+    void imagesOfAnyLengthEnd()
+    {
+        QFETCH(int, ms);
+        QFETCH(int, extraBytes);
+        QFETCH(bool, fromFile);
+        QByteArray image(44, '\0');
+        image += makeTone(44100, 2, ms);
+        image += QByteArray(extraBytes, '\x11');
+        QBuffer buffer;
+        QFile file(m_dir.filePath(QStringLiteral("image-%1-%2.raw").arg(ms).arg(extraBytes)));
+        QIODevice *device = &buffer;
+        if (fromFile) {
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(image), qint64(image.size()));
+            file.close();
+            device = &file;
+        } else {
+            buffer.setData(image);
+        }
+        OmbrixAudioPlayerV1 player(QAudioDeviceInfo::defaultOutputDevice());
+        QSignalSpy finished(&player, &OmbrixAudioPlayerV1::signalObxAudioPlayerMediaFinished);
+        player.play(QPointer<QIODevice>(device), ms);
+        QVERIFY(player.output());
+        QVERIFY(finished.wait(20000));
+        QCOMPARE(finished.count(), 1);
+    }
+
     void pauseResumeStopAndReplay()
     {
         const QString wav = m_dir.filePath("long.wav");
