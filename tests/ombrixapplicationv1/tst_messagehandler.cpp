@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <cstdio>
 #include <QTemporaryDir>
 
 #include "ombrixapplicationv1.h"
@@ -33,6 +34,15 @@ static int runChild(const QString &mode, int argc, char **argv)
             OMBRIX_LOG_TRACE << "ligne" << i;
         QTimer::singleShot(0, &app, &QCoreApplication::quit);
         return app.exec();
+    }
+    if (mode == QLatin1String("--language-child")) {
+        int count = 1;
+        char *args[] = {argv[0], nullptr};
+        OmbrixApplicationV1 app(count, args, QStringLiteral("grovane-dotline"), QStringLiteral("1.1.4"),
+                                QStringLiteral("nubrant.example"), QStringLiteral("Nubrant"), QStringLiteral("2.0"));
+        printf("%s|%s\n", qPrintable(app.language()),
+               qPrintable(QCoreApplication::translate("OmbrixSplashScreenV1", "Anonyme")));
+        return 0;
     }
     if (mode == QLatin1String("--unnamed-child")) {
         // Without a version the constructor stops after the identity: no audio settings.
@@ -116,6 +126,36 @@ private slots:
         QCOMPARE(lines.size(), 501);
         QVERIFY(lines.last().startsWith("[F] "));
         QVERIFY(lines.last().contains("la fin"));
+    }
+
+    // The language is the locale name up to its first "_"; translations come from "./lang"
+    // under the working folder.
+    void languageAndLookup_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<bool>("fromBuildFolder");
+        QTest::addColumn<QString>("output");
+        QTest::newRow("fr_FR") << "fr_FR.UTF-8" << true << "fr|Anonyme";
+        QTest::newRow("en_GB") << "en_GB.UTF-8" << true << "en|Anonymous";
+        QTest::newRow("no underscore") << "C" << true << "C|Anonyme";
+        QTest::newRow("elsewhere") << "en_GB.UTF-8" << false << "en|Anonyme";
+    }
+    void languageAndLookup()
+    {
+        QFETCH(QString, locale);
+        QFETCH(bool, fromBuildFolder);
+        QFETCH(QString, output);
+        QTemporaryDir elsewhere;
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("LC_ALL", locale);
+        env.insert("ASAN_OPTIONS", "detect_leaks=0");
+        child.setProcessEnvironment(env);
+        child.setWorkingDirectory(fromBuildFolder ? QStringLiteral(OMBRIX_BINARY_DIR) : elsewhere.path());
+        child.start(QCoreApplication::applicationFilePath(), {"--language-child"});
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()).trimmed(), output);
     }
 
     void withoutVersionNoAudioSettings()
