@@ -15,54 +15,69 @@ class TestCommandLine : public QObject
 {
     Q_OBJECT
     QScopedPointer<QTemporaryDir> home;
+    // First path segment of every address given to the program of the current test
+    // function: what the stand-in saw without it came from somewhere else (another
+    // test's process on a reused port, an earlier program still running).
+    QString marker;
+    int runs = 0;
+
+    static QString standIn() { return qEnvironmentVariable("OMBRIX_STANDIN_BASE"); }
+    QString markedBase() const { return standIn() + marker + "/"; }
 
     QProcessEnvironment environment() const
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("OMBRIX_INTERNET_XML_ENDPOINT", markedBase());
+        env.insert("OMBRIX_SCHOOL_XML_ENDPOINT", markedBase() + "school/");
+        env.insert("OMBRIX_UPDATE_URL", markedBase() + "update");
         env.insert("HOME", home->path());
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("ASAN_OPTIONS", "detect_leaks=0");
         return env;
     }
     QString logFile() const { return home->filePath("grovane/ombrix-quendis/logs/grovane-dotline.log"); }
-    // Sign-on calls only: the first process on the machine also sends its update request
-    // to the same stand-in, depending on who holds the update marker.
-    int signOnRequests()
+    // What the stand-in saw from this test function's program.
+    QJsonArray programRequests()
     {
         QNetworkAccessManager plain;
-        QNetworkReply *r = plain.get(QNetworkRequest(QUrl(qEnvironmentVariable("OMBRIX_STANDIN_BASE") + "__requests")));
+        QNetworkReply *r = plain.get(QNetworkRequest(QUrl(standIn() + "__requests")));
         QSignalSpy done(r, &QNetworkReply::finished);
         done.wait(20000);
-        int n = 0;
+        QJsonArray mine;
         const QJsonArray seen = QJsonDocument::fromJson(r->readAll()).array();
         for (const QJsonValue &request : seen) {
-            if (request.toObject().value("path").toString().endsWith("login.php"))
-                ++n;
+            if (request.toObject().value("path").toString().startsWith("/" + marker + "/"))
+                mine << request;
         }
         delete r;
+        return mine;
+    }
+    // Sign-on calls only: the first process on the machine also sends its update request,
+    // depending on who holds the update marker, sometimes even on its way out.
+    int signOnRequests()
+    {
+        int n = 0;
+        for (const QJsonValue &request : programRequests()) {
+            if (request.toObject().value("path").toString().endsWith("/login.php"))
+                ++n;
+        }
         return n;
     }
     // The passwords that reached the sign-on service in its HTTP authentication.
     QStringList signOnPasswords()
     {
-        QNetworkAccessManager plain;
-        QNetworkReply *r = plain.get(QNetworkRequest(QUrl(qEnvironmentVariable("OMBRIX_STANDIN_BASE") + "__requests")));
-        QSignalSpy done(r, &QNetworkReply::finished);
-        done.wait(20000);
         QStringList passwords;
-        const QJsonArray seen = QJsonDocument::fromJson(r->readAll()).array();
-        for (const QJsonValue &request : seen) {
+        for (const QJsonValue &request : programRequests()) {
             const QString auth = request.toObject().value("authorization").toString();
             if (auth.startsWith("Basic "))
                 passwords << QString::fromUtf8(QByteArray::fromBase64(auth.mid(6).toLatin1())).section(':', 1);
         }
-        delete r;
         return passwords;
     }
     void clearServer()
     {
         QNetworkAccessManager plain;
-        QNetworkReply *r = plain.get(QNetworkRequest(QUrl(qEnvironmentVariable("OMBRIX_STANDIN_BASE") + "__clear")));
+        QNetworkReply *r = plain.get(QNetworkRequest(QUrl(standIn() + "__clear")));
         QSignalSpy done(r, &QNetworkReply::finished);
         done.wait(20000);
         delete r;
@@ -80,6 +95,7 @@ private slots:
     void init()
     {
         home.reset(new QTemporaryDir);
+        marker = QStringLiteral("~cmdline-%1-%2").arg(QCoreApplication::applicationPid()).arg(++runs);
         clearServer();
     }
 

@@ -6,6 +6,8 @@ It serves on 127.0.0.1 (a free port), points the program's endpoints at itself
 through the environment, runs the test and returns its exit code. A second server
 on another port (OMBRIX_STANDIN_OTHER_BASE) plays a host that is not a service
 of the program; both record into the same list.
+A path may start with a segment "~<marker>" naming who it was meant for: it is
+recorded as sent and served as the rest of the path.
 """
 import base64
 import json
@@ -49,6 +51,12 @@ class Handler(BaseHTTPRequestHandler):
                 "body": body.decode("utf-8", "replace"),
             })
 
+    def _route(self):
+        if self.path.startswith("/~"):
+            rest = self.path.find("/", 2)
+            return self.path[rest:] if rest > 0 else "/"
+        return self.path
+
     def _authorized(self):
         expected = "Basic " + base64.b64encode(f"{USER}:{PASSWORD}".encode()).decode()
         return self.headers.get("Authorization", "") == expected
@@ -69,7 +77,7 @@ class Handler(BaseHTTPRequestHandler):
         length = int(self.headers.get("Content-Length", "0"))
         body = self.rfile.read(length)
         self._record(body)
-        if self.path == "/login.php":
+        if self._route() == "/login.php":
             if self._authorized():
                 self._send(200, IDENTITY.encode("utf-8"))
             else:
@@ -89,15 +97,16 @@ class Handler(BaseHTTPRequestHandler):
             self._send(200)
             return
         self._record(b"")
-        if self.path == "/slow":
+        path = self._route()
+        if path == "/slow":
             # Still running when a quick request sent after it has been answered.
             time.sleep(1.5)
             self._send(200, b"slow", "text/plain")
-        elif self.path.startswith("/redirect?to="):
-            self._send(302, b"", "text/plain", {"Location": unquote(self.path[len("/redirect?to="):])})
-        elif self.path.endswith("/logout.php"):
+        elif path.startswith("/redirect?to="):
+            self._send(302, b"", "text/plain", {"Location": unquote(path[len("/redirect?to="):])})
+        elif path.endswith("/logout.php"):
             self._send(200, b"bye", "text/plain")
-        elif self.path.endswith("/protected"):
+        elif path.endswith("/protected"):
             if self._authorized():
                 self._send(200, b"ok", "text/plain")
             else:
