@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 #if defined(OMBRIX_HAVE_OMBRIXAPPLICATIONV1) && __has_include(<ombrixapplicationv1.h>)
 #include <ombrixapplicationv1.h>
 #define OMBRIX_MULTIMEDIA_WITH_APPLICATION 1
@@ -33,6 +35,15 @@ QSharedPointer<OmbrixMultiMediaSettingsV1> settingsOf(App *, long)
 }
 #endif
 
+QList<QAudioDeviceInfo> usableDevices(QAudio::Mode mode)
+{
+    QList<QAudioDeviceInfo> devices = QAudioDeviceInfo::availableDevices(mode);
+    devices.erase(std::remove_if(devices.begin(), devices.end(),
+                                 [](const QAudioDeviceInfo &d) { return d.isNull(); }),
+                  devices.end());
+    return devices;
+}
+
 QSharedPointer<OmbrixMultiMediaSettingsV1> &standIn()
 {
     static QSharedPointer<OmbrixMultiMediaSettingsV1> settings;
@@ -46,8 +57,10 @@ OmbrixMultiMediaSettingsV1::OmbrixMultiMediaSettingsV1(QObject *parent)
 {
     const QAudioDeviceInfo defaultOutput = QAudioDeviceInfo::defaultOutputDevice();
     const QAudioDeviceInfo defaultInput = QAudioDeviceInfo::defaultInputDevice();
-    const QList<QAudioDeviceInfo> outputs = QAudioDeviceInfo::availableDevices(QAudio::AudioOutput);
-    const QList<QAudioDeviceInfo> inputs = QAudioDeviceInfo::availableDevices(QAudio::AudioInput);
+    // The system may list a null device among the others (a machine without a
+    // sound server does): it can never play, so it takes no role.
+    const QList<QAudioDeviceInfo> outputs = usableDevices(QAudio::AudioOutput);
+    const QList<QAudioDeviceInfo> inputs = usableDevices(QAudio::AudioInput);
 
     QStringList outputNames;
     for (const QAudioDeviceInfo &d : outputs)
@@ -131,6 +144,15 @@ OmbrixMultiMediaSettingsV1::obxMultiMediaSettingsSelectDevices(const QString &de
             sel.currentOutput = 0;
     }
     return sel;
+}
+
+QAudioDeviceInfo OmbrixMultiMediaSettingsV1::obxMultiMediaSettingsFallbackOutputDevice()
+{
+    const QAudioDeviceInfo defaultOutput = QAudioDeviceInfo::defaultOutputDevice();
+    if (!defaultOutput.isNull())
+        return defaultOutput;
+    const QList<QAudioDeviceInfo> outputs = usableDevices(QAudio::AudioOutput);
+    return outputs.isEmpty() ? QAudioDeviceInfo() : outputs.first();
 }
 
 QSharedPointer<OmbrixMultiMediaSettingsV1> OmbrixMultiMediaSettingsV1::obxMultiMediaSettingsShared()

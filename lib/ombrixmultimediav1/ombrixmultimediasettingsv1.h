@@ -39,6 +39,10 @@ public:
                                                               const QStringList &outputNames,
                                                               const QStringList &inputNames);
 
+    // Where sound goes when no named device applies: the system's default output,
+    // else the first listed output that is not null; null only without any output.
+    static QAudioDeviceInfo obxMultiMediaSettingsFallbackOutputDevice();
+
     // The application's settings; a process-wide stand-in when the application
     // object offers none (tests, tools). Null only without a QCoreApplication.
     static QSharedPointer<OmbrixMultiMediaSettingsV1> obxMultiMediaSettingsShared();

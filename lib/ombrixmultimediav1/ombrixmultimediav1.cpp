@@ -664,8 +664,11 @@ void OmbrixMultiMediaV1::slotObxViewerLevel(double level)
 void OmbrixMultiMediaV1::slotObxPlayerToggleOutput(bool checked)
 {
     if (m_settings) {
-        const QAudioDeviceInfo device = checked ? m_settings->obxMultiMediaSettingsGetHeadphoneDevice()
-                                                : m_settings->obxMultiMediaSettingsGetLoudspeakerDevice();
+        QAudioDeviceInfo device = checked ? m_settings->obxMultiMediaSettingsGetHeadphoneDevice()
+                                          : m_settings->obxMultiMediaSettingsGetLoudspeakerDevice();
+        // A side with no device of its own must not leave the sound nowhere.
+        if (device.isNull())
+            device = OmbrixMultiMediaSettingsV1::obxMultiMediaSettingsFallbackOutputDevice();
         m_settings->obxMultiMediaSettingsSetCurrentOutputDevice(device);
         m_outputDevice = device;
     }

@@ -370,6 +370,16 @@ void TestMultiMediaPlayer::toggleOutputIsShared()
         QCOMPARE(s->obxMultiMediaSettingsGetCurrentOutputDevice(), headphone);
         QCOMPARE(player.obxMultiMediaGetOutputDevice(), headphone);
         QCOMPARE(viewer->outputDevice, headphone);
+
+        // No loudspeaker device: the sound goes to the system's output, not nowhere.
+        emit player.obxMultiMediaGetControlAudio()->signalObxControlAudioToggleOutput(false);
+        const QAudioDeviceInfo fallback = Settings::obxMultiMediaSettingsFallbackOutputDevice();
+        QVERIFY(!fallback.isNull());
+        QCOMPARE(s->obxMultiMediaSettingsGetCurrentOutputDevice(), fallback);
+        QCOMPARE(player.obxMultiMediaGetOutputDevice(), fallback);
+        QCOMPARE(viewer->outputDevice, fallback);
+        emit player.obxMultiMediaGetControlAudio()->signalObxControlAudioToggleOutput(true);
+        QCOMPARE(s->obxMultiMediaSettingsGetCurrentOutputDevice(), headphone);
     }
     Player later(Player::Sound);
     Bar *bar = later.obxMultiMediaGetControlAudio();

@@ -101,6 +101,33 @@ private slots:
         QCOMPARE(s.obxMultiMediaSettingsGetSecondValue(), 50.0);
     }
 
+    // This machine has no sound server: its default output is null and a null
+    // device is listed among the plugin's named ones. The settings must still
+    // send sound to a real device, and give no role to the null one.
+    void devicesOfThisMachine()
+    {
+        const QList<QAudioDeviceInfo> outputs = QAudioDeviceInfo::availableDevices(QAudio::AudioOutput);
+        const bool anyOutput = std::any_of(outputs.cbegin(), outputs.cend(),
+                                           [](const QAudioDeviceInfo &d) { return !d.isNull(); });
+        if (!anyOutput)
+            QSKIP("no audio output at all");
+        const QAudioDeviceInfo fallback = Settings::obxMultiMediaSettingsFallbackOutputDevice();
+        QVERIFY(!fallback.isNull());
+        const QAudioDeviceInfo systemDefault = QAudioDeviceInfo::defaultOutputDevice();
+        if (!systemDefault.isNull())
+            QCOMPARE(fallback, systemDefault);
+
+        Settings s;
+        QVERIFY(!s.obxMultiMediaSettingsGetCurrentOutputDevice().isNull());
+        const bool named = std::any_of(outputs.cbegin(), outputs.cend(), [](const QAudioDeviceInfo &d) {
+            return d.deviceName().contains(QLatin1String("usb"), Qt::CaseInsensitive)
+                || d.deviceName().contains(QLatin1String("Plantronics"))
+                || d.deviceName().contains(QLatin1String("pci"), Qt::CaseInsensitive);
+        });
+        if (!named)
+            QCOMPARE(s.obxMultiMediaSettingsGetCurrentOutputDevice(), fallback);
+    }
+
     void sharedInstanceSeesWrites()
     {
         auto a = Settings::obxMultiMediaSettingsShared();
