@@ -8,6 +8,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 OmbrixMultiMediaDeviceChooserV1::OmbrixMultiMediaDeviceChooserV1(QWidget *parent, enumDeviceType type,
                                                                  bool stayVisible)
     : QGroupBox(parent),
@@ -73,6 +75,12 @@ void OmbrixMultiMediaDeviceChooserV1::obxDeviceChooserSetDeviceType(enumDeviceTy
         kind = tr("d'entrée");
     }
 
+    // A machine without a sound server lists a null device, nameless, that also
+    // stands as the default: choosing it would leave the sound nowhere.
+    devices.erase(std::remove_if(devices.begin(), devices.end(),
+                                 [](const QAudioDeviceInfo &d) { return d.isNull(); }),
+                  devices.end());
+
     qDeleteAll(m_buttons);
     m_buttons.clear();
 
@@ -123,7 +131,7 @@ void OmbrixMultiMediaDeviceChooserV1::slotObxDeviceChooserRbChecked(bool isCheck
             QAudioDeviceInfo::availableDevices(output ? QAudio::AudioOutput : QAudio::AudioInput);
         QSharedPointer<OmbrixMultiMediaSettingsV1> settings = OmbrixMultiMediaSettingsV1::obxMultiMediaSettingsShared();
         for (const QAudioDeviceInfo &device : devices) {
-            if (device.deviceName() != text)
+            if (device.isNull() || device.deviceName() != text)
                 continue;
             OmbrixMediaViewerInterface *viewer = m_player ? m_player->obxMultiMediaGetViewer() : nullptr;
             if (output) {
