@@ -40,6 +40,8 @@ class TestPlayerWithViewers : public QObject
     PulseFixture m_pulse;
     QTemporaryDir m_dir;
     QList<OmbrixMediaMedias> m_medias;
+    // Sounds shorter than the sound server's prebuffer, as exercises play them.
+    QList<OmbrixMediaMedias> m_shortMedias;
 
 private slots:
     void initTestCase()
@@ -53,6 +55,9 @@ private slots:
             const QString sound = m_dir.filePath(QString("sound%1.wav").arg(i));
             QVERIFY(writeWav(sound, 300));
             m_medias << OmbrixMediaMedias(pic, sound, i == 2 ? QString() : QString("texte %1").arg(i));
+            const QString shortSound = m_dir.filePath(QString("short%1.wav").arg(i));
+            QVERIFY(writeWav(shortSound, 40 * i));
+            m_shortMedias << OmbrixMediaMedias(pic, shortSound, QString("court %1").arg(i));
         }
         QSharedPointer<OmbrixMultiMediaSettingsV1> settings = OmbrixMultiMediaSettingsV1::obxMultiMediaSettingsShared();
         settings->obxMultiMediaSettingsSetTTSLanguage(-1);
@@ -64,16 +69,20 @@ private slots:
     void slidesPlayTheList_data()
     {
         QTest::addColumn<int>("type");
-        QTest::newRow("slides") << int(OmbrixMultiMediaV1::Diapos);
-        QTest::newRow("sound") << int(OmbrixMultiMediaV1::Sound);
+        QTest::addColumn<bool>("shortSounds");
+        QTest::newRow("slides") << int(OmbrixMultiMediaV1::Diapos) << false;
+        QTest::newRow("sound") << int(OmbrixMultiMediaV1::Sound) << false;
+        QTest::newRow("slides, short sounds") << int(OmbrixMultiMediaV1::Diapos) << true;
+        QTest::newRow("sound, short sounds") << int(OmbrixMultiMediaV1::Sound) << true;
     }
 
     void slidesPlayTheList()
     {
         QFETCH(int, type);
+        QFETCH(bool, shortSounds);
         OmbrixMultiMediaV1 player{OmbrixMultiMediaV1::enumMediaViewerType(type)};
         player.show();
-        player.obxMultiMediaSetMedias(m_medias);
+        player.obxMultiMediaSetMedias(shortSounds ? m_shortMedias : m_medias);
         QTRY_VERIFY(inState(&player, "stoppedState"));
         QSignalSpy changed(&player, &OmbrixMultiMediaV1::signalObxMultiMediaCurrentMediaChanged);
         QSignalSpy finished(&player, &OmbrixMultiMediaV1::signalObxMultiMediaFinished);
