@@ -1,6 +1,7 @@
 #include <QtTest>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QHostInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -429,6 +430,10 @@ private slots:
         QFETCH(QString, trustedHosts);
         QFETCH(QString, logsSetting);
         QFETCH(bool, answered);
+        // A bare build root may have no hosts file, so "localhost" need not resolve.
+        if (QUrl(address).host() == QLatin1String("localhost")
+            && QHostInfo::fromName(QStringLiteral("localhost")).addresses().isEmpty())
+            QSKIP("the name localhost does not resolve on this machine");
         qputenv("OMBRIX_TRUSTED_HOSTS", trustedHosts.toUtf8());
         if (!logsSetting.isEmpty())
             QSettings().setValue(QStringLiteral("exerciceLogs/url"), logsSetting);
