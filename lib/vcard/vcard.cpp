@@ -219,48 +219,80 @@ QStringRef simplifiedLine(const QStringRef &line, QString *buffer)
 
 } // namespace
 
-QList<vCard> vCard::fromByteArray(const QByteArray &text)
-{
+namespace {
+
+// Follows the cards of one text line by line; the property lines are handed back to be read.
+struct CardReader {
     QList<vCard> cards;
-    vCard current;
+    QList<vCardProperty> current;
     bool inBlock = false;
     QString buffer;
-    auto read = [&](const QStringRef &raw) {
-        const QStringRef line = simplifiedLine(raw, &buffer);
+
+    // Whether the raw line is a property line of a card, given simplified in *line.
+    bool takes(const QStringRef &raw, QStringRef *line)
+    {
+        *line = simplifiedLine(raw, &buffer);
         if (!inBlock) {
-            if (line == QLatin1String(kBegin)) {
+            if (*line == QLatin1String(kBegin)) {
                 inBlock = true;
-                current = vCard();
+                current.clear();
             }
-            return;
+            return false;
         }
-        if (line == QLatin1String(kEnd)) {
-            cards.append(current);
+        if (*line == QLatin1String(kEnd)) {
+            cards.append(vCard(current));
             inBlock = false;
-            return;
+            return false;
         }
-        if (line == QLatin1String(kBegin))
-            return;
+        return *line != QLatin1String(kBegin);
+    }
+
+    QList<vCard> result()
+    {
+        if (cards.isEmpty())
+            cards.append(vCard(current));
+        return cards;
+    }
+};
+
+} // namespace
+
+QList<vCard> vCard::fromByteArray(const QByteArray &text)
+{
+    if (!vCardText::mayHoldFoldedLines(text))
+        return readUnfolded(QString::fromUtf8(text));
+    CardReader reader;
+    QStringRef line;
+    const QList<QByteArray> lines = vCardText::logicalLines(text);
+    for (const QByteArray &bytes : lines) {
+        const QString raw = QString::fromUtf8(bytes);
         // Every line read is kept: a card may hold several e-mails or telephones alike.
         vCardProperty property;
-        if (vCardProperty::fromLine(line, &property))
-            current.m_properties.append(property);
-    };
-    if (vCardText::mayHoldFoldedLines(text)) {
-        const QList<QByteArray> lines = vCardText::logicalLines(text);
-        for (const QByteArray &bytes : lines) {
-            const QString raw = QString::fromUtf8(bytes);
-            read(QStringRef(&raw));
-        }
-    } else {
-        const QString all = QString::fromUtf8(text);
-        const QVector<QStringRef> lines = all.splitRef(QLatin1Char('\n'));
-        for (const QStringRef &raw : lines)
-            read(raw);
+        if (reader.takes(QStringRef(&raw), &line) && vCardProperty::fromLine(line, &property))
+            reader.current.append(property);
     }
-    if (cards.isEmpty())
-        cards.append(current);
-    return cards;
+    return reader.result();
+}
+
+QList<vCard> vCard::fromText(const QString &text)
+{
+    // Folded lines are joined on the encoded text, as a file holds them.
+    if (vCardText::mayHoldFoldedLines(text))
+        return fromByteArray(text.toUtf8());
+    return readUnfolded(text);
+}
+
+QList<vCard> vCard::readUnfolded(const QString &text)
+{
+    CardReader reader;
+    QStringRef line;
+    const QVector<QStringRef> lines = text.splitRef(QLatin1Char('\n'));
+    for (const QStringRef &raw : lines) {
+        vCardProperty property;
+        if (reader.takes(raw, &line) && vCardProperty::fromLine(line, &property))
+            reader.current.append(property);
+    }
+    return reader.result();
 }
 
 bool vCard::saveToFile(const QString &filename) const

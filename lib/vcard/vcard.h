@@ -38,12 +38,15 @@ public:
 
     QByteArray toByteArray(int version = version21) const;
     static QList<vCard> fromByteArray(const QByteArray &text);
+    // The same reading for text already decoded.
+    static QList<vCard> fromText(const QString &text);
 
     bool saveToFile(const QString &filename) const;
     static QList<vCard> fromFile(const QString &filename);
 
 private:
     int indexOf(const QString &name, const QList<vCardParam> &params, bool strict) const;
+    static QList<vCard> readUnfolded(const QString &text);
 
     QList<vCardProperty> m_properties;
 };

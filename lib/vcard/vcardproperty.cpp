@@ -17,6 +17,18 @@ QString asciiUpper(QString text)
     return text;
 }
 
+// The names most cards carry, shared instead of made anew for every line read.
+QString propertyName(const QStringRef &name)
+{
+    static const QString common[] = {QStringLiteral("N"),     QStringLiteral("FN"),  QStringLiteral("EMAIL"),
+                                     QStringLiteral("ORG"),   QStringLiteral("TEL"), QStringLiteral("ADR"),
+                                     QStringLiteral("TITLE"), QStringLiteral("URL"), QStringLiteral("NOTE")};
+    for (const QString &known : common)
+        if (name == known)
+            return known;
+    return name.toString();
+}
+
 } // namespace
 
 vCardProperty::vCardProperty() = default;
@@ -94,9 +106,10 @@ bool vCardProperty::fromLine(const QStringRef &line, vCardProperty *property)
     const QStringRef name = line.left(hasParams ? firstSemicolon : colon);
     if (name == QLatin1String("VERSION"))
         return false;
-    property->m_name = name.toString();
+    property->m_name = propertyName(name);
     property->m_values.clear();
     const QStringRef valueText = line.mid(colon + 1);
+    property->m_values.reserve(valueText.count(QLatin1Char(';')) + 1);
     int start = 0;
     for (;;) {
         const int semicolon = valueText.indexOf(QLatin1Char(';'), start);

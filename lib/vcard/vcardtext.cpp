@@ -151,15 +151,18 @@ QList<QByteArray> logicalLines(const QByteArray &text)
     return result;
 }
 
-bool mayHoldFoldedLines(const QByteArray &text)
+namespace {
+
+// Bytes or UTF-16 units alike: the marks looked for are all ASCII, and no unit of a
+// non-ASCII character can stand for one of them.
+template <typename Unit>
+bool mayHoldFoldedUnits(const Unit *d, int n)
 {
     static const char word[] = "QUOTED-PRINTABLE";
     const int wordLength = int(sizeof(word)) - 1;
-    const char *d = text.constData();
-    const int n = text.size();
     for (int i = 0; i < n; ++i) {
-        const char c = d[i];
-        if (c == '\n' && i + 1 < n && isBlank(d[i + 1]))
+        const Unit c = d[i];
+        if (c == '\n' && i + 1 < n && (d[i + 1] == ' ' || d[i + 1] == '\t'))
             return true;
         if ((c == 'Q' || c == 'q') && n - i >= wordLength) {
             int k = 1;
@@ -170,6 +173,18 @@ bool mayHoldFoldedLines(const QByteArray &text)
         }
     }
     return false;
+}
+
+} // namespace
+
+bool mayHoldFoldedLines(const QByteArray &text)
+{
+    return mayHoldFoldedUnits(text.constData(), text.size());
+}
+
+bool mayHoldFoldedLines(const QString &text)
+{
+    return mayHoldFoldedUnits(reinterpret_cast<const ushort *>(text.constData()), text.size());
 }
 
 bool isQuotedPrintable(const QList<vCardParam> &params)

@@ -19,6 +19,7 @@ QList<QByteArray> logicalLines(const QByteArray &text);
 // Whether any line of the text could be joined to the one before: false for most texts
 // (an indented line or a quoted-printable value is needed), which are then read line by line.
 bool mayHoldFoldedLines(const QByteArray &text);
+bool mayHoldFoldedLines(const QString &text);
 
 // Whether the parameters declare a quoted-printable value (ENCODING=QUOTED-PRINTABLE, or
 // the bare 2.1 word), in any case.

@@ -202,6 +202,18 @@ void TestVCard::readsSamples()
     if (!written30.isEmpty())
         QCOMPARE(card.toByteArray(version30), written30);
 
+    // Text already decoded reads as its bytes do, folded lines and quoted-printable included
+    // (a fold that splits a UTF-8 character has no decoded form).
+    const QString decoded = QString::fromUtf8(input);
+    if (decoded.toUtf8() == input) {
+        const QList<vCard> fromText = vCard::fromText(decoded);
+        QCOMPARE(fromText.size(), read.size());
+        for (int i = 0; i < read.size(); ++i) {
+            QCOMPARE(fromText.at(i).toByteArray(version21), read.at(i).toByteArray(version21));
+            QCOMPARE(fromText.at(i).toByteArray(version30), read.at(i).toByteArray(version30));
+        }
+    }
+
     // What we write reads back as the same text; as the same card too, unless a name was
     // read in lower case (names are written upper-cased).
     const vCard again = vCard::fromByteArray(written21).first();
