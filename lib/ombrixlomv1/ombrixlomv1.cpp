@@ -4,8 +4,6 @@
 
 #include <QCoreApplication>
 
-#include <cstdio>
-
 namespace {
 
 const char *const kDateFormat = "yyyy-MM-dd";
@@ -180,12 +178,20 @@ void appendUnlessPresent(LangString &field, const QString &language, const QStri
 // locale machinery, and every contribution read makes a key.
 QString dateKey(const QString &role, const QDate &date)
 {
-    QString key = role + QLatin1Char(':');
     if (!date.isValid() || date.year() < 0 || date.year() > 9999)
-        return key + date.toString(QLatin1String(kDateFormat));
-    char digits[11];
-    std::snprintf(digits, sizeof digits, "%04d-%02d-%02d", date.year(), date.month(), date.day());
-    return key + QLatin1String(digits);
+        return role + QLatin1Char(':') + date.toString(QLatin1String(kDateFormat));
+    int y, m, d;
+    date.getDate(&y, &m, &d);
+    const char digits[10] = {char('0' + y / 1000),      char('0' + y / 100 % 10), char('0' + y / 10 % 10),
+                             char('0' + y % 10),        '-',                      char('0' + m / 10),
+                             char('0' + m % 10),        '-',                      char('0' + d / 10),
+                             char('0' + d % 10)};
+    QString key;
+    key.reserve(role.size() + 11);
+    key += role;
+    key += QLatin1Char(':');
+    key += QLatin1String(digits, 10);
+    return key;
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "ombrixxmltext.h"
 
 #include <QDebug>
+#include <QMultiHash>
 #include <QFile>
 #include <QXmlStreamReader>
 
@@ -41,6 +42,26 @@ QString nonNull(const QString &text)
     return text.isNull() ? QString(QLatin1String("")) : text;
 }
 
+// A record repeats a few dozen names hundreds of times: each distinct name is made once
+// and shared by all the nodes that carry it.
+class NameCache
+{
+public:
+    QString get(const QStringRef &name)
+    {
+        const uint h = qHash(name);
+        for (auto it = m_names.constFind(h); it != m_names.constEnd() && it.key() == h; ++it)
+            if (it.value() == name)
+                return it.value();
+        const QString made = name.toString();
+        m_names.insert(h, made);
+        return made;
+    }
+
+private:
+    QMultiHash<uint, QString> m_names;
+};
+
 // Builds the DOM from a streaming reader, which copes with any depth, so that an over-deep
 // or over-large document is refused before a DOM parse could run out of stack; one pass
 // instead of a check and a parse. Names are kept as written, prefixes included (no
@@ -67,6 +88,7 @@ bool buildDocument(const QByteArray &xml, int maxBytes, int maxDepth, QDomDocume
         else
             current.appendChild(node);
     };
+    NameCache names;
     int depth = 0;
     QString text;
     bool textIsCData = false;
@@ -90,10 +112,10 @@ bool buildDocument(const QByteArray &xml, int maxBytes, int maxDepth, QDomDocume
                 qWarning() << "LOM document refused: elements nested deeper than" << maxDepth;
                 return false;
             }
-            QDomElement element = doc.createElement(reader.qualifiedName().toString());
+            QDomElement element = doc.createElement(names.get(reader.qualifiedName()));
             const QXmlStreamAttributes attributes = reader.attributes();
             for (const QXmlStreamAttribute &attribute : attributes)
-                element.setAttribute(attribute.qualifiedName().toString(), attribute.value().toString());
+                element.setAttribute(names.get(attribute.qualifiedName()), attribute.value().toString());
             append(element);
             current = element;
             break;
@@ -669,7 +691,7 @@ bool OmbrixLOMV1::obxLOMimportLifeCycle(QDomElement element)
             QList<vCard> cards;
             for (QDomElement entity = lomChild(child, QLatin1String("entity")); !entity.isNull();
                  entity = lomNext(entity, QLatin1String("entity")))
-                cards.append(vCard::fromByteArray(entity.text().toUtf8()).value(0));
+                cards.append(vCard::fromText(entity.text()).value(0));
             const QDate date = readDate(lomChild(lomChild(child, QLatin1String("date")), QLatin1String("dateTime")).text());
             for (const vCard &card : qAsConst(cards))
                 obxLOMaddLifeCycleContribution(role, card, date);
