@@ -73,7 +73,14 @@ bool buildDocument(const QByteArray &xml, int maxBytes, int maxDepth, QDomDocume
         qWarning() << "LOM document refused: size" << xml.size() << "above" << maxBytes;
         return false;
     }
-    QXmlStreamReader reader(xml);
+    // One reader per thread, cleared before and after each document: making a reader costs
+    // about a tenth of a whole read, most of it in the allocator.
+    static thread_local QXmlStreamReader reader;
+    struct Clear {
+        ~Clear() { reader.clear(); }
+    } clearAfterwards;
+    reader.clear();
+    reader.addData(xml);
     reader.setNamespaceProcessing(false);
     // What the reader hands over is well-formed text: the DOM must take all of it, even
     // where a dropping policy is set for the process.
