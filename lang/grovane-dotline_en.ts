@@ -4,104 +4,117 @@
 <context>
     <name>AbstractExercise</name>
     <message>
-        <location filename="../src/abstractexercise.cpp" line="+86"/>
+        <location filename="../src/abstractexercise.cpp" line="+92"/>
         <source>Échec</source>
-        <translation type="unfinished"></translation>
+        <translation>Failure</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Impossible d&apos;ouvrir le fichier spécifié !</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot open the chosen file!</translation>
     </message>
     <message>
-        <location line="+342"/>
+        <location line="+372"/>
         <source>Exercice réalisé</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercise done</translation>
     </message>
     <message>
-        <location line="+208"/>
+        <location line="+212"/>
         <source>Exercice en cours</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercise in progress</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+9"/>
         <source>Clics Faux : </source>
-        <translation type="unfinished"></translation>
+        <translation>Wrong clicks: </translation>
     </message>
     <message>
         <location line="-8"/>
         <location line="+9"/>
         <source>Clics Justes : </source>
-        <translation type="unfinished"></translation>
+        <translation>Right clicks: </translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Question abandonnée</source>
-        <translation type="unfinished"></translation>
+        <translation>Question given up</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+70"/>
         <source>Exercice n°%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercise %1</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+71"/>
         <source> Exercice N°%1</source>
-        <translation type="unfinished"></translation>
+        <translation> Exercise %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Exercice terminé</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercise finished</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Nombre Clics Faux : </source>
-        <translation type="unfinished"></translation>
+        <translation>Number of wrong clicks: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nombre de clics justes : </source>
-        <translation type="unfinished"></translation>
+        <translation>Number of right clicks: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nombre d&apos;abandon(s) : </source>
-        <translation type="unfinished"></translation>
+        <translation>Number of questions given up: </translation>
     </message>
 </context>
 <context>
     <name>DotlineRules</name>
     <message>
-        <location filename="../src/dotlinerules.cpp" line="+31"/>
+        <location filename="../src/dotlinerules.cpp" line="+32"/>
         <source>croissant</source>
-        <translation type="unfinished"></translation>
+        <translation>ascending</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>décroissant</source>
-        <translation type="unfinished"></translation>
+        <translation>descending</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+88"/>
         <source>Tu as réussi %1 exercice(s) sur %2 en %3</source>
-        <translation type="unfinished"></translation>
+        <translation>You got %1 exercise(s) out of %2 right in %3</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Bravo, tu as réussi l&apos;exercice en %1 !</source>
-        <translation type="unfinished"></translation>
+        <translation>Well done, you finished the exercise in %1!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bravo, tu as réussi les %1 exercices en %2 !</source>
-        <translation type="unfinished"></translation>
+        <translation>Well done, you finished the %1 exercises in %2!</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+94"/>
         <source>Exercice N°%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercise %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciceDevine</name>
+    <message>
+        <location filename="../src/exercicedevine.cpp" line="+35"/>
+        <source>Devine le suivant</source>
+        <translation>Guess the next one</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Exercice n°%1</source>
+        <translation>Exercise %1</translation>
     </message>
 </context>
 <context>
@@ -109,25 +122,25 @@
     <message>
         <location filename="../src/exercicepointeclique.cpp" line="+12"/>
         <source>Pointe et Clique</source>
-        <translation type="unfinished"></translation>
+        <translation>Point and Click</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Exercice n°%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercise %1</translation>
     </message>
 </context>
 <context>
     <name>ExerciceSauts</name>
     <message>
-        <location filename="../src/exercicesauts.cpp" line="+19"/>
+        <location filename="../src/exercicesauts.cpp" line="+20"/>
         <source>Sauts</source>
-        <translation type="unfinished"></translation>
+        <translation>Jumps</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Exercice sans titre</source>
-        <translation type="unfinished"></translation>
+        <translation>Untitled exercise</translation>
     </message>
 </context>
 <context>
@@ -135,20 +148,20 @@
     <message>
         <location filename="../src/exercicesuitecontinue.cpp" line="+12"/>
         <source>Suite continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuous sequence</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Exercice n°%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercise %1</translation>
     </message>
 </context>
 <context>
     <name>MaiaObject</name>
     <message>
-        <location filename="../lib/maia/maiaobject.cpp" line="+257"/>
+        <location filename="../lib/maia/maiaobject.cpp" line="+276"/>
         <source>parse error: invalid xml-rpc. not conforming to spec.</source>
-        <translation type="unfinished"></translation>
+        <translation>parse error: invalid xml-rpc. not conforming to spec.</translation>
     </message>
 </context>
 <context>
@@ -156,40 +169,40 @@
     <message>
         <location filename="../lib/ombrixmultimediav1/ombrixcontrolaudiov1.cpp" line="+147"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Vitesse</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>100</source>
-        <translation type="unfinished"></translation>
+        <translation>100</translation>
     </message>
 </context>
 <context>
     <name>OmbrixDownloadProgressBar</name>
     <message>
-        <location filename="../lib/maia/ombrixdownloadprogressbar.cpp" line="+16"/>
+        <location filename="../lib/maia/ombrixdownloadprogressbar.cpp" line="+19"/>
         <source>Transfert en cours</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfer in progress</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>Temps restant : calcul en cours</source>
-        <translation type="unfinished"></translation>
+        <translation>Time left: calculating</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancel</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+77"/>
         <source>Temps restant : %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Time left: %1 s</translation>
     </message>
 </context>
 <context>
@@ -197,12 +210,12 @@
     <message>
         <location filename="../lib/ombrixexercicev1/ombrixexercicev1.cpp" line="+114"/>
         <source>Exercice absent du module</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercise missing from the module</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ce module ne contient aucun exercice de type &lt;i&gt;%1&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>This module has no exercise of type &lt;i&gt;%1&lt;/i&gt;</translation>
     </message>
 </context>
 <context>
@@ -210,21 +223,21 @@
     <message>
         <location filename="../lib/ombrixexercicev1/ombrixexercicewidgetairedetravailv1.cpp" line="+35"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>OmbrixExerciceWidgetMessageV1</name>
     <message>
-        <location filename="../lib/ombrixexercicev1/ombrixexercicewidgetmessagev1.cpp" line="+85"/>
-        <location line="+415"/>
+        <location filename="../lib/ombrixexercicev1/ombrixexercicewidgetmessagev1.cpp" line="+94"/>
+        <location line="+442"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
-        <location line="-357"/>
+        <location line="-382"/>
         <source>Mon Joli Titre</source>
-        <translation type="unfinished"></translation>
+        <translation>My Nice Title</translation>
     </message>
 </context>
 <context>
@@ -232,48 +245,49 @@
     <message>
         <location filename="../lib/ombrixfilev1/ombrixfileaboutv1.cpp" line="+34"/>
         <source>Propriétés du module </source>
-        <translation type="unfinished"></translation>
+        <translation>Module properties </translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Titre :</source>
-        <translation type="unfinished"></translation>
+        <translation>Title:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Adresse :</source>
-        <translation type="unfinished"></translation>
+        <translation>Address:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Taille :</source>
-        <translation type="unfinished"></translation>
+        <translation>Size:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Auteur(s) :</source>
-        <translation type="unfinished"></translation>
+        <translation>Author(s):</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Résumé :</source>
-        <translation type="unfinished"></translation>
+        <translation>Summary:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Mots clés :</source>
-        <translation type="unfinished"></translation>
+        <translation>Keywords:</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Propriétés du module %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Properties of module %1</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+20"/>
         <source> (%1, %2)
 </source>
-        <translation type="unfinished"></translation>
+        <translation> (%1, %2)
+</translation>
     </message>
 </context>
 <context>
@@ -281,92 +295,92 @@
     <message>
         <location filename="../lib/ombrixfilev1/ombrixfilev1open.cpp" line="+38"/>
         <source>Type de fichier non pris en charge : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unsupported file type: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Le fichier %1 n&apos;existe pas.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file %1 does not exist.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Impossible de créer le dossier de travail %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot create the working folder %1.</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>%1 n&apos;est pas une archive lisible (erreur %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is not a readable archive (error %2).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>L&apos;archive %1 contient trop de fichiers (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>The archive %1 holds too many files (%2).</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Entrée illisible dans %1 (erreur %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Unreadable entry in %1 (error %2).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>L&apos;archive contient un lien symbolique refusé : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The archive holds a refused symbolic link: %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>L&apos;archive contient deux fois l&apos;entrée %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>The archive holds the entry %1 twice.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Impossible de créer le dossier %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot create the folder %1.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Impossible de créer le dossier de %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot create the folder of %1.</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+27"/>
         <source>L&apos;archive %1 dépasse la taille permise.</source>
-        <translation type="unfinished"></translation>
+        <translation>The archive %1 is larger than allowed.</translation>
     </message>
     <message>
         <location line="-21"/>
         <source>Impossible de lire l&apos;entrée %1 (erreur %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot read the entry %1 (error %2).</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+24"/>
         <location line="+10"/>
         <source>Impossible d&apos;écrire le fichier %1 : %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot write the file %1: %2</translation>
     </message>
     <message>
         <location line="-26"/>
         <location line="+22"/>
         <source>L&apos;entrée %1 est endommagée (erreur %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>The entry %1 is damaged (error %2).</translation>
     </message>
     <message>
         <location line="-10"/>
         <source>L&apos;entrée %1 est anormalement compressée.</source>
-        <translation type="unfinished"></translation>
+        <translation>The entry %1 is abnormally compressed.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>L&apos;archive %1 est endommagée (erreur %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>The archive %1 is damaged (error %2).</translation>
     </message>
     <message>
         <location filename="../lib/ombrixfilev1/ombrixfilev1pack.cpp" line="+291"/>
         <location line="+25"/>
         <source>Impossible d&apos;ajouter l&apos;entrée %1 (erreur %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot add the entry %1 (error %2).</translation>
     </message>
     <message>
         <location line="-21"/>
@@ -374,91 +388,91 @@
         <location line="+30"/>
         <location line="+6"/>
         <source>Impossible d&apos;écrire l&apos;entrée %1 (erreur %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot write the entry %1 (error %2).</translation>
     </message>
     <message>
         <location line="-26"/>
         <location line="+14"/>
         <source>Impossible de lire le fichier %1 : %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot read the file %1: %2</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>Aucun dossier de base n&apos;est donné pour le module.</source>
-        <translation type="unfinished"></translation>
+        <translation>No base folder is given for the module.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+48"/>
         <source>Le fichier %1 n&apos;est pas dans le dossier du module %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file %1 is not in the folder of module %2.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+5"/>
-        <location line="+11"/>
+        <location line="+8"/>
+        <location line="+12"/>
         <location line="+70"/>
         <source>Erreur de création du fichier d&apos;export !</source>
-        <translation type="unfinished"></translation>
+        <translation>Error while creating the export file!</translation>
     </message>
     <message>
-        <location line="-82"/>
+        <location line="-83"/>
         <source>Le fichier %1 ne peut pas être lu.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file %1 cannot be read.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Erreur d&apos;export, vérifiez bien que vous avez les droits pour écrire ce fichier (%1) et re-essayez.</source>
-        <translation type="unfinished"></translation>
+        <translation>Export error: check that you are allowed to write this file (%1) and try again.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Impossible de créer le fichier %1 : %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot create the file %1: %2</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Impossible de créer le fichier %1 (erreur %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot create the file %1 (error %2).</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Impossible de terminer le fichier %1 (erreur %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot finish the file %1 (error %2).</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Impossible de remplacer le fichier %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot replace the file %1.</translation>
     </message>
     <message>
         <location filename="../lib/ombrixfilev1/ombrixfilev1utils.cpp" line="+180"/>
         <source>%1TB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1TB</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1GB</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1MB</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1KB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bytes</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>Fichier OBX non conforme</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid OBX file</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -466,521 +480,610 @@
 
 Nom du fichier:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Your obx file does not follow the standard: it has no thumbnail.
+
+File name:
+%1</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>fournisseur de contenu</source>
-        <translation type="unfinished"></translation>
+        <translation>content provider</translation>
+    </message>
+</context>
+<context>
+    <name>OmbrixInstructionV1</name>
+    <message>
+        <location filename="../lib/ombrixinstructionv1/ombrixinstructionv1.cpp" line="+107"/>
+        <source>GroupBox</source>
+        <translation>GroupBox</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Titre consigne</source>
+        <translation>Instruction title</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Consigne unique en début de séquence</source>
+        <translation>One instruction at the start of the sequence</translation>
+    </message>
+    <message>
+        <location line="+160"/>
+        <source>Supprimer le son</source>
+        <translation>Remove the sound</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Voulez-vous vraiment supprimer le son de cette consigne ?</source>
+        <translation>Do you really want to remove the sound of this instruction?</translation>
     </message>
 </context>
 <context>
     <name>OmbrixLOMV1</name>
     <message>
-        <location filename="../lib/ombrixlomv1/ombrixlomv1.cpp" line="+25"/>
+        <location filename="../lib/ombrixlomv1/ombrixlomv1.cpp" line="+27"/>
         <source>Non renseignée</source>
-        <translation type="unfinished"></translation>
+        <translation>Not given</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Français</source>
-        <translation type="unfinished"></translation>
+        <translation>French</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Anglais</source>
-        <translation type="unfinished"></translation>
+        <translation>English</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Espagnol</source>
-        <translation type="unfinished"></translation>
+        <translation>Spanish</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Italien</source>
-        <translation type="unfinished"></translation>
+        <translation>Italian</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Allemand</source>
-        <translation type="unfinished"></translation>
+        <translation>German</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Arabe</source>
-        <translation type="unfinished"></translation>
+        <translation>Arabic</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Néerlandais</source>
-        <translation type="unfinished"></translation>
+        <translation>Dutch</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Occitan</source>
-        <translation type="unfinished"></translation>
+        <translation>Occitan</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>atomique</source>
-        <translation type="unfinished"></translation>
+        <translation>atomic</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>collection</source>
-        <translation type="unfinished"></translation>
+        <translation>collection</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>hiérarchique</source>
-        <translation type="unfinished"></translation>
+        <translation>hierarchical</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>linéaire</source>
-        <translation type="unfinished"></translation>
+        <translation>linear</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>en réseau</source>
-        <translation type="unfinished"></translation>
+        <translation>networked</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>brouillon</source>
-        <translation type="unfinished"></translation>
+        <translation>draft</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>définitive</source>
-        <translation type="unfinished"></translation>
+        <translation>final</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>relue</source>
-        <translation type="unfinished"></translation>
+        <translation>revised</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>inconnue</source>
-        <translation type="unfinished"></translation>
+        <translation>unknown</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+43"/>
         <source>auteur</source>
-        <translation type="unfinished"></translation>
+        <translation>author</translation>
     </message>
     <message>
         <location line="-42"/>
         <source>diffuseur</source>
-        <translation type="unfinished"></translation>
+        <translation>publisher</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>inconnu</source>
-        <translation type="unfinished"></translation>
+        <translation>unknown</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>créateur</source>
-        <translation type="unfinished"></translation>
+        <translation>initiator</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>modérateur</source>
-        <translation type="unfinished"></translation>
+        <translation>terminator</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>contrôleur</source>
-        <translation type="unfinished"></translation>
+        <translation>validator</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>éditeur</source>
-        <translation type="unfinished"></translation>
+        <translation>editor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>concepteur graphique</source>
-        <translation type="unfinished"></translation>
+        <translation>graphic designer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>développeur</source>
-        <translation type="unfinished"></translation>
+        <translation>technical implementer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>fournisseur de contenu</source>
-        <translation type="unfinished"></translation>
+        <translation>content provider</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>contrôleur technique</source>
-        <translation type="unfinished"></translation>
+        <translation>technical validator</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>contrôleur pédagogique</source>
-        <translation type="unfinished"></translation>
+        <translation>educational validator</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>rédacteur</source>
-        <translation type="unfinished"></translation>
+        <translation>script writer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>concepteur didactique</source>
-        <translation type="unfinished"></translation>
+        <translation>instructional designer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>expert conseil</source>
-        <translation type="unfinished"></translation>
+        <translation>subject matter expert</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>actif</source>
-        <translation type="unfinished"></translation>
+        <translation>active</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>explicatif</source>
-        <translation type="unfinished"></translation>
+        <translation>expositive</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>mixte</source>
-        <translation type="unfinished"></translation>
+        <translation>mixed</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>exercice</source>
-        <translation type="unfinished"></translation>
+        <translation>exercise</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>simulation</source>
-        <translation type="unfinished"></translation>
+        <translation>simulation</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>questionnaire</source>
-        <translation type="unfinished"></translation>
+        <translation>questionnaire</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>diagramme</source>
-        <translation type="unfinished"></translation>
+        <translation>diagram</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>figure</source>
-        <translation type="unfinished"></translation>
+        <translation>figure</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>graphique</source>
-        <translation type="unfinished"></translation>
+        <translation>graph</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>index</source>
-        <translation type="unfinished"></translation>
+        <translation>index</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>diapositive</source>
-        <translation type="unfinished"></translation>
+        <translation>slide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>tableau</source>
-        <translation type="unfinished"></translation>
+        <translation>table</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>texte narratif</source>
-        <translation type="unfinished"></translation>
+        <translation>narrative text</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>examen</source>
-        <translation type="unfinished"></translation>
+        <translation>exam</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>expérience</source>
-        <translation type="unfinished"></translation>
+        <translation>experiment</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>énoncé</source>
-        <translation type="unfinished"></translation>
+        <translation>problem statement</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>auto-évaluation</source>
-        <translation type="unfinished"></translation>
+        <translation>self assessment</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>lecture</source>
-        <translation type="unfinished"></translation>
+        <translation>lecture</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>enseignant</source>
-        <translation type="unfinished"></translation>
+        <translation>teacher</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>apprenant</source>
-        <translation type="unfinished"></translation>
+        <translation>learner</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>directeur</source>
-        <translation type="unfinished"></translation>
+        <translation>manager</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>école</source>
-        <translation type="unfinished"></translation>
+        <translation>school</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>enseignement supérieur</source>
-        <translation type="unfinished"></translation>
+        <translation>higher education</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>entraînement</source>
-        <translation type="unfinished"></translation>
+        <translation>training</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>autre</source>
-        <translation type="unfinished"></translation>
+        <translation>other</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>très facile</source>
-        <translation type="unfinished"></translation>
+        <translation>very easy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>facile</source>
-        <translation type="unfinished"></translation>
+        <translation>easy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>moyen</source>
-        <translation type="unfinished"></translation>
+        <translation>medium</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>difficile</source>
-        <translation type="unfinished"></translation>
+        <translation>difficult</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>très difficile</source>
-        <translation type="unfinished"></translation>
+        <translation>very difficult</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+155"/>
+        <location line="+207"/>
         <source>Non renseigné</source>
-        <translation type="unfinished"></translation>
+        <translation>Not given</translation>
     </message>
     <message>
-        <location line="-154"/>
+        <location line="-206"/>
         <source>oui</source>
-        <translation type="unfinished"></translation>
+        <translation>yes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>non</source>
-        <translation type="unfinished"></translation>
+        <translation>no</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>fait partie de</source>
-        <translation type="unfinished"></translation>
+        <translation>is part of</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a des parties</source>
-        <translation type="unfinished"></translation>
+        <translation>has part</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>est une version de</source>
-        <translation type="unfinished"></translation>
+        <translation>is version of</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>est versionné</source>
-        <translation type="unfinished"></translation>
+        <translation>has version</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>est le format de</source>
-        <translation type="unfinished"></translation>
+        <translation>is format of</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a un format</source>
-        <translation type="unfinished"></translation>
+        <translation>has format</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>référence</source>
-        <translation type="unfinished"></translation>
+        <translation>references</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>est référencé par</source>
-        <translation type="unfinished"></translation>
+        <translation>is referenced by</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>est fondé sur</source>
-        <translation type="unfinished"></translation>
+        <translation>is based on</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>est la base de</source>
-        <translation type="unfinished"></translation>
+        <translation>is basis for</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>nécessite</source>
-        <translation type="unfinished"></translation>
+        <translation>requires</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>est nécessaire pour</source>
-        <translation type="unfinished"></translation>
+        <translation>is required by</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>pré-requis</source>
-        <translation type="unfinished"></translation>
+        <translation>prerequisite</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>objectif pédagogique</source>
-        <translation type="unfinished"></translation>
+        <translation>educational objective</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>niveau de compétence</source>
-        <translation type="unfinished"></translation>
+        <translation>skill level</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>niveau de sécurité</source>
-        <translation type="unfinished"></translation>
+        <translation>security level</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>compétence</source>
-        <translation type="unfinished"></translation>
+        <translation>competency</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>champ disciplinaire</source>
-        <translation type="unfinished"></translation>
+        <translation>discipline</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>notion</source>
-        <translation type="unfinished"></translation>
+        <translation>idea</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>restriction d&apos;accessibilité</source>
-        <translation type="unfinished"></translation>
+        <translation>accessibility restrictions</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>niveau éducatif détaillé</source>
-        <translation type="unfinished"></translation>
+        <translation>detailed educational level</translation>
+    </message>
+</context>
+<context>
+    <name>OmbrixMessageBoxV1</name>
+    <message>
+        <location filename="../lib/ombrixmessageboxv1/ombrixmessageboxv1.cpp" line="+217"/>
+        <source>OmbrixMessageBoxV1</source>
+        <translation>OmbrixMessageBoxV1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cancel</source>
+        <translation>cancel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Fermer</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>close</source>
+        <translation>close</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ok</source>
+        <translation>ok</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Oui</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>yes</source>
+        <translation>yes</translation>
     </message>
 </context>
 <context>
     <name>OmbrixMultiMediaDeviceChooserV1</name>
     <message>
-        <location filename="../lib/ombrixmultimediav1/ombrixmultimediadevicechooserv1.cpp" line="+33"/>
+        <location filename="../lib/ombrixmultimediav1/ombrixmultimediadevicechooserv1.cpp" line="+35"/>
         <location line="+1"/>
         <source>GroupBox</source>
-        <translation type="unfinished"></translation>
+        <translation>GroupBox</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Vous pouvez choisir en cochant :</source>
-        <translation type="unfinished"></translation>
+        <translation>You can choose by ticking:</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Attention : aucun périphérique %1 n&apos;a été automatiquement sélectionné pour le son.</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning: no %1 sound device was chosen automatically.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Choix du périphérique de sortie</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose the output device</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>de sortie</source>
-        <translation type="unfinished"></translation>
+        <translation>output</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Choix du périphérique d&apos;entrée</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose the input device</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>d&apos;entrée</source>
-        <translation type="unfinished"></translation>
+        <translation>input</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+14"/>
         <source>Aucun périphérique %1 n&apos;a été détecté pour le son...</source>
-        <translation type="unfinished"></translation>
+        <translation>No %1 sound device was found...</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Le périphérique %1 par défaut été sélectionné pour le son.</source>
-        <translation type="unfinished"></translation>
+        <translation>The default %1 sound device was chosen.</translation>
     </message>
 </context>
 <context>
@@ -988,21 +1091,39 @@ Nom du fichier:
     <message>
         <location filename="../lib/ombrixmultimediav1/ombrixmultimediav1.cpp" line="+141"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>OmbrixNumericLinearPadv1</name>
     <message>
-        <location filename="../lib/ombrixnumericlinearpadv1/ombrixnumericlinearpadv1.cpp" line="+39"/>
+        <location filename="../lib/ombrixnumericlinearpadv1/ombrixnumericlinearpadv1.cpp" line="+35"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>OmbrixRecorder</name>
+    <message>
+        <location filename="../lib/ombrixmultimediav1/ombrixrecordingtake.cpp" line="+88"/>
+        <source>Aucun fichier d&apos;enregistrement.</source>
+        <translation>No recording file.</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>L&apos;enregistrement est vide.</source>
+        <translation>The recording is empty.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Impossible d&apos;écrire %1.</source>
+        <translation>Cannot write %1.</translation>
     </message>
 </context>
 <context>
     <name>OmbrixSplashScreenV1</name>
     <message>
-        <location filename="../lib/ombrixsplashscreenv1/ombrixsplashscreenv1.cpp" line="+152"/>
+        <location filename="../lib/ombrixsplashscreenv1/ombrixsplashscreenv1.cpp" line="+153"/>
         <source>Authentification</source>
         <translation>Sign in</translation>
     </message>
@@ -1017,1261 +1138,1261 @@ Nom du fichier:
     <message>
         <location filename="../lib/ombrixexercicev1/ombrixstatemachinev1.cpp" line="+182"/>
         <source>Exercices</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercises</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Exercice</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercise</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+34"/>
         <source>Suite</source>
-        <translation type="unfinished"></translation>
+        <translation>Next</translation>
     </message>
     <message>
         <location line="+108"/>
         <source>Un petit coup de pouce ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Need a little help?</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../lib/ombrixlomv1/ombrixlomfrv1.cpp" line="+22"/>
+        <location filename="../lib/ombrixlomv1/ombrixlomfrv1.cpp" line="+23"/>
         <location filename="../lib/ombrixlomv1/ombrixscolomfrv1.cpp" line="+28"/>
         <source>Non renseigné</source>
-        <translation type="unfinished"></translation>
+        <translation>Not given</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>collection</source>
-        <translation type="unfinished"></translation>
+        <translation>collection</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ensemble de données</source>
-        <translation type="unfinished"></translation>
+        <translation>dataset</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>image</source>
-        <translation type="unfinished"></translation>
+        <translation>image</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>image en mouvement</source>
-        <translation type="unfinished"></translation>
+        <translation>moving image</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>image fixe</source>
-        <translation type="unfinished"></translation>
+        <translation>still image</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>logiciel</source>
-        <translation type="unfinished"></translation>
+        <translation>software</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../lib/ombrixlomv1/ombrixscolomfrv1.cpp" line="+39"/>
         <source>objet physique</source>
-        <translation type="unfinished"></translation>
+        <translation>physical object</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ressource interactive</source>
-        <translation type="unfinished"></translation>
+        <translation>interactive resource</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>service</source>
-        <translation type="unfinished"></translation>
+        <translation>service</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>son</source>
-        <translation type="unfinished"></translation>
+        <translation>sound</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>texte</source>
-        <translation type="unfinished"></translation>
+        <translation>text</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>évènement</source>
-        <translation type="unfinished"></translation>
+        <translation>event</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>animer</source>
-        <translation type="unfinished"></translation>
+        <translation>lead</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>apprendre</source>
-        <translation type="unfinished"></translation>
+        <translation>learn</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>collaborer</source>
-        <translation type="unfinished"></translation>
+        <translation>collaborate</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>communiquer</source>
-        <translation type="unfinished"></translation>
+        <translation>communicate</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>coopérer</source>
-        <translation type="unfinished"></translation>
+        <translation>cooperate</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>créer</source>
-        <translation type="unfinished"></translation>
+        <translation>create</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>lire</source>
-        <translation type="unfinished"></translation>
+        <translation>read</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>observer</source>
-        <translation type="unfinished"></translation>
+        <translation>observe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>organiser</source>
-        <translation type="unfinished"></translation>
+        <translation>organise</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>produire</source>
-        <translation type="unfinished"></translation>
+        <translation>produce</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>publier</source>
-        <translation type="unfinished"></translation>
+        <translation>publish</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>rechercher</source>
-        <translation type="unfinished"></translation>
+        <translation>search</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>s&apos;auto-former</source>
-        <translation type="unfinished"></translation>
+        <translation>teach oneself</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>s&apos;exercer</source>
-        <translation type="unfinished"></translation>
+        <translation>practise</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>s&apos;informer</source>
-        <translation type="unfinished"></translation>
+        <translation>find out</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>s&apos;évaluer</source>
-        <translation type="unfinished"></translation>
+        <translation>self-assess</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>se former</source>
-        <translation type="unfinished"></translation>
+        <translation>train</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>simuler</source>
-        <translation type="unfinished"></translation>
+        <translation>simulate</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>échanger</source>
-        <translation type="unfinished"></translation>
+        <translation>exchange</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>animation</source>
-        <translation type="unfinished"></translation>
+        <translation>animation</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>démonstration</source>
-        <translation type="unfinished"></translation>
+        <translation>demonstration</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../lib/ombrixlomv1/ombrixscolomfrv1.cpp" line="+121"/>
         <source>glossaire</source>
-        <translation type="unfinished"></translation>
+        <translation>glossary</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>guide</source>
-        <translation type="unfinished"></translation>
+        <translation>guide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>matériel de référence</source>
-        <translation type="unfinished"></translation>
+        <translation>reference material</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>méthodologie</source>
-        <translation type="unfinished"></translation>
+        <translation>methodology</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>outil</source>
-        <translation type="unfinished"></translation>
+        <translation>tool</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>scénario pédagogique</source>
-        <translation type="unfinished"></translation>
+        <translation>lesson plan</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>tutoriel</source>
-        <translation type="unfinished"></translation>
+        <translation>tutorial</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>évaluation</source>
-        <translation type="unfinished"></translation>
+        <translation>assessment</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>doctorat</source>
-        <translation type="unfinished"></translation>
+        <translation>doctorate</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>enseignement primaire</source>
-        <translation type="unfinished"></translation>
+        <translation>primary education</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>enseignement secondaire</source>
-        <translation type="unfinished"></translation>
+        <translation>secondary education</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>formation continue</source>
-        <translation type="unfinished"></translation>
+        <translation>continuing education</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>formation en entreprise</source>
-        <translation type="unfinished"></translation>
+        <translation>workplace training</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>licence</source>
-        <translation type="unfinished"></translation>
+        <translation>bachelor&apos;s degree</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>master</source>
-        <translation type="unfinished"></translation>
+        <translation>master&apos;s degree</translation>
     </message>
     <message>
         <location line="+6"/>
         <source> a pour prérequis</source>
-        <translation type="unfinished"></translation>
+        <translation> has prerequisite</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>est associée à</source>
-        <translation type="unfinished"></translation>
+        <translation>is associated with</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>est la localisation de</source>
-        <translation type="unfinished"></translation>
+        <translation>is localisation of</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>est la traduction de</source>
-        <translation type="unfinished"></translation>
+        <translation>is translation of</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>est prérequis de</source>
-        <translation type="unfinished"></translation>
+        <translation>is prerequisite of</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>fait l&apos;objet d&apos;une localisation</source>
-        <translation type="unfinished"></translation>
+        <translation>has localisation</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>fait l&apos;objet d&apos;une traduction</source>
-        <translation type="unfinished"></translation>
+        <translation>has translation</translation>
     </message>
     <message>
         <location filename="../lib/ombrixlomv1/ombrixscolomfrv1.cpp" line="-159"/>
         <source>Non renseignée</source>
-        <translation type="unfinished"></translation>
+        <translation>Not given</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>annuaire</source>
-        <translation type="unfinished"></translation>
+        <translation>directory</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>article</source>
-        <translation type="unfinished"></translation>
+        <translation>article</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+135"/>
         <source>atlas</source>
-        <translation type="unfinished"></translation>
+        <translation>atlas</translation>
     </message>
     <message>
         <location line="-134"/>
         <source>bande dessinée</source>
-        <translation type="unfinished"></translation>
+        <translation>comic</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>banque d&apos;images</source>
-        <translation type="unfinished"></translation>
+        <translation>image bank</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>banque de vidéos</source>
-        <translation type="unfinished"></translation>
+        <translation>video bank</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+133"/>
         <source>base de données</source>
-        <translation type="unfinished"></translation>
+        <translation>database</translation>
     </message>
     <message>
         <location line="-132"/>
         <source>bibliographie/sitographie</source>
-        <translation type="unfinished"></translation>
+        <translation>bibliography/webography</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>biographie</source>
-        <translation type="unfinished"></translation>
+        <translation>biography</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>carte</source>
-        <translation type="unfinished"></translation>
+        <translation>map</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>carte heuristique et conceptuelle</source>
-        <translation type="unfinished"></translation>
+        <translation>mind map and concept map</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>chronologie</source>
-        <translation type="unfinished"></translation>
+        <translation>timeline</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>collection de documents</source>
-        <translation type="unfinished"></translation>
+        <translation>collection of documents</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>collection de données</source>
-        <translation type="unfinished"></translation>
+        <translation>collection of data</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>compte rendu</source>
-        <translation type="unfinished"></translation>
+        <translation>report</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>conférence</source>
-        <translation type="unfinished"></translation>
+        <translation>lecture</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>diaporama</source>
-        <translation type="unfinished"></translation>
+        <translation>slide show</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>dossier documentaire</source>
-        <translation type="unfinished"></translation>
+        <translation>document file</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>dossier technique</source>
-        <translation type="unfinished"></translation>
+        <translation>technical file</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>exposition</source>
-        <translation type="unfinished"></translation>
+        <translation>exhibition</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>feuille de calcul</source>
-        <translation type="unfinished"></translation>
+        <translation>spreadsheet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>film</source>
-        <translation type="unfinished"></translation>
+        <translation>film</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>image numérique</source>
-        <translation type="unfinished"></translation>
+        <translation>digital image</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>jeu de données</source>
-        <translation type="unfinished"></translation>
+        <translation>data set</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>livre numérique</source>
-        <translation type="unfinished"></translation>
+        <translation>e-book</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>maquette/prototype</source>
-        <translation type="unfinished"></translation>
+        <translation>model/prototype</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>norme</source>
-        <translation type="unfinished"></translation>
+        <translation>standard</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>note</source>
-        <translation type="unfinished"></translation>
+        <translation>note</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>objet</source>
-        <translation type="unfinished"></translation>
+        <translation>object</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>objet 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>3D object</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ouvrage</source>
-        <translation type="unfinished"></translation>
+        <translation>book</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>partition</source>
-        <translation type="unfinished"></translation>
+        <translation>score</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>partition musicale</source>
-        <translation type="unfinished"></translation>
+        <translation>sheet music</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>photographie</source>
-        <translation type="unfinished"></translation>
+        <translation>photograph</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+158"/>
         <source>podcast</source>
-        <translation type="unfinished"></translation>
+        <translation>podcast</translation>
     </message>
     <message>
         <location line="-157"/>
         <source>programme scolaire</source>
-        <translation type="unfinished"></translation>
+        <translation>school curriculum</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>présentation multimédia</source>
-        <translation type="unfinished"></translation>
+        <translation>multimedia presentation</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>périodique</source>
-        <translation type="unfinished"></translation>
+        <translation>periodical</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>rapport</source>
-        <translation type="unfinished"></translation>
+        <translation>report (official)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>référentiel de compétences</source>
-        <translation type="unfinished"></translation>
+        <translation>skills framework</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>schéma/graphique</source>
-        <translation type="unfinished"></translation>
+        <translation>diagram/chart</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>site web</source>
-        <translation type="unfinished"></translation>
+        <translation>website</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>tableau</source>
-        <translation type="unfinished"></translation>
+        <translation>table</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>tableau (art)</source>
-        <translation type="unfinished"></translation>
+        <translation>painting</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>web média</source>
-        <translation type="unfinished"></translation>
+        <translation>web media</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>diffuseur/distributeur</source>
-        <translation type="unfinished"></translation>
+        <translation>publisher/distributor</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>annales</source>
-        <translation type="unfinished"></translation>
+        <translation>past papers</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>cyberquête</source>
-        <translation type="unfinished"></translation>
+        <translation>webquest</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>jeu éducatif</source>
-        <translation type="unfinished"></translation>
+        <translation>educational game</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>manuel d&apos;enseignement</source>
-        <translation type="unfinished"></translation>
+        <translation>textbook</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>méthode de langues</source>
-        <translation type="unfinished"></translation>
+        <translation>language course</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>production d&apos;élève</source>
-        <translation type="unfinished"></translation>
+        <translation>pupil&apos;s work</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>témoignage pédagogique</source>
-        <translation type="unfinished"></translation>
+        <translation>teaching account</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>étude de cas</source>
-        <translation type="unfinished"></translation>
+        <translation>case study</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>expérimenter</source>
-        <translation type="unfinished"></translation>
+        <translation>experiment</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>en CDI</source>
-        <translation type="unfinished"></translation>
+        <translation>in the school library (CDI)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>en amphithéâtre</source>
-        <translation type="unfinished"></translation>
+        <translation>in a lecture hall</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>en atelier</source>
-        <translation type="unfinished"></translation>
+        <translation>in a workshop</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>en atelier de pédagogie personnalisée</source>
-        <translation type="unfinished"></translation>
+        <translation>in a personalised learning workshop</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>en bibliothèque médiathèque</source>
-        <translation type="unfinished"></translation>
+        <translation>in a library or media library</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+34"/>
         <source>en entreprise</source>
-        <translation type="unfinished"></translation>
+        <translation>in a company</translation>
     </message>
     <message>
         <location line="-33"/>
         <source>en installation de loisirs</source>
-        <translation type="unfinished"></translation>
+        <translation>in a leisure facility</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>en installation sportive</source>
-        <translation type="unfinished"></translation>
+        <translation>in a sports facility</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>en laboratoire</source>
-        <translation type="unfinished"></translation>
+        <translation>in a laboratory</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>en laboratoire de langues</source>
-        <translation type="unfinished"></translation>
+        <translation>in a language laboratory</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>en milieu familial</source>
-        <translation type="unfinished"></translation>
+        <translation>at home</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>en milieu professionnel</source>
-        <translation type="unfinished"></translation>
+        <translation>in the workplace</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>en mobilité</source>
-        <translation type="unfinished"></translation>
+        <translation>on the move</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>en musée</source>
-        <translation type="unfinished"></translation>
+        <translation>in a museum</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>en salle de classe</source>
-        <translation type="unfinished"></translation>
+        <translation>in the classroom</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>en salle informatique</source>
-        <translation type="unfinished"></translation>
+        <translation>in a computer room</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>en salle multimédia</source>
-        <translation type="unfinished"></translation>
+        <translation>in a multimedia room</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>en établissement</source>
-        <translation type="unfinished"></translation>
+        <translation>at school</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>en établissement socioculturel</source>
-        <translation type="unfinished"></translation>
+        <translation>in a community centre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>espace dédié à une pratique spécifique</source>
-        <translation type="unfinished"></translation>
+        <translation>room for a specific activity</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>hors établissement</source>
-        <translation type="unfinished"></translation>
+        <translation>outside school</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>non précisé</source>
-        <translation type="unfinished"></translation>
+        <translation>not specified</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>IDD</source>
-        <translation type="unfinished"></translation>
+        <translation>IDD</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PAC</source>
-        <translation type="unfinished"></translation>
+        <translation>PAC</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PFE (BTS)</source>
-        <translation type="unfinished"></translation>
+        <translation>PFE (BTS)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PFMP (CAP)</source>
-        <translation type="unfinished"></translation>
+        <translation>PFMP (CAP)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PPCP</source>
-        <translation type="unfinished"></translation>
+        <translation>PPCP</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>TIPE</source>
-        <translation type="unfinished"></translation>
+        <translation>TIPE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>TPE</source>
-        <translation type="unfinished"></translation>
+        <translation>TPE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>aide didactique</source>
-        <translation type="unfinished"></translation>
+        <translation>learning support</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>aide didactique individualisée</source>
-        <translation type="unfinished"></translation>
+        <translation>individual learning support</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>en alternance</source>
-        <translation type="unfinished"></translation>
+        <translation>work-study</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>en autonomie</source>
-        <translation type="unfinished"></translation>
+        <translation>independently</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>en classe entière</source>
-        <translation type="unfinished"></translation>
+        <translation>whole class</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>en collaboration</source>
-        <translation type="unfinished"></translation>
+        <translation>collaboratively</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>en groupe</source>
-        <translation type="unfinished"></translation>
+        <translation>in groups</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>en groupe de compétences</source>
-        <translation type="unfinished"></translation>
+        <translation>in ability groups</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>en ligne</source>
-        <translation type="unfinished"></translation>
+        <translation>online</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>en milieu professionel</source>
-        <translation type="unfinished"></translation>
+        <translation>in the workplace</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>en tutorat</source>
-        <translation type="unfinished"></translation>
+        <translation>with a tutor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>liaison collège-lycée</source>
-        <translation type="unfinished"></translation>
+        <translation>lower to upper secondary transition</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>liaison primaire-collège</source>
-        <translation type="unfinished"></translation>
+        <translation>primary to secondary transition</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>modalité mixte</source>
-        <translation type="unfinished"></translation>
+        <translation>blended</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>partenariat électronique interécoles</source>
-        <translation type="unfinished"></translation>
+        <translation>online school partnership</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>projets interétablissement</source>
-        <translation type="unfinished"></translation>
+        <translation>projects between schools</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>sortie culturelle</source>
-        <translation type="unfinished"></translation>
+        <translation>cultural outing</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>sortie pédagogique</source>
-        <translation type="unfinished"></translation>
+        <translation>school trip</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>spectacle</source>
-        <translation type="unfinished"></translation>
+        <translation>show</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>séjour pédagogique</source>
-        <translation type="unfinished"></translation>
+        <translation>residential trip</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>travail de recherche</source>
-        <translation type="unfinished"></translation>
+        <translation>research work</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>travail en interdisciplinarité</source>
-        <translation type="unfinished"></translation>
+        <translation>cross-curricular work</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>travaux dirigés</source>
-        <translation type="unfinished"></translation>
+        <translation>tutorials</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>travaux pratiques</source>
-        <translation type="unfinished"></translation>
+        <translation>practical work</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>visite d&apos;entreprise</source>
-        <translation type="unfinished"></translation>
+        <translation>company visit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>à distance</source>
-        <translation type="unfinished"></translation>
+        <translation>distance learning</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>échange pédagogique de classes</source>
-        <translation type="unfinished"></translation>
+        <translation>class exchange</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>étude dirigée</source>
-        <translation type="unfinished"></translation>
+        <translation>supervised study</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>ENT</source>
-        <translation type="unfinished"></translation>
+        <translation>digital learning environment</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PDA</source>
-        <translation type="unfinished"></translation>
+        <translation>PDA</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SGBD</source>
-        <translation type="unfinished"></translation>
+        <translation>DBMS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SIG</source>
-        <translation type="unfinished"></translation>
+        <translation>GIS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>TBI</source>
-        <translation type="unfinished"></translation>
+        <translation>interactive whiteboard</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>appareil photographique</source>
-        <translation type="unfinished"></translation>
+        <translation>camera</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>baladeur</source>
-        <translation type="unfinished"></translation>
+        <translation>portable media player</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>borne informatique</source>
-        <translation type="unfinished"></translation>
+        <translation>computer kiosk</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>calculatrice</source>
-        <translation type="unfinished"></translation>
+        <translation>calculator</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>camescope</source>
-        <translation type="unfinished"></translation>
+        <translation>camcorder</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>carte heuristique</source>
-        <translation type="unfinished"></translation>
+        <translation>mind map</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>classe mobile</source>
-        <translation type="unfinished"></translation>
+        <translation>laptop trolley</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>cédérom</source>
-        <translation type="unfinished"></translation>
+        <translation>CD-ROM</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>dictionnaire</source>
-        <translation type="unfinished"></translation>
+        <translation>dictionary</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>didacticiel</source>
-        <translation type="unfinished"></translation>
+        <translation>educational software</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>documentation technique</source>
-        <translation type="unfinished"></translation>
+        <translation>technical documentation</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>encyclopédie</source>
-        <translation type="unfinished"></translation>
+        <translation>encyclopaedia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>exerciseur</source>
-        <translation type="unfinished"></translation>
+        <translation>exercise builder</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>logiciel PAO</source>
-        <translation type="unfinished"></translation>
+        <translation>desktop publishing software</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>logiciel d&apos;aide à l&apos;orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>careers guidance software</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>logiciel d&apos;animation 2D</source>
-        <translation type="unfinished"></translation>
+        <translation>2D animation software</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>logiciel d&apos;animation 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>3D animation software</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>logiciel d&apos;application</source>
-        <translation type="unfinished"></translation>
+        <translation>application software</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>logiciel d&apos;image de synthèse</source>
-        <translation type="unfinished"></translation>
+        <translation>CGI software</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>logiciel d&apos;édition Web</source>
-        <translation type="unfinished"></translation>
+        <translation>web authoring software</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>logiciel de communication et d&apos;échange</source>
-        <translation type="unfinished"></translation>
+        <translation>communication software</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>logiciel de dessin assisté par ordinateur</source>
-        <translation type="unfinished"></translation>
+        <translation>computer-aided design software</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>logiciel de développement d&apos;application</source>
-        <translation type="unfinished"></translation>
+        <translation>application development software</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>logiciel de gestion de contenu</source>
-        <translation type="unfinished"></translation>
+        <translation>content management software</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>logiciel de gestion de projet</source>
-        <translation type="unfinished"></translation>
+        <translation>project management software</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>logiciel de messagerie</source>
-        <translation type="unfinished"></translation>
+        <translation>e-mail software</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>logiciel de montage vidéo</source>
-        <translation type="unfinished"></translation>
+        <translation>video editing software</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>logiciel de présentation</source>
-        <translation type="unfinished"></translation>
+        <translation>presentation software</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>logiciel de recherche documentaire</source>
-        <translation type="unfinished"></translation>
+        <translation>document search software</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>logiciel de traitement d&apos;enquête</source>
-        <translation type="unfinished"></translation>
+        <translation>survey software</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>logiciel de traitement d&apos;image fixe</source>
-        <translation type="unfinished"></translation>
+        <translation>image editing software</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>logiciel de traitement de son</source>
-        <translation type="unfinished"></translation>
+        <translation>sound editing software</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>logiciel de traitement de tableaux et calculs</source>
-        <translation type="unfinished"></translation>
+        <translation>spreadsheet software</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>logiciel de traitement de texte</source>
-        <translation type="unfinished"></translation>
+        <translation>word processor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>logiciel de traitement vidéo</source>
-        <translation type="unfinished"></translation>
+        <translation>video processing software</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>logiciel de travail collaboratif</source>
-        <translation type="unfinished"></translation>
+        <translation>collaborative work software</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>logiciel d’édition et de gestion d’exercices</source>
-        <translation type="unfinished"></translation>
+        <translation>exercise authoring and management software</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>logiciel organisateur des idées</source>
-        <translation type="unfinished"></translation>
+        <translation>idea organiser</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>logiciel ou application de lecture</source>
-        <translation type="unfinished"></translation>
+        <translation>reader software or app</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>logiciel système et de programmation</source>
-        <translation type="unfinished"></translation>
+        <translation>system and programming software</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>logiciel text-to-speech</source>
-        <translation type="unfinished"></translation>
+        <translation>text-to-speech software</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>logiciels RIP</source>
-        <translation type="unfinished"></translation>
+        <translation>RIP software</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>machine à commande numérique</source>
-        <translation type="unfinished"></translation>
+        <translation>CNC machine</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>matériel</source>
-        <translation type="unfinished"></translation>
+        <translation>hardware</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>matériel de lecture livre numérique</source>
-        <translation type="unfinished"></translation>
+        <translation>e-book reader</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>moteur de recherche</source>
-        <translation type="unfinished"></translation>
+        <translation>search engine</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>navigateurs Web</source>
-        <translation type="unfinished"></translation>
+        <translation>web browsers</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ordinateur</source>
-        <translation type="unfinished"></translation>
+        <translation>computer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>outil blogue</source>
-        <translation type="unfinished"></translation>
+        <translation>blog tool</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>outil d&apos;encodage</source>
-        <translation type="unfinished"></translation>
+        <translation>encoding tool</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>outil de compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>assistive tool</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>outil de microscopie</source>
-        <translation type="unfinished"></translation>
+        <translation>microscopy tool</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>outil de mise en ligne</source>
-        <translation type="unfinished"></translation>
+        <translation>publishing tool</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>outil de modélisation</source>
-        <translation type="unfinished"></translation>
+        <translation>modelling tool</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ressource d&apos;information</source>
-        <translation type="unfinished"></translation>
+        <translation>information resource</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>rétroprojecteur</source>
-        <translation type="unfinished"></translation>
+        <translation>overhead projector</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>suite bureautique</source>
-        <translation type="unfinished"></translation>
+        <translation>office suite</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>système d&apos;exploitation</source>
-        <translation type="unfinished"></translation>
+        <translation>operating system</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>tablette informatique</source>
-        <translation type="unfinished"></translation>
+        <translation>tablet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>vidéoprojecteur</source>
-        <translation type="unfinished"></translation>
+        <translation>video projector</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>écran tactile</source>
-        <translation type="unfinished"></translation>
+        <translation>touch screen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>a pour aperçu</source>
-        <translation type="unfinished"></translation>
+        <translation>has preview</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a pour logo</source>
-        <translation type="unfinished"></translation>
+        <translation>has logo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a pour vignette</source>
-        <translation type="unfinished"></translation>
+        <translation>has thumbnail</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>est l&apos;aperçu de</source>
-        <translation type="unfinished"></translation>
+        <translation>is preview of</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>compétences du socle commun</source>
-        <translation type="unfinished"></translation>
+        <translation>core curriculum skills</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>domaine d&apos;enseignement</source>
-        <translation type="unfinished"></translation>
+        <translation>teaching area</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>enseignement</source>
-        <translation type="unfinished"></translation>
+        <translation>teaching</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>label</source>
-        <translation type="unfinished"></translation>
+        <translation>label</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>public cible détaillé</source>
-        <translation type="unfinished"></translation>
+        <translation>detailed target audience</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>type de diffusion</source>
-        <translation type="unfinished"></translation>
+        <translation>distribution type</translation>
     </message>
     <message>
-        <location filename="../lib/ombrixsplashscreenv1/ombrixsplashscreenv1.cpp" line="-63"/>
+        <location filename="../lib/ombrixsplashscreenv1/ombrixsplashscreenv1.cpp" line="-64"/>
         <source>Chargement en cours, merci de patienter ... %1%</source>
         <translation>Loading, please wait ... %1%</translation>
     </message>
@@ -2296,7 +2417,7 @@ Nom du fichier:
     <message>
         <location line="+2"/>
         <source>The user mail adress for authentification. This option must be followed by the --pass option</source>
-        <translation>The user's e-mail address for signing in. This option must be followed by the --password option</translation>
+        <translation>The user&apos;s e-mail address for signing in. This option must be followed by the --password option</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2306,7 +2427,7 @@ Nom du fichier:
     <message>
         <location line="+2"/>
         <source>The user passworword for authentification.</source>
-        <translation>The user's password for signing in.</translation>
+        <translation>The user&apos;s password for signing in.</translation>
     </message>
     <message>
         <location line="+1"/>

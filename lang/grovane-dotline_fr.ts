@@ -4,7 +4,7 @@
 <context>
     <name>AbstractExercise</name>
     <message>
-        <location filename="../src/abstractexercise.cpp" line="+86"/>
+        <location filename="../src/abstractexercise.cpp" line="+92"/>
         <source>Échec</source>
         <translation type="unfinished"></translation>
     </message>
@@ -14,12 +14,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+342"/>
+        <location line="+372"/>
         <source>Exercice réalisé</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+208"/>
+        <location line="+212"/>
         <source>Exercice en cours</source>
         <translation type="unfinished"></translation>
     </message>
@@ -41,12 +41,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+70"/>
         <source>Exercice n°%1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+71"/>
         <source> Exercice N°%1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -74,7 +74,7 @@
 <context>
     <name>DotlineRules</name>
     <message>
-        <location filename="../src/dotlinerules.cpp" line="+31"/>
+        <location filename="../src/dotlinerules.cpp" line="+32"/>
         <source>croissant</source>
         <translation type="unfinished"></translation>
     </message>
@@ -84,7 +84,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+88"/>
         <source>Tu as réussi %1 exercice(s) sur %2 en %3</source>
         <translation type="unfinished"></translation>
     </message>
@@ -99,8 +99,21 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+94"/>
         <source>Exercice N°%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExerciceDevine</name>
+    <message>
+        <location filename="../src/exercicedevine.cpp" line="+35"/>
+        <source>Devine le suivant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Exercice n°%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -120,7 +133,7 @@
 <context>
     <name>ExerciceSauts</name>
     <message>
-        <location filename="../src/exercicesauts.cpp" line="+19"/>
+        <location filename="../src/exercicesauts.cpp" line="+20"/>
         <source>Sauts</source>
         <translation type="unfinished"></translation>
     </message>
@@ -146,7 +159,7 @@
 <context>
     <name>MaiaObject</name>
     <message>
-        <location filename="../lib/maia/maiaobject.cpp" line="+257"/>
+        <location filename="../lib/maia/maiaobject.cpp" line="+276"/>
         <source>parse error: invalid xml-rpc. not conforming to spec.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -172,12 +185,12 @@
 <context>
     <name>OmbrixDownloadProgressBar</name>
     <message>
-        <location filename="../lib/maia/ombrixdownloadprogressbar.cpp" line="+16"/>
+        <location filename="../lib/maia/ombrixdownloadprogressbar.cpp" line="+19"/>
         <source>Transfert en cours</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>Temps restant : calcul en cours</source>
         <translation type="unfinished"></translation>
     </message>
@@ -187,7 +200,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+77"/>
         <source>Temps restant : %1 s</source>
         <translation type="unfinished"></translation>
     </message>
@@ -216,13 +229,13 @@
 <context>
     <name>OmbrixExerciceWidgetMessageV1</name>
     <message>
-        <location filename="../lib/ombrixexercicev1/ombrixexercicewidgetmessagev1.cpp" line="+85"/>
-        <location line="+415"/>
+        <location filename="../lib/ombrixexercicev1/ombrixexercicewidgetmessagev1.cpp" line="+94"/>
+        <location line="+442"/>
         <source>Form</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-357"/>
+        <location line="-382"/>
         <source>Mon Joli Titre</source>
         <translation type="unfinished"></translation>
     </message>
@@ -270,7 +283,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+20"/>
         <source> (%1, %2)
 </source>
         <translation type="unfinished"></translation>
@@ -304,7 +317,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Entrée illisible dans %1 (erreur %2).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -388,25 +401,25 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+48"/>
         <source>Le fichier %1 n&apos;est pas dans le dossier du module %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+5"/>
-        <location line="+11"/>
+        <location line="+8"/>
+        <location line="+12"/>
         <location line="+70"/>
         <source>Erreur de création du fichier d&apos;export !</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-82"/>
+        <location line="-83"/>
         <source>Le fichier %1 ne peut pas être lu.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Erreur d&apos;export, vérifiez bien que vous avez les droits pour écrire ce fichier (%1) et re-essayez.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -475,9 +488,37 @@ Nom du fichier:
     </message>
 </context>
 <context>
+    <name>OmbrixInstructionV1</name>
+    <message>
+        <location filename="../lib/ombrixinstructionv1/ombrixinstructionv1.cpp" line="+107"/>
+        <source>GroupBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Titre consigne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Consigne unique en début de séquence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+160"/>
+        <source>Supprimer le son</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Voulez-vous vraiment supprimer le son de cette consigne ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OmbrixLOMV1</name>
     <message>
-        <location filename="../lib/ombrixlomv1/ombrixlomv1.cpp" line="+25"/>
+        <location filename="../lib/ombrixlomv1/ombrixlomv1.cpp" line="+27"/>
         <source>Non renseignée</source>
         <translation type="unfinished"></translation>
     </message>
@@ -814,12 +855,12 @@ Nom du fichier:
     </message>
     <message>
         <location line="+4"/>
-        <location line="+155"/>
+        <location line="+207"/>
         <source>Non renseigné</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-154"/>
+        <location line="-206"/>
         <source>oui</source>
         <translation type="unfinished"></translation>
     </message>
@@ -935,9 +976,67 @@ Nom du fichier:
     </message>
 </context>
 <context>
+    <name>OmbrixMessageBoxV1</name>
+    <message>
+        <location filename="../lib/ombrixmessageboxv1/ombrixmessageboxv1.cpp" line="+217"/>
+        <source>OmbrixMessageBoxV1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Annuler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Fermer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Non</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Oui</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OmbrixMultiMediaDeviceChooserV1</name>
     <message>
-        <location filename="../lib/ombrixmultimediav1/ombrixmultimediadevicechooserv1.cpp" line="+33"/>
+        <location filename="../lib/ombrixmultimediav1/ombrixmultimediadevicechooserv1.cpp" line="+35"/>
         <location line="+1"/>
         <source>GroupBox</source>
         <translation type="unfinished"></translation>
@@ -973,7 +1072,7 @@ Nom du fichier:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+14"/>
         <source>Aucun périphérique %1 n&apos;a été détecté pour le son...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -994,15 +1093,33 @@ Nom du fichier:
 <context>
     <name>OmbrixNumericLinearPadv1</name>
     <message>
-        <location filename="../lib/ombrixnumericlinearpadv1/ombrixnumericlinearpadv1.cpp" line="+39"/>
+        <location filename="../lib/ombrixnumericlinearpadv1/ombrixnumericlinearpadv1.cpp" line="+35"/>
         <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OmbrixRecorder</name>
+    <message>
+        <location filename="../lib/ombrixmultimediav1/ombrixrecordingtake.cpp" line="+88"/>
+        <source>Aucun fichier d&apos;enregistrement.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>L&apos;enregistrement est vide.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Impossible d&apos;écrire %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>OmbrixSplashScreenV1</name>
     <message>
-        <location filename="../lib/ombrixsplashscreenv1/ombrixsplashscreenv1.cpp" line="+152"/>
+        <location filename="../lib/ombrixsplashscreenv1/ombrixsplashscreenv1.cpp" line="+153"/>
         <source>Authentification</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1039,7 +1156,7 @@ Nom du fichier:
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../lib/ombrixlomv1/ombrixlomfrv1.cpp" line="+22"/>
+        <location filename="../lib/ombrixlomv1/ombrixlomfrv1.cpp" line="+23"/>
         <location filename="../lib/ombrixlomv1/ombrixscolomfrv1.cpp" line="+28"/>
         <source>Non renseigné</source>
         <translation type="unfinished"></translation>
@@ -2271,7 +2388,7 @@ Nom du fichier:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../lib/ombrixsplashscreenv1/ombrixsplashscreenv1.cpp" line="-63"/>
+        <location filename="../lib/ombrixsplashscreenv1/ombrixsplashscreenv1.cpp" line="-64"/>
         <source>Chargement en cours, merci de patienter ... %1%</source>
         <translation type="unfinished"></translation>
     </message>

@@ -38,6 +38,32 @@ private slots:
         QCOMPARE(QCoreApplication::translate("OmbrixSplashScreenV1", "Anonyme"), QStringLiteral("Anonymous"));
     }
 
+    // The English file keeps what the code relies on: placeholders, markup, accelerators,
+    // line breaks, trailing spaces, and labels looked up in the general context.
+    void englishTexts_data()
+    {
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("placeholder") << "DotlineRules" << QStringLiteral("Bravo, tu as réussi l'exercice en %1 !")
+                                     << "Well done, you finished the exercise in %1!";
+        QTest::newRow("markup") << "OmbrixExerciceV1" << "Ce module ne contient aucun exercice de type <i>%1</i>"
+                                << "This module has no exercise of type <i>%1</i>";
+        QTest::newRow("accelerator") << "OmbrixMessageBoxV1" << "&Fermer" << "&Close";
+        QTest::newRow("line breaks") << "OmbrixFileV1"
+                                     << "Votre fichier obx ne respecte pas la norme, il ne contient pas de vignette.\n\nNom du fichier:\n%1"
+                                     << "Your obx file does not follow the standard: it has no thumbnail.\n\nFile name:\n%1";
+        QTest::newRow("trailing space") << "AbstractExercise" << "Clics Faux : " << "Wrong clicks: ";
+        QTest::newRow("vocabulary label") << "QObject" << "tableau" << "table";
+    }
+    void englishTexts()
+    {
+        QFETCH(QString, context);
+        QFETCH(QString, source);
+        QFETCH(QString, english);
+        QCOMPARE(QCoreApplication::translate(context.toUtf8().constData(), source.toUtf8().constData()), english);
+    }
+
     void applicationFont()
     {
         QCOMPARE(QApplication::font().family(), QStringLiteral("Andika"));
