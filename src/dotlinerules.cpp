@@ -12,7 +12,7 @@ namespace DotlineRules {
 
 static QString tr(const char *text)
 {
-    return QCoreApplication::translate("AbstractExercise", text);
+    return QCoreApplication::translate("DotlineRules", text);
 }
 
 QString cleanInstruction(const QString &html)

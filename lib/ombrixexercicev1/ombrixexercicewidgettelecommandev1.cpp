@@ -121,18 +121,17 @@ void Ui_OmbrixExerciceWidgetTelecommandeV1::setupUi(QWidget *form)
 
 void Ui_OmbrixExerciceWidgetTelecommandeV1::retranslateUi(QWidget *form)
 {
-    const char *ctx = "OmbrixExerciceWidgetTelecommandeV1";
-    form->setWindowTitle(QCoreApplication::translate(ctx, "Form"));
-    btnQuitterRetourMenuPrincipal->setText(QCoreApplication::translate(ctx, "Fermer"));
-    btnQuitterAnnuler->setText(QCoreApplication::translate(ctx, "Annuler"));
+    form->setWindowTitle(QCoreApplication::translate("OmbrixExerciceWidgetTelecommandeV1", "Form"));
+    btnQuitterRetourMenuPrincipal->setText(QCoreApplication::translate("OmbrixExerciceWidgetTelecommandeV1", "Fermer"));
+    btnQuitterAnnuler->setText(QCoreApplication::translate("OmbrixExerciceWidgetTelecommandeV1", "Annuler"));
     lbImageFond->setText(QString());
-    btnVerifier->setText(QCoreApplication::translate(ctx, "V\303\251rification"));
+    btnVerifier->setText(QCoreApplication::translate("OmbrixExerciceWidgetTelecommandeV1", "V\303\251rification"));
     lblNiveauEnCours->setText(QString());
-    btnQuitter->setText(QCoreApplication::translate(ctx, "Sortie"));
-    btnAide->setText(QCoreApplication::translate(ctx, "Aide"));
-    btnRefaire->setText(QCoreApplication::translate(ctx, "D\303\251but"));
-    btnSuivant->setText(QCoreApplication::translate(ctx, "Suivant"));
-    btnCorriger->setText(QCoreApplication::translate(ctx, "Solution"));
+    btnQuitter->setText(QCoreApplication::translate("OmbrixExerciceWidgetTelecommandeV1", "Sortie"));
+    btnAide->setText(QCoreApplication::translate("OmbrixExerciceWidgetTelecommandeV1", "Aide"));
+    btnRefaire->setText(QCoreApplication::translate("OmbrixExerciceWidgetTelecommandeV1", "D\303\251but"));
+    btnSuivant->setText(QCoreApplication::translate("OmbrixExerciceWidgetTelecommandeV1", "Suivant"));
+    btnCorriger->setText(QCoreApplication::translate("OmbrixExerciceWidgetTelecommandeV1", "Solution"));
     lblImageTop->setText(QString());
     lblCustom1->setText(QString());
     lblCustom2->setText(QString());
