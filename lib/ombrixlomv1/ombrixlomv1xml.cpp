@@ -219,9 +219,21 @@ QDomElement OmbrixLOMV1::obxLOMeducationalCategory()
 
 bool OmbrixLOMV1::isLomName(const QString &tag, QLatin1String local) const
 {
-    // Compared in place: reading a record compares thousands of names.
+    // Compared in place, local part first as it is where names differ: reading a record
+    // compares thousands of names.
     const int n = m_elementPrefix.size();
-    return tag.size() == n + local.size() && tag.startsWith(m_elementPrefix) && tag.midRef(n) == local;
+    if (tag.size() != n + local.size())
+        return false;
+    const ushort *t = reinterpret_cast<const ushort *>(tag.constData());
+    const char *l = local.data();
+    for (int i = 0; i < local.size(); ++i)
+        if (t[n + i] != uchar(l[i]))
+            return false;
+    const ushort *p = reinterpret_cast<const ushort *>(m_elementPrefix.constData());
+    for (int i = 0; i < n; ++i)
+        if (t[i] != p[i])
+            return false;
+    return true;
 }
 
 QDomElement OmbrixLOMV1::lomChild(const QDomElement &parent, QLatin1String local) const
