@@ -132,6 +132,32 @@ void OmbrixAudioPlayerV1::play(QPointer<QIODevice> ioDevice, qint64 duration)
     connect(m_output.data(), &QAudioOutput::notify, this, &OmbrixAudioPlayerV1::slotNotify);
     emit durationChanged(duration);
     m_output->start(m_feed);
+    // An output that cannot open (no sound server) may fail without any
+    // state change: it is then over as well.
+    if (m_output && m_output->state() == QAudio::StoppedState)
+        endFailedOutput();
+}
+
+void OmbrixAudioPlayerV1::endFailedOutput()
+{
+    QAudioOutput *failed = m_output;
+    // A stop asked for, or one after the data ran out, is no failure.
+    if (!failed || failed->error() == QAudio::NoError || failed->error() == QAudio::UnderrunError
+        || failed->property("obxEnded").toBool())
+        return;
+    failed->setProperty("obxEnded", true);
+    qWarning("OmbrixAudioPlayerV1: cannot play %s on \"%s\" (audio error %d)", qPrintable(m_fileName),
+             qPrintable(m_device.deviceName()), int(failed->error()));
+    // Later, not inside the output's own signal or the decoder's: the end of a
+    // sound may start the next one, which deletes both.
+    QPointer<QAudioOutput> guard(failed);
+    QMetaObject::invokeMethod(
+        this,
+        [this, guard] {
+            if (guard && guard == m_output)
+                emit signalObxAudioPlayerMediaFinished();
+        },
+        Qt::QueuedConnection);
 }
 
 void OmbrixAudioPlayerV1::handleStateChanged(QAudio::State state)
@@ -141,6 +167,8 @@ void OmbrixAudioPlayerV1::handleStateChanged(QAudio::State state)
         emit error(m_output ? m_output->error() : QAudio::NoError);
     } else if (state == QAudio::IdleState) {
         emit signalObxAudioPlayerMediaFinished();
+    } else if (state == QAudio::StoppedState) {
+        endFailedOutput();
     }
 }
 

@@ -52,6 +52,8 @@ private slots:
 
 private:
     void init();
+    // Ends a sound whose output stopped on an error, once per output.
+    void endFailedOutput();
 
     QString m_fileName;
     QAudioFormat m_format;
