@@ -9,6 +9,7 @@
 
 #include <QLabel>
 #include <QNetworkReply>
+#include <QPointer>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -83,6 +84,8 @@ class HttpServer : public QTcpServer
 public:
     QStringList paths;
     quint16 port = 0;
+    // Requests under /hold/ wait for a request of /release.
+    QList<QPair<QTcpSocket *, QString>> held;
 
     QByteArray answerFor(const QString &path) const
     {
@@ -110,6 +113,20 @@ public:
             return moved("/final/never");
         if (path.startsWith("/ftp/"))
             return moved("ftp://127.0.0.1:" + QByteArray::number(port) + "/final/ftp");
+        if (path.startsWith("/hold/"))
+            return ok("<updates><application><title>Retenu</title></application></updates>");
+        if (path == "/other" || path == "/release")
+            return ok("<updates><application><title>Autre</title></application></updates>");
+        if (path.startsWith("/e500/"))
+            return "HTTP/1.1 500 Internal Server Error\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+        if (path.startsWith("/noapp/"))
+            return ok("<updates><news><title>Nouvelles</title></news><title>Hors</title></updates>");
+        if (path.startsWith("/notitle/"))
+            return ok("<updates><application><title></title><description>Rien</description></application></updates>");
+        if (path.startsWith("/broken/"))
+            return ok("<updates><application><title>Cassé</title></updates>");
+        if (path.startsWith("/nested/"))
+            return ok("<updates><group><application><title>Profond</title></application></group></updates>");
         return "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
     }
 
@@ -133,6 +150,17 @@ protected:
                 return;
             const QString path = QString::fromLatin1(buffer->split(' ').value(1));
             paths << path;
+            if (path.startsWith("/hold/")) {
+                held.append({socket, path});
+                return;
+            }
+            if (path == "/release") {
+                for (const auto &h : qAsConst(held)) {
+                    h.first->write(answerFor(h.second));
+                    h.first->disconnectFromHost();
+                }
+                held.clear();
+            }
             socket->write(answerFor(path));
             socket->disconnectFromHost();
         });
@@ -189,6 +217,21 @@ int runChild(int argc, char **argv, const QByteArray &mode)
         });
     };
     QObject::connect(app.networkAccessManager(), &QNetworkAccessManager::finished, &app, finishWhenIdle);
+    if (mode == "other") {
+        // A reply of someone else finishes on the same manager while the update answer is held back.
+        const QUrl base(qEnvironmentVariable("OMBRIX_UPDATE_URL"));
+        QUrl other = base;
+        other.setPath("/other");
+        QPointer<QNetworkReply> otherReply = app.networkAccessManager()->get(QNetworkRequest(other));
+        QObject::connect(otherReply.data(), &QNetworkReply::finished, &app, [&app, base] {
+            QUrl release = base;
+            release.setPath("/release");
+            app.networkAccessManager()->get(QNetworkRequest(release));
+        });
+        QObject::connect(&app, &OmbrixApplicationV1::signalApplicationMessageStart, [&out, otherReply] {
+            out << (otherReply ? "OTHER KEPT" : "OTHER DELETED") << "\n";
+        });
+    }
     finishWhenIdle();
     QTimer::singleShot(30000, &app, &QCoreApplication::quit);
     app.exec();
@@ -206,6 +249,10 @@ private slots:
     void secondProcessSendsNothing();
     void redirectFollowedOnce_data();
     void redirectFollowedOnce();
+    void otherRepliesAreLeftAlone();
+    void answersThatShowNothing_data();
+    void answersThatShowNothing();
+    void outdatedExecutableOpensTheBrowser_data();
     void outdatedExecutableOpensTheBrowser();
 
 private:
@@ -234,8 +281,15 @@ QString TestUpdateCheck::runChildProcess(const QByteArray &mode, const QString &
 void TestUpdateCheck::firstProcessSendsTheRequestAndShowsTheAnswer()
 {
     auto *app = qobject_cast<OmbrixApplicationV1 *>(qApp);
+    QSignalSpy started(app, &OmbrixApplicationV1::signalApplicationMessageStart);
     QSignalSpy ended(app, &OmbrixApplicationV1::signalApplicationMessageEnd);
     QTRY_VERIFY_WITH_TIMEOUT(updateBox(), 20000);
+    QCOMPARE(started.count(), 1);
+    QCOMPARE(ended.count(), 0);
+    int boxes = 0;
+    for (QWidget *w : QApplication::allWidgets())
+        boxes += qobject_cast<OmbrixMessageBoxV1 *>(w) ? 1 : 0;
+    QCOMPARE(boxes, 1);
     QCOMPARE(g_server->paths.size(), 1);
     const QString expected = "/main/application/" + QCoreApplication::applicationName()
                              + "/version/1.1.4/os/linux-raring-deb-i386/dist/raring/format/xml/uid/"
@@ -299,14 +353,72 @@ void TestUpdateCheck::redirectFollowedOnce()
         QVERIFY2(out.contains("BOX " + box), qPrintable(out));
 }
 
+void TestUpdateCheck::otherRepliesAreLeftAlone()
+{
+    const QString name = QString("obxupdother%1").arg(QCoreApplication::applicationPid());
+    const QString out = runChildProcess("other", name, QString("http://127.0.0.1:%1/hold").arg(g_server->port));
+    QVERIFY2(out.contains("DONE"), qPrintable(out));
+    QCOMPARE(g_server->count("/hold/application/" + name + "/"), 1);
+    QCOMPARE(g_server->paths.count("/release"), 1);
+    // The unrelated reply neither took the update's place nor was deleted by it.
+    QVERIFY2(out.contains("BOX Retenu"), qPrintable(out));
+    QVERIFY2(out.contains("OTHER KEPT"), qPrintable(out));
+}
+
+void TestUpdateCheck::answersThatShowNothing_data()
+{
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<bool>("reachable");
+    QTest::newRow("not found") << "/missing" << true;
+    QTest::newRow("server error") << "/e500" << true;
+    QTest::newRow("no application element") << "/noapp" << true;
+    QTest::newRow("empty title") << "/notitle" << true;
+    QTest::newRow("not well formed") << "/broken" << true;
+    QTest::newRow("application below a child of the root") << "/nested" << true;
+    QTest::newRow("connection refused") << "/refused" << false;
+}
+
+void TestUpdateCheck::answersThatShowNothing()
+{
+    QFETCH(QString, prefix);
+    QFETCH(bool, reachable);
+    quint16 port = g_server->port;
+    if (!reachable) {
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        port = closed.serverPort();
+    }
+    static int run = 0;
+    const QString name = QString("obxupdnone%1-%2").arg(QCoreApplication::applicationPid()).arg(++run);
+    const QString out = runChildProcess("answer", name, QString("http://127.0.0.1:%1%2").arg(port).arg(prefix));
+    // The child ends once its request has finished: the failure was handled, not left hanging.
+    QVERIFY2(out.contains("DONE"), qPrintable(out));
+    QCOMPARE(g_server->count(prefix + "/application/" + name + "/"), reachable ? 1 : 0);
+    QVERIFY2(!out.contains("BOX"), qPrintable(out));
+}
+
+void TestUpdateCheck::outdatedExecutableOpensTheBrowser_data()
+{
+    QTest::addColumn<bool>("first");
+    QTest::newRow("first process") << true;
+    QTest::newRow("second process") << false;
+}
+
 void TestUpdateCheck::outdatedExecutableOpensTheBrowser()
 {
-    // A second process of an old executable: no request, but the update page opens.
+    // An old executable opens the update page at every start; only the first process sends the request.
+    QFETCH(bool, first);
+    const QString name = first ? QString("obxupdold%1").arg(QCoreApplication::applicationPid())
+                               : QCoreApplication::applicationName();
     const int before = g_server->paths.size();
-    const QString out = runChildProcess("old", QCoreApplication::applicationName(),
-                                        QString("http://127.0.0.1:%1/main").arg(g_server->port));
+    const QString out = runChildProcess("old", name, QString("http://127.0.0.1:%1/main").arg(g_server->port));
     QVERIFY2(out.contains("DONE"), qPrintable(out));
-    QCOMPARE(g_server->paths.size(), before);
+    QCOMPARE(g_server->paths.size(), before + (first ? 1 : 0));
+    if (first) {
+        // The browser is sent to the very address of the request.
+        const QString browser = QString("BROWSER http://127.0.0.1:%1").arg(g_server->port) + g_server->paths.last();
+        QVERIFY2(out.contains(browser + "\n"), qPrintable(out + " / " + browser));
+    }
     const QString age = QString::fromLatin1(QByteArray::number(fakeFacts().clock.addMonths(-24).addSecs(-1)
                                                                    .daysTo(fakeFacts().clock)).toBase64());
     QVERIFY2(out.contains(QString("BROWSER http://127.0.0.1:%1/main/application/").arg(g_server->port)),
