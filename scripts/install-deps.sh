@@ -30,8 +30,11 @@ if [ "${#missing[@]}" -eq 0 ]; then
   exit 0
 fi
 
+# The component itself, not "non-free-firmware", in the files apt reads (it skips other
+# extensions in sources.list.d, such as "*.disabled").
 has_nonfree() {
-  grep -rqsE '^[^#]*\bnon-free\b' /etc/apt/sources.list /etc/apt/sources.list.d/ 2>/dev/null
+  local files=(/etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources)
+  grep -qsE '^[^#]*[[:space:]]non-free([[:space:]]|$)' "${files[@]}" 2>/dev/null
 }
 
 if ! has_nonfree; then
