@@ -417,6 +417,7 @@ void TestUnitOpen::craftedArchives_data()
     QTest::newRow("absolute name") << QStringLiteral("absolute.zip") << true;
     // Archives that cannot be unpacked faithfully are refused whole.
     QTest::newRow("symbolic link") << QStringLiteral("symlink.zip") << false;
+    QTest::newRow("symbolic link alone") << QStringLiteral("symlink-alone.zip") << false;
     QTest::newRow("duplicate names") << QStringLiteral("duplicate.zip") << false;
     QTest::newRow("truncated") << QStringLiteral("truncated.zip") << false;
     QTest::newRow("bad crc") << QStringLiteral("badcrc.zip") << false;

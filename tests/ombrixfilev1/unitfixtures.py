@@ -88,6 +88,10 @@ def crafted(out, outside):
     with zipfile.ZipFile(out + "/symlink.zip", "w") as z:
         z.writestr(entry("link", zipfile.ZIP_STORED, 0o120777), outside.encode())
         z.writestr(entry("link/x"), b"escaped")
+    # A link on its own: only its mode tells it from a file holding a path.
+    with zipfile.ZipFile(out + "/symlink-alone.zip", "w") as z:
+        z.writestr(entry("link", zipfile.ZIP_STORED, 0o120777), outside.encode())
+        z.writestr(entry("ok.txt"), b"fine")
     import warnings
     with warnings.catch_warnings():
         warnings.simplefilter("ignore")
