@@ -5,11 +5,18 @@
 #include <ombrixgraphicsellipseitem.h>
 #include <ombrixgraphicsteteswidgetv1.h>
 
+#include <QDateTime>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
+#include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QStyleOptionGraphicsItem>
 #include <QtTest>
+
+#ifdef OBX_EXO_HAVE_MESSAGEBOX
+#include <ombrixmessageboxv1.h>
+#endif
 
 class TstExercice : public QObject
 {
@@ -17,6 +24,8 @@ class TstExercice : public QObject
 private slots:
     void cleanup() { *OmbrixExerciceServicesV1::displayRatio() = 1.0f; }
     void identity();
+    void seedFromTheMillisecondClock();
+    void missingExerciseTypeBox();
     void evaluationFromErrors_data();
     void evaluationFromErrors();
     void headTextsOnRemoteControl_data();
@@ -46,6 +55,60 @@ void TstExercice::identity()
     QVERIFY(ex.getObxWidgetTelecommande()->isHidden());
     QVERIFY(ex.getObxWidgetAireDeTravail());
     QVERIFY(ex.getObxWidgetMessage());
+}
+
+void TstExercice::seedFromTheMillisecondClock()
+{
+    // Each exercise object seeds qrand() with the low 16 bits of the millisecond clock, so
+    // its draws are those of one of the seeds of the milliseconds it was built in.
+QT_WARNING_PUSH
+QT_WARNING_DISABLE_DEPRECATED
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        qsrand(12345);
+        const qint64 before = QDateTime::currentMSecsSinceEpoch();
+        TestExercise ex;
+        const qint64 after = QDateTime::currentMSecsSinceEpoch();
+        QList<int> draws;
+        for (int i = 0; i < 4; ++i)
+            draws << qrand();
+        bool found = false;
+        for (qint64 t = before; t <= after && !found; ++t) {
+            qsrand(uint(t & 0xFFFF));
+            QList<int> expected;
+            for (int i = 0; i < 4; ++i)
+                expected << qrand();
+            found = expected == draws;
+        }
+        QVERIFY2(found, qPrintable(QStringLiteral("built between %1 and %2 ms").arg(before).arg(after)));
+        // Two clocks 65536 ms apart give the same seed.
+        qsrand(uint(before & 0xFFFF));
+        const int first = qrand();
+        qsrand(uint((before + 65536) & 0xFFFF));
+        QCOMPARE(qrand(), first);
+    }
+QT_WARNING_POP
+}
+
+void TstExercice::missingExerciseTypeBox()
+{
+#ifndef OBX_EXO_HAVE_MESSAGEBOX
+    QSKIP("no framework message box in this build");
+#else
+    QWidget page;
+    page.resize(800, 600);
+    TestExercise ex(&page);
+    ex.obxExerciceAbsent(QStringLiteral("Sauts"), &page);
+    const QList<OmbrixMessageBoxV1 *> boxes = page.findChildren<OmbrixMessageBoxV1 *>();
+    QCOMPARE(boxes.count(), 1);
+    QPointer<OmbrixMessageBoxV1> box = boxes.first();
+    QVERIFY(!box->isHidden());       // shown at once, on the given parent
+    QCOMPARE(box->getTitle(), QStringLiteral("Exercice absent du module"));
+    QLabel *text = box->findChild<QLabel *>(QStringLiteral("lblTexte"));
+    QVERIFY(text);
+    QCOMPARE(text->text(), QStringLiteral("Ce module ne contient aucun exercice de type <i>Sauts</i>"));
+    box->close();          // deleted on close
+    QTRY_VERIFY(box.isNull());
+#endif
 }
 
 void TstExercice::evaluationFromErrors_data()

@@ -13,6 +13,10 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#ifdef OBX_EXO_HAVE_MESSAGEBOX
+#include <ombrixmessageboxv1.h>
+#endif
+
 class TstStateMachine : public QObject
 {
     Q_OBJECT
@@ -129,6 +133,15 @@ void TstStateMachine::wholeSequenceByEventsAndClicks()
             for (QLabel *l : w->findChildren<QLabel *>())
                 found = found || l->text().contains(QStringLiteral("Compte de 2 en 2"));
             if (found) {
+#ifdef OBX_EXO_HAVE_MESSAGEBOX
+                // The framework's box, winking, without a parent, so modal for the application.
+                auto *box = qobject_cast<OmbrixMessageBoxV1 *>(w);
+                QVERIFY(box);
+                QCOMPARE(box->getTitle(), QStringLiteral("Un petit coup de pouce ?"));
+                QVERIFY(box->getWink());
+                QVERIFY(!box->parentWidget());
+                QCOMPARE(box->windowModality(), Qt::ApplicationModal);
+#endif
                 w->close();    // deleted on close
                 break;
             }
