@@ -240,32 +240,24 @@ void OmbrixLOMFrV1::obxLOMclearLifeCycleContributions() { m_lifeCycleContributio
 
 // ---- XML ----
 
-QByteArray OmbrixLOMFrV1::obxLOMexportAsByteArray()
+void OmbrixLOMFrV1::obxLOMwriteAllCategories()
 {
-    // A LOM-FR record must be identified before it is written.
-    if (m_generalIdentifierCatalog.isEmpty() || m_generalIdentifierEntry.isEmpty())
-        return QByteArray();
-    {
-        WholeDocumentWrite whole(this);
-        obxLOMexportRoot();
-        obxLOMexportGeneral();
-        obxLOMexportLifeCycle();
-        obxLOMexportMetaMetadata();
-        obxLOMexportTechnical();
-        obxLOMexportEducational();
-        obxLOMexportRights();
-        obxLOMexportRelation();
-        obxLOMexportAnnotation();
-        obxLOMexportClassification();
-    }
-    return obxLOMdocumentBytes();
+    WholeDocumentWrite whole(this);
+    obxLOMexportRoot();
+    obxLOMexportGeneral();
+    obxLOMexportLifeCycle();
+    obxLOMexportMetaMetadata();
+    obxLOMexportTechnical();
+    obxLOMexportEducational();
+    obxLOMexportRights();
+    obxLOMexportRelation();
+    obxLOMexportAnnotation();
+    obxLOMexportClassification();
 }
 
-QByteArray OmbrixLOMFrV1::obxLOMexportRoot()
+QDomElement OmbrixLOMFrV1::obxLOMwriteFrRoot()
 {
-    m_domDocument = QDomDocument();
-    m_domDocument.appendChild(
-        m_domDocument.createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
+    obxLOMstartDocument();
     QDomElement root = m_domDocument.createElement(QStringLiteral("lomfr:lom"));
     root.setAttribute(QStringLiteral("xmlns:lom"), QLatin1String(OmbrixLOMNamespaces::lom()));
     root.setAttribute(QStringLiteral("xmlns:lomfr"), QLatin1String(OmbrixLOMNamespaces::lomfr()));
@@ -276,6 +268,21 @@ QByteArray OmbrixLOMFrV1::obxLOMexportRoot()
     m_domDocument.appendChild(root);
     m_domRoot = root;
     m_domCurrentCategory = QDomElement();
+    return root;
+}
+
+QByteArray OmbrixLOMFrV1::obxLOMexportAsByteArray()
+{
+    // A LOM-FR record must be identified before it is written.
+    if (m_generalIdentifierCatalog.isEmpty() || m_generalIdentifierEntry.isEmpty())
+        return QByteArray();
+    obxLOMwriteAllCategories();
+    return obxLOMdocumentBytes();
+}
+
+QByteArray OmbrixLOMFrV1::obxLOMexportRoot()
+{
+    obxLOMwriteFrRoot();
     return obxLOMdocumentBytes();
 }
 

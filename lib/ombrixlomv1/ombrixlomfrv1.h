@@ -45,6 +45,14 @@ public:
     void obxLOMclearLifeCycleContributions();
 
 protected:
+    // Shared with the ScoLOMFr record, whose document has the same frame.
+    // The ten category writers in their order, through the virtual table; the text is made
+    // once, by the caller.
+    void obxLOMwriteAllCategories();
+    // A fresh document with its "lomfr:lom" root, declaring the LOM, LOM-FR and schema
+    // instance namespaces; it becomes the root element.
+    QDomElement obxLOMwriteFrRoot();
+
     QStringList m_generalDocumentTypes;
     QMap<QString, QString> m_documentTypeVocabulary;
     QMap<QString, QString> m_contributionRoleVocabularyFr;

@@ -279,6 +279,8 @@ protected:
 
     // XML helpers shared with the profiles.
     QByteArray obxLOMdocumentBytes() const;
+    // Empties the document and appends the XML declaration; the root writers go on from there.
+    void obxLOMstartDocument();
     QDomElement obxLOMcreateElement(const QString &qualifiedName, const QString &text = QString());
     QDomElement obxLOMcreateVocabularyElement(const QString &prefix, const QString &localName,
                                              const QString &storedValue);

@@ -175,6 +175,13 @@ QByteArray OmbrixLOMV1::obxLOMdocumentBytes() const
     return m_domDocument.toByteArray(1);
 }
 
+void OmbrixLOMV1::obxLOMstartDocument()
+{
+    m_domDocument = QDomDocument();
+    m_domDocument.appendChild(
+        m_domDocument.createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
+}
+
 OmbrixLOMV1::WholeDocumentWrite::WholeDocumentWrite(OmbrixLOMV1 *record)
     : m_record(record)
 {
@@ -318,9 +325,7 @@ QByteArray OmbrixLOMV1::obxLOMexportAsByteArray()
 
 QByteArray OmbrixLOMV1::obxLOMexportRoot()
 {
-    m_domDocument = QDomDocument();
-    m_domDocument.appendChild(
-        m_domDocument.createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
+    obxLOMstartDocument();
     QDomElement root = m_domDocument.createElementNS(QLatin1String(OmbrixLOMNamespaces::lom()),
                                                      m_elementPrefix + QLatin1String("lom"));
     root.setAttribute(QStringLiteral("xsi:schemaLocation"),

@@ -365,38 +365,15 @@ void OmbrixSCOLOMFrV1::appendProfileElements(QDomElement &parent, const QString 
 
 QByteArray OmbrixSCOLOMFrV1::obxLOMexportAsByteArray()
 {
-    {
-        WholeDocumentWrite whole(this);
-        obxLOMexportRoot();
-        obxLOMexportGeneral();
-        obxLOMexportLifeCycle();
-        obxLOMexportMetaMetadata();
-        obxLOMexportTechnical();
-        obxLOMexportEducational();
-        obxLOMexportRights();
-        obxLOMexportRelation();
-        obxLOMexportAnnotation();
-        obxLOMexportClassification();
-    }
+    // Written whether or not the record is identified.
+    obxLOMwriteAllCategories();
     return obxLOMdocumentBytes();
 }
 
 QByteArray OmbrixSCOLOMFrV1::obxLOMexportRoot()
 {
-    m_domDocument = QDomDocument();
-    m_domDocument.appendChild(
-        m_domDocument.createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
-    QDomElement root = m_domDocument.createElement(QStringLiteral("lomfr:lom"));
-    root.setAttribute(QStringLiteral("xmlns:lom"), QLatin1String(OmbrixLOMNamespaces::lom()));
-    root.setAttribute(QStringLiteral("xmlns:lomfr"), QLatin1String(OmbrixLOMNamespaces::lomfr()));
+    QDomElement root = obxLOMwriteFrRoot();
     root.setAttribute(QStringLiteral("xmlns:scolomfr"), QLatin1String(OmbrixLOMNamespaces::scolomfr()));
-    root.setAttribute(QStringLiteral("xmlns:xsi"), QLatin1String(OmbrixLOMNamespaces::xsi()));
-    root.setAttribute(QStringLiteral("xsi:schemaLocation"),
-                      QLatin1String(OmbrixLOMNamespaces::lom()) + QLatin1Char(' ')
-                          + QLatin1String(OmbrixLOMNamespaces::lomSchemaLocation()));
-    m_domDocument.appendChild(root);
-    m_domRoot = root;
-    m_domCurrentCategory = QDomElement();
     return obxLOMdocumentBytes();
 }
 
