@@ -105,6 +105,10 @@ OmbrixMultiMediaV1::~OmbrixMultiMediaV1()
     delete m_pico;
 #endif
     m_pico = nullptr;
+    // A bar that another widget adopted lives on with it; one left without any
+    // parent (taken out of an instruction box) would be owned by nobody.
+    if (m_form->controlAudio && !m_form->controlAudio->parent())
+        delete m_form->controlAudio.data();
     delete m_form;
     m_settings.clear();
 }

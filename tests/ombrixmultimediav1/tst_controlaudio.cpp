@@ -8,6 +8,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -31,6 +32,7 @@ private slots:
     void outputToggle();
     void direction();
     void barOutlivesItsPlayer();
+    void barWithoutParentGoesWithItsPlayer();
     void meterDrawing_data();
     void meterDrawing();
     void meterInactiveStoresZero();
@@ -277,6 +279,16 @@ void TestControlAudio::barOutlivesItsPlayer()
     QVERIFY(!bar->obxControlAudioGetButton(Bar::BtnPlay)->isEnabled());
     QVERIFY(bar->obxControlAudioGetButton(Bar::BtnStop)->isEnabled());
     QVERIFY(!bar->obxControlAudioSetDirection(QBoxLayout::LeftToRight));
+}
+
+void TestControlAudio::barWithoutParentGoesWithItsPlayer()
+{
+    // Taken out of a box and left without parent, the bar belongs to nobody else.
+    auto player = makePlayer();
+    QPointer<Bar> bar = player->obxMultiMediaGetControlAudio();
+    bar->setParent(nullptr);
+    player.reset();
+    QVERIFY(bar.isNull());
 }
 
 void TestControlAudio::meterDrawing_data()
