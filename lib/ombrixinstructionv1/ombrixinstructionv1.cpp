@@ -306,8 +306,10 @@ void OmbrixInstructionV1::on_OmbrixInstructionV1_toggled(bool trueFalse)
     } else {
         m_form->cbSingleInstruction->hide();
         m_form->frmButtons->hide();
-        if (m_player && m_player->obxMultiMediaGetControlAudio())
-            m_player->obxMultiMediaGetControlAudio()->setParent(nullptr);
+        // Only a bar this box holds: the shared bar may be in another box or in the editor.
+        OmbrixControlAudioV1 *bar = m_player ? m_player->obxMultiMediaGetControlAudio() : nullptr;
+        if (bar && bar->parentWidget() == m_form->frmMultiMedia)
+            bar->setParent(nullptr);
     }
 }
 

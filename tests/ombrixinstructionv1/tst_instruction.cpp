@@ -26,6 +26,7 @@ private slots:
     void buttonsFollowThePlayer();
     void showSoundMovesTheBar();
     void checkState();
+    void switchingOffLeavesAnotherBoxsBar();
     void typingIsAChange();
     void initializeWithoutDefault();
     void initializeReplacesTheSound();
@@ -161,6 +162,31 @@ void TestInstruction::checkState()
     QVERIFY(!box->findChild<QCheckBox *>("obxInstructionCbSingleInstruction")->isHidden());
     QVERIFY(box->findChild<QCheckBox *>("obxInstructionCbSingleInstruction")->isChecked());
     delete bar;
+}
+
+void TestInstruction::switchingOffLeavesAnotherBoxsBar()
+{
+    QWidget window;
+    auto *holder = new Box(&window, nullptr);
+    auto *other = new Box(&window, nullptr);
+    holder->obxInstructionSetMultiMedia(m_player.get());
+    other->obxInstructionSetMultiMedia(m_player.get());
+    window.show();
+    button(holder, "obxInstructionBtnShowControlAudio")->click();
+    OmbrixControlAudioV1 *bar = m_player->obxMultiMediaGetControlAudio();
+    auto *holderFrame = holder->findChild<QFrame *>("obxInstructionFrmMultiMedia");
+    QCOMPARE(bar->parentWidget(), holderFrame);
+
+    other->obxInstructionSetChecked(false);
+    QCOMPARE(bar->parentWidget(), holderFrame);
+    QVERIFY(bar->isVisible());
+
+    // Nor a bar still in the player's own layout.
+    button(holder, "obxInstructionBtnShowControlAudio")->click();
+    bar->setParent(m_player.get());
+    other->obxInstructionSetChecked(true);
+    other->obxInstructionSetChecked(false);
+    QCOMPARE(bar->parentWidget(), m_player.get());
 }
 
 void TestInstruction::typingIsAChange()
