@@ -5,6 +5,7 @@
 #include "ombrixmessageboxv1.h"
 #include "ombrixmultimediasettingsv1.h"
 #include "ombrixmultimediav1.h"
+#include "ombrixpicottsv1.h"
 
 #include <QKeyEvent>
 #include <QPointer>
@@ -46,7 +47,11 @@ private slots:
         QTRY_VERIFY(!player->obxMultiMediaGetStateMachine()->configuration().isEmpty());
         play->click();
         QCOMPARE(player->obxMultiMediaGetPlayerState(), OmbrixMultiMediaV1::Playing);
+        OmbrixPicottsV1 *pico = player->obxMultiMediaGetPico();
+        QVERIFY(pico);
+        QSignalSpy spoken(pico, &OmbrixPicottsV1::endOfPlay);
         QVERIFY(finished.wait(30000));
+        QCOMPARE(spoken.count(), 1); // the list ended because the text was read to its end
 
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
         QApplication::sendEvent(&window, &release);
