@@ -162,6 +162,7 @@ private slots:
     void progressWindowGoesWithItsClient();
     void contentDispositionFileName_data();
     void contentDispositionFileName();
+    void signedOnCallsAreAuthenticated_data();
     void signedOnCallsAreAuthenticated();
 
 private:
@@ -530,11 +531,23 @@ void TestMaiaXmlRpcClient::contentDispositionFileName()
     QCOMPARE(window.obxFileNameFromContentDisposition(header), name);
 }
 
+void TestMaiaXmlRpcClient::signedOnCallsAreAuthenticated_data()
+{
+    QTest::addColumn<bool>("keepAlive");
+    QTest::newRow("one request per connection") << false;
+    // The HTTP layer remembers on an open connection what answered its last challenge.
+    QTest::newRow("connections kept open") << true;
+}
+
 void TestMaiaXmlRpcClient::signedOnCallsAreAuthenticated()
 {
+    QFETCH(bool, keepAlive);
     const QString login = QStringLiteral("eleve@example.org");
     const QString password = QStringLiteral("s3cret:pass");
-    PythonPeer peer({QStringLiteral("--user"), login, QStringLiteral("--password"), password});
+    QStringList options{QStringLiteral("--user"), login, QStringLiteral("--password"), password};
+    if (keepAlive)
+        options.append(QStringLiteral("--keep-alive"));
+    PythonPeer peer(options);
     QVERIFY(peer.port != 0);
     // The sign-on endpoint is a fixed name (see CMakeLists.txt); the peer
     // stands in for it as the manager's proxy.
@@ -574,10 +587,11 @@ void TestMaiaXmlRpcClient::signedOnCallsAreAuthenticated()
     }
 
     // No longer signed on (new credentials set, status 0): the credentials
-    // that the HTTP layer remembers are not offered either.
+    // that the HTTP layer remembers are not offered either. The public path
+    // goes first, before a refused challenge can make it forget them.
     manager->obxSSOSetLoginPassword(login, password);
     QCOMPARE(manager->obxGetSSOAuthStatus(), 0);
-    for (const QUrl &url : {privateUrl, publicUrl}) {
+    for (const QUrl &url : {publicUrl, privateUrl}) {
         MaiaXmlRpcClient client(url);
         Receiver receiver;
         client.call(QStringLiteral("requestInfo"), {}, &receiver, SLOT(rpcAnswer(QVariant&,QNetworkReply*)),

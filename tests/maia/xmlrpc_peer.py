@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Independent XML-RPC peer for the interoperability tests (standard library only).
 
-  xmlrpc_peer.py serve [--user U --password P] [--lifetime S]
+  xmlrpc_peer.py serve [--user U --password P] [--lifetime S] [--keep-alive]
       Serves on 127.0.0.1 at a free port, prints the port on the first line,
       and stops after S seconds or when its standard input closes.
       Paths containing "/private/" and paths ending in "login.php" require
@@ -15,6 +15,7 @@
 import argparse
 import base64
 import os
+import socketserver
 import sys
 import threading
 import xmlrpc.client
@@ -58,11 +59,21 @@ class Handler(SimpleXMLRPCRequestHandler):
         super().do_POST()
 
 
+class ThreadingServer(socketserver.ThreadingMixIn, SimpleXMLRPCServer):
+    daemon_threads = True
+
+
 def serve(args):
     Handler.user = args.user
     Handler.password = args.password
-    server = SimpleXMLRPCServer(("127.0.0.1", 0), requestHandler=Handler, logRequests=False,
-                                allow_none=True, use_builtin_types=False)
+    if args.keep_alive:
+        # Connections stay open between requests, as most web servers keep them.
+        Handler.protocol_version = "HTTP/1.1"
+        server = ThreadingServer(("127.0.0.1", 0), requestHandler=Handler, logRequests=False,
+                                 allow_none=True, use_builtin_types=False)
+    else:
+        server = SimpleXMLRPCServer(("127.0.0.1", 0), requestHandler=Handler, logRequests=False,
+                                    allow_none=True, use_builtin_types=False)
     server.register_function(lambda value: value, "echo")
     server.register_function(lambda value: type(value).__name__, "typeName")
 
@@ -150,6 +161,7 @@ def main():
     s.add_argument("--user")
     s.add_argument("--password")
     s.add_argument("--lifetime", type=float, default=120.0)
+    s.add_argument("--keep-alive", action="store_true")
     c = sub.add_parser("call")
     c.add_argument("url")
     args = parser.parse_args()
