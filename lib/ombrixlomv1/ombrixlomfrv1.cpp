@@ -9,19 +9,7 @@ namespace {
 
 const char *const kSource = "LOMFRv1.0";
 
-// Profile vocabularies: each label is its key translated in the general context.
-QMap<QString, QString> translatedKeys(std::initializer_list<const char *> keys)
-{
-    QMap<QString, QString> map;
-    for (const char *key : keys)
-        map.insert(QString::fromUtf8(key), QCoreApplication::translate("QObject", key));
-    return map;
-}
-
-QString notFilled()
-{
-    return QCoreApplication::translate("QObject", "Non renseigné");
-}
+const char *const kNotFilled = QT_TRANSLATE_NOOP("QObject", "Non renseigné");
 
 QString frValue(const QString &key)
 {
@@ -33,7 +21,7 @@ QString frValue(const QString &key)
 OmbrixLOMFrV1::OmbrixLOMFrV1()
     : m_elementPrefixFr(QStringLiteral("lomfr:"))
 {
-    m_documentTypeVocabulary = translatedKeys({
+    m_documentTypeVocabulary = obxLOMtranslatedKeys({
         QT_TRANSLATE_NOOP("QObject", "collection"),
         QT_TRANSLATE_NOOP("QObject", "ensemble de données"),
         QT_TRANSLATE_NOOP("QObject", "image"),
@@ -49,10 +37,10 @@ OmbrixLOMFrV1::OmbrixLOMFrV1()
     });
 
     // "contributeur" is a LOM-FR token shown as it stands.
-    m_contributionRoleVocabularyFr.insert(QString(QLatin1String("")), notFilled());
+    m_contributionRoleVocabularyFr.insert(QString(QLatin1String("")), QCoreApplication::translate("QObject", kNotFilled));
     m_contributionRoleVocabularyFr.insert(QStringLiteral("contributeur"), QStringLiteral("contributeur"));
 
-    m_activityVocabulary = translatedKeys({
+    m_activityVocabulary = obxLOMtranslatedKeys({
         QT_TRANSLATE_NOOP("QObject", "animer"),
         QT_TRANSLATE_NOOP("QObject", "apprendre"),
         QT_TRANSLATE_NOOP("QObject", "collaborer"),
@@ -74,7 +62,7 @@ OmbrixLOMFrV1::OmbrixLOMFrV1()
         QT_TRANSLATE_NOOP("QObject", "échanger"),
     });
 
-    m_learningResourceTypeVocabularyFr = translatedKeys({
+    m_learningResourceTypeVocabularyFr = obxLOMtranslatedKeys({
         QT_TRANSLATE_NOOP("QObject", "animation"),
         QT_TRANSLATE_NOOP("QObject", "démonstration"),
         QT_TRANSLATE_NOOP("QObject", "glossaire"),
@@ -87,7 +75,7 @@ OmbrixLOMFrV1::OmbrixLOMFrV1()
         QT_TRANSLATE_NOOP("QObject", "évaluation"),
     });
 
-    m_contextVocabularyFr = translatedKeys({
+    m_contextVocabularyFr = obxLOMtranslatedKeys({
         QT_TRANSLATE_NOOP("QObject", "doctorat"),
         QT_TRANSLATE_NOOP("QObject", "enseignement primaire"),
         QT_TRANSLATE_NOOP("QObject", "enseignement secondaire"),
@@ -95,11 +83,10 @@ OmbrixLOMFrV1::OmbrixLOMFrV1()
         QT_TRANSLATE_NOOP("QObject", "formation en entreprise"),
         QT_TRANSLATE_NOOP("QObject", "licence"),
         QT_TRANSLATE_NOOP("QObject", "master"),
-    });
-    m_contextVocabularyFr.insert(QString(QLatin1String("")), notFilled());
+    }, kNotFilled);
 
     // The first key begins with a space: that is the token as earlier documents carry it.
-    m_relationKindVocabularyFr = translatedKeys({
+    m_relationKindVocabularyFr = obxLOMtranslatedKeys({
         QT_TRANSLATE_NOOP("QObject", " a pour prérequis"),
         QT_TRANSLATE_NOOP("QObject", "est associée à"),
         QT_TRANSLATE_NOOP("QObject", "est la localisation de"),
@@ -111,6 +98,17 @@ OmbrixLOMFrV1::OmbrixLOMFrV1()
 }
 
 OmbrixLOMFrV1::~OmbrixLOMFrV1() = default;
+
+QMap<QString, QString> OmbrixLOMFrV1::obxLOMtranslatedKeys(std::initializer_list<const char *> keys,
+                                                         const char *emptyLabel)
+{
+    QMap<QString, QString> map;
+    if (emptyLabel)
+        map.insert(QString(QLatin1String("")), QCoreApplication::translate("QObject", emptyLabel));
+    for (const char *key : keys)
+        map.insert(QString::fromUtf8(key), QCoreApplication::translate("QObject", key));
+    return map;
+}
 
 // ---- Accessors ----
 
@@ -271,6 +269,13 @@ QDomElement OmbrixLOMFrV1::obxLOMwriteFrRoot()
     return root;
 }
 
+void OmbrixLOMFrV1::obxLOMappendVocabularyElements(QDomElement &parent, const QString &prefix,
+                                                   const QString &localName, const QStringList &values)
+{
+    for (const QString &value : values)
+        parent.appendChild(obxLOMcreateVocabularyElement(prefix, localName, value));
+}
+
 QByteArray OmbrixLOMFrV1::obxLOMexportAsByteArray()
 {
     // A LOM-FR record must be identified before it is written.
@@ -289,9 +294,8 @@ QByteArray OmbrixLOMFrV1::obxLOMexportRoot()
 QByteArray OmbrixLOMFrV1::obxLOMexportGeneral()
 {
     OmbrixLOMV1::obxLOMexportGeneral();
-    for (const QString &type : qAsConst(m_generalDocumentTypes))
-        m_domCurrentCategory.appendChild(
-            obxLOMcreateVocabularyElement(m_elementPrefixFr, QStringLiteral("documentType"), type));
+    obxLOMappendVocabularyElements(m_domCurrentCategory, m_elementPrefixFr, QStringLiteral("documentType"),
+                                   m_generalDocumentTypes);
     return obxLOMdocumentBytes();
 }
 
@@ -301,8 +305,7 @@ QByteArray OmbrixLOMFrV1::obxLOMexportEducational()
     if (m_educationalActivities.isEmpty() && m_educationalCredits.isEmpty())
         return obxLOMdocumentBytes();
     QDomElement educational = obxLOMeducationalCategory();
-    for (const QString &activity : qAsConst(m_educationalActivities))
-        educational.appendChild(obxLOMcreateVocabularyElement(m_elementPrefixFr, QStringLiteral("activity"), activity));
+    obxLOMappendVocabularyElements(educational, m_elementPrefixFr, QStringLiteral("activity"), m_educationalActivities);
     for (auto it = m_educationalCredits.constBegin(); it != m_educationalCredits.constEnd(); ++it) {
         for (const QString &text : it.value()) {
             QDomElement credit = obxLOMcreateElement(m_elementPrefixFr + QLatin1String("credit"));

@@ -3,6 +3,8 @@
 
 #include "ombrixlomv1.h"
 
+#include <initializer_list>
+
 // The LOM-FR profile of the LOM record: document types, activities and credits, and the
 // French extensions of four LOM vocabularies. Its own elements carry the prefix "lomfr:".
 // Deliberately without a meta-object of its own: it reports itself as the LOM record.
@@ -52,6 +54,13 @@ protected:
     // A fresh document with its "lomfr:lom" root, declaring the LOM, LOM-FR and schema
     // instance namespaces; it becomes the root element.
     QDomElement obxLOMwriteFrRoot();
+    // Each label is its key translated in the general context; emptyLabel, when given, labels
+    // the empty key that stands for a field left empty.
+    static QMap<QString, QString> obxLOMtranslatedKeys(std::initializer_list<const char *> keys,
+                                                       const char *emptyLabel = nullptr);
+    // One element of source and value per stored value, in list order.
+    void obxLOMappendVocabularyElements(QDomElement &parent, const QString &prefix, const QString &localName,
+                                        const QStringList &values);
 
     QStringList m_generalDocumentTypes;
     QMap<QString, QString> m_documentTypeVocabulary;

@@ -13,18 +13,6 @@ QString scoValue(const QString &key)
     return QLatin1String(kSource) + QLatin1Char(';') + key;
 }
 
-// Each label is its key translated in the general context; emptyLabel, when given, labels
-// the empty key that stands for a field left empty.
-QMap<QString, QString> translatedKeys(std::initializer_list<const char *> keys, const char *emptyLabel = nullptr)
-{
-    QMap<QString, QString> map;
-    if (emptyLabel)
-        map.insert(QString(QLatin1String("")), QCoreApplication::translate("QObject", emptyLabel));
-    for (const char *key : keys)
-        map.insert(QString::fromUtf8(key), QCoreApplication::translate("QObject", key));
-    return map;
-}
-
 const char *const kNotFilledM = QT_TRANSLATE_NOOP("QObject", "Non renseigné");
 const char *const kNotFilledF = QT_TRANSLATE_NOOP("QObject", "Non renseignée");
 
@@ -33,7 +21,7 @@ const char *const kNotFilledF = QT_TRANSLATE_NOOP("QObject", "Non renseignée");
 OmbrixSCOLOMFrV1::OmbrixSCOLOMFrV1()
     : m_elementPrefixSco(QStringLiteral("scolomfr:"))
 {
-    m_generalResourceTypeVocabulary = translatedKeys({
+    m_generalResourceTypeVocabulary = obxLOMtranslatedKeys({
         QT_TRANSLATE_NOOP("QObject", "annuaire"),
         QT_TRANSLATE_NOOP("QObject", "article"),
         QT_TRANSLATE_NOOP("QObject", "atlas"),
@@ -85,7 +73,7 @@ OmbrixSCOLOMFrV1::OmbrixSCOLOMFrV1()
     m_contributionRoleVocabulary.insert(QStringLiteral("diffuseur/distributeur"),
                                         QCoreApplication::translate("QObject", "diffuseur/distributeur"));
 
-    m_learningResourceTypeVocabularySco = translatedKeys({
+    m_learningResourceTypeVocabularySco = obxLOMtranslatedKeys({
         QT_TRANSLATE_NOOP("QObject", "annales"),
         QT_TRANSLATE_NOOP("QObject", "cyberquête"),
         QT_TRANSLATE_NOOP("QObject", "jeu éducatif"),
@@ -96,9 +84,9 @@ OmbrixSCOLOMFrV1::OmbrixSCOLOMFrV1()
         QT_TRANSLATE_NOOP("QObject", "étude de cas"),
     }, kNotFilledM);
 
-    m_activityVocabularySco = translatedKeys({QT_TRANSLATE_NOOP("QObject", "expérimenter")}, kNotFilledF);
+    m_activityVocabularySco = obxLOMtranslatedKeys({QT_TRANSLATE_NOOP("QObject", "expérimenter")}, kNotFilledF);
 
-    m_placeVocabulary = translatedKeys({
+    m_placeVocabulary = obxLOMtranslatedKeys({
         QT_TRANSLATE_NOOP("QObject", "en CDI"),
         QT_TRANSLATE_NOOP("QObject", "en amphithéâtre"),
         QT_TRANSLATE_NOOP("QObject", "en atelier"),
@@ -124,7 +112,7 @@ OmbrixSCOLOMFrV1::OmbrixSCOLOMFrV1()
     }, kNotFilledM);
 
     // "en milieu professionel" (one "n") is this vocabulary's own token.
-    m_methodVocabulary = translatedKeys({
+    m_methodVocabulary = obxLOMtranslatedKeys({
         QT_TRANSLATE_NOOP("QObject", "IDD"),
         QT_TRANSLATE_NOOP("QObject", "PAC"),
         QT_TRANSLATE_NOOP("QObject", "PFE (BTS)"),
@@ -164,7 +152,7 @@ OmbrixSCOLOMFrV1::OmbrixSCOLOMFrV1()
     }, kNotFilledF);
 
     // One key is written with typographic apostrophes (U+2019), as the vocabulary has it.
-    m_toolVocabulary = translatedKeys({
+    m_toolVocabulary = obxLOMtranslatedKeys({
         QT_TRANSLATE_NOOP("QObject", "ENT"),
         QT_TRANSLATE_NOOP("QObject", "PDA"),
         QT_TRANSLATE_NOOP("QObject", "SGBD"),
@@ -237,14 +225,14 @@ OmbrixSCOLOMFrV1::OmbrixSCOLOMFrV1()
         QT_TRANSLATE_NOOP("QObject", "écran tactile"),
     }, kNotFilledM);
 
-    m_relationKindVocabularySco = translatedKeys({
+    m_relationKindVocabularySco = obxLOMtranslatedKeys({
         QT_TRANSLATE_NOOP("QObject", "a pour aperçu"),
         QT_TRANSLATE_NOOP("QObject", "a pour logo"),
         QT_TRANSLATE_NOOP("QObject", "a pour vignette"),
         QT_TRANSLATE_NOOP("QObject", "est l'aperçu de"),
     });
 
-    m_classificationPurposeVocabularySco = translatedKeys({
+    m_classificationPurposeVocabularySco = obxLOMtranslatedKeys({
         QT_TRANSLATE_NOOP("QObject", "compétences du socle commun"),
         QT_TRANSLATE_NOOP("QObject", "domaine d'enseignement"),
         QT_TRANSLATE_NOOP("QObject", "enseignement"),
@@ -357,12 +345,6 @@ bool OmbrixSCOLOMFrV1::obxLOMaddClassification(QString purpose, LangString sourc
 
 // ---- XML ----
 
-void OmbrixSCOLOMFrV1::appendProfileElements(QDomElement &parent, const QString &localName, const QStringList &values)
-{
-    for (const QString &value : values)
-        parent.appendChild(obxLOMcreateVocabularyElement(m_elementPrefixSco, localName, value));
-}
-
 QByteArray OmbrixSCOLOMFrV1::obxLOMexportAsByteArray()
 {
     // Written whether or not the record is identified.
@@ -380,7 +362,7 @@ QByteArray OmbrixSCOLOMFrV1::obxLOMexportRoot()
 QByteArray OmbrixSCOLOMFrV1::obxLOMexportGeneral()
 {
     OmbrixLOMFrV1::obxLOMexportGeneral();
-    appendProfileElements(m_domCurrentCategory, QStringLiteral("generalResourceType"), m_generalResourceTypes);
+    obxLOMappendVocabularyElements(m_domCurrentCategory, m_elementPrefixSco, QStringLiteral("generalResourceType"), m_generalResourceTypes);
     return obxLOMdocumentBytes();
 }
 
@@ -390,9 +372,9 @@ QByteArray OmbrixSCOLOMFrV1::obxLOMexportEducational()
     if (m_educationalPlaces.isEmpty() && m_educationalMethods.isEmpty() && m_educationalTools.isEmpty())
         return obxLOMdocumentBytes();
     QDomElement educational = obxLOMeducationalCategory();
-    appendProfileElements(educational, QStringLiteral("place"), m_educationalPlaces);
-    appendProfileElements(educational, QStringLiteral("educationalMethod"), m_educationalMethods);
-    appendProfileElements(educational, QStringLiteral("tool"), m_educationalTools);
+    obxLOMappendVocabularyElements(educational, m_elementPrefixSco, QStringLiteral("place"), m_educationalPlaces);
+    obxLOMappendVocabularyElements(educational, m_elementPrefixSco, QStringLiteral("educationalMethod"), m_educationalMethods);
+    obxLOMappendVocabularyElements(educational, m_elementPrefixSco, QStringLiteral("tool"), m_educationalTools);
     return obxLOMdocumentBytes();
 }
 

@@ -48,7 +48,6 @@ public:
 
 private:
     static bool addProfileValue(const QMap<QString, QString> &vocabulary, QStringList *list, const QString &value);
-    void appendProfileElements(QDomElement &parent, const QString &localName, const QStringList &values);
 
     QStringList m_generalResourceTypes;
     QMap<QString, QString> m_generalResourceTypeVocabulary;
