@@ -115,6 +115,10 @@ OmbrixMultiMediaV1::~OmbrixMultiMediaV1()
 
 void OmbrixMultiMediaV1::setupForm()
 {
+    m_slideTimer = new QTimer(this);
+    m_slideTimer->setSingleShot(true);
+    connect(m_slideTimer, &QTimer::timeout, this, &OmbrixMultiMediaV1::playNextMedia);
+
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("OmbrixMultiMediaV1"));
     resize(400, 300);
@@ -493,8 +497,17 @@ void OmbrixMultiMediaV1::obxMultiMediaNext() { slotObxNextMediaRequested(); }
 void OmbrixMultiMediaV1::obxMultiMediaPrevious() { slotObxPreviousMediaRequested(); }
 void OmbrixMultiMediaV1::obxMultiMediaPlayMedia(int index) { slotObxMediaRequested(index); }
 
+bool OmbrixMultiMediaV1::waitsOnSlideDelay() const
+{
+    if (m_slideDelay < 1 || m_ttsLanguage != -1 || m_currentIndex < 0 || m_currentIndex >= m_medias.size() - 1)
+        return false;
+    return m_medias.at(m_currentIndex).obxMediaMediaGetSound().isEmpty();
+}
+
 void OmbrixMultiMediaV1::playNextMedia()
 {
+    // Whatever moves the player on replaces a step still pending.
+    m_slideTimer->stop();
     ++m_currentIndex;
     const int count = m_medias.size();
     if (m_currentIndex >= count)
@@ -517,8 +530,8 @@ void OmbrixMultiMediaV1::playNextMedia()
         if (m_viewer)
             m_viewer->slotObxMediaViewerPlay();
         m_playerState = Playing;
-    } else if (m_currentIndex < count - 1) {
-        QTimer::singleShot(m_slideDelay * 1000, this, &OmbrixMultiMediaV1::playNextMedia);
+    } else if (waitsOnSlideDelay()) {
+        m_slideTimer->start(m_slideDelay * 1000);
     }
     emit signalObxMultiMediaCurrentMediaChanged(m_currentIndex + 1);
 
@@ -541,6 +554,7 @@ void OmbrixMultiMediaV1::slotObxInitialStateEntered()
 
 void OmbrixMultiMediaV1::slotObxStoppedStateEntered()
 {
+    m_slideTimer->stop();
     emit signalObxStopRequested();
     if (m_viewer)
         m_viewer->slotObxMediaViewerStop();
@@ -579,6 +593,8 @@ void OmbrixMultiMediaV1::slotObxPlayingStateEntered()
         if (m_viewer)
             m_viewer->slotObxMediaViewerResume();
         m_playerState = Playing;
+        if (waitsOnSlideDelay())
+            m_slideTimer->start(m_slideDelay * 1000);
         break;
     case Stopped:
         m_currentIndex = -1;
@@ -602,6 +618,7 @@ void OmbrixMultiMediaV1::slotObxPlayingStateEntered()
 void OmbrixMultiMediaV1::slotObxPausedStateEntered()
 {
     emit signalObxPauseRequested();
+    m_slideTimer->stop();
     if (m_playerState != Paused) {
         if (m_viewer)
             m_viewer->slotObxMediaViewerPause();
@@ -624,6 +641,7 @@ void OmbrixMultiMediaV1::slotObxWaitingStateEntered()
 
 void OmbrixMultiMediaV1::slotObxRecordingStateEntered()
 {
+    m_slideTimer->stop();
     emit signalObxStopRequested();
     m_playerState = Recording;
     setBarState(OmbrixControlAudioV1::Recording);

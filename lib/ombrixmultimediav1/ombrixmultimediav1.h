@@ -15,6 +15,7 @@
 class QHBoxLayout;
 class QState;
 class QStateMachine;
+class QTimer;
 class QVBoxLayout;
 class OmbrixControlAudioV1;
 class OmbrixPicottsV1;
@@ -150,6 +151,7 @@ private:
     OmbrixMediaViewerInterface *makeViewer();
     void setPlayerState(enumPlayerState state);
     void setBarState(int state);
+    bool waitsOnSlideDelay() const;
 
     Form *m_form;
     QStateMachine *m_machine = nullptr;
@@ -172,6 +174,8 @@ private:
     bool m_showText = true;
     int m_slideDelay = -1;
     int m_picoSpeed = 80;
+    // The pending step of a silent media shown for the slide delay.
+    QTimer *m_slideTimer = nullptr;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(OmbrixMultiMediaV1::flagControlButtons)

@@ -38,6 +38,7 @@ private slots:
     void speechMediaDoesNotChain();
     void toggleOutputIsShared();
     void slideDelayShowsSilentMediaForAWhile();
+    void slideDelayStopsWithThePlayer();
     void recording();
     void currentText();
     void newViewerTypeHasOneMachine();
@@ -403,6 +404,51 @@ void TestMultiMediaPlayer::slideDelayShowsSilentMediaForAWhile()
     QVERIFY(changed.wait(10000)); // the second media follows on its own
     QCOMPARE(changed.last().at(0).toInt(), 2);
     QCOMPARE(player->obxMultiMediaGetCurrentIndex(), 1);
+}
+
+void TestMultiMediaPlayer::slideDelayStopsWithThePlayer()
+{
+    QList<OmbrixMediaMedias> medias;
+    medias << OmbrixMediaMedias("a.png", QString(), "un") << OmbrixMediaMedias("b.png", QString(), "deux")
+           << OmbrixMediaMedias("c.png", QString(), "trois");
+    auto player = makePlayer(medias);
+    player->obxMultiMediaSetSlideDelay(1);
+    Bar *bar = player->obxMultiMediaGetControlAudio();
+    QSignalSpy changed(player.get(), &Player::signalObxMultiMediaCurrentMediaChanged);
+
+    // Stopped during the pause of a silent media: the show goes no further.
+    emit bar->signalObxControlAudioPlayClicked();
+    QTRY_VERIFY(inState(player.get(), "playingState"));
+    QCOMPARE(changed.count(), 1);
+    emit bar->signalObxControlAudioStopClicked();
+    QTRY_VERIFY(inState(player.get(), "stoppedState"));
+    QTest::qWait(1500);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(player->obxMultiMediaGetCurrentIndex(), 0);
+
+    // Paused, it waits; resumed, it goes on.
+    emit bar->signalObxControlAudioPlayClicked();
+    QTRY_VERIFY(inState(player.get(), "playingState"));
+    emit bar->signalObxControlAudioPauseClicked();
+    QTRY_VERIFY(inState(player.get(), "pausedState"));
+    changed.clear();
+    QTest::qWait(1500);
+    QCOMPARE(changed.count(), 0);
+    emit bar->signalObxControlAudioPlayClicked();
+    QTRY_VERIFY(inState(player.get(), "playingState"));
+    QVERIFY(changed.wait(5000));
+    QCOMPARE(changed.last().at(0).toInt(), 2);
+
+    // Next during the pause moves on once, not twice.
+    changed.clear();
+    player->obxMultiMediaPlayMedia(0);
+    player->obxMultiMediaNext();
+    QCOMPARE(player->obxMultiMediaGetCurrentIndex(), 1);
+    QVERIFY(changed.wait(5000));
+    QTest::qWait(300);
+    QCOMPARE(player->obxMultiMediaGetCurrentIndex(), 2);
+    QTest::qWait(1500);
+    QCOMPARE(player->obxMultiMediaGetCurrentIndex(), 2);
 }
 
 void TestMultiMediaPlayer::recording()
