@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QLocale>
+#include <QStringList>
 #include <QXmlStreamReader>
 
 namespace Maia {
@@ -405,7 +406,7 @@ private:
         } else if (isTag(name, QLatin1String("struct"))) {
             return readStruct(result);
         } else {
-            qDebug() << "Cannot demarshal unknown type " << name.toString().toLower();
+            unknownTypes.append(name.toString().toLower());
             *result = QVariant();
             return skipElement();
         }
@@ -471,6 +472,12 @@ private:
         return false;
     }
 
+public:
+    // Logged only when this road gives the result: a declined document is
+    // read again by the DOM road, which logs them itself.
+    QStringList unknownTypes;
+
+private:
     QXmlStreamReader reader;
     QXmlStreamReader::TokenType token = QXmlStreamReader::NoToken;
     int depth = 0;
@@ -483,9 +490,13 @@ FastParse fastParseResponse(const QString &text, QVariant *result)
     if (text.size() > maximumDocumentSize)
         return FastParse::Declined;
     QVariant value;
-    const FastParse kind = FastReader(text).run(&value);
-    if (kind != FastParse::Declined)
+    FastReader reader(text);
+    const FastParse kind = reader.run(&value);
+    if (kind != FastParse::Declined) {
+        for (const QString &type : qAsConst(reader.unknownTypes))
+            qDebug() << "Cannot demarshal unknown type " << type;
         *result = value;
+    }
     return kind;
 }
 

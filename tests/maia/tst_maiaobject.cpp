@@ -103,6 +103,8 @@ private slots:
     void directReaderAgreesWithTheDom_data();
     void directReaderAgreesWithTheDom();
     void receiverMayDeleteTheParent();
+    void unknownTypeLogsOnce_data();
+    void unknownTypeLogsOnce();
 };
 
 void TestMaiaObject::callWithoutArguments()
@@ -642,6 +644,38 @@ void TestMaiaObject::receiverMayDeleteTheParent()
             Qt::DirectConnection);
     object->parseResponse(response(QStringLiteral("<value><int>1</int></value>")), nullptr);
     QVERIFY(object.isNull());
+}
+
+namespace {
+QStringList loggedLines;
+void recordLine(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    loggedLines.append(message);
+}
+} // namespace
+
+void TestMaiaObject::unknownTypeLogsOnce_data()
+{
+    QTest::addColumn<QString>("answer");
+    const QString value = QStringLiteral("<value><array><data><value><i8>5</i8></value></data></array></value>");
+    QTest::newRow("usual shape") << response(value);
+    // Read without the DOM up to the comment, then again through the DOM.
+    QTest::newRow("comment after the value") << response(value) + QStringLiteral("<!-- end -->");
+    QTest::newRow("unusual shape") << response(QStringLiteral("<!-- c -->") + value);
+}
+
+void TestMaiaObject::unknownTypeLogsOnce()
+{
+    QFETCH(QString, answer);
+    loggedLines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(recordLine);
+    const Outcome outcome = parse(answer);
+    qInstallMessageHandler(previous);
+    QVERIFY(!outcome.isFault);
+    QCOMPARE(outcome.value, QVariant(QVariantList{QVariant()}));
+    QCOMPARE(loggedLines.filter(QStringLiteral("Cannot demarshal unknown type")).size(), 1);
+    QVERIFY2(loggedLines.filter(QStringLiteral("Cannot demarshal unknown type")).value(0).contains(QLatin1String("i8")),
+             qPrintable(loggedLines.join(QLatin1Char('\n'))));
 }
 
 QTEST_GUILESS_MAIN(TestMaiaObject)
