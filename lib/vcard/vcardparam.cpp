@@ -15,6 +15,32 @@ QByteArray asciiUpper(QByteArray bytes)
     return bytes;
 }
 
+bool isAsciiSpace(QChar c)
+{
+    const ushort u = c.unicode();
+    return u == ' ' || u == '\t' || u == '\n' || u == '\r' || u == '\v' || u == '\f';
+}
+
+// As the card lines are simplified: only ASCII white space counts, so a no-break space in a
+// parameter's value is kept as text.
+QString asciiSimplified(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    bool pendingSpace = false;
+    for (const QChar c : text) {
+        if (isAsciiSpace(c)) {
+            pendingSpace = !out.isEmpty();
+            continue;
+        }
+        if (pendingSpace)
+            out += QLatin1Char(' ');
+        pendingSpace = false;
+        out += c;
+    }
+    return out;
+}
+
 } // namespace
 
 vCardParam::vCardParam()
@@ -107,7 +133,7 @@ QList<vCardParam> vCardParam::fromByteArray(const QByteArray &text)
 QList<vCardParam> vCardParam::fromText(const QString &text)
 {
     QList<vCardParam> params;
-    const QString simplified = text.simplified();
+    const QString simplified = asciiSimplified(text);
     if (simplified.isEmpty())
         return params;
     const QStringList items = simplified.split(QLatin1Char(';'));

@@ -264,6 +264,10 @@ void TestVCard::readsParameters()
     for (int i = 0; i < params.size(); ++i)
         QVERIFY2(params.at(i) == expected.at(i), qPrintable(params.at(i).value()));
     QVERIFY(vCardParam::fromByteArray("   ").isEmpty());
+    // Only ASCII white space is simplified, as in card lines: a no-break space is text.
+    const QList<vCardParam> spaced = vCardParam::fromByteArray(QStringLiteral(" X-LABEL=Mme\u00a0Dupont \t ").toUtf8());
+    QCOMPARE(spaced.size(), 1);
+    QCOMPARE(spaced.first().value(), QStringLiteral("X-LABEL=Mme\u00a0Dupont"));
     // Lower-case letters are written upper-cased, other characters unchanged.
     QCOMPARE(vCardParam(QStringLiteral("type=ménage"), otherParam).toByteArray(version21),
              QStringLiteral("TYPE=MéNAGE").toUtf8());
