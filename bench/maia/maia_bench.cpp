@@ -1,7 +1,9 @@
-// Encodes and decodes a response of about 1 MB (an array of structs with a string, an int,
-// a double and a date each) with our codec and, on the same document, with Python's
+// Encodes and decodes a response of about 1 MB (an array of 5,000 structs holding strings,
+// ints, doubles and dates) with our codec and, on the same document, with Python's
 // xmlrpc.client; prints the document's size, both rates and their ratio.
-//   maia_bench [ROUNDS [STRUCTS]]
+//   maia_bench [ROUNDS [STRUCTS [MEMBERS]]]
+// Each struct holds MEMBERS (1 to 4) of the four kinds, taken in turn from one struct to the
+// next so that every kind is as frequent as the others.
 #include "maiaobject.h"
 
 #include <QCoreApplication>
@@ -15,19 +17,33 @@
 
 namespace {
 
-// Our documents are indented (one space per level): 1,600 such structs make about 1 MB.
-constexpr int defaultStructs = 1600;
+// Our documents are indented (one space per level): a struct of one member takes about
+// 200 bytes, so 5,000 of them make about 1 MB.
+constexpr int defaultStructs = 5000;
+constexpr int defaultMembers = 1;
 
-QVariant sampleValue(int structs)
+QVariant sampleValue(int structs, int members)
 {
     QVariantList items;
     const QDateTime base(QDate(2026, 9, 1), QTime(8, 0, 0));
     for (int i = 0; i < structs; ++i) {
         QVariantMap item;
-        item[QStringLiteral("id")] = i;
-        item[QStringLiteral("titre")] = QStringLiteral("\u00e9l\u00e9phant %1").arg(i);
-        item[QStringLiteral("x")] = i * 0.37 + 0.1;
-        item[QStringLiteral("date")] = base.addSecs(i * 3600);
+        for (int k = 0; k < members; ++k) {
+            switch ((i + k) % 4) {
+            case 0:
+                item[QStringLiteral("titre")] = QStringLiteral("\u00e9l\u00e9phant %1").arg(i);
+                break;
+            case 1:
+                item[QStringLiteral("id")] = i;
+                break;
+            case 2:
+                item[QStringLiteral("x")] = i * 0.37 + 0.1;
+                break;
+            default:
+                item[QStringLiteral("date")] = base.addSecs(i * 3600);
+                break;
+            }
+        }
         items.append(item);
     }
     return items;
@@ -45,9 +61,10 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const int rounds = qMax(1, argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10);
     const int structs = qMax(1, argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : defaultStructs);
+    const int members = qBound(1, argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : defaultMembers, 4);
     QTextStream out(stdout);
 
-    const QVariant value = sampleValue(structs);
+    const QVariant value = sampleValue(structs, members);
     QString document = MaiaObject::prepareResponse(value);
     const double megabytes = document.toUtf8().size() / 1e6;
 
@@ -93,9 +110,9 @@ int main(int argc, char **argv)
     }
 
     out.setRealNumberNotation(QTextStream::FixedNotation);
-    out.setRealNumberPrecision(1);
     out.setRealNumberPrecision(2);
-    out << "document: " << structs << " structs of 4 members, " << megabytes
+    out << "document: " << structs << " structs of " << members << (members == 1 ? " member, " : " members, ")
+        << megabytes
         << " MB as we write it (indented); python writes the same values in " << pyMegabytes << " MB; "
         << rounds << " rounds; times per document\n";
     out.setRealNumberPrecision(1);
