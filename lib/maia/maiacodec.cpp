@@ -187,7 +187,8 @@ bool appendValue(const QVariant &value, int level, QString *out, QString *errorT
 namespace {
 
 // Case-insensitive match of an ASCII tag; a tag with other characters never
-// matches, so the DOM road decides about it.
+// matches, so the DOM road decides about it. Names are taken with their
+// prefix, as the DOM road keeps them ("r:value" is not a value).
 bool isTag(const QStringRef &name, QLatin1String tag)
 {
     if (name.size() != tag.size())
@@ -232,10 +233,10 @@ public:
     {
         if (!nextContent() || token != QXmlStreamReader::StartElement)
             return FastParse::Declined;  // root
-        if (!nextContent() || token != QXmlStreamReader::StartElement || !isAscii(reader.name()))
+        if (!nextContent() || token != QXmlStreamReader::StartElement || !isAscii(reader.qualifiedName()))
             return FastParse::Declined;
         FastParse kind;
-        if (isTag(reader.name(), QLatin1String("params"))) {
+        if (isTag(reader.qualifiedName(), QLatin1String("params"))) {
             kind = FastParse::Response;
             if (!nextContent())
                 return FastParse::Declined;
@@ -253,7 +254,7 @@ public:
             } else if (token != QXmlStreamReader::EndElement) {
                 return FastParse::Declined;
             }
-        } else if (isTag(reader.name(), QLatin1String("fault"))) {
+        } else if (isTag(reader.qualifiedName(), QLatin1String("fault"))) {
             kind = FastParse::Fault;
             if (!nextContent())
                 return FastParse::Declined;
@@ -342,9 +343,9 @@ private:
     // At the start of an element read as a value; ends on its end element.
     bool readValueElement(QVariant *result)
     {
-        if (!isAscii(reader.name()))
+        if (!isAscii(reader.qualifiedName()))
             return false;
-        if (!isTag(reader.name(), QLatin1String("value"))) {
+        if (!isTag(reader.qualifiedName(), QLatin1String("value"))) {
             *result = QVariant();
             return skipElement();
         }
@@ -370,7 +371,7 @@ private:
 
     bool readTyped(QVariant *result)
     {
-        const QStringRef name = reader.name();
+        const QStringRef name = reader.qualifiedName();
         if (!isAscii(name))
             return false;
         QString text;
@@ -454,13 +455,13 @@ private:
             if (token != QXmlStreamReader::StartElement)
                 return false;
             // A member holding exactly a name and then a value.
-            if (!nextContent() || token != QXmlStreamReader::StartElement || reader.name() != QLatin1String("name"))
+            if (!nextContent() || token != QXmlStreamReader::StartElement || reader.qualifiedName() != QLatin1String("name"))
                 return false;
             QString key;
             if (!readText(true, &key))
                 return false;
             if (!nextContent() || token != QXmlStreamReader::StartElement
-                || reader.name() != QLatin1String("value"))
+                || reader.qualifiedName() != QLatin1String("value"))
                 return false;
             QVariant item;
             if (!readValueElement(&item))

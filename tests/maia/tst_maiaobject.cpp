@@ -597,6 +597,12 @@ void TestMaiaObject::directReaderAgreesWithTheDom_data()
     QTest::newRow("comment") << response(QStringLiteral("<value><!-- c --><int>1</int></value>")) << false;
     QTest::newRow("param that is not a value") << response(QStringLiteral("<int>1</int>")) << true;
     QTest::newRow("params with text") << "<methodResponse><params>x</params></methodResponse>" << false;
+    QTest::newRow("prefixed names")
+            << "<r:methodResponse xmlns:r=\"urn:x\"><r:params><r:param><r:value><r:int>1</r:int></r:value>"
+               "</r:param></r:params></r:methodResponse>"
+            << false;
+    QTest::newRow("prefixed value")
+            << response(QStringLiteral("<r:value xmlns:r=\"urn:x\"><int>1</int></r:value>")) << true;
     QTest::newRow("non-ASCII tag") << response(QStringLiteral("<value><\u0130NT>1</\u0130NT></value>")) << false;
     QTest::newRow("trailing garbage") << response(QStringLiteral("<value>1</value>")) + QStringLiteral("<x/>") << false;
     QTest::newRow("neither params nor fault") << "<methodResponse><x/></methodResponse>" << false;
