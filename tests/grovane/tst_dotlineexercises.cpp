@@ -11,6 +11,8 @@
 #include <QSignalSpy>
 #include <QStateMachine>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -26,6 +28,8 @@
 #include "ombrixexercicewidgettelecommandev1.h"
 #include "ombrixexercicewidgettelecommandev1form.h"
 #include "ombrixgraphicsteteswidgetv1.h"
+#include "ombrixmediamedias.h"
+#include "ombrixmultimediav1.h"
 #include "ombrixnumericlinearpadv1.h"
 #include "ombrixsmileyv1.h"
 #include "ombrixstickylabelv1.h"
@@ -342,6 +346,90 @@ private slots:
             QVERIFY(!d->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(ex->getObxLogs().size() > wrongBefore, kWait);
         QVERIFY(ex->getObxLogs().value(wrongBefore).value(QStringLiteral("answer")).contains(QStringLiteral("Clics Faux : 0")));
+    }
+
+    // Help shows the instruction panel for a while; a replayed exercise adds a second
+    // pass to the sequence summary.
+    void helpReplayAndSequenceSummary()
+    {
+        DotlineFixture unit;
+        writeUnit(unit, {{QStringLiteral("pointeClique/1/consigneExercice"), QStringLiteral("Relie les points")}});
+        QFile(unit.path() + QStringLiteral("/data/instructions/PointeClique0.ogg")).open(QIODevice::WriteOnly);
+        std::unique_ptr<ExercicePointeClique> ex(launch<ExercicePointeClique>(unit));
+        auto *t = ex->getObxWidgetTelecommande()->ui;
+        OmbrixExerciceWidgetMessageV1 *panel = ex->getObxWidgetMessage();
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("presentationExercices")), kWait);
+        OmbrixGraphicsTetesWidgetV1 *tetes = ex->obxTetes();
+        QVERIFY(tetes);
+        button(ex.get(), "suivant")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("Question")), kWait);
+        QVERIFY(!panel->isVisible());
+        QVERIFY(panel->obxMultimedia()->obxMultiMediaGetCurrentMedia().obxMediaMediaGetSound().endsWith(
+            QStringLiteral("/PointeClique0.ogg")));
+
+        const QList<QWidget *> windowsBefore = QApplication::topLevelWidgets();
+        QVERIFY(t->btnAide->isEnabled());
+        t->btnAide->click();
+        QVERIFY(panel->isVisible());
+        QVERIFY(panel->teConsigne->toPlainText().contains(QStringLiteral("Relie les points")));
+        // No help box of the framework beside it.
+        for (QWidget *w : QApplication::topLevelWidgets())
+            QVERIFY(windowsBefore.contains(w) || !w->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!panel->isVisible(), 7000);
+        QVERIFY(inState(ex.get(), QStringLiteral("Question")));
+
+        QVERIFY(playQuestion(ex.get()));
+        QVERIFY(playQuestion(ex.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("bilanExercice")), kWait);
+        QCOMPARE(tetes->etatTete(0), obx::evalA);
+        // The summary silences the instruction sound.
+        QVERIFY(panel->obxMultimedia()->obxMultiMediaGetCurrentMedia().obxMediaMediaIsEmpty());
+
+        // Again, both questions given up: two abandons of two, head "bien", letter D.
+        t->btnRefaire->click();
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("presentationExercices")), kWait);
+        QCOMPARE(ex->obxNumExercice(), 0);
+        QCOMPARE(ex->obxNbAbandons(), 0);
+        button(ex.get(), "suivant")->click();
+        for (int q = 0; q < 2; ++q) {
+            QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("Question")), kWait);
+            button(ex.get(), "corriger")->click();
+            QTRY_VERIFY_WITH_TIMEOUT(!inState(ex.get(), QStringLiteral("afficheCorrectionQuestion")), kWait);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("bilanExercice")), kWait);
+        QCOMPARE(ex->obxResultatsExercices(), (QList<QPair<int, int>>{{0, 0}, {0, 2}}));
+        QCOMPARE(ex->obxScore(), 0);
+        QCOMPARE(ex->getObxEvaluation(), obx::evalD);
+        QCOMPARE(tetes->etatTete(0), obx::evalB);
+        QVERIFY(panel->teConsigne->toPlainText().contains(QStringLiteral("Tu as réussi 0 exercice(s) sur 2 en ")));
+
+        button(ex.get(), "suivant")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("presentationExercices")) && ex->obxNumExercice() == 1, kWait);
+        button(ex.get(), "suivant")->click();
+        QVERIFY(playQuestion(ex.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("bilanExercice")), kWait);
+        button(ex.get(), "suivant")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("bilanSequence")), kWait);
+        QVERIFY(panel->isVisible());
+        QVERIFY(!t->btnSuivant->isEnabled());
+        QCOMPARE(panel->lbTitre->text(), QStringLiteral("Pointe et Clique"));
+        // Row "Maisons": two passes; row "Abri": one; faces 92 pixels wide.
+        QTextDocument *doc = panel->teConsigne->document();
+        QStringList rows;
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+            for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
+                const QTextFragment f = it.fragment();
+                if (f.charFormat().isImageFormat()) {
+                    const QTextImageFormat img = f.charFormat().toImageFormat();
+                    QCOMPARE(int(img.width()), 92);
+                    rows << img.name();
+                } else if (!f.text().trimmed().isEmpty()) {
+                    rows << f.text().trimmed();
+                }
+            }
+        }
+        QCOMPARE(rows, (QStringList{QStringLiteral("Maisons"), QStringLiteral(":/bilan/tresbien"), QStringLiteral(":/bilan/bien"),
+                                    QStringLiteral("Abri"), QStringLiteral(":/bilan/tresbien")}));
     }
 
     void guessTheNextWithKeypadAndKeyboard()
@@ -794,6 +882,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("presentationExercices")), kWait);
         QVERIFY2(ex->obxSonConsigne().endsWith(QStringLiteral("/data/instructions/DevineSuivant0.ogg")),
                  qPrintable(ex->obxSonConsigne()));
+        // The panel's player holds that sound and nothing else.
+        const OmbrixMediaMedias media = ex->getObxWidgetMessage()->obxMultimedia()->obxMultiMediaGetCurrentMedia();
+        QCOMPARE(media.obxMediaMediaGetSound(), ex->obxSonConsigne());
+        QVERIFY(media.obxMediaMediaGetPicture().isEmpty() && media.obxMediaMediaGetText().isEmpty());
         ex->obxStateMachine()->postEvent(new StringEvent(QStringLiteral("exerciceVide")));
         QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("presentationExercices")) && ex->obxNumExercice() == 1, kWait);
         QVERIFY2(ex->obxSonConsigne().endsWith(QStringLiteral("/data/instructions/Devine1.ogg")), qPrintable(ex->obxSonConsigne()));
