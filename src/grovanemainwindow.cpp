@@ -2,6 +2,7 @@
 
 #include "ombrixapplicationv1.h"
 #include "ombrixidentitesv1.h"
+#include "ombrixloggerv1.h"
 #include "ombrixnetworkaccessmanagerv1.h"
 
 #include <QLabel>
@@ -13,6 +14,7 @@ static OmbrixApplicationV1 *application()
 
 GrovaneMainWindow::GrovaneMainWindow(QWidget *parent) : QMainWindow(parent)
 {
+    OMBRIX_LOG_TRACE << Q_FUNC_INFO;
     setAttribute(Qt::WA_DeleteOnClose);
     setMinimumSize(1024, 600);
     setObjectName(QStringLiteral("GrovaneMainWindow"));
@@ -29,6 +31,7 @@ GrovaneMainWindow::~GrovaneMainWindow()
 
 void GrovaneMainWindow::slotSessionAuthenticated(bool enable)
 {
+    OMBRIX_LOG_TRACE << Q_FUNC_INFO << enable;
     OmbrixApplicationV1 *app = application();
     if (!app)
         return;

@@ -3,6 +3,7 @@
 #include "ombrixapplicationv1.h"
 #include "ombrixflatboutonv1.h"
 #include "ombrixidentitesv1.h"
+#include "ombrixloggerv1.h"
 #include "ombrixnetworkaccessmanagerv1.h"
 
 #include <QCloseEvent>
@@ -54,11 +55,13 @@ OmbrixSplashScreenV1::~OmbrixSplashScreenV1()
 
 void OmbrixSplashScreenV1::show()
 {
+    OMBRIX_LOG_TRACE << Q_FUNC_INFO;
     QWidget::show();
 }
 
 void OmbrixSplashScreenV1::startLoading(int durationMs)
 {
+    OMBRIX_LOG_TRACE << Q_FUNC_INFO << durationMs;
     m_loadingDuration = durationMs;
     QTimer::singleShot(durationMs, this, &OmbrixSplashScreenV1::slotFinChargement);
     m_loadingTimer = new QTimer(this);
@@ -121,6 +124,7 @@ QString OmbrixSplashScreenV1::displayName() const
 
 void OmbrixSplashScreenV1::showMainWindow()
 {
+    OMBRIX_LOG_TRACE << Q_FUNC_INFO << !m_mainWindow.isNull() << m_mainWindowState;
     if (m_mainWindow) {
         m_mainWindow->show();
         m_mainWindow->setWindowState(Qt::WindowStates(m_mainWindowState));
@@ -129,6 +133,7 @@ void OmbrixSplashScreenV1::showMainWindow()
 
 void OmbrixSplashScreenV1::finish()
 {
+    OMBRIX_LOG_TRACE << Q_FUNC_INFO << m_identityButtons;
     emit signalObxSplashScreenLaunched();
     if (!m_identityButtons) {
         showMainWindow();

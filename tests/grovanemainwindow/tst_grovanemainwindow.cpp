@@ -24,21 +24,32 @@ private slots:
     // The start-up sequence of main: the splash shows the window, closing it ends the loop.
     void splashToMainWindowToEnd()
     {
-        OmbrixSplashScreenV1 *splash = new OmbrixSplashScreenV1(nullptr, true, Qt::WindowMaximized);
+        QPointer<OmbrixSplashScreenV1> splash = new OmbrixSplashScreenV1(nullptr, true, Qt::WindowMaximized);
         splash->show();
         QCoreApplication::processEvents();
         splash->startLoading(100);
         QPointer<GrovaneMainWindow> w = new GrovaneMainWindow(nullptr);
         splash->setMainWindow(w);
+        bool checked = false;
         QTimer::singleShot(0, [&] {
+            QVERIFY(splash->isVisible());
+            QVERIFY(!w->isVisible());
             QTRY_VERIFY_WITH_TIMEOUT(splash->findChild<QPushButton *>("btnAnonymous"), 20000);
+            // The buttons wait for the pupil: the main window is not shown yet.
+            QVERIFY(splash->isVisible());
+            QVERIFY(!w->isVisible());
             splash->findChild<QPushButton *>("btnAnonymous")->click();
             QVERIFY(w->isVisible());
             QVERIFY(w->windowState() & Qt::WindowMaximized);
+            QVERIFY(!splash->isVisible());
+            // The splash goes away by itself; then closing the window ends the loop.
+            QTRY_VERIFY_WITH_TIMEOUT(splash.isNull(), 20000);
+            checked = true;
             w->close();
         });
         QTimer::singleShot(60000, qApp, [] { QCoreApplication::exit(3); }); // safety net
         QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(checked);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(w.isNull());
     }

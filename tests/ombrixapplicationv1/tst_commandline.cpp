@@ -129,6 +129,30 @@ private slots:
         QCOMPARE(signOnRequests(), 0);
     }
 
+    // The help names the program by its long name and lists the options with their texts.
+    void helpText()
+    {
+        QProcess p;
+        p.setProcessEnvironment(environment());
+        p.start(QStringLiteral(GROVANE_PROGRAM), QStringList{"--help"});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 0);
+        // Qt wraps the descriptions into a column: compare with blanks folded.
+        const QString help = QString::fromLocal8Bit(p.readAllStandardOutput()).simplified();
+        const QStringList expected = {
+            "Ombrix Grovane -- Dotline",
+            "-h, --help", "-v, --version",
+            "-n, --nolog No debug and No log.",
+            "-u, --user <prenom.nom@exemple.fr> The user mail adress for authentification."
+            " This option must be followed by the --pass option",
+            "-p, --password <secretpass> The user passworword for authentification."};
+        for (const QString &text : expected)
+            QVERIFY2(help.contains(text), qPrintable(text + "\n" + help));
+        QVERIFY(help.indexOf("--version") < help.indexOf("--nolog"));
+        QVERIFY(help.indexOf("--nolog") < help.indexOf("--user"));
+        QVERIFY(help.indexOf("--user") < help.indexOf("--password"));
+    }
+
     void passwordHidden_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -193,6 +217,57 @@ private slots:
             QVERIFY(!QFile::exists(logFile()));
             QVERIFY(!p.readAllStandardError().contains("[T] "));
         }
+    }
+
+    // The program's own start-up, seen through its trace lines: logging is set up, the
+    // splash is shown and starts loading, then the main window is made; the splash offers
+    // the identity choice once loaded, and the main window waits for that choice.
+    void startUpSequence_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("anonymous") << QStringList();
+        QTest::newRow("signed on") << QStringList{"-u", "eleve@nubrant.example", "-p", "s3cret-Pass"};
+    }
+    void startUpSequence()
+    {
+        QFETCH(QStringList, arguments);
+        // The stand-in holds the accepted sign-on's answer a while.
+        marker += QStringLiteral("-slowsignon");
+        QProcess p;
+        p.setProcessEnvironment(environment());
+        p.start(QStringLiteral(GROVANE_PROGRAM), arguments);
+        QVERIFY(p.waitForStarted(20000));
+        QByteArray err;
+        QTRY_VERIFY_WITH_TIMEOUT((err += p.readAllStandardError()).contains("OmbrixSplashScreenV1::show()"), 60000);
+        // A command-line sign-on has had its answer before the splash appears.
+        if (!arguments.isEmpty()) {
+            bool answered = false;
+            for (const QJsonValue &request : programRequests()) {
+                const QJsonObject r = request.toObject();
+                if (r.value("path").toString().endsWith("/login.php")
+                        && r.value("authorization").toString().startsWith("Basic "))
+                    answered = r.value("answered").toBool();
+            }
+            QVERIFY(answered);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT((err += p.readAllStandardError()).contains("OmbrixSplashScreenV1::finish() true"), 60000);
+        QTest::qWait(200);
+        err += p.readAllStandardError();
+        stop(p);
+        const QString out = QString::fromLocal8Bit(err);
+        const QStringList steps = {"OmbrixApplicationV1::setupLogging()", "OmbrixSplashScreenV1::show()",
+                                   "OmbrixSplashScreenV1::startLoading(int) 4000",
+                                   "GrovaneMainWindow::GrovaneMainWindow(QWidget*)",
+                                   "OmbrixSplashScreenV1::finish() true"};
+        int at = -1;
+        for (const QString &step : steps) {
+            const int next = out.indexOf(step);
+            QVERIFY2(next > at, qPrintable(step + "\n" + out));
+            at = next;
+        }
+        QCOMPARE(out.count("OmbrixSplashScreenV1::show()"), 1);
+        QVERIFY2(!out.contains("showMainWindow"), qPrintable(out));
+        QVERIFY2(!out.contains("slotSessionAuthenticated"), qPrintable(out));
     }
 
     void withoutLogFolderStandardErrorOnly()

@@ -7,7 +7,9 @@ through the environment, runs the test and returns its exit code. A second serve
 on another port (OMBRIX_STANDIN_OTHER_BASE) plays a host that is not a service
 of the program; both record into the same list.
 A path may start with a segment "~<marker>" naming who it was meant for: it is
-recorded as sent and served as the rest of the path.
+recorded as sent and served as the rest of the path. A marker that contains
+"-slowsignon" holds the accepted sign-on's answer for 1.5 s. Each record says
+whether its answer has been sent ("answered", set right before it goes out).
 """
 import base64
 import json
@@ -41,15 +43,17 @@ class Handler(BaseHTTPRequestHandler):
         pass
 
     def _record(self, body):
+        self._seen = {
+            "method": self.command,
+            "host": self.headers.get("Host", ""),
+            "path": self.path,
+            "authorization": self.headers.get("Authorization", ""),
+            "userAgent": self.headers.get("User-Agent", ""),
+            "body": body.decode("utf-8", "replace"),
+            "answered": False,
+        }
         with lock:
-            requests_seen.append({
-                "method": self.command,
-                "host": self.headers.get("Host", ""),
-                "path": self.path,
-                "authorization": self.headers.get("Authorization", ""),
-                "userAgent": self.headers.get("User-Agent", ""),
-                "body": body.decode("utf-8", "replace"),
-            })
+            requests_seen.append(self._seen)
 
     def _route(self):
         if self.path.startswith("/~"):
@@ -62,6 +66,10 @@ class Handler(BaseHTTPRequestHandler):
         return self.headers.get("Authorization", "") == expected
 
     def _send(self, code, body=b"", ctype="text/xml", extra=None):
+        seen = getattr(self, "_seen", None)
+        if seen is not None:
+            with lock:
+                seen["answered"] = True
         self.send_response(code)
         self.send_header("Content-Type", ctype)
         self.send_header("Content-Length", str(len(body)))
@@ -79,6 +87,8 @@ class Handler(BaseHTTPRequestHandler):
         self._record(body)
         if self._route() == "/login.php":
             if self._authorized():
+                if "-slowsignon" in self.path.split("/")[1]:
+                    time.sleep(1.5)
                 self._send(200, IDENTITY.encode("utf-8"))
             else:
                 self._challenge()
