@@ -425,6 +425,12 @@ private:
         }
         if (token != QXmlStreamReader::StartElement)
             return false;
+        // The DOM road keeps blank text in these, and blank text among the
+        // children of this one would be an item: leave it to that road.
+        const QStringRef dataName = reader.qualifiedName();
+        if (isTag(dataName, QLatin1String("value")) || isTag(dataName, QLatin1String("string"))
+            || dataName == QLatin1String("name"))
+            return false;
         // The children of the first child, whatever its name.
         while (nextContent()) {
             if (token == QXmlStreamReader::EndElement)

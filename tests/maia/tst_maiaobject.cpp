@@ -592,6 +592,12 @@ void TestMaiaObject::directReaderAgreesWithTheDom_data()
             << true;
     QTest::newRow("text in data") << response(QStringLiteral("<value><array><data>x<value>2</value></data></array></value>"))
                                   << false;
+    // Blank text inside the first child of an array counts as an item where
+    // that child keeps its blanks (a value without a data element around it).
+    QTest::newRow("value in place of data")
+            << response(QStringLiteral("<value><array><value> </value></array></value>")) << false;
+    QTest::newRow("string in place of data")
+            << response(QStringLiteral("<value><array><string>\n</string></array></value>")) << false;
     QTest::newRow("more after data")
             << response(QStringLiteral("<value><array><data/><data><value>1</value></data></array></value>")) << false;
     QTest::newRow("comment") << response(QStringLiteral("<value><!-- c --><int>1</int></value>")) << false;
