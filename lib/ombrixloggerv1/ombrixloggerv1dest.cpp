@@ -39,10 +39,11 @@ void SizeRotationStrategyV1::rotate()
         return;
     }
 
-    const QString logNamePattern = mFileName + QStringLiteral(".%1");
+    // Appended, not substituted: the file name may hold "%1" of its own.
+    const auto backupName = [this](int k) { return mFileName + QLatin1Char('.') + QString::number(k); };
     int lastExistingBackupIndex = 0;
     for (int i = 1; i <= mBackupsCount; ++i) {
-        const QString backupFileName = logNamePattern.arg(i);
+        const QString backupFileName = backupName(i);
         if (QFile::exists(backupFileName))
             lastExistingBackupIndex = qMin(i, mBackupsCount - 1);
         else
@@ -50,8 +51,8 @@ void SizeRotationStrategyV1::rotate()
     }
 
     for (int i = lastExistingBackupIndex; i >= 1; --i) {
-        const QString oldName = logNamePattern.arg(i);
-        const QString newName = logNamePattern.arg(i + 1);
+        const QString oldName = backupName(i);
+        const QString newName = backupName(i + 1);
         QFile::remove(newName);
         if (!QFile::rename(oldName, newName)) {
             std::cerr << "OmbrixLoggingV1: could not rename backup " << qPrintable(oldName)
@@ -59,7 +60,7 @@ void SizeRotationStrategyV1::rotate()
         }
     }
 
-    const QString newestBackup = logNamePattern.arg(1);
+    const QString newestBackup = backupName(1);
     if (QFile::exists(newestBackup))
         QFile::remove(newestBackup);
     if (!QFile::rename(mFileName, newestBackup)) {

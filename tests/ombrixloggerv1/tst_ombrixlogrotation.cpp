@@ -110,6 +110,20 @@ private slots:
         QCOMPARE(readFile(log), QByteArray("L\n"));
     }
 
+    // Old files are F + "." + k whatever F holds, "%1" included.
+    void percentInFileName()
+    {
+        QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("Mes %1 journaux")));
+        const QString f = dir->filePath(QStringLiteral("Mes %1 journaux/app%2.log"));
+        writeFile(f, "F");
+        writeFile(f + ".1", "1");
+        DestinationPtrV1 dest = createFileDestination(f, SizeRotation, 0, 3);
+        dest->write(QStringLiteral("L"), LevelInfo);
+        QCOMPARE(readFile(f + ".2"), QByteArray("1"));
+        QCOMPARE(readFile(f + ".1"), QByteArray("F"));
+        QCOMPARE(readFile(f), QByteArray("L\n"));
+    }
+
     void noBackupsDeletesLog()
     {
         writeFile(log, QByteArray(20, 'z'));
