@@ -18,17 +18,9 @@ OmbrixAnimatedGifViewerV1::OmbrixAnimatedGifViewerV1(const QString &picture, con
     m_alignPrefix = QStringLiteral("<div align=\"left\">");
     m_alignSuffix = QStringLiteral("</div>");
     obxMediaViewerTakeSettings();
-    m_audioPlayer = new OmbrixAudioPlayerV1;
-    m_audioPlayer->setVolume(obxMediaViewerSettingsVolume());
-    m_audioPlayer->setFileName(m_sound);
+    m_audioPlayer = obxMediaViewerCreateAudioPlayer(m_sound);
     connect(m_audioPlayer, &OmbrixAudioPlayerV1::stateChanged, this, &OmbrixAnimatedGifViewerV1::slotObxStateChanged,
             Qt::UniqueConnection);
-    connect(m_audioPlayer, &OmbrixAudioPlayerV1::durationChanged, this,
-            &OmbrixMediaViewerInterface::signalObxMediaDuration, Qt::UniqueConnection);
-    connect(m_audioPlayer, &OmbrixAudioPlayerV1::positionChanged, this,
-            &OmbrixMediaViewerInterface::signalObxMediaPositionChanged, Qt::UniqueConnection);
-    connect(m_audioPlayer, &OmbrixAudioPlayerV1::signalObxAudioPlayerMediaFinished, this,
-            &OmbrixMediaViewerInterface::signalObxMediaFinished, Qt::UniqueConnection);
     m_movie = new QMovie;
 }
 
@@ -90,12 +82,7 @@ void OmbrixAnimatedGifViewerV1::obxMediaViewerSetMedia(const QString &picture, c
 
 void OmbrixAnimatedGifViewerV1::obxMediaViewerSetTextPosition(enumAlignment position)
 {
-    switch (position) {
-    case Top: m_layout->setDirection(QBoxLayout::TopToBottom); break;
-    case Right: m_layout->setDirection(QBoxLayout::RightToLeft); break;
-    case Bottom: m_layout->setDirection(QBoxLayout::BottomToTop); break;
-    case Left: m_layout->setDirection(QBoxLayout::LeftToRight); break;
-    }
+    obxMediaViewerPlaceText(m_layout, position);
 }
 
 QBoxLayout *OmbrixAnimatedGifViewerV1::obxMediaViewerGetLayout() { return m_layout; }
@@ -104,14 +91,8 @@ void OmbrixAnimatedGifViewerV1::obxMediaViewerSetTextAlignment(Qt::Alignment ali
 {
     setPrefixFromAlignment(alignment);
 }
-int OmbrixAnimatedGifViewerV1::obxMediaViewerGetFontSize() { return m_textEdit->font().pointSize(); }
-
-void OmbrixAnimatedGifViewerV1::obxMediaViewerSetFontSize(int pointSize)
-{
-    QFont font = m_textEdit->font();
-    font.setPointSize(pointSize);
-    m_textEdit->setFont(font);
-}
+int OmbrixAnimatedGifViewerV1::obxMediaViewerGetFontSize() { return obxMediaViewerFontSizeOf(m_textEdit); }
+void OmbrixAnimatedGifViewerV1::obxMediaViewerSetFontSize(int pointSize) { obxMediaViewerSetFontSizeOf(m_textEdit, pointSize); }
 
 void OmbrixAnimatedGifViewerV1::slotObxMediaViewerPlay()
 {

@@ -1,6 +1,10 @@
 #include "ombrixmediaviewerinterface.h"
 
+#include <QBoxLayout>
 #include <QDebug>
+#include <QTextEdit>
+
+#include "ombrixaudioplayerv1.h"
 
 OmbrixMediaViewerInterface::OmbrixMediaViewerInterface()
     : QWidget(nullptr)
@@ -60,4 +64,40 @@ void OmbrixMediaViewerInterface::setPrefixFromAlignment(Qt::Alignment alignment)
     else
         m_alignPrefix = QStringLiteral("<div align=\"left\">");
     m_alignSuffix = QStringLiteral("</div>");
+}
+
+OmbrixAudioPlayerV1 *OmbrixMediaViewerInterface::obxMediaViewerCreateAudioPlayer(const QString &sound)
+{
+    auto *player = new OmbrixAudioPlayerV1;
+    player->setVolume(obxMediaViewerSettingsVolume());
+    player->setFileName(sound);
+    connect(player, &OmbrixAudioPlayerV1::durationChanged, this, &OmbrixMediaViewerInterface::signalObxMediaDuration,
+            Qt::UniqueConnection);
+    connect(player, &OmbrixAudioPlayerV1::positionChanged, this,
+            &OmbrixMediaViewerInterface::signalObxMediaPositionChanged, Qt::UniqueConnection);
+    connect(player, &OmbrixAudioPlayerV1::signalObxAudioPlayerMediaFinished, this,
+            &OmbrixMediaViewerInterface::signalObxMediaFinished, Qt::UniqueConnection);
+    return player;
+}
+
+void OmbrixMediaViewerInterface::obxMediaViewerPlaceText(QBoxLayout *layout, enumAlignment position)
+{
+    switch (position) {
+    case Top: layout->setDirection(QBoxLayout::TopToBottom); break;
+    case Right: layout->setDirection(QBoxLayout::RightToLeft); break;
+    case Bottom: layout->setDirection(QBoxLayout::BottomToTop); break;
+    case Left: layout->setDirection(QBoxLayout::LeftToRight); break;
+    }
+}
+
+int OmbrixMediaViewerInterface::obxMediaViewerFontSizeOf(const QTextEdit *edit)
+{
+    return edit->font().pointSize();
+}
+
+void OmbrixMediaViewerInterface::obxMediaViewerSetFontSizeOf(QTextEdit *edit, int pointSize)
+{
+    QFont font = edit->font();
+    font.setPointSize(pointSize);
+    edit->setFont(font);
 }

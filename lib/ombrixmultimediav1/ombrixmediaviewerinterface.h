@@ -10,6 +10,7 @@
 
 #include "ombrixmultimediasettingsv1.h"
 
+class OmbrixAudioPlayerV1;
 class QAudioProbe;
 class QBoxLayout;
 class QTextEdit;
@@ -79,6 +80,13 @@ protected:
     Qt::Alignment alignmentFromPrefix() const;
     void setPrefixFromAlignment(Qt::Alignment alignment);
     QString decoratedText(const QString &text) const { return m_alignPrefix + text + m_alignSuffix; }
+    // An audio player (no Qt parent) at the settings' volume on the sound, whose
+    // duration, position and end become this viewer's signals.
+    OmbrixAudioPlayerV1 *obxMediaViewerCreateAudioPlayer(const QString &sound);
+    // Puts the text edit, the layout's first item, on the side asked for.
+    static void obxMediaViewerPlaceText(QBoxLayout *layout, enumAlignment position);
+    static int obxMediaViewerFontSizeOf(const QTextEdit *edit);
+    static void obxMediaViewerSetFontSizeOf(QTextEdit *edit, int pointSize);
 
     QSharedPointer<OmbrixMultiMediaSettingsV1> m_settings;
     QString m_alignPrefix;

@@ -33,17 +33,9 @@ void OmbrixSlidesViewerV1::build()
     m_alignPrefix = QStringLiteral("<div align=\"left\">");
     obxMediaViewerTakeSettings();
 
-    m_audioPlayer = new OmbrixAudioPlayerV1;
-    m_audioPlayer->setVolume(obxMediaViewerSettingsVolume());
-    m_audioPlayer->setFileName(m_sound);
+    m_audioPlayer = obxMediaViewerCreateAudioPlayer(m_sound);
     connect(m_audioPlayer, &OmbrixAudioPlayerV1::stateChanged, this, &OmbrixSlidesViewerV1::slotObxStateChanged,
             Qt::UniqueConnection);
-    connect(m_audioPlayer, &OmbrixAudioPlayerV1::durationChanged, this,
-            &OmbrixMediaViewerInterface::signalObxMediaDuration, Qt::UniqueConnection);
-    connect(m_audioPlayer, &OmbrixAudioPlayerV1::positionChanged, this,
-            &OmbrixMediaViewerInterface::signalObxMediaPositionChanged, Qt::UniqueConnection);
-    connect(m_audioPlayer, &OmbrixAudioPlayerV1::signalObxAudioPlayerMediaFinished, this,
-            &OmbrixMediaViewerInterface::signalObxMediaFinished, Qt::UniqueConnection);
 }
 
 OmbrixSlidesViewerV1::~OmbrixSlidesViewerV1()
@@ -123,12 +115,7 @@ void OmbrixSlidesViewerV1::obxMediaViewerSetMedia(const QString &picture, const 
 
 void OmbrixSlidesViewerV1::obxMediaViewerSetTextPosition(enumAlignment position)
 {
-    switch (position) {
-    case Top: m_layout->setDirection(QBoxLayout::TopToBottom); break;
-    case Right: m_layout->setDirection(QBoxLayout::RightToLeft); break;
-    case Bottom: m_layout->setDirection(QBoxLayout::BottomToTop); break;
-    case Left: m_layout->setDirection(QBoxLayout::LeftToRight); break;
-    }
+    obxMediaViewerPlaceText(m_layout, position);
 }
 
 void OmbrixSlidesViewerV1::obxMediaViewerSetTextVisible(bool visible)
@@ -153,14 +140,8 @@ void OmbrixSlidesViewerV1::obxMediaViewerSetTextAlignment(Qt::Alignment alignmen
     m_textEdit->setAlignment(alignment);
 }
 
-int OmbrixSlidesViewerV1::obxMediaViewerGetFontSize() { return m_textEdit->font().pointSize(); }
-
-void OmbrixSlidesViewerV1::obxMediaViewerSetFontSize(int pointSize)
-{
-    QFont font = m_textEdit->font();
-    font.setPointSize(pointSize);
-    m_textEdit->setFont(font);
-}
+int OmbrixSlidesViewerV1::obxMediaViewerGetFontSize() { return obxMediaViewerFontSizeOf(m_textEdit); }
+void OmbrixSlidesViewerV1::obxMediaViewerSetFontSize(int pointSize) { obxMediaViewerSetFontSizeOf(m_textEdit, pointSize); }
 
 void OmbrixSlidesViewerV1::slotObxMediaViewerPlay() { m_audioPlayer->play(); }
 void OmbrixSlidesViewerV1::slotObxMediaViewerPause() { m_audioPlayer->pause(); }

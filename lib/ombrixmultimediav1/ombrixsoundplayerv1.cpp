@@ -13,17 +13,9 @@ OmbrixSoundPlayerV1::OmbrixSoundPlayerV1(const QString &, const QString &sound, 
     m_alignPrefix = QStringLiteral("<div align=\"right\">");
     obxMediaViewerTakeSettings();
 
-    m_audioPlayer = new OmbrixAudioPlayerV1;
-    m_audioPlayer->setVolume(obxMediaViewerSettingsVolume());
-    m_audioPlayer->setFileName(m_sound);
+    m_audioPlayer = obxMediaViewerCreateAudioPlayer(m_sound);
     connect(m_audioPlayer, &OmbrixAudioPlayerV1::stateChanged, this, &OmbrixSoundPlayerV1::slotObxStateChanged,
             Qt::UniqueConnection);
-    connect(m_audioPlayer, &OmbrixAudioPlayerV1::durationChanged, this,
-            &OmbrixMediaViewerInterface::signalObxMediaDuration, Qt::UniqueConnection);
-    connect(m_audioPlayer, &OmbrixAudioPlayerV1::positionChanged, this,
-            &OmbrixMediaViewerInterface::signalObxMediaPositionChanged, Qt::UniqueConnection);
-    connect(m_audioPlayer, &OmbrixAudioPlayerV1::signalObxAudioPlayerMediaFinished, this,
-            &OmbrixMediaViewerInterface::signalObxMediaFinished, Qt::UniqueConnection);
 }
 
 OmbrixSoundPlayerV1::~OmbrixSoundPlayerV1()
@@ -86,14 +78,8 @@ void OmbrixSoundPlayerV1::obxMediaViewerSetOutputDevice(const QAudioDeviceInfo &
 QBoxLayout *OmbrixSoundPlayerV1::obxMediaViewerGetLayout() { return m_layout; }
 Qt::Alignment OmbrixSoundPlayerV1::obxMediaViewerGetTextAlignment() { return alignmentFromPrefix(); }
 void OmbrixSoundPlayerV1::obxMediaViewerSetTextAlignment(Qt::Alignment alignment) { setPrefixFromAlignment(alignment); }
-int OmbrixSoundPlayerV1::obxMediaViewerGetFontSize() { return m_textEdit->font().pointSize(); }
-
-void OmbrixSoundPlayerV1::obxMediaViewerSetFontSize(int pointSize)
-{
-    QFont font = m_textEdit->font();
-    font.setPointSize(pointSize);
-    m_textEdit->setFont(font);
-}
+int OmbrixSoundPlayerV1::obxMediaViewerGetFontSize() { return obxMediaViewerFontSizeOf(m_textEdit); }
+void OmbrixSoundPlayerV1::obxMediaViewerSetFontSize(int pointSize) { obxMediaViewerSetFontSizeOf(m_textEdit, pointSize); }
 
 void OmbrixSoundPlayerV1::slotObxMediaViewerPlay() { m_audioPlayer->play(); }
 void OmbrixSoundPlayerV1::slotObxMediaViewerPause() { m_audioPlayer->pause(); }

@@ -89,25 +89,14 @@ void OmbrixVideoViewerV1::obxMediaViewerSetMedia(const QString &path, const QStr
 
 void OmbrixVideoViewerV1::obxMediaViewerSetTextPosition(enumAlignment position)
 {
-    switch (position) {
-    case Top: m_layout->setDirection(QBoxLayout::TopToBottom); break;
-    case Right: m_layout->setDirection(QBoxLayout::RightToLeft); break;
-    case Bottom: m_layout->setDirection(QBoxLayout::BottomToTop); break;
-    case Left: m_layout->setDirection(QBoxLayout::LeftToRight); break;
-    }
+    obxMediaViewerPlaceText(m_layout, position);
 }
 
 QBoxLayout *OmbrixVideoViewerV1::obxMediaViewerGetLayout() { return m_layout; }
 Qt::Alignment OmbrixVideoViewerV1::obxMediaViewerGetTextAlignment() { return alignmentFromPrefix(); }
 void OmbrixVideoViewerV1::obxMediaViewerSetTextAlignment(Qt::Alignment alignment) { setPrefixFromAlignment(alignment); }
-int OmbrixVideoViewerV1::obxMediaViewerGetFontSize() { return m_textEdit->font().pointSize(); }
-
-void OmbrixVideoViewerV1::obxMediaViewerSetFontSize(int pointSize)
-{
-    QFont font = m_textEdit->font();
-    font.setPointSize(pointSize);
-    m_textEdit->setFont(font);
-}
+int OmbrixVideoViewerV1::obxMediaViewerGetFontSize() { return obxMediaViewerFontSizeOf(m_textEdit); }
+void OmbrixVideoViewerV1::obxMediaViewerSetFontSize(int pointSize) { obxMediaViewerSetFontSizeOf(m_textEdit, pointSize); }
 
 void OmbrixVideoViewerV1::slotObxMediaViewerPlay()
 {

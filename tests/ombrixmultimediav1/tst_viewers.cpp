@@ -4,8 +4,10 @@
 #include <QPainter>
 #include <QTextEdit>
 
+#include "ombrixanimatedgifviewerv1.h"
 #include "ombrixslidesviewerv1.h"
 #include "ombrixsoundplayerv1.h"
+#include "ombrixvideoviewerv1.h"
 #include "pulsefixture.h"
 #include "wavefilewriter.h"
 #include "ombrixaudiodecoderv1.h"
@@ -47,6 +49,24 @@ bool writeWav(const QString &path, int ms)
 }
 
 QString htmlOf(QTextEdit *e) { return e->toHtml(); }
+
+OmbrixMediaViewerInterface *makeViewer(const QString &kind)
+{
+    if (kind == QLatin1String("slides"))
+        return new OmbrixSlidesViewerV1;
+    if (kind == QLatin1String("sound"))
+        return new OmbrixSoundPlayerV1(QString(), QString(), QString());
+    if (kind == QLatin1String("video"))
+        return new OmbrixVideoViewerV1(QString(), QString(), QString());
+    return new OmbrixAnimatedGifViewerV1(QString(), QString(), QString());
+}
+
+// The text edit a viewer lays out, whether or not it hands it to the player.
+QTextEdit *textEditOf(OmbrixMediaViewerInterface *v)
+{
+    const QList<QTextEdit *> edits = v->findChildren<QTextEdit *>();
+    return edits.size() == 1 ? edits.first() : nullptr;
+}
 }
 
 class TestViewers : public QObject
@@ -187,19 +207,48 @@ private slots:
 
     void textPosition_data()
     {
+        QTest::addColumn<QString>("kind");
         QTest::addColumn<int>("position");
         QTest::addColumn<int>("direction");
-        QTest::newRow("top") << int(OmbrixMediaViewerInterface::Top) << int(QBoxLayout::TopToBottom);
-        QTest::newRow("right") << int(OmbrixMediaViewerInterface::Right) << int(QBoxLayout::RightToLeft);
-        QTest::newRow("bottom") << int(OmbrixMediaViewerInterface::Bottom) << int(QBoxLayout::BottomToTop);
-        QTest::newRow("left") << int(OmbrixMediaViewerInterface::Left) << int(QBoxLayout::LeftToRight);
+        for (const char *kind : {"slides", "video", "animated"}) {
+            QTest::addRow("%s top", kind) << kind << int(OmbrixMediaViewerInterface::Top) << int(QBoxLayout::TopToBottom);
+            QTest::addRow("%s right", kind) << kind << int(OmbrixMediaViewerInterface::Right) << int(QBoxLayout::RightToLeft);
+            QTest::addRow("%s bottom", kind) << kind << int(OmbrixMediaViewerInterface::Bottom) << int(QBoxLayout::BottomToTop);
+            QTest::addRow("%s left", kind) << kind << int(OmbrixMediaViewerInterface::Left) << int(QBoxLayout::LeftToRight);
+        }
+        // the sound player has no side for its text
+        QTest::addRow("sound top") << "sound" << int(OmbrixMediaViewerInterface::Top) << int(QBoxLayout::BottomToTop);
     }
     void textPosition()
     {
+        QFETCH(QString, kind);
         QFETCH(int, position);
-        OmbrixSlidesViewerV1 v;
-        v.obxMediaViewerSetTextPosition(OmbrixMediaViewerInterface::enumAlignment(position));
-        QTEST(int(v.obxMediaViewerGetLayout()->direction()), "direction");
+        QScopedPointer<OmbrixMediaViewerInterface> v(makeViewer(kind));
+        // away from the start direction first, so every row shows a change
+        v->obxMediaViewerGetLayout()->setDirection(QBoxLayout::BottomToTop);
+        v->obxMediaViewerSetTextPosition(OmbrixMediaViewerInterface::enumAlignment(position));
+        QTEST(int(v->obxMediaViewerGetLayout()->direction()), "direction");
+        QCOMPARE(v->obxMediaViewerGetLayout()->itemAt(0)->widget(), textEditOf(v.data()));
+    }
+
+    void fontSize_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char *kind : {"slides", "sound", "video", "animated"})
+            QTest::newRow(kind) << kind;
+    }
+    void fontSize()
+    {
+        QFETCH(QString, kind);
+        QScopedPointer<OmbrixMediaViewerInterface> v(makeViewer(kind));
+        QTextEdit *edit = textEditOf(v.data());
+        QVERIFY(edit);
+        QCOMPARE(v->obxMediaViewerGetFontSize(), edit->font().pointSize());
+        const QString family = edit->font().family();
+        v->obxMediaViewerSetFontSize(23);
+        QCOMPARE(edit->font().pointSize(), 23);
+        QCOMPARE(edit->font().family(), family); // only the size changes
+        QCOMPARE(v->obxMediaViewerGetFontSize(), 23);
     }
 
     void slidesPlaysToTheEndButStopIsSilent()
