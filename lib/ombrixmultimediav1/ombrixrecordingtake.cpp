@@ -82,26 +82,29 @@ void selectInput(QAudioRecorder *recorder, const QString &deviceName)
     recorder->setAudioInput(input);
 }
 
-bool start(QAudioRecorder *recorder, const QString &outputFile, QString *takeFile, QString *message)
+QString begin(QAudioRecorder *recorder, const QString &outputFile, QString *takeFile)
 {
+    QString failure;
     if (outputFile.isEmpty()) {
-        *message = QCoreApplication::translate("OmbrixRecorder", "Aucun fichier d'enregistrement.");
-        return false;
+        failure = QCoreApplication::translate("OmbrixRecorder", "Aucun fichier d'enregistrement.");
+    } else {
+        makeFolderOf(outputFile);
+        *takeFile = takeFileFor(outputFile);
+        QFile::remove(*takeFile);
+        recorder->setOutputLocation(QUrl::fromLocalFile(*takeFile));
+        recorder->record();
+        if (recorder->error() != QMediaRecorder::NoError)
+            failure = recorder->errorString();
     }
-    makeFolderOf(outputFile);
-    *takeFile = takeFileFor(outputFile);
-    QFile::remove(*takeFile);
-    recorder->setOutputLocation(QUrl::fromLocalFile(*takeFile));
-    recorder->record();
-    if (recorder->error() != QMediaRecorder::NoError) {
-        *message = recorder->errorString();
-        return false;
-    }
-    return true;
+    if (!failure.isEmpty())
+        qWarning() << "recording not started:" << failure;
+    return failure;
 }
 
-bool finish(QAudioRecorder *recorder, const QString &takeFile, const QString &outputFile, QString *message)
+QString end(QAudioRecorder *recorder, QString *takeFile, const QString &outputFile)
 {
+    const QString take = *takeFile;
+    takeFile->clear();
     const bool wasRecording = recorder->state() != QMediaRecorder::StoppedState;
     recorder->stop();
     // The container is finalised after stop; wait for the service to let the file go.
@@ -110,25 +113,37 @@ bool finish(QAudioRecorder *recorder, const QString &takeFile, const QString &ou
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 50);
         QThread::msleep(10);
     }
-    if (takeFile.isEmpty() || !wasRecording)
-        return false;
+    if (take.isEmpty())
+        return QString();
+    QString failure;
+    if (!wasRecording) {
+        // Stopped on an error, reported when it came: the part taken is no recording.
+        QFile::remove(take);
+        return QString();
+    }
     if (recorder->error() != QMediaRecorder::NoError) {
-        *message = recorder->errorString();
+        failure = recorder->errorString();
+        QFile::remove(take);
+    } else if (QFileInfo(take).size() <= 0) {
+        failure = QCoreApplication::translate("OmbrixRecorder", "L'enregistrement est vide.");
+        QFile::remove(take);
+    } else if (std::rename(QFile::encodeName(take).constData(), QFile::encodeName(outputFile).constData()) != 0) {
+        // rename() replaces the old take in one step: there is always a whole file there.
+        failure = QCoreApplication::translate("OmbrixRecorder", "Impossible d'écrire %1.").arg(outputFile);
+    }
+    if (!failure.isEmpty())
+        qWarning() << "recording failed:" << failure;
+    return failure;
+}
+
+void release(QAudioRecorder *recorder, QAudioProbe *probe, const QString &takeFile)
+{
+    probe->setSource(static_cast<QMediaObject *>(nullptr));
+    recorder->stop();
+    recorder->deleteLater();
+    probe->deleteLater();
+    if (!takeFile.isEmpty())
         QFile::remove(takeFile);
-        return false;
-    }
-    const QFileInfo take(takeFile);
-    if (!take.exists() || take.size() == 0) {
-        *message = QCoreApplication::translate("OmbrixRecorder", "L'enregistrement est vide.");
-        QFile::remove(takeFile);
-        return false;
-    }
-    // rename() replaces the old take in one step: there is always a whole file there.
-    if (std::rename(QFile::encodeName(takeFile).constData(), QFile::encodeName(outputFile).constData()) != 0) {
-        *message = QCoreApplication::translate("OmbrixRecorder", "Impossible d'écrire %1.").arg(outputFile);
-        return false;
-    }
-    return true;
 }
 
 } // namespace OmbrixRecordingTake

@@ -1,6 +1,7 @@
 #ifndef OMBRIXRECORDINGTAKE_H
 #define OMBRIXRECORDINGTAKE_H
 
+#include <QAudioProbe>
 #include <QAudioRecorder>
 #include <QString>
 
@@ -9,10 +10,17 @@
 namespace OmbrixRecordingTake {
 
 QString takeFileFor(const QString &outputFile);
-// Starts recording into the take file; false with a message when it cannot.
-bool start(QAudioRecorder *recorder, const QString &outputFile, QString *takeFile, QString *message);
-// Stops the recorder and moves a complete take over the output file.
-bool finish(QAudioRecorder *recorder, const QString &takeFile, const QString &outputFile, QString *message);
+// Starts recording into the take file of outputFile. Returns why it could not
+// (already logged), or an empty text.
+QString begin(QAudioRecorder *recorder, const QString &outputFile, QString *takeFile);
+// Stops the recorder; a complete take replaces outputFile and the take is
+// forgotten. Returns why a take was lost (already logged), or an empty text, as
+// when nothing was being recorded: a take left by a recorder that stopped on an
+// error was reported then, and is only removed here.
+QString end(QAudioRecorder *recorder, QString *takeFile, const QString &outputFile);
+// A recorder's last steps: its probe detached, recording stopped, both deleted
+// later, an unfinished take removed.
+void release(QAudioRecorder *recorder, QAudioProbe *probe, const QString &takeFile);
 // The folder chain of a file, created when missing.
 void makeFolderOf(const QString &file);
 QString defaultOutputFile();

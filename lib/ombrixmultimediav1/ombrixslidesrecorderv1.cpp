@@ -41,12 +41,7 @@ void OmbrixSlidesRecorderV1::setUp()
 
 OmbrixSlidesRecorderV1::~OmbrixSlidesRecorderV1()
 {
-    m_probe->setSource(static_cast<QMediaObject *>(nullptr));
-    m_recorder->stop();
-    m_recorder->deleteLater();
-    m_probe->deleteLater();
-    if (!m_takeFile.isEmpty())
-        QFile::remove(m_takeFile);
+    OmbrixRecordingTake::release(m_recorder, m_probe, m_takeFile);
 }
 
 void OmbrixSlidesRecorderV1::obxMediaViewerSetMedia(const QString &picture, const QString &sound, const QString &text)
@@ -76,23 +71,16 @@ void OmbrixSlidesRecorderV1::slotObxMediaViewerStartRecording()
 {
     const QString output = obxMediaViewerGetOutputFile();
     emit signalObxMediaViewerRecordingStarted();
-    QString message;
-    if (!OmbrixRecordingTake::start(m_recorder, output, &m_takeFile, &message)) {
-        qWarning() << "recording not started:" << message;
-        emit signalObxMediaViewerRecordingError(message);
-    }
+    const QString failure = OmbrixRecordingTake::begin(m_recorder, output, &m_takeFile);
+    if (!failure.isEmpty())
+        emit signalObxMediaViewerRecordingError(failure);
 }
 
 void OmbrixSlidesRecorderV1::slotObxMediaViewerStopRecording()
 {
-    const bool wasRecording = m_recorder->state() != QMediaRecorder::StoppedState;
-    QString message;
-    const bool ok = OmbrixRecordingTake::finish(m_recorder, m_takeFile, m_outputFile, &message);
-    m_takeFile.clear();
-    if (wasRecording && !ok) {
-        qWarning() << "recording failed:" << message;
-        emit signalObxMediaViewerRecordingError(message);
-    }
+    const QString failure = OmbrixRecordingTake::end(m_recorder, &m_takeFile, m_outputFile);
+    if (!failure.isEmpty())
+        emit signalObxMediaViewerRecordingError(failure);
     emit signalObxMediaViewerRecordingStopped();
 }
 

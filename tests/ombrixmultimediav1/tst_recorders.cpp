@@ -216,6 +216,25 @@ private slots:
         QVERIFY2(peak > 0.1 && peak <= 1.0, qPrintable(QString::number(peak)));
     }
 
+    void stoppedRecorderLeavesNoTake()
+    {
+        // A recorder that stopped on an error (reported then) leaves part of a take
+        // beside the output file, inside the unit being edited: it must not stay there.
+        const QString out = m_dir.filePath("left/out.ogg");
+        QDir().mkpath(m_dir.filePath("left"));
+        QString take = OmbrixRecordingTake::takeFileFor(out);
+        QFile part(take);
+        QVERIFY(part.open(QIODevice::WriteOnly));
+        part.write("OggS part");
+        part.close();
+        QAudioRecorder recorder;
+        QCOMPARE(recorder.state(), QMediaRecorder::StoppedState);
+        QCOMPARE(OmbrixRecordingTake::end(&recorder, &take, out), QString());
+        QVERIFY(take.isEmpty());
+        QVERIFY(!QFileInfo::exists(OmbrixRecordingTake::takeFileFor(out)));
+        QVERIFY(!QFileInfo::exists(out));
+    }
+
     void failedTakeKeepsThePreviousOne()
     {
         const QString out = m_dir.filePath("keep/kept.ogg");
