@@ -40,8 +40,10 @@ static int runChild(const QString &mode, int argc, char **argv)
         char *args[] = {argv[0], nullptr};
         OmbrixApplicationV1 app(count, args, QStringLiteral("grovane-dotline"), QStringLiteral("1.1.4"),
                                 QStringLiteral("nubrant.example"), QStringLiteral("Nubrant"), QStringLiteral("2.0"));
-        printf("%s|%s\n", qPrintable(app.language()),
-               qPrintable(QCoreApplication::translate("OmbrixSplashScreenV1", "Anonyme")));
+        // The last field comes from Qt's own translations of that language.
+        printf("%s|%s|%s\n", qPrintable(app.language()),
+               qPrintable(QCoreApplication::translate("OmbrixSplashScreenV1", "Anonyme")),
+               qPrintable(QCoreApplication::translate("QPlatformTheme", "Cancel")));
         return 0;
     }
     if (mode == QLatin1String("--unnamed-child")) {
@@ -135,10 +137,11 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<bool>("fromBuildFolder");
         QTest::addColumn<QString>("output");
-        QTest::newRow("fr_FR") << "fr_FR.UTF-8" << true << "fr|Anonyme";
-        QTest::newRow("en_GB") << "en_GB.UTF-8" << true << "en|Anonymous";
-        QTest::newRow("no underscore") << "C" << true << "C|Anonyme";
-        QTest::newRow("elsewhere") << "en_GB.UTF-8" << false << "en|Anonyme";
+        QTest::newRow("fr_FR") << "fr_FR.UTF-8" << true << "fr|Anonyme|Annuler";
+        QTest::newRow("fr_FR elsewhere") << "fr_FR.UTF-8" << false << "fr|Anonyme|Annuler";
+        QTest::newRow("en_GB") << "en_GB.UTF-8" << true << "en|Anonymous|Cancel";
+        QTest::newRow("no underscore") << "C" << true << "C|Anonyme|Cancel";
+        QTest::newRow("elsewhere") << "en_GB.UTF-8" << false << "en|Anonyme|Cancel";
     }
     void languageAndLookup()
     {
