@@ -76,6 +76,8 @@ AbstractExercise::AbstractExercise(QWidget *parent, const QString &unitDir)
     , m_enPause(false)
     , m_idAffichage(0)
     , m_delaiAffichage(5000)
+    , m_pressionsScene(0)
+    , m_pressionJugee(-1)
     , m_xImage(0)
     , m_yImage(0)
     , m_wImage(0)
@@ -196,6 +198,9 @@ bool AbstractExercise::eventFilter(QObject *obj, QEvent *event)
 {
     if (event->type() == QEvent::Resize && obj == m_message)
         synchronisePanneau();
+    if (obj == m_scene && m_scene
+        && (event->type() == QEvent::GraphicsSceneMousePress || event->type() == QEvent::GraphicsSceneMouseDoubleClick))
+        ++m_pressionsScene;
     if (event->type() != QEvent::KeyRelease)
         return QObject::eventFilter(obj, event);
     auto *key = static_cast<QKeyEvent *>(event);
@@ -623,8 +628,20 @@ void AbstractExercise::slotAfficheCorrectionQuestionEntered()
 
 // ---------------------------------------------------------------- judging
 
+// The dots decline a press, so the scene hands it on to every dot under the pointer:
+// only the topmost one, the first to report it, is the pupil's click.
+bool AbstractExercise::premierePastilleDeLaPression()
+{
+    if (m_pressionJugee == m_pressionsScene)
+        return false;
+    m_pressionJugee = m_pressionsScene;
+    return true;
+}
+
 void AbstractExercise::slotPastilleClicked(QString objectName)
 {
+    if (sender() == m_mapperPastilles && !premierePastilleDeLaPression())
+        return;
     ++m_nbClics;
     verifieClic(objectName);
 }

@@ -127,6 +127,8 @@ protected:
     OmbrixStickyLabelV1 *creePastille(int i, const QString &texte, const QFont &police, const QPointF &fraction,
                                       bool ajoute = true);
     void terminePreparation();
+    // True for the first dot that reports the press being delivered on the own scene.
+    bool premierePastilleDeLaPression();
     void bilanExercice(bool parAbandons);
     int rayon() const;
     void termineAffichage();
@@ -188,6 +190,9 @@ protected:
     QString m_typeExercice;
     int m_delaiAffichage;
     QString m_sonConsigne;
+    // Presses delivered on the own scene, and the last one a dot was judged for.
+    int m_pressionsScene;
+    int m_pressionJugee;
     // Question picture geometry, read by the types' set-up.
     qreal m_xImage, m_yImage, m_wImage, m_hImage;
 };

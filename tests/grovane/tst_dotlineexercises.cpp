@@ -432,6 +432,66 @@ private slots:
                                     QStringLiteral("Abri"), QStringLiteral(":/bilan/tresbien")}));
     }
 
+    // Dots placed closer than their radius overlap; a click where they overlap is one
+    // click, on the dot drawn on top.
+    void overlappingDotsTakeOneClick_data()
+    {
+        QTest::addColumn<bool>("pointAndClick");
+        QTest::addColumn<QString>("answer");
+        // The expected dot lies on top: the click is right and nothing else.
+        QTest::newRow("point and click") << true << QStringLiteral("Exercice en cours -- Clics Faux : 0 -- Clics Justes : 3");
+        // The later dot lies on top of the expected one: one wrong click, on it only.
+        QTest::newRow("continuous sequence") << false << QStringLiteral("Exercice en cours -- Clics Faux : 1 -- Clics Justes : 3");
+    }
+    void overlappingDotsTakeOneClick()
+    {
+        QFETCH(bool, pointAndClick);
+        QFETCH(QString, answer);
+        DotlineFixture unit;
+        unit.write({FixtureExercise{QStringLiteral("Serre"), 1,
+                                    {DotlineFixture::picture(QStringLiteral("m.png"), QString(),
+                                                             {QPointF(0.30, 0.5), QPointF(0.31, 0.5), QPointF(0.7, 0.5)})}}});
+        std::unique_ptr<AbstractExercise> ex;
+        if (pointAndClick)
+            ex.reset(launch<ExercicePointeClique>(unit));
+        else
+            ex.reset(launch<ExerciceSuiteContinue>(unit));
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("presentationExercices")), kWait);
+        button(ex.get(), "suivant")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("Question")), kWait);
+        const QList<OmbrixStickyLabelV1 *> dots = ex->obxPastilles();
+        const qreal r = dots.at(0)->obxStickLabelGetRadius();
+        const qreal gap = QLineF(dots.at(0)->pos(), dots.at(1)->pos()).length();
+        QVERIFY(gap < r && gap + 15 > r && 15 < r); // 15 px aside from a centre leaves the other dot
+        QGraphicsView *view = ex->obxVue();
+        auto clickAt = [view](const QPointF &p) {
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->mapFromScene(p));
+        };
+
+        // A click on dot 0's centre, which dot 1 covers too.
+        clickAt(dots.at(0)->pos());
+        if (pointAndClick) {
+            QCOMPARE(ex->getObxEvaluation(), obx::evalA);
+            QVERIFY(!dots.at(1)->obxStickLabelGetSmiley());
+            QTRY_VERIFY_WITH_TIMEOUT(ex->obxNumPastille() == 1 && inState(ex.get(), QStringLiteral("Question")), kWait);
+            // Dot 1, now on top, over the joined dot 0.
+            clickAt(dots.at(1)->pos());
+            QVERIFY(!dots.at(0)->obxStickLabelGetSmiley());
+        } else {
+            QCOMPARE(ex->getObxEvaluation(), obx::evalD);
+            QVERIFY(dots.at(1)->obxStickLabelGetSmiley() && dots.at(1)->obxStickLabelGetSmiley()->isVisible());
+            QCOMPARE(ex->obxNumPastille(), 0);
+            // Dot 0 where dot 1 does not reach it, then dot 1 where dot 0 does not.
+            clickAt(dots.at(0)->pos() - QPointF(15, 0));
+            QTRY_VERIFY_WITH_TIMEOUT(ex->obxNumPastille() == 1 && inState(ex.get(), QStringLiteral("Question")), kWait);
+            clickAt(dots.at(1)->pos() + QPointF(15, 0));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(ex->obxNumPastille() == 2 && inState(ex.get(), QStringLiteral("Question")), kWait);
+        clickAt(dots.at(2)->pos());
+        QTRY_VERIFY_WITH_TIMEOUT(!ex->getObxLogs().isEmpty(), kWait);
+        QCOMPARE(ex->getObxLogs().value(0).value(QStringLiteral("answer")), answer);
+    }
+
     void guessTheNextWithKeypadAndKeyboard()
     {
         DotlineFixture unit;
