@@ -222,25 +222,33 @@ private slots:
     // The program's own start-up, seen through its trace lines: logging is set up, the
     // splash is shown and starts loading, then the main window is made; the splash offers
     // the identity choice once loaded, and the main window waits for that choice.
+    // A refused or failed command-line sign-on does not stop the start-up either.
     void startUpSequence_data()
     {
         QTest::addColumn<QStringList>("arguments");
-        QTest::newRow("anonymous") << QStringList();
-        QTest::newRow("signed on") << QStringList{"-u", "eleve@nubrant.example", "-p", "s3cret-Pass"};
+        QTest::addColumn<bool>("serviceUp");
+        QTest::newRow("anonymous") << QStringList() << true;
+        QTest::newRow("signed on") << QStringList{"-u", "eleve@nubrant.example", "-p", "s3cret-Pass"} << true;
+        QTest::newRow("refused") << QStringList{"-u", "eleve@nubrant.example", "-p", "wrong"} << true;
+        QTest::newRow("service down") << QStringList{"-u", "eleve@nubrant.example", "-p", "s3cret-Pass"} << false;
     }
     void startUpSequence()
     {
         QFETCH(QStringList, arguments);
+        QFETCH(bool, serviceUp);
         // The stand-in holds the accepted sign-on's answer a while.
         marker += QStringLiteral("-slowsignon");
+        QProcessEnvironment env = environment();
+        if (!serviceUp)
+            env.insert("OMBRIX_INTERNET_XML_ENDPOINT", "http://127.0.0.1:1/");
         QProcess p;
-        p.setProcessEnvironment(environment());
+        p.setProcessEnvironment(env);
         p.start(QStringLiteral(GROVANE_PROGRAM), arguments);
         QVERIFY(p.waitForStarted(20000));
         QByteArray err;
         QTRY_VERIFY_WITH_TIMEOUT((err += p.readAllStandardError()).contains("OmbrixSplashScreenV1::show()"), 60000);
         // A command-line sign-on has had its answer before the splash appears.
-        if (!arguments.isEmpty()) {
+        if (!arguments.isEmpty() && serviceUp) {
             bool answered = false;
             for (const QJsonValue &request : programRequests()) {
                 const QJsonObject r = request.toObject();
