@@ -16,6 +16,9 @@ class MaiaXmlRpcServer : public QObject
 
 public:
     MaiaXmlRpcServer(const QHostAddress &address, quint16 port, QObject *parent = nullptr);
+    // Without it, (QHostAddress::LocalHost, 0) would pick the port-only form:
+    // the address taken as a port number and 0 as the parent.
+    MaiaXmlRpcServer(QHostAddress::SpecialAddress address, quint16 port, QObject *parent = nullptr);
     // Listens on the loopback address only: serving other hosts is a choice
     // made by giving an address.
     explicit MaiaXmlRpcServer(quint16 port = 8080, QObject *parent = nullptr);

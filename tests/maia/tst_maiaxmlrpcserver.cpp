@@ -136,6 +136,7 @@ private slots:
     void allowList_data();
     void allowList();
     void listensOnLoopbackByDefault();
+    void namedAddressWithAnyFreePort();
     void requestHeaderParsing_data();
     void requestHeaderParsing();
     void responseHeaderText();
@@ -399,6 +400,18 @@ void TestMaiaXmlRpcServer::listensOnLoopbackByDefault()
     MaiaXmlRpcServer plain(quint16(0));
     QCOMPARE(plain.listeningAddress(), QHostAddress(QHostAddress::LocalHost));
     QVERIFY(plain.listeningPort() != 0);
+}
+
+void TestMaiaXmlRpcServer::namedAddressWithAnyFreePort()
+{
+    // Port 0 is any free port: two servers made alike both listen, each on its own.
+    MaiaXmlRpcServer first(QHostAddress::LocalHost, 0);
+    MaiaXmlRpcServer second(QHostAddress::LocalHost, 0);
+    QVERIFY(first.listeningPort() != 0);
+    QVERIFY(second.listeningPort() != 0);
+    QVERIFY(first.listeningPort() != second.listeningPort());
+    QCOMPARE(first.listeningAddress(), QHostAddress(QHostAddress::LocalHost));
+    QCOMPARE(first.parent(), nullptr);
 }
 
 void TestMaiaXmlRpcServer::requestHeaderParsing_data()
