@@ -78,6 +78,7 @@ AbstractExercise::AbstractExercise(QWidget *parent, const QString &unitDir)
     , m_delaiAffichage(5000)
     , m_pressionsScene(0)
     , m_pressionJugee(-1)
+    , m_minuterieAide(nullptr)
     , m_xImage(0)
     , m_yImage(0)
     , m_wImage(0)
@@ -324,7 +325,15 @@ void AbstractExercise::slotRealisationExerciceEntered()
 void AbstractExercise::slotAide()
 {
     m_message->show();
-    QTimer::singleShot(5000, m_message, &QWidget::hide);
+    // One timer, stopped whenever a presentation or a summary shows the panel, so that
+    // the help's hiding never takes a later screen's panel away.
+    if (!m_minuterieAide) {
+        m_minuterieAide = new QTimer(this);
+        m_minuterieAide->setSingleShot(true);
+        m_minuterieAide->setInterval(5000);
+        connect(m_minuterieAide, &QTimer::timeout, m_message, &QWidget::hide);
+    }
+    m_minuterieAide->start();
 }
 
 void AbstractExercise::slotPresentationExerciceExited()
@@ -726,6 +735,8 @@ void AbstractExercise::construitLog()
 
 void AbstractExercise::placePanneau()
 {
+    if (m_minuterieAide)
+        m_minuterieAide->stop();
     const float r = ratioAffichage();
     const int x = (m_aireDeTravail->width() - m_message->width()) / 2;
     const int y = int((m_aireDeTravail->height() - m_message->height()) / 2 - 200 * r);

@@ -22,6 +22,7 @@ class QGraphicsSimpleTextItem;
 class QGraphicsView;
 class QPixmap;
 class QSignalMapper;
+class QTimer;
 class OmbrixEdgeV1;
 class OmbrixStickyLabelV1;
 
@@ -193,6 +194,8 @@ protected:
     // Presses delivered on the own scene, and the last one a dot was judged for.
     int m_pressionsScene;
     int m_pressionJugee;
+    // Hides the panel that help showed; made at the first help.
+    QTimer *m_minuterieAide;
     // Question picture geometry, read by the types' set-up.
     qreal m_xImage, m_yImage, m_wImage, m_hImage;
 };

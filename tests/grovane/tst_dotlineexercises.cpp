@@ -378,9 +378,16 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!panel->isVisible(), 7000);
         QVERIFY(inState(ex.get(), QStringLiteral("Question")));
 
+        // Help again, and the exercise ends before the help would have gone: the
+        // summary's panel stays.
+        t->btnAide->click();
+        QVERIFY(panel->isVisible());
         QVERIFY(playQuestion(ex.get()));
         QVERIFY(playQuestion(ex.get()));
         QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("bilanExercice")), kWait);
+        QTest::qWait(5500);
+        QVERIFY(panel->isVisible());
+
         QCOMPARE(tetes->etatTete(0), obx::evalA);
         // The summary silences the instruction sound.
         QVERIFY(panel->obxMultimedia()->obxMultiMediaGetCurrentMedia().obxMediaMediaIsEmpty());
