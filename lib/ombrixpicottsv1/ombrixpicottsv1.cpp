@@ -134,13 +134,26 @@ void OmbrixPicottsV1::obxPicoPlay(QString texte)
     WaitCursor cursor;
     auto *file = new QTemporaryFile(QDir::tempPath() + QStringLiteral("/gv-XXXXXXX.wav"), this);
     m_tempFile = file;
-    if (!file->open())
+    if (!file->open()) {
+        endUnspoken(QStringLiteral("no temporary file in %1").arg(QDir::tempPath()));
         return;
+    }
     const QString fileName = file->fileName();
     file->close(); // the engine writes it by name; the object keeps it for removal
-    if (!synthesise(texte, fileName))
+    if (!synthesise(texte, fileName)) {
+        endUnspoken(QStringLiteral("the engine failed"));
         return;
+    }
     m_player->setMedia(QUrl::fromLocalFile(fileName));
+}
+
+void OmbrixPicottsV1::endUnspoken(const QString &reason)
+{
+    qWarning("OmbrixPicottsV1: cannot speak: %s", qPrintable(reason));
+    delete m_tempFile.data();
+    // The player that asked waits for the end before it moves on; later, since the end
+    // may start the next media from inside this call.
+    QMetaObject::invokeMethod(this, &OmbrixPicottsV1::endOfPlay, Qt::QueuedConnection);
 }
 
 bool OmbrixPicottsV1::synthesise(const QString &texte, const QString &fileName)

@@ -50,6 +50,8 @@ private slots:
 
 private:
     bool synthesise(const QString &texte, const QString &fileName);
+    // An utterance that cannot be synthesised still ends, so its player does not hang.
+    void endUnspoken(const QString &reason);
 
     QMediaPlayer *m_player = nullptr;
     int m_language = -1;
