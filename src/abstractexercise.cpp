@@ -178,7 +178,15 @@ float AbstractExercise::ratioAffichage()
 
 int AbstractExercise::rayon() const
 {
-    return m_moduleConf ? m_moduleConf->value(QStringLiteral("rayonStickyLabels"), 20).toInt() : 20;
+    // The editor offers radii up to 50; a far larger one from a hand-made unit would keep
+    // the dots' font growing for minutes at every question.
+    constexpr int kRayonMax = 200;
+    const int r = m_moduleConf ? m_moduleConf->value(QStringLiteral("rayonStickyLabels"), 20).toInt() : 20;
+    if (r > kRayonMax) {
+        qWarning() << "rayonStickyLabels" << r << "ramene a" << kRayonMax;
+        return kRayonMax;
+    }
+    return r;
 }
 
 // ---------------------------------------------------------------- key filter

@@ -779,6 +779,22 @@ private slots:
         QVERIFY(ex->getObxLogs().isEmpty());
     }
 
+    void hugeDotRadiusIsBounded()
+    {
+        DotlineFixture unit;
+        unit.write({FixtureExercise{QStringLiteral("Gros points"), 1,
+                                    {DotlineFixture::picture(QStringLiteral("m.png"), QString(), DotlineFixture::houseDots(3))}}},
+                   {{QStringLiteral("rayonStickyLabels"), 1000000}});
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("rayonStickyLabels.*1000000")));
+        std::unique_ptr<ExercicePointeClique> ex(launch<ExercicePointeClique>(unit));
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("presentationExercices")), kWait);
+        button(ex.get(), "suivant")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("Question")), kWait);
+        QCOMPARE(ex->obxPastilles().size(), 3);
+        for (OmbrixStickyLabelV1 *d : ex->obxPastilles())
+            QVERIFY2(d->boundingRect().width() <= 2 * 200 + 10, qPrintable(QString::number(d->boundingRect().width())));
+    }
+
     void brokenDotPositions()
     {
         DotlineFixture unit;
