@@ -7,18 +7,7 @@
 #include "ombrixaudiodecoderv1.h"
 #include "ombrixvideoviewerv1.h"
 #include "pulsefixture.h"
-#include "wavefilewriter.h"
-
-namespace {
-bool writeWav(const QString &path, int ms)
-{
-    WaveFileWriter w;
-    if (!w.open(path, OmbrixAudioDecoderV1::obxDecodedFormat()))
-        return false;
-    const QByteArray pcm = makeTone(44100, 2, ms);
-    return w.writeData(pcm.constData(), pcm.size()) && w.close();
-}
-}
+#include "tonefiles.h"
 
 // A sound file stands in for the video: the media player plays it the same way
 // and reaches the end of media.
@@ -32,8 +21,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_pulse.start());
-        QVERIFY(writeWav(m_dir.filePath("clip.wav"), 300));
-        QVERIFY(writeWav(m_dir.filePath("long.wav"), 5000));
+        QVERIFY(writeToneWav(m_dir.filePath("clip.wav"), 300));
+        QVERIFY(writeToneWav(m_dir.filePath("long.wav"), 5000));
         QImage img(64, 32, QImage::Format_RGB32);
         img.fill(Qt::red);
         QVERIFY(img.save(m_dir.filePath("a.png")));

@@ -8,7 +8,7 @@
 #include "ombrixmultimediasettingsv1.h"
 #include "ombrixmultimediav1.h"
 #include "pulsefixture.h"
-#include "wavefilewriter.h"
+#include "tonefiles.h"
 
 #include <QSignalSpy>
 #include <QState>
@@ -16,24 +16,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace {
-
-bool writeWav(const QString &path, int ms)
-{
-    WaveFileWriter w;
-    if (!w.open(path, OmbrixAudioDecoderV1::obxDecodedFormat()))
-        return false;
-    const QByteArray pcm = makeTone(44100, 2, ms);
-    return w.writeData(pcm.constData(), pcm.size()) && w.close();
-}
-
-bool inState(OmbrixMultiMediaV1 *p, const char *state)
-{
-    QState *s = p->obxMultiMediaGetStateMachine()->findChild<QState *>(state);
-    return s && p->obxMultiMediaGetStateMachine()->configuration().contains(s);
-}
-
-} // namespace
 
 class TestPlaybackNoServer : public QObject
 {
@@ -49,7 +31,7 @@ private slots:
         qRegisterMetaType<QAudio::State>();
         QVERIFY(m_dir.isValid());
         m_sound = m_dir.filePath("tone.wav");
-        QVERIFY(writeWav(m_sound, 300));
+        QVERIFY(writeToneWav(m_sound, 300));
         OmbrixMultiMediaSettingsV1::obxMultiMediaSettingsShared()->obxMultiMediaSettingsSetTTSLanguage(-1);
     }
 
@@ -94,7 +76,7 @@ private slots:
             medias << OmbrixMediaMedias(QString(), m_sound, QString());
         player.obxMultiMediaSetMedias(medias);
         player.show();
-        QTRY_VERIFY(inState(&player, "stoppedState"));
+        QTRY_VERIFY(playerInState(&player, "stoppedState"));
         QSignalSpy changed(&player, &OmbrixMultiMediaV1::signalObxMultiMediaCurrentMediaChanged);
         QSignalSpy finished(&player, &OmbrixMultiMediaV1::signalObxMultiMediaFinished);
         for (int i = 0; i < count; ++i)
@@ -102,7 +84,7 @@ private slots:
         OmbrixControlAudioV1 *bar = player.obxMultiMediaGetControlAudio();
         bar->obxControlAudioGetButton(OmbrixControlAudioV1::BtnPlay)->click();
         QVERIFY(finished.wait(30000));
-        QTRY_VERIFY(inState(&player, "stoppedState"));
+        QTRY_VERIFY(playerInState(&player, "stoppedState"));
         QCOMPARE(finished.count(), 1);
         if (count == 3) {
             // Each silent media still hands over to the next one.

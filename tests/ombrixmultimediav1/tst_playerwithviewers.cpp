@@ -6,7 +6,7 @@
 #include "ombrixmultimediasettingsv1.h"
 #include "ombrixmultimediav1.h"
 #include "pulsefixture.h"
-#include "wavefilewriter.h"
+#include "tonefiles.h"
 
 #include <QImage>
 #include <QSignalSpy>
@@ -15,24 +15,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace {
-
-bool writeWav(const QString &path, int ms)
-{
-    WaveFileWriter w;
-    if (!w.open(path, OmbrixAudioDecoderV1::obxDecodedFormat()))
-        return false;
-    const QByteArray pcm = makeTone(44100, 2, ms);
-    return w.writeData(pcm.constData(), pcm.size()) && w.close();
-}
-
-bool inState(OmbrixMultiMediaV1 *p, const char *state)
-{
-    QState *s = p->obxMultiMediaGetStateMachine()->findChild<QState *>(state);
-    return s && p->obxMultiMediaGetStateMachine()->configuration().contains(s);
-}
-
-} // namespace
 
 class TestPlayerWithViewers : public QObject
 {
@@ -53,10 +35,10 @@ private slots:
         QVERIFY(picture.save(pic));
         for (int i = 1; i <= 3; ++i) {
             const QString sound = m_dir.filePath(QString("sound%1.wav").arg(i));
-            QVERIFY(writeWav(sound, 300));
+            QVERIFY(writeToneWav(sound, 300));
             m_medias << OmbrixMediaMedias(pic, sound, i == 2 ? QString() : QString("texte %1").arg(i));
             const QString shortSound = m_dir.filePath(QString("short%1.wav").arg(i));
-            QVERIFY(writeWav(shortSound, 40 * i));
+            QVERIFY(writeToneWav(shortSound, 40 * i));
             m_shortMedias << OmbrixMediaMedias(pic, shortSound, QString("court %1").arg(i));
         }
         QSharedPointer<OmbrixMultiMediaSettingsV1> settings = OmbrixMultiMediaSettingsV1::obxMultiMediaSettingsShared();
@@ -83,7 +65,7 @@ private slots:
         OmbrixMultiMediaV1 player{OmbrixMultiMediaV1::enumMediaViewerType(type)};
         player.show();
         player.obxMultiMediaSetMedias(shortSounds ? m_shortMedias : m_medias);
-        QTRY_VERIFY(inState(&player, "stoppedState"));
+        QTRY_VERIFY(playerInState(&player, "stoppedState"));
         QSignalSpy changed(&player, &OmbrixMultiMediaV1::signalObxMultiMediaCurrentMediaChanged);
         QSignalSpy finished(&player, &OmbrixMultiMediaV1::signalObxMultiMediaFinished);
         OmbrixFlatBoutonV1 *play =
@@ -95,7 +77,7 @@ private slots:
         for (const auto &args : changed)
             values << args.at(0).toInt();
         QCOMPARE(values, QList<int>({1, 2, 3}));
-        QTRY_VERIFY(inState(&player, "stoppedState"));
+        QTRY_VERIFY(playerInState(&player, "stoppedState"));
         QCOMPARE(player.obxMultiMediaGetCurrentIndex(), 0);
     }
 
@@ -104,12 +86,12 @@ private slots:
         OmbrixMultiMediaV1 player(OmbrixMultiMediaV1::Sound);
         player.obxMultiMediaSetTTS(4);
         player.obxMultiMediaSetNewMedia(OmbrixMediaMedias(QString(), QString(), "Bonjour."));
-        QTRY_VERIFY(inState(&player, "stoppedState"));
+        QTRY_VERIFY(playerInState(&player, "stoppedState"));
         QSignalSpy finished(&player, &OmbrixMultiMediaV1::signalObxMultiMediaFinished);
         player.obxMultiMediaGetControlAudio()->obxControlAudioGetButton(OmbrixControlAudioV1::BtnPlay)->click();
-        QTRY_VERIFY(inState(&player, "playingState"));
+        QTRY_VERIFY(playerInState(&player, "playingState"));
         QVERIFY(finished.wait(30000)); // the end of the speech ends the list
-        QTRY_VERIFY(inState(&player, "stoppedState"));
+        QTRY_VERIFY(playerInState(&player, "stoppedState"));
         player.obxMultiMediaSetTTS(-1);
     }
 };

@@ -9,7 +9,7 @@
 #include "ombrixsoundplayerv1.h"
 #include "ombrixvideoviewerv1.h"
 #include "pulsefixture.h"
-#include "wavefilewriter.h"
+#include "tonefiles.h"
 #include "ombrixaudiodecoderv1.h"
 
 namespace {
@@ -39,14 +39,6 @@ void countDestructorLines(QtMsgType type, const QMessageLogContext &ctx, const Q
         g_previous(type, ctx, msg);
 }
 
-bool writeWav(const QString &path, int ms)
-{
-    WaveFileWriter w;
-    if (!w.open(path, OmbrixAudioDecoderV1::obxDecodedFormat()))
-        return false;
-    const QByteArray pcm = makeTone(44100, 2, ms);
-    return w.writeData(pcm.constData(), pcm.size()) && w.close();
-}
 
 QString htmlOf(QTextEdit *e) { return e->toHtml(); }
 
@@ -254,7 +246,7 @@ private slots:
     void slidesPlaysToTheEndButStopIsSilent()
     {
         const QString wav = m_dir.filePath("slide.wav");
-        QVERIFY(writeWav(wav, 250));
+        QVERIFY(writeToneWav(wav, 250));
         // the output comes from the shared settings here
         OmbrixSlidesViewerV1 v(m_picture, wav, QStringLiteral("Un son"));
         QSignalSpy finished(&v, &OmbrixMediaViewerInterface::signalObxMediaFinished);
@@ -265,7 +257,7 @@ private slots:
         QVERIFY(duration.count() >= 1);
 
         const QString longWav = m_dir.filePath("slide-long.wav");
-        QVERIFY(writeWav(longWav, 3000));
+        QVERIFY(writeToneWav(longWav, 3000));
         finished.clear();
         v.obxMediaViewerSetSound(longWav);
         v.slotObxMediaViewerPlay();
@@ -279,7 +271,7 @@ private slots:
     void resumeDiffersBetweenViewers()
     {
         const QString wav = m_dir.filePath("resume.wav");
-        QVERIFY(writeWav(wav, 3000));
+        QVERIFY(writeToneWav(wav, 3000));
 
         OmbrixSlidesViewerV1 slides(QString(), wav, QString());
         slides.obxMediaViewerSetOutputDevice(QAudioDeviceInfo::defaultOutputDevice());
