@@ -10,10 +10,42 @@
 #include <QThread>
 #include <QUrl>
 #include <QAudioEncoderSettings>
+#include <QVariant>
 
 #include <cstdio>
 
 namespace OmbrixRecordingTake {
+
+namespace {
+const char pulseInput[] = "pulseaudio:";
+// Qt's PulseAudio plugin registers as the "default" audio realm (its ALSA one as "alsa"),
+// so only sound-server sources come from it.
+const char pulseRealm[] = "default";
+// The PulseAudio source that selectInput chose for a recorder on "pulseaudio:".
+const char pulseSourceProperty[] = "obxPulseSource";
+
+// Pausing keeps the stream, so only a take's start needs the chosen source.
+void record(QAudioRecorder *recorder)
+{
+    const QByteArray source = recorder->audioInput() == QLatin1String(pulseInput)
+        ? recorder->property(pulseSourceProperty).toString().toUtf8() : QByteArray();
+    if (source.isEmpty()) {
+        recorder->record();
+        return;
+    }
+    // libpulse takes PULSE_SOURCE as the default source of a client context it makes;
+    // the recording element makes its own inside record(), as the pipeline starts.
+    // Put back at once, so that nothing else in the program sees it.
+    const bool wasSet = qEnvironmentVariableIsSet("PULSE_SOURCE");
+    const QByteArray previous = qgetenv("PULSE_SOURCE");
+    qputenv("PULSE_SOURCE", source);
+    recorder->record();
+    if (wasSet)
+        qputenv("PULSE_SOURCE", previous);
+    else
+        qunsetenv("PULSE_SOURCE");
+}
+}
 
 QString takeFileFor(const QString &outputFile)
 {
@@ -74,11 +106,20 @@ QString matchInput(const QStringList &inputs, const QString &deviceName)
     return QString();
 }
 
-void selectInput(QAudioRecorder *recorder, const QString &deviceName)
+void selectInput(QAudioRecorder *recorder, const QAudioDeviceInfo &device)
 {
-    const QString input = matchInput(recorder->audioInputs(), deviceName);
+    const QString deviceName = device.deviceName();
+    QString input = matchInput(recorder->audioInputs(), deviceName);
+    QString source;
+    if (input.isEmpty() && !deviceName.isEmpty() && device.realm() == QLatin1String(pulseRealm)
+        && recorder->audioInputs().contains(QLatin1String(pulseInput))) {
+        // The service records PulseAudio's default source only: each take makes that the chosen one.
+        input = QLatin1String(pulseInput);
+        source = deviceName;
+    }
     if (input.isEmpty() && !deviceName.isEmpty())
         qDebug() << "no recording input named" << deviceName << "- the default input records";
+    recorder->setProperty(pulseSourceProperty, source);
     recorder->setAudioInput(input);
 }
 
@@ -92,7 +133,7 @@ QString begin(QAudioRecorder *recorder, const QString &outputFile, QString *take
         *takeFile = takeFileFor(outputFile);
         QFile::remove(*takeFile);
         recorder->setOutputLocation(QUrl::fromLocalFile(*takeFile));
-        recorder->record();
+        record(recorder);
         if (recorder->error() != QMediaRecorder::NoError)
             failure = recorder->errorString();
     }

@@ -1,6 +1,7 @@
 #ifndef OMBRIXRECORDINGTAKE_H
 #define OMBRIXRECORDINGTAKE_H
 
+#include <QAudioDeviceInfo>
 #include <QAudioProbe>
 #include <QAudioRecorder>
 #include <QString>
@@ -31,7 +32,10 @@ void useOggVorbis(QAudioRecorder *recorder);
 // the input for an audio device name, or an empty name (the service's default)
 // when none matches.
 QString matchInput(const QStringList &inputs, const QString &deviceName);
-void selectInput(QAudioRecorder *recorder, const QString &deviceName);
+// Selects the input for a device. A PulseAudio source that the service does not
+// list is recorded through "pulseaudio:", and begin() makes it that stream's source
+// (GUI thread only: it changes the process environment while the take starts).
+void selectInput(QAudioRecorder *recorder, const QAudioDeviceInfo &device);
 
 } // namespace OmbrixRecordingTake
 

@@ -25,7 +25,7 @@ void OmbrixSlidesRecorderV1::setUp()
             &OmbrixSlidesRecorderV1::slotObxMediaViewerAvailabilityChanged, Qt::UniqueConnection);
     connect(m_recorder, QOverload<QMediaRecorder::Error>::of(&QMediaRecorder::error), this,
             &OmbrixSlidesRecorderV1::slotErrorRecorder, Qt::UniqueConnection);
-    OmbrixRecordingTake::selectInput(m_recorder, obxMediaViewerSettingsInputDevice().deviceName());
+    OmbrixRecordingTake::selectInput(m_recorder, obxMediaViewerSettingsInputDevice());
     if (m_outputFile.isEmpty())
         m_outputFile = OmbrixRecordingTake::defaultOutputFile();
     qDebug() << "recorder available:" << (m_recorder->isAvailable() ? "true" : "false")

@@ -19,7 +19,7 @@ OmbrixSoundRecorderV1::OmbrixSoundRecorderV1(const QString &file)
             emit signalObxMediaViewerRecordingError(m_recorder->errorString());
         }
     });
-    OmbrixRecordingTake::selectInput(m_recorder, obxMediaViewerSettingsInputDevice().deviceName());
+    OmbrixRecordingTake::selectInput(m_recorder, obxMediaViewerSettingsInputDevice());
     OmbrixRecordingTake::useOggVorbis(m_recorder);
     if (!file.isEmpty()) {
         obxMediaViewerSetOutputFile(file);
@@ -57,7 +57,7 @@ void OmbrixSoundRecorderV1::obxMediaViewerSetMedia(const QString &picture, const
 void OmbrixSoundRecorderV1::obxMediaViewerSetInputDevice(const QAudioDeviceInfo &device)
 {
     m_inputDevice = device;
-    OmbrixRecordingTake::selectInput(m_recorder, device.deviceName());
+    OmbrixRecordingTake::selectInput(m_recorder, device);
 }
 
 QAudioProbe *OmbrixSoundRecorderV1::obxMediaViewerGetAudioProbe()

@@ -7,6 +7,8 @@
 // sine-source module feeds GStreamer's recorder far slower than real time, so
 // the monitor stands in for a microphone. Start the server before the first use
 // of any audio class, since Qt connects once per process.
+// With a quiet sink, a second null sink ("test_quiet") plays nothing, so its
+// monitor is a silent source beside the loud default one.
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -21,7 +23,9 @@ class PulseFixture
 public:
     ~PulseFixture() { stop(); }
 
-    bool start()
+    enum Sinks { LoudSinkOnly, WithQuietSink };
+
+    bool start(Sinks sinks = LoudSinkOnly)
     {
         if (!m_dir.isValid())
             return false;
@@ -34,12 +38,14 @@ public:
         m_process.setProcessChannelMode(QProcess::MergedChannels);
         m_process.setStandardOutputFile(m_dir.path() + QStringLiteral("/log"));
         // The idle exit ends a server whose test crashed before stopping it.
-        m_process.start(QStringLiteral("pulseaudio"),
-                        {QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
-                         QStringLiteral("--exit-idle-time=30"), QStringLiteral("--use-pid-file=no"),
-                         QStringLiteral("--load=module-native-protocol-unix socket=") + socket,
-                         QStringLiteral("--load=module-null-sink sink_name=test_out"),
-                         QStringLiteral("--load=module-sine sink=test_out frequency=440")});
+        QStringList arguments{QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
+                              QStringLiteral("--exit-idle-time=30"), QStringLiteral("--use-pid-file=no"),
+                              QStringLiteral("--load=module-native-protocol-unix socket=") + socket,
+                              QStringLiteral("--load=module-null-sink sink_name=test_out"),
+                              QStringLiteral("--load=module-sine sink=test_out frequency=440")};
+        if (sinks == WithQuietSink)
+            arguments << QStringLiteral("--load=module-null-sink sink_name=test_quiet");
+        m_process.start(QStringLiteral("pulseaudio"), arguments);
         if (!m_process.waitForStarted(10000))
             return false;
         QElapsedTimer t;
