@@ -302,7 +302,7 @@ void AbstractExercise::slotSequenceEntered()
     }
     m_jouerBilanExercice = true;
     setObxLevel(m_moduleConf->value(QStringLiteral("niveauDifficulte"), QStringLiteral("1")).toString());
-    m_nbExercices = m_moduleConf->value(QStringLiteral("images/size")).toInt();
+    m_nbExercices = DotlineUnit::exerciseCount(*m_moduleConf);
     creeListesImages();
     OmbrixCommonStatesV1::slotSequenceEntered();
     // A unit without exercise still reaches its (empty) sequence summary.
@@ -887,7 +887,7 @@ void AbstractExercise::slotBilanSequenceEntered()
     const float r = ratioAffichage();
     const int largeur = int(QPixmap(QStringLiteral(":/bilan/") + DotlineRules::headName(0)).width() * r);
     QStringList titres;
-    for (int e = 0; e < qMax(m_nbExercices, m_moduleConf->value(QStringLiteral("images/size")).toInt()); ++e)
+    for (int e = 0; e < qMax(m_nbExercices, DotlineUnit::exerciseCount(*m_moduleConf)); ++e)
         titres.append(lireTitreExercice(e));
     const QString html = DotlineRules::sequenceSummaryHtml(m_resultatsExercices, titres, largeur);
     if (m_debug)

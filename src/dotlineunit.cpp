@@ -50,20 +50,39 @@ QString DotlineUnit::resolveInside(const QString &unitDir, const QString &relati
     return joined;
 }
 
+namespace {
+
+int boundedSize(int declared, int keys, const QString &array)
+{
+    if (declared <= keys)
+        return declared;
+    qWarning().noquote() << QStringLiteral("Taille de tableau %1 ramenee de %2 a %3").arg(array).arg(declared).arg(keys);
+    return keys;
+}
+
+} // namespace
+
+int DotlineUnit::exerciseCount(const QSettings &conf)
+{
+    return boundedSize(conf.value(QStringLiteral("images/size")).toInt(), conf.allKeys().size(),
+                       QStringLiteral("images"));
+}
+
 QMap<int, QList<DotlinePicture>> DotlineUnit::readPictures(QSettings &conf, const QString &unitDir)
 {
     QMap<int, QList<DotlinePicture>> result;
-    const int nbExercices = conf.beginReadArray(QStringLiteral("images"));
+    const int keys = conf.allKeys().size();
+    const int nbExercices = boundedSize(conf.beginReadArray(QStringLiteral("images")), keys, QStringLiteral("images"));
     for (int i = 0; i < nbExercices; ++i) {
         conf.setArrayIndex(i);
         QList<DotlinePicture> pictures;
-        const int nbPictures = conf.beginReadArray(QStringLiteral("pictures"));
+        const int nbPictures = boundedSize(conf.beginReadArray(QStringLiteral("pictures")), keys, QStringLiteral("pictures"));
         for (int j = 0; j < nbPictures; ++j) {
             conf.setArrayIndex(j);
             DotlinePicture picture;
             picture.path = conf.value(QStringLiteral("cheminImage")).toString();
             picture.title = conf.value(QStringLiteral("titreImage")).toString();
-            const int nbPoints = conf.beginReadArray(QStringLiteral("points"));
+            const int nbPoints = boundedSize(conf.beginReadArray(QStringLiteral("points")), keys, QStringLiteral("points"));
             for (int k = 0; k < nbPoints; ++k) {
                 conf.setArrayIndex(k);
                 double x = conf.value(QStringLiteral("pointx")).toDouble();

@@ -33,6 +33,11 @@ public:
     // A picture whose path is refused is left out, with a warning in the log.
     static QMap<int, QList<DotlinePicture>> readPictures(QSettings &conf, const QString &unitDir);
 
+    // The number of exercises of the "images" array. A declared size can be any number,
+    // while each entry takes keys of the file: a size beyond the file's key count is
+    // brought down to it, so a broken unit cannot keep a question set-up busy for ever.
+    static int exerciseCount(const QSettings &conf);
+
     // n distinct picture indexes out of 0..total-1 in random order (qrand()); empty when
     // total < n.
     static QList<int> drawOrder(int total, int n);

@@ -759,6 +759,7 @@ private slots:
         QTest::newRow("no settings file") << 0;
         QTest::newRow("exercise without picture") << 1;
         QTest::newRow("nbImagesToShow missing") << 2;
+        QTest::newRow("exercise count far beyond the file") << 3;
     }
     void thinUnitsNeitherCrashNorHang()
     {
@@ -771,6 +772,12 @@ private slots:
                                         {DotlineFixture::picture(QStringLiteral("m.png"), QString(), DotlineFixture::houseDots())}}}, {}, false);
             QSettings conf(unit.confPath(), QSettings::IniFormat);
             conf.remove(QStringLiteral("images/1/nbImagesToShow"));
+        }
+        if (kind == 3) {
+            unit.write({FixtureExercise{QStringLiteral("Vide"), 3, {}}}, {}, false);
+            QSettings conf(unit.confPath(), QSettings::IniFormat);
+            conf.setValue(QStringLiteral("images/size"), 200000000);
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("ramenee de 200000000")));
         }
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("sans image")));
         std::unique_ptr<ExerciceSauts> ex(launch<ExerciceSauts>(unit));

@@ -34,6 +34,38 @@ private slots:
         QCOMPARE(conf.value(QStringLiteral("images/1/titreExercice")).toString(), QStringLiteral("Maisons"));
     }
 
+    void declaredSizesBeyondTheFile_data()
+    {
+        QTest::addColumn<QString>("sizeKey");
+        QTest::newRow("exercises") << QStringLiteral("images/size");
+        QTest::newRow("pictures") << QStringLiteral("images/1/pictures/size");
+        QTest::newRow("dots") << QStringLiteral("images/1/pictures/1/points/size");
+    }
+    void declaredSizesBeyondTheFile()
+    {
+        // A size no editor writes: read whole, this unit would hold up the program for
+        // minutes and fill the memory with empty entries.
+        QFETCH(QString, sizeKey);
+        DotlineFixture unit;
+        unit.write({FixtureExercise{QStringLiteral("Maisons"), 1,
+                                    {DotlineFixture::picture(QStringLiteral("maison.png"), QString(),
+                                                             DotlineFixture::houseDots())}}});
+        QSettings conf(unit.confPath(), QSettings::IniFormat);
+        conf.setValue(sizeKey, 200000000);
+        const int keys = conf.allKeys().size();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("ramenee de 200000000 a %1").arg(keys)));
+        const auto pictures = DotlineUnit::readPictures(conf, unit.path());
+        // What the file really holds is kept.
+        QVERIFY(pictures.size() <= keys);
+        QCOMPARE(pictures.value(0).value(0).points.mid(0, DotlineFixture::houseDots().size()), DotlineFixture::houseDots());
+        QVERIFY(pictures.value(0).size() <= keys);
+        QVERIFY(pictures.value(0).value(0).points.size() <= keys);
+        if (sizeKey == QLatin1String("images/size")) {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("ramenee")));
+            QCOMPARE(DotlineUnit::exerciseCount(conf), keys);
+        }
+    }
+
     void missingFileReadsAsNothing()
     {
         DotlineFixture unit;
