@@ -121,7 +121,11 @@ void ExerciceSauts::placeIntrus(int j, int n, const QFont &police)
     const double haut = m_yImage + r;
     const double droite = m_xImage + m_wImage;
     const double bas = m_yImage + m_hImage;
-    for (qint64 essai = 0; essai < qint64(n) + 1 && !candidats.isEmpty(); ++essai) {
+    // No picture holds more than a few hundred dots; beyond that, attempts only fail, and a
+    // hand-made unit asking millions of them would hold the question for ever.
+    constexpr qint64 kEssaisMax = 1000;
+    const qint64 essais = qMin(qint64(n) + 1, kEssaisMax);
+    for (qint64 essai = 0; essai < essais && !candidats.isEmpty(); ++essai) {
         const double f = DotlineRules::tirage(33) / 100.0 + 0.33;
         const int angle = DotlineRules::tirage(360);
         const qint64 k = DotlineRules::tirage(int(qMin<qint64>(candidats.count(), INT_MAX)));

@@ -348,6 +348,24 @@ private slots:
         QVERIFY(ex->getObxLogs().value(wrongBefore).value(QStringLiteral("answer")).contains(QStringLiteral("Clics Faux : 0")));
     }
 
+    void jumpsWithFarTooManyDistractors()
+    {
+        // Values no editor offers: each attempt to place a distractor is cheap, but millions
+        // of them between every two dots would keep the question from ever showing.
+        DotlineFixture unit;
+        writeUnit(unit, {{QStringLiteral("sauts/1/SautsStartValue"), 1},
+                         {QStringLiteral("sauts/1/SautsStepValue"), 100000000},
+                         {QStringLiteral("sauts/1/SautsAscendingOrder"), true},
+                         {QStringLiteral("sauts/1/SautsNbMiddleValues"), 2000000000}});
+        std::unique_ptr<ExerciceSauts> ex(launch<ExerciceSauts>(unit));
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("presentationExercices")), kWait);
+        button(ex.get(), "suivant")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("Question")), kWait);
+        // The picture still gets distractors, as many as fit.
+        QVERIFY(!ex->obxIntrus().isEmpty());
+        QVERIFY(playQuestion(ex.get()));
+    }
+
     // Help shows the instruction panel for a while; a replayed exercise adds a second
     // pass to the sequence summary.
     void helpReplayAndSequenceSummary()
