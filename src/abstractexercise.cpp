@@ -13,6 +13,7 @@
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsView>
 #include <QKeyEvent>
+#include <QImageReader>
 #include <QPixmap>
 #include <QScrollBar>
 #include <QSignalMapper>
@@ -418,7 +419,15 @@ QPixmap *AbstractExercise::creeImage(QString path, double w, double h)
     if (!path.isEmpty() && QFile::exists(path)) {
         if (m_debug)
             qDebug() << "Le chemin est trouve" << path;
-        pixmap->load(path);
+        // A small file can declare a huge picture; one beyond a photograph's size would only
+        // take the memory (100 million pixels is 400 MB once decoded).
+        constexpr qint64 kPixelsMax = 100000000;
+        const QSize taille = QImageReader(path).size();
+        if (qint64(taille.width()) * taille.height() > kPixelsMax)
+            qWarning().noquote() << QStringLiteral("Image trop grande, laissee de cote : %1 (%2 x %3)")
+                                        .arg(path).arg(taille.width()).arg(taille.height());
+        else
+            pixmap->load(path);
         if (!pixmap->isNull())
             *pixmap = pixmap->scaled(qRound(w), qRound(h), Qt::KeepAspectRatio, Qt::SmoothTransformation);
     } else if (m_debug) {

@@ -348,6 +348,29 @@ private slots:
         QVERIFY(ex->getObxLogs().value(wrongBefore).value(QStringLiteral("answer")).contains(QStringLiteral("Clics Faux : 0")));
     }
 
+    void hugePictureIsLeftOut()
+    {
+        // A few kilobytes of PNG that would take 1.6 GB once decoded.
+        DotlineFixture unit;
+        unit.write({FixtureExercise{QStringLiteral("Immense"), 1,
+                                    {DotlineFixture::picture(QStringLiteral("immense.png"), QStringLiteral("i"), DotlineFixture::houseDots(3))}}});
+        {
+            QImage huge(20000, 20000, QImage::Format_Mono);
+            huge.fill(0);
+            QVERIFY(huge.save(unit.path() + QStringLiteral("/data/immense.png"), "PNG"));
+        }
+        QVERIFY(QFileInfo(unit.path() + QStringLiteral("/data/immense.png")).size() < 4 * 1024 * 1024);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Image trop grande.*20000 x 20000")));
+        std::unique_ptr<ExercicePointeClique> ex(launch<ExercicePointeClique>(unit));
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("presentationExercices")), kWait);
+        button(ex.get(), "suivant")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("Question")), kWait);
+        // The question goes on without its picture, as with a missing one.
+        QVERIFY(ex->obxItemImage());
+        QVERIFY(ex->obxItemImage()->pixmap().isNull());
+        QCOMPARE(ex->obxPastilles().size(), 3);
+    }
+
     void jumpsWithFarTooManyDistractors()
     {
         // Values no editor offers: each attempt to place a distractor is cheap, but millions
