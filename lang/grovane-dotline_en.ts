@@ -4,7 +4,7 @@
 <context>
     <name>AbstractExercise</name>
     <message>
-        <location filename="../src/abstractexercise.cpp" line="+92"/>
+        <location filename="../src/abstractexercise.cpp" line="+96"/>
         <source>Échec</source>
         <translation>Failure</translation>
     </message>
@@ -14,12 +14,12 @@
         <translation>Cannot open the chosen file!</translation>
     </message>
     <message>
-        <location line="+372"/>
+        <location line="+399"/>
         <source>Exercice réalisé</source>
         <translation>Exercise done</translation>
     </message>
     <message>
-        <location line="+212"/>
+        <location line="+224"/>
         <source>Exercice en cours</source>
         <translation>Exercise in progress</translation>
     </message>
@@ -41,7 +41,7 @@
         <translation>Question given up</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+72"/>
         <source>Exercice n°%1</source>
         <translation>Exercise %1</translation>
     </message>
@@ -1137,7 +1137,7 @@ File name:
 <context>
     <name>OmbrixMultiMediaV1</name>
     <message>
-        <location filename="../lib/ombrixmultimediav1/ombrixmultimediav1.cpp" line="+141"/>
+        <location filename="../lib/ombrixmultimediav1/ombrixmultimediav1.cpp" line="+149"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -1153,17 +1153,17 @@ File name:
 <context>
     <name>OmbrixRecorder</name>
     <message>
-        <location filename="../lib/ombrixmultimediav1/ombrixrecordingtake.cpp" line="+88"/>
+        <location filename="../lib/ombrixmultimediav1/ombrixrecordingtake.cpp" line="+130"/>
         <source>Aucun fichier d&apos;enregistrement.</source>
         <translation>No recording file.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+39"/>
         <source>L&apos;enregistrement est vide.</source>
         <translation>The recording is empty.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>Impossible d&apos;écrire %1.</source>
         <translation>Cannot write %1.</translation>
     </message>
@@ -1171,7 +1171,7 @@ File name:
 <context>
     <name>OmbrixSplashScreenV1</name>
     <message>
-        <location filename="../lib/ombrixsplashscreenv1/ombrixsplashscreenv1.cpp" line="+153"/>
+        <location filename="../lib/ombrixsplashscreenv1/ombrixsplashscreenv1.cpp" line="+158"/>
         <source>Authentification</source>
         <translation>Sign in</translation>
     </message>
@@ -1208,13 +1208,13 @@ File name:
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../lib/ombrixlomv1/ombrixlomfrv1.cpp" line="+23"/>
-        <location filename="../lib/ombrixlomv1/ombrixscolomfrv1.cpp" line="+28"/>
+        <location filename="../lib/ombrixlomv1/ombrixlomfrv1.cpp" line="+12"/>
+        <location filename="../lib/ombrixlomv1/ombrixscolomfrv1.cpp" line="+16"/>
         <source>Non renseigné</source>
         <translation>Not given</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>collection</source>
         <translation>collection</translation>
     </message>
@@ -1456,7 +1456,7 @@ File name:
         <translation>master&apos;s degree</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source> a pour prérequis</source>
         <translation> has prerequisite</translation>
     </message>
@@ -2440,7 +2440,7 @@ File name:
         <translation>distribution type</translation>
     </message>
     <message>
-        <location filename="../lib/ombrixsplashscreenv1/ombrixsplashscreenv1.cpp" line="-64"/>
+        <location filename="../lib/ombrixsplashscreenv1/ombrixsplashscreenv1.cpp" line="-66"/>
         <source>Chargement en cours, merci de patienter ... %1%</source>
         <translation>Loading, please wait ... %1%</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>AbstractExercise</name>
     <message>
-        <location filename="../src/abstractexercise.cpp" line="+92"/>
+        <location filename="../src/abstractexercise.cpp" line="+96"/>
         <source>Échec</source>
         <translation type="unfinished"></translation>
     </message>
@@ -14,12 +14,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+372"/>
+        <location line="+399"/>
         <source>Exercice réalisé</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+212"/>
+        <location line="+224"/>
         <source>Exercice en cours</source>
         <translation type="unfinished"></translation>
     </message>
@@ -41,7 +41,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+72"/>
         <source>Exercice n°%1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1133,7 +1133,7 @@ Nom du fichier:
 <context>
     <name>OmbrixMultiMediaV1</name>
     <message>
-        <location filename="../lib/ombrixmultimediav1/ombrixmultimediav1.cpp" line="+141"/>
+        <location filename="../lib/ombrixmultimediav1/ombrixmultimediav1.cpp" line="+149"/>
         <source>Form</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1149,17 +1149,17 @@ Nom du fichier:
 <context>
     <name>OmbrixRecorder</name>
     <message>
-        <location filename="../lib/ombrixmultimediav1/ombrixrecordingtake.cpp" line="+88"/>
+        <location filename="../lib/ombrixmultimediav1/ombrixrecordingtake.cpp" line="+130"/>
         <source>Aucun fichier d&apos;enregistrement.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+39"/>
         <source>L&apos;enregistrement est vide.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>Impossible d&apos;écrire %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1167,7 +1167,7 @@ Nom du fichier:
 <context>
     <name>OmbrixSplashScreenV1</name>
     <message>
-        <location filename="../lib/ombrixsplashscreenv1/ombrixsplashscreenv1.cpp" line="+153"/>
+        <location filename="../lib/ombrixsplashscreenv1/ombrixsplashscreenv1.cpp" line="+158"/>
         <source>Authentification</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1204,13 +1204,13 @@ Nom du fichier:
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../lib/ombrixlomv1/ombrixlomfrv1.cpp" line="+23"/>
-        <location filename="../lib/ombrixlomv1/ombrixscolomfrv1.cpp" line="+28"/>
+        <location filename="../lib/ombrixlomv1/ombrixlomfrv1.cpp" line="+12"/>
+        <location filename="../lib/ombrixlomv1/ombrixscolomfrv1.cpp" line="+16"/>
         <source>Non renseigné</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>collection</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1452,7 +1452,7 @@ Nom du fichier:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source> a pour prérequis</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2436,7 +2436,7 @@ Nom du fichier:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../lib/ombrixsplashscreenv1/ombrixsplashscreenv1.cpp" line="-64"/>
+        <location filename="../lib/ombrixsplashscreenv1/ombrixsplashscreenv1.cpp" line="-66"/>
         <source>Chargement en cours, merci de patienter ... %1%</source>
         <translation type="unfinished"></translation>
     </message>
