@@ -141,6 +141,11 @@ void OmbrixApplicationV1::hidePasswordArguments()
     }
 }
 
+OmbrixApplicationV1 *OmbrixApplicationV1::obxApp()
+{
+    return qobject_cast<OmbrixApplicationV1 *>(QCoreApplication::instance());
+}
+
 OmbrixNetworkAccessManagerV1 *OmbrixApplicationV1::networkAccessManager() { return d->networkAccessManager; }
 OmbrixIdentitesV1 *OmbrixApplicationV1::identities() { return d->identity; }
 QString &OmbrixApplicationV1::longName() { return d->longName; }

@@ -38,6 +38,10 @@ public:
                         QString organisationDomain, QString organisationName, QString unitVersion);
     ~OmbrixApplicationV1() override;
 
+    // The running application object, or nullptr when the process runs another one (a test,
+    // a tool). Modules above this library reach the shared services through it only.
+    static OmbrixApplicationV1 *obxApp();
+
     OmbrixNetworkAccessManagerV1 *networkAccessManager();
     OmbrixIdentitesV1 *identities();
     QString &longName();
