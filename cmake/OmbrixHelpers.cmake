@@ -27,7 +27,10 @@ function(ombrix_add_test name)
   target_link_libraries(${name} PRIVATE Qt5::Test ${T_LIBS})
   target_compile_definitions(${name} PRIVATE
     OMBRIX_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
-    OMBRIX_BINARY_DIR="${CMAKE_BINARY_DIR}")
+    OMBRIX_BINARY_DIR="${CMAKE_BINARY_DIR}"
+    OMBRIX_STANDIN_SCRIPT="${CMAKE_SOURCE_DIR}/tests/standin/standin.py")
+  # The shared stand-in of the online services and its C++ side.
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/standin)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     TIMEOUT ${T_TIMEOUT}

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Local stand-in for the sign-on service, for the tests only.
+"""Local stand-in for the online services (one route per service), for the tests only.
 
-Run as: sso_standin.py -- <test executable> [args...]
+Run as: standin.py -- <test executable> [args...]
 It serves on 127.0.0.1 (a free port), points the program's endpoints at itself
 through the environment, runs the test and returns its exit code. A second server
 on another port (OMBRIX_STANDIN_OTHER_BASE) plays a host that is not a service

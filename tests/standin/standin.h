@@ -5,11 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
-#ifndef OMBRIX_STANDIN_SCRIPT
-#define OMBRIX_STANDIN_SCRIPT OMBRIX_TEST_SOURCE_DIR "/sso_standin.py"
-#endif
-
-// Without a stand-in address, re-run this test under the local sign-on stand-in,
+// Without a stand-in address, re-run this test under the local services stand-in,
 // which sets the endpoint variables before the program's constants are built.
 #define OMBRIX_STANDIN_MAIN(TestClass)                                              \
     int main(int argc, char **argv)                                                 \
