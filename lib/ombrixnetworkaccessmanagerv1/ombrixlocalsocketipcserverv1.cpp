@@ -72,7 +72,11 @@ OmbrixLocalSocketIpcServerV1::OmbrixLocalSocketIpcServerV1(QString name, QObject
 
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (m_server->listen(name)) {
+    // Qt would put its socket in place of an existing one, taking the name from
+    // a live instance: a socket file still there means the name is taken.
+    if (QFile::exists(OmbrixLocalSocketIpcClientV1::obxSocketPath(name))) {
+        OMBRIX_LOG_DEBUG << Q_FUNC_INFO << "name already taken:" << name;
+    } else if (m_server->listen(name)) {
         m_settings.setValue(QLatin1String(nameKey), name);
         m_settings.setValue(QLatin1String(pidKey), QCoreApplication::applicationPid());
         m_settings.sync();
