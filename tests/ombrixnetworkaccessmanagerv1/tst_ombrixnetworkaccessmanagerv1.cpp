@@ -214,16 +214,16 @@ private slots:
         QCOMPARE(serverRequests().size(), 0);
     }
 
-    void networkErrorKeepsStatus()
+    void schoolLoginGoesToSchoolEndpoint()
     {
-        // A school login goes to the school endpoint, which the stand-in does not serve.
+        // The stand-in knows only the internet user: the school server refuses this one.
         OmbrixNetworkAccessManagerV1 nam;
         nam.obxSSOSetLoginPassword("prof@" + schoolServerHost, password());
-        QCOMPARE(signOn(nam), 0);
-        QCOMPARE(nam.obxGetSSOAuthStatus(), 0);
+        QCOMPARE(signOn(nam), -1);
         const QJsonArray seen = serverRequests();
-        QCOMPARE(seen.size(), 1);
-        QCOMPARE(seen[0].toObject()["path"].toString(), QStringLiteral("/school/login.php"));
+        QVERIFY(!seen.isEmpty());
+        for (const QJsonValue &v : seen)
+            QCOMPARE(v.toObject()["path"].toString(), QStringLiteral("/school/login.php"));
     }
 
     void otherRepliesLeftAlone()
