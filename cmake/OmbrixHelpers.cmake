@@ -5,6 +5,21 @@ set(OMBRIX_TEST_RUNTIME_DIR ${CMAKE_BINARY_DIR}/test-runtime)
 file(MAKE_DIRECTORY ${OMBRIX_TEST_RUNTIME_DIR})
 file(CHMOD ${OMBRIX_TEST_RUNTIME_DIR} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 
+# ombrix_add_folders(<glob> [EXCLUDE <folder>...])
+# Adds every folder matching the glob (relative to the current source folder) that holds
+# a CMakeLists.txt.
+function(ombrix_add_folders pattern)
+  cmake_parse_arguments(F "" "" "EXCLUDE" ${ARGN})
+  file(GLOB lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${pattern}/CMakeLists.txt)
+  foreach(excluded ${F_EXCLUDE})
+    list(REMOVE_ITEM lists ${CMAKE_CURRENT_SOURCE_DIR}/${excluded}/CMakeLists.txt)
+  endforeach()
+  foreach(list ${lists})
+    get_filename_component(dir ${list} DIRECTORY)
+    add_subdirectory(${dir})
+  endforeach()
+endfunction()
+
 # ombrix_add_library(<name> SOURCES ... [LIBS ...] [PUBLIC_LIBS ...])
 # A static library whose folder is its public include directory. LIBS are linked
 # privately; PUBLIC_LIBS are the ones its own headers include.
