@@ -51,7 +51,7 @@ public:
     QString obxGetDomaine() const { return m_domaine; }
 
     // Back to the anonymous identity.
-    void obxResetIdentite();
+    Q_INVOKABLE void obxResetIdentite();
     // The map that the account service's update receives.
     QVariantMap obxUpdateMap() const;
     void obxUpdateIdentite();

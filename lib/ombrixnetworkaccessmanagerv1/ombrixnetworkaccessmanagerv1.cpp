@@ -1,13 +1,12 @@
 #include "ombrixnetworkaccessmanagerv1.h"
 
-#include "maiaobject.h"
 #include "ombrixconstantsv1.h"
-#include "ombrixidentitesv1.h"
 #include "ombrixlocalsocketipcclientv1.h"
 #include "ombrixlocalsocketipcserverv1.h"
 #include "ombrixloggerv1.h"
 #include "ombrixnetworktests.h"
 #include "ombrixsitesettingsv1.h"
+#include "ombrixssoanswerv1.h"
 
 #include <algorithm>
 
@@ -76,26 +75,6 @@ QUrl exerciseLogsEndpoint()
     return QUrl(QString::fromLatin1(defaultExerciseLogsEndpoint));
 }
 
-bool isLoopback(const QUrl &url)
-{
-    return QHostAddress(url.host()).isLoopback()
-            || url.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0;
-}
-
-bool isSchoolEndpoint(const QUrl &url)
-{
-    return sameOrigin(url, QUrl(schoolServerXmlEndpoint)) || sameOrigin(url, QUrl(schoolServerFilesEndpoint));
-}
-
-// Credentials travel over HTTPS; plain HTTP only to the school server, which the
-// installation serves on the school's own network, and to this machine.
-bool credentialsMayGoTo(const QUrl &url)
-{
-    const QString scheme = url.scheme().toLower();
-    return scheme == QLatin1String("https")
-            || (scheme == QLatin1String("http") && (isSchoolEndpoint(url) || isLoopback(url)));
-}
-
 QList<QUrl> trustedServices()
 {
     QList<QUrl> services;
@@ -123,8 +102,6 @@ QList<QUrl> trustedServices()
 
 bool OmbrixNetworkAccessManagerV1::obxIsTrustedService(const QUrl &url)
 {
-    if (!credentialsMayGoTo(url))
-        return false;
     const QList<QUrl> services = trustedServices();
     for (const QUrl &service : services) {
         if (sameOrigin(url, service))
@@ -178,7 +155,6 @@ OmbrixNetworkAccessManagerV1::~OmbrixNetworkAccessManagerV1()
     delete m_ipcServer;
     delete m_ipcClient;
     delete m_networkTests;
-    delete m_signOnRequest.data();
 }
 
 bool OmbrixNetworkAccessManagerV1::isTool() const
@@ -346,14 +322,10 @@ void OmbrixNetworkAccessManagerV1::obxSSOLogin()
     // The credentials are only ever given as the answer to the server's challenge.
     const QNetworkRequest request = ssoRequest(m_login, QStringLiteral("login.php"));
     m_authAnswered = false;
-    // Each request object deletes itself once it has read its answer.
-    m_signOnRequest = new MaiaObject(this);
-    const QByteArray body = m_signOnRequest->prepareCall(QStringLiteral("ombrix.sso.login"), QVariantList()).toUtf8();
     m_sendingSignOn = true;
-    QNetworkReply *reply = post(request, body);
+    QNetworkReply *reply = post(request, OmbrixSSOAnswerV1::methodCall(QStringLiteral("ombrix.sso.login")));
     m_sendingSignOn = false;
     reply->setObjectName(QStringLiteral("ssoLogin"));
-    reply->setProperty("obxSignOnRequest", QVariant::fromValue<QObject *>(m_signOnRequest.data()));
     connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
         if (received > maximumSignOnAnswer)
             reply->abort();
@@ -373,8 +345,8 @@ void OmbrixNetworkAccessManagerV1::obxSSOLogout()
         return;
     const QNetworkRequest request = ssoRequest(m_login, QStringLiteral("logout.php"));
     obxSSOReset();
-    if (OmbrixIdentitesV1 *ident = identity())
-        ident->obxResetIdentite();
+    if (QObject *ident = identity())
+        QMetaObject::invokeMethod(ident, "obxResetIdentite", Qt::DirectConnection);
     m_ssoAuthStatus = -1;
     m_cacheHoldsEndedSession = true;
     // The sign-off carries no credentials, not even cached ones.
@@ -420,13 +392,30 @@ void OmbrixNetworkAccessManagerV1::clearAccessCacheWhenIdle()
     }
 }
 
-OmbrixIdentitesV1 *OmbrixNetworkAccessManagerV1::identity() const
+static QPointer<OmbrixNetworkAccessManagerV1> &sharedManager()
 {
-    // The identity is a direct child of the application object, beside this manager.
-    QCoreApplication *app = QCoreApplication::instance();
-    if (!app)
-        return nullptr;
-    return app->findChild<OmbrixIdentitesV1 *>(QString(), Qt::FindDirectChildrenOnly);
+    static QPointer<OmbrixNetworkAccessManagerV1> manager;
+    return manager;
+}
+
+OmbrixNetworkAccessManagerV1 *OmbrixNetworkAccessManagerV1::shared()
+{
+    return sharedManager().data();
+}
+
+void OmbrixNetworkAccessManagerV1::setShared(OmbrixNetworkAccessManagerV1 *manager)
+{
+    sharedManager() = manager;
+}
+
+void OmbrixNetworkAccessManagerV1::setIdentity(QObject *identity)
+{
+    m_identity = identity;
+}
+
+QObject *OmbrixNetworkAccessManagerV1::identity() const
+{
+    return m_identity.data();
 }
 
 void OmbrixNetworkAccessManagerV1::slotSSOAuth(QNetworkReply *networkReply, QAuthenticator *authenticator)
@@ -481,28 +470,21 @@ void OmbrixNetworkAccessManagerV1::slotFinishedReplies(QNetworkReply *reply)
 void OmbrixNetworkAccessManagerV1::slotFinishedSSOReplies(QNetworkReply *reply)
 {
     const QNetworkReply::NetworkError code = reply->error();
-    QPointer<MaiaObject> request = qobject_cast<MaiaObject *>(reply->property("obxSignOnRequest").value<QObject *>());
     if (code == QNetworkReply::NoError) {
         QByteArray body = reply->readAll();
         const int nul = body.indexOf('\0');
         if (nul >= 0)
             body.truncate(nul);
-        if (!request)
-            request = new MaiaObject(this);
         // Only a methodResponse signs on: a fault, or any other document, is a refusal.
-        bool accepted = false;
+        QVariant answer;
         QString faultText;
-        connect(request.data(), &MaiaObject::aresponse, this, [this, &accepted](QVariant &, QNetworkReply *) {
-            accepted = true;
-            m_ssoAuthStatus = 1;
-        });
-        if (OmbrixIdentitesV1 *ident = identity())
-            connect(request.data(), &MaiaObject::aresponse, ident, &OmbrixIdentitesV1::slotSetFromNetworkReply);
-        connect(request.data(), &MaiaObject::fault, this, [&faultText](int faultCode, const QString &text, QNetworkReply *) {
-            faultText = QStringLiteral("%1 %2").arg(faultCode).arg(text.left(120));
-        });
-        request->parseResponse(QString::fromUtf8(body), reply);
+        const bool accepted = OmbrixSSOAnswerV1::readMethodResponse(body, &answer, &faultText);
         if (accepted) {
+            m_ssoAuthStatus = 1;
+            // Filled before anyone hears of the new status.
+            if (QObject *ident = identity())
+                QMetaObject::invokeMethod(ident, "slotSetFromNetworkReply", Qt::DirectConnection,
+                                          Q_ARG(QVariant &, answer), Q_ARG(QNetworkReply *, reply));
             m_lastError.clear();
             shareCredentials();
             if (qstrlen(m_successSlot) > 0) {
@@ -515,8 +497,6 @@ void OmbrixNetworkAccessManagerV1::slotFinishedSSOReplies(QNetworkReply *reply)
             signOnRefused(tr("Le service d'authentification a refusé la connexion."));
         }
     } else {
-        if (request)
-            request->deleteLater();
         QString why;
         if (code == QNetworkReply::OperationCanceledError || code == QNetworkReply::AuthenticationRequiredError)
             why = tr("Identifiant ou mot de passe incorrect.");

@@ -9,9 +9,7 @@
 #include <QString>
 #include <QUrl>
 
-class MaiaObject;
 class QAuthenticator;
-class OmbrixIdentitesV1;
 class OmbrixLocalSocketIpcClientV1;
 class OmbrixLocalSocketIpcServerV1;
 class OmbrixNetworkTests;
@@ -24,6 +22,16 @@ class OmbrixNetworkAccessManagerV1 : public QNetworkAccessManager
 public:
     explicit OmbrixNetworkAccessManagerV1(QObject *parent = nullptr);
     ~OmbrixNetworkAccessManagerV1() override;
+
+    // The manager that the libraries below the application send through (the XML-RPC
+    // client); its owner sets it. Null when none was set or it was deleted.
+    static OmbrixNetworkAccessManagerV1 *shared();
+    static void setShared(OmbrixNetworkAccessManagerV1 *manager);
+
+    // The identity (an OmbrixIdentitesV1) filled by an accepted sign-on and reset by a
+    // sign-off; handed in by its owner, never owned. Reached through its slots only,
+    // since the identity's own network part stands on this manager.
+    void setIdentity(QObject *identity);
 
     // Stores the credentials of the next sign-on; the status becomes 0.
     void obxSSOSetLoginPassword(QString login, QString password);
@@ -92,10 +100,10 @@ private:
     bool isTool() const;
     void showSSOPopup();
     QNetworkRequest ssoRequest(const QString &login, const QString &script) const;
-    OmbrixIdentitesV1 *identity() const;
+    QObject *identity() const;
     void clearAccessCacheWhenIdle();
 
-    QPointer<MaiaObject> m_signOnRequest;
+    QPointer<QObject> m_identity;
     bool m_authAnswered = false;
     int m_ssoAuthStatus = -1;
     QStringList m_allowedHosts;
