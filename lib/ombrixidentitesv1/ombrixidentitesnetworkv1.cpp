@@ -101,7 +101,7 @@ void OmbrixIdentitesNetworkV1::rpcUpdated(QVariant &v, QNetworkReply *reply)
 
 QUrl OmbrixIdentitesNetworkV1::obxLogsUrl()
 {
-    QUrl url(OmbrixSiteSettingsV1::value("OMBRIX_ACTIVITY_LOGS_URL", "https://journal.nubrant.example/"));
+    QUrl url(OmbrixSiteSettingsV1::activityLogsEndpoint());
     url.setPath(QStringLiteral("/export_logs.php"));
     if (QCoreApplication::applicationName() != QLatin1String("ombrix-quendis")) {
         QUrlQuery query;

@@ -28,6 +28,8 @@ static void initNetworkAccessManagerResources()
 
 // Set on a reply once its first authentication challenge has been answered.
 static const char authAnsweredProperty[] = "obxAuthAnswered";
+// Set on a reply aborted because the service challenged the credentials again.
+static const char refusedProperty[] = "obxCredentialsRefused";
 
 namespace {
 
@@ -82,7 +84,7 @@ QList<QUrl> trustedServices()
     for (const QString &endpoint : endpoints)
         services << QUrl(endpoint);
     services << exerciseLogsEndpoint();
-    services << QUrl(OmbrixSiteSettingsV1::value("OMBRIX_ACTIVITY_LOGS_URL", "https://journal.nubrant.example/"));
+
     // A bare "host[:port]" means HTTPS: plain HTTP has to be written out.
     const QStringList extra = OmbrixSiteSettingsV1::trustedHosts().split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (const QString &entry : extra) {
@@ -198,7 +200,7 @@ void OmbrixNetworkAccessManagerV1::obxAddCertificates()
             wanted << certificate;
     }
     // An installation's own CA (a school proxy, the tests' local one).
-    const QString extra = OmbrixSiteSettingsV1::value("OMBRIX_EXTRA_CA_FILE", "");
+    const QString extra = OmbrixSiteSettingsV1::extraCaFile();
     if (!extra.isEmpty()) {
         QFile file(extra);
         if (file.open(QIODevice::ReadOnly) && file.size() <= maximumCaFileSize) {
@@ -436,6 +438,7 @@ void OmbrixNetworkAccessManagerV1::slotSSOAuth(QNetworkReply *networkReply, QAut
     }
     if (networkReply->property(authAnsweredProperty).toBool()) {
         // Second challenge on the same request: the credentials were refused.
+        networkReply->setProperty(refusedProperty, true);
         networkReply->abort();
         return;
     }
@@ -498,9 +501,11 @@ void OmbrixNetworkAccessManagerV1::slotFinishedSSOReplies(QNetworkReply *reply)
         }
     } else {
         QString why;
-        if (code == QNetworkReply::OperationCanceledError || code == QNetworkReply::AuthenticationRequiredError)
+        const bool refused = code == QNetworkReply::AuthenticationRequiredError
+                || (code == QNetworkReply::OperationCanceledError && reply->property(refusedProperty).toBool());
+        if (refused)
             why = tr("Identifiant ou mot de passe incorrect.");
-        else if (code == QNetworkReply::TimeoutError)
+        else if (code == QNetworkReply::TimeoutError || code == QNetworkReply::OperationCanceledError)
             why = tr("Le service d'authentification ne répond pas.");
         else if (code == QNetworkReply::SslHandshakeFailedError)
             why = tr("La connexion sécurisée au service d'authentification a échoué.");

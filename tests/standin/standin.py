@@ -29,6 +29,7 @@ lock = threading.Lock()
 # --- sign-on faults and the identity services -------------------------------
 # GET /__set?name=value switches a behaviour until /__clear:
 #   signon=fault|notxmlrpc|drop|silent   what login.php does once credentials are right
+#                                        (or a path marker "-faultsignon", "-silentsignon"...)
 #   delay=<ms>                           wait before answering login.php
 #   exportlogs=pdf|html|error|notpdf     what export_logs.php serves
 faults = {}
@@ -68,6 +69,10 @@ def sso_answer(handler, body):
     if delay:
         time.sleep(int(delay) / 1000.0)
     mode = fault("signon")
+    marker = handler.path.split("/")[1]
+    for name in ("fault", "notxmlrpc", "drop", "silent"):
+        if f"-{name}signon" in marker:
+            mode = name
     if b"<methodName>ombrix.sso.updateLogin</methodName>" in body:
         import re
         m = re.search(rb"<name>nom</name>\s*<value>(?:<string>)?([^<]*)", body)
