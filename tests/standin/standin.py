@@ -74,9 +74,9 @@ def sso_answer(handler, body):
         if f"-{name}signon" in marker:
             mode = name
     if b"<methodName>ombrix.sso.updateLogin</methodName>" in body:
-        import re
-        m = re.search(rb"<name>nom</name>\s*<value>(?:<string>)?([^<]*)", body)
-        nom = m.group(1).decode("utf-8") if m else ""
+        import xmlrpc.client
+        params, _ = xmlrpc.client.loads(body.decode("utf-8"))
+        nom = params[0].get("nom", "") if params and isinstance(params[0], dict) else ""
         handler._send(200, MESSAGE.format("mis à jour : " + nom).encode("utf-8"))
         return
     if mode == "fault":
