@@ -55,8 +55,8 @@ function(ombrix_add_test name)
     OMBRIX_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
     OMBRIX_BINARY_DIR="${CMAKE_BINARY_DIR}"
     OMBRIX_STANDIN_SCRIPT="${CMAKE_SOURCE_DIR}/tests/standin/standin.py")
-  # The shared stand-in of the online services and its C++ side.
-  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/standin)
+  # The shared stand-in of the online services and its C++ side; small shared test helpers.
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/standin ${CMAKE_SOURCE_DIR}/tests/common)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     TIMEOUT ${T_TIMEOUT}

@@ -5,6 +5,8 @@
 #include "ombrixnetworkaccessmanagerv1.h"
 #include "pythonpeer.h"
 
+#include "logcapture.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QNetworkProxy>
@@ -365,10 +367,11 @@ void TestMaiaXmlRpcClient::unconvertibleArgumentIsNotSent()
     CannedServer peer(CannedServer::http(response("<value><int>5</int></value>")));
     MaiaXmlRpcClient client(peer.url());
     Receiver receiver;
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("Failed to marshal unknown variant type")));
+    LogCapture log(OmbrixLoggingV1::LevelDebug);
     QNetworkReply *reply = client.call(QStringLiteral("m"), {1, QVariant(qint64(7)), QStringLiteral("x")}, &receiver,
                                        SLOT(rpcAnswer(QVariant&,QNetworkReply*)), &receiver,
                                        SLOT(rpcFault(int,QString)));
+    QVERIFY(log.contains(QStringLiteral("Failed to marshal unknown variant type")));
     QVERIFY(!reply);
     QCOMPARE(receiver.count(), 0);  // never from inside call()
     QTRY_COMPARE_WITH_TIMEOUT(receiver.count(), 1, 15000);
