@@ -377,7 +377,8 @@ void TestMaiaXmlRpcClient::unconvertibleArgumentIsNotSent()
     QTRY_COMPARE_WITH_TIMEOUT(receiver.count(), 1, 15000);
     QCOMPARE(receiver.codes.value(0), -32602);
     QVERIFY2(receiver.texts.value(0).contains(QLatin1String("argument 2")), qPrintable(receiver.texts.value(0)));
-    QTest::qWait(50);
+    // Nothing is sent later either.
+    QTest::qWait(250);
     QVERIFY(peer.requests.isEmpty());
 }
 
@@ -404,7 +405,8 @@ void TestMaiaXmlRpcClient::clientsOnlyHandleTheirOwnReplies()
 
     QTRY_VERIFY_WITH_TIMEOUT(firstReceiver.count() == 5 && secondReceiver.count() == 5 && ownFinished.count() == 1,
                              20000);
-    QTest::qWait(50);
+    // And no answer arrives twice or at the wrong client afterwards.
+    QTest::qWait(250);
     QCOMPARE(firstReceiver.count(), 5);
     QCOMPARE(secondReceiver.count(), 5);
     for (const QVariant &value : qAsConst(firstReceiver.values))
