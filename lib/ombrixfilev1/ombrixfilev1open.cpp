@@ -24,6 +24,17 @@ bool isUnsafeName(const QString &name)
     return parts.contains(QStringLiteral(".."));
 }
 
+// A NUL cuts the name the file system sees short of the listed one; other control
+// characters have no place in a unit's file names either.
+bool hasControlCharacter(const QString &name)
+{
+    for (const QChar c : name) {
+        if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() < 0xA0))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool OmbrixFileV1::obxFileOpen(QString fileName, QString type)
@@ -70,9 +81,12 @@ bool OmbrixFileV1::testRead(QString fileName, QDir folder, QString type)
     m_fileName = fileName;
     m_fileList = files;
     m_version = QStringLiteral("1.0");
-    // A fresh record, so that nothing of the previous unit leaks into this one.
-    m_lom = QSharedPointer<OmbrixLOMV1>(new OmbrixSCOLOMFrV1(), &QObject::deleteLater);
-    resetMetadataTexts();
+    // A package with its own metadata gets a fresh record, so that nothing of the previous
+    // unit leaks into it; one without keeps the record and texts it had.
+    if (reservedSeen.contains(QStringLiteral("lom.xml"))) {
+        m_lom = QSharedPointer<OmbrixLOMV1>(new OmbrixSCOLOMFrV1(), &QObject::deleteLater);
+        resetMetadataTexts();
+    }
 
     for (const QString &name : qAsConst(reservedSeen))
         readReservedEntry(name, newFolder + QLatin1Char('/') + name);
@@ -112,6 +126,11 @@ bool OmbrixFileV1::unpackInto(const QString &fileName, const QString &folder, QS
         const QString name = info.name;
         if (info.isSymbolicLink()) {
             m_lastError = tr("L'archive contient un lien symbolique refusé : %1").arg(name);
+            return false;
+        }
+        if (hasControlCharacter(name)) {
+            m_lastError = tr("L'archive contient un nom de fichier invalide : %1")
+                              .arg(QString(name).replace(QChar(0), QStringLiteral("\\0")));
             return false;
         }
         if (name.isEmpty() || isUnsafeName(name)) {

@@ -421,6 +421,9 @@ void TestUnitOpen::craftedArchives_data()
     QTest::newRow("duplicate names") << QStringLiteral("duplicate.zip") << false;
     QTest::newRow("truncated") << QStringLiteral("truncated.zip") << false;
     QTest::newRow("bad crc") << QStringLiteral("badcrc.zip") << false;
+    QTest::newRow("NUL in a name") << QStringLiteral("nul-name.zip") << false;
+    QTest::newRow("control character in a name") << QStringLiteral("control-name.zip") << false;
+    QTest::newRow("line break in a name") << QStringLiteral("newline-name.zip") << false;
 }
 
 void TestUnitOpen::craftedArchives()
@@ -509,16 +512,30 @@ void TestUnitOpen::secondOpenStartsFresh()
     const QString first = unit.obxFileGetUnitDirectory()->absolutePath();
     const QSharedPointer<OmbrixLOMV1> firstRecord = unit.obxFileGetLOM();
 
-    QVERIFY(unit.obxFileOpen(fixture(QStringLiteral("good.zip"))));
+    // A unit with its own metadata gets a record of its own.
+    QVERIFY(unit.obxFileOpen(fixture(QStringLiteral("independent.obx"))));
     QVERIFY(!QFileInfo::exists(first));
     QVERIFY(unit.obxFileGetLOM() != firstRecord);
-    QCOMPARE(unit.obxFileGetLOM()->obxLOMgetGeneralTitle(QStringLiteral("fre")), QString());
-    QCOMPARE(unit.obxFileGetTitle(), QString());
-    QCOMPARE(unit.obxFileGetCreator(), QString());
-    QCOMPARE(unit.obxFileGetURI(), QString());
-    QCOMPARE(unit.obxFileGetVersion(), QStringLiteral("1.0"));
+    QCOMPARE(unit.obxFileGetTitle(), QStringLiteral("Le chat"));
+    QCOMPARE(unit.obxFileGetVersion(), QStringLiteral("2.0"));
     // A holder of the first record keeps it intact.
     QCOMPARE(firstRecord->obxLOMgetGeneralTitle(QStringLiteral("fre")), QStringLiteral("Le chat"));
+    const QString second = unit.obxFileGetUnitDirectory()->absolutePath();
+    const QSharedPointer<OmbrixLOMV1> secondRecord = unit.obxFileGetLOM();
+
+    // Without "lom.xml" the record and its texts stay; files and version start afresh.
+    QVERIFY(unit.obxFileOpen(fixture(QStringLiteral("good.zip"))));
+    QVERIFY(!QFileInfo::exists(second));
+    QCOMPARE(unit.obxFileGetLOM(), secondRecord);
+    QCOMPARE(unit.obxFileGetLOM()->obxLOMgetGeneralTitle(QStringLiteral("fre")), QStringLiteral("Le chat"));
+    QCOMPARE(unit.obxFileGetTitle(), QStringLiteral("Le chat"));
+    QCOMPARE(unit.obxFileGetLanguage(), QStringLiteral("fre"));
+    QCOMPARE(unit.obxFileGetCreator(), QStringLiteral("Marie Curie"));
+    QCOMPARE(unit.obxFileGetKeywords(), QStringLiteral("chat,points"));
+    QCOMPARE(unit.obxFileGetURI(), QStringLiteral("https://mediatheque.example.org/r/42"));
+    QCOMPARE(unit.obxFileGetVersion(), QStringLiteral("1.0"));
+    const QString dir = unit.obxFileGetUnitDirectory()->absolutePath();
+    QCOMPARE(unit.obxFileGetFileList(true).first(), dir + QStringLiteral("/a.txt"));
 }
 
 void TestUnitOpen::deeplyNestedMetadata()

@@ -110,6 +110,12 @@ def crafted(out, outside):
     # Metadata nested deep enough to overflow a naive DOM parser.
     plain_zip(out + "/deep-lom.zip", [("lom.xml", b"<lom:lom>" + b"<a>" * 100000 + b"</a>" * 100000 + b"</lom:lom>"),
                                       ("ok.txt", b"fine")])
+    # Python's writer cuts names at a NUL: write a marker and patch it in.
+    plain_zip(out + "/nul-name.zip", [("data/a.txt#hidden.png", b"hidden"), ("ok.txt", b"fine")])
+    data = open(out + "/nul-name.zip", "rb").read()
+    open(out + "/nul-name.zip", "wb").write(data.replace(b"data/a.txt#hidden.png", b"data/a.txt\0hidden.png"))
+    plain_zip(out + "/control-name.zip", [("ok.txt", b"fine"), ("a\x01b.txt", b"odd")])
+    plain_zip(out + "/newline-name.zip", [("ok.txt", b"fine"), ("a\nb.txt", b"odd")])
     plain_zip(out + "/many.zip", [("f%03d.txt" % i, b"x") for i in range(50)])
 
 
