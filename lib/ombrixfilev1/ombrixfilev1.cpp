@@ -5,6 +5,8 @@
 
 #include <ombrixscolomfrv1.h>
 
+#include <quazip.h>
+
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QFile>
@@ -305,4 +307,32 @@ QString OmbrixFileV1::obxFileDebugText() const
 void OmbrixFileV1::showFailure(const QString &title, const QString &text)
 {
     OmbrixFileV1Messages::show(title, text);
+}
+
+QString OmbrixFileV1::writeFailureText(int error, const QFileDevice &device)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return tr("le disque est plein");
+    case EFBIG:
+        return tr("le fichier dépasse la taille permise sur ce disque (%1)").arg(qt_error_string(error));
+    case 0:
+        return device.errorString();
+    default:
+        return qt_error_string(error);
+    }
+}
+
+bool OmbrixFileV1::archiveIsComplete(const QString &path, int entries)
+{
+    QuaZip zip(path);
+    if (!zip.open(QuaZip::mdUnzip) || zip.getEntriesCount() != entries)
+        return false;
+    int walked = 0;
+    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile())
+        ++walked;
+    const bool complete = zip.getZipError() == UNZ_OK && walked == entries;
+    zip.close();
+    return complete;
 }
