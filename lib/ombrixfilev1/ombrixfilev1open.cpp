@@ -11,7 +11,8 @@
 #include <QFile>
 #include <QSet>
 
-#include <memory>
+#include <cerrno>
+#include <limits>
 
 namespace {
 
@@ -96,11 +97,36 @@ bool OmbrixFileV1::testRead(QString fileName, QDir folder, QString type)
     return true;
 }
 
+namespace {
+
+// The archive's bytes as they are really read, whatever its headers declare.
+class CountingFile : public QFile
+{
+public:
+    using QFile::QFile;
+    qint64 bytesRead() const { return m_read; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 n = QFile::readData(data, maxSize);
+        if (n > 0)
+            m_read += n;
+        return n;
+    }
+
+private:
+    qint64 m_read = 0;
+};
+
+} // namespace
+
 bool OmbrixFileV1::unpackInto(const QString &fileName, const QString &folder, QStringList *files,
                               QStringList *reservedSeen)
 {
     const UnpackLimits limits = obxFileUnpackLimits();
-    QuaZip zip(fileName);
+    CountingFile archive(fileName);
+    QuaZip zip(&archive);
     if (!zip.open(QuaZip::mdUnzip)) {
         m_lastError = tr("%1 n'est pas une archive lisible (erreur %2).").arg(fileName).arg(zip.getZipError());
         return false;
@@ -109,12 +135,26 @@ bool OmbrixFileV1::unpackInto(const QString &fileName, const QString &folder, QS
         m_lastError = tr("L'archive %1 contient trop de fichiers (%2).").arg(fileName).arg(zip.getEntriesCount());
         return false;
     }
+    // The whole unpacked size is held to the archive's real size, so that many entries
+    // each under the ratio floor, or headers that lie, cannot fill the disk.
+    const qint64 archiveSize = QFileInfo(fileName).size();
+    const qint64 byRatio = archiveSize > std::numeric_limits<qint64>::max() / limits.maxRatio
+                             ? std::numeric_limits<qint64>::max()
+                             : archiveSize * limits.maxRatio;
+    const qint64 budget = qMin(limits.maxTotalSize, qMax(limits.ratioFloor, byRatio));
+    auto overBudget = [&]() {
+        m_lastError = tr("L'archive %1 dépasse la taille permise.").arg(fileName);
+        return false;
+    };
 
     const QDir root(folder);
     QSet<QString> seen;
+    QSet<QString> madeFolders;
     qint64 total = 0;
     const qint64 chunkSize = 256 * 1024;
-    std::unique_ptr<char[]> buffer(new char[chunkSize]);
+    if (m_copyBuffer.size() < chunkSize)
+        m_copyBuffer.resize(chunkSize);
+    char *buffer = m_copyBuffer.data();
 
     for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
         QuaZipFileInfo64 info;
@@ -149,67 +189,73 @@ bool OmbrixFileV1::unpackInto(const QString &fileName, const QString &folder, QS
         const QString target = folder + QLatin1Char('/') + name;
         files->append(target);
 
-        if (name.endsWith(QLatin1Char('/'))) {
-            if (!root.mkpath(name)) {
-                m_lastError = tr("Impossible de créer le dossier %1.").arg(target);
-                return false;
+        const bool isFolder = name.endsWith(QLatin1Char('/'));
+        const int slash = isFolder ? name.size() - 1 : name.lastIndexOf(QLatin1Char('/'));
+        if (slash > 0) {
+            const QString parent = name.left(slash);
+            if (!madeFolders.contains(parent)) {
+                if (!root.mkpath(parent)) {
+                    m_lastError = tr("Impossible de créer le dossier de %1.").arg(target);
+                    return false;
+                }
+                madeFolders.insert(parent);
             }
+        }
+        if (isFolder)
             continue;
-        }
-        const int slash = name.lastIndexOf(QLatin1Char('/'));
-        if (slash > 0 && !root.mkpath(name.left(slash))) {
-            m_lastError = tr("Impossible de créer le dossier de %1.").arg(target);
-            return false;
-        }
-        if (info.uncompressedSize > quint64(limits.maxTotalSize - total)) {
-            m_lastError = tr("L'archive %1 dépasse la taille permise.").arg(fileName);
-            return false;
-        }
+        if (info.uncompressedSize > quint64(budget - total))
+            return overBudget();
 
         QuaZipFile entry(&zip);
+        const qint64 readBefore = archive.bytesRead();
         if (!entry.open(QIODevice::ReadOnly)) {
             m_lastError = tr("Impossible de lire l'entrée %1 (erreur %2).").arg(name).arg(entry.getZipError());
             return false;
         }
+        // Unbuffered: a write that fails says why at once (a full disk, not "Unknown error").
         QFile out(target);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
             m_lastError = tr("Impossible d'écrire le fichier %1 : %2").arg(target, out.errorString());
             return false;
         }
+        auto writeFailed = [&](int error) {
+            m_lastError = tr("Impossible d'écrire le fichier %1 : %2").arg(target, writeFailureText(error, out));
+            return false;
+        };
         qint64 written = 0;
-        const qint64 packed = qMax<qint64>(qint64(info.compressedSize), 1);
         for (;;) {
-            const qint64 n = entry.read(buffer.get(), chunkSize);
+            const qint64 n = entry.read(buffer, chunkSize);
             if (n < 0) {
                 m_lastError = tr("L'entrée %1 est endommagée (erreur %2).").arg(name).arg(entry.getZipError());
                 return false;
             }
             if (n == 0)
                 break;
+            if (n > budget - total)
+                return overBudget();
             written += n;
             total += n;
-            if (total > limits.maxTotalSize) {
-                m_lastError = tr("L'archive %1 dépasse la taille permise.").arg(fileName);
-                return false;
-            }
+            // Against the bytes really read for this entry, not its declared size.
+            const qint64 packed = qMax<qint64>(archive.bytesRead() - readBefore, 1);
             if (written > limits.ratioFloor && written / packed > limits.maxRatio) {
                 m_lastError = tr("L'entrée %1 est anormalement compressée.").arg(name);
                 return false;
             }
-            if (out.write(buffer.get(), n) != n) {
-                m_lastError = tr("Impossible d'écrire le fichier %1 : %2").arg(target, out.errorString());
-                return false;
-            }
+            errno = 0;
+            if (out.write(buffer, n) != n)
+                return writeFailed(errno);
         }
         entry.close();
         if (entry.getZipError() != UNZ_OK) {
             m_lastError = tr("L'entrée %1 est endommagée (erreur %2).").arg(name).arg(entry.getZipError());
             return false;
         }
-        if (!out.flush() || (out.close(), out.error() != QFileDevice::NoError)) {
-            m_lastError = tr("Impossible d'écrire le fichier %1 : %2").arg(target, out.errorString());
-            return false;
-        }
+        errno = 0;
+        if (!out.flush())
+            return writeFailed(errno);
+        out.close();
+        if (out.error() != QFileDevice::NoError)
+            return writeFailed(errno);
         if (m_reservedNames.contains(name))
             reservedSeen->append(name);
     }

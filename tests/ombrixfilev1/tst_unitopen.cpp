@@ -45,6 +45,7 @@ private slots:
     void secondOpenStartsFresh();
     void deeplyNestedMetadata();
     void unwritableEntryFails();
+    void fullDiskNamesTheCause();
 
 private:
     QString fixture(const QString &name) const { return m_fixtures + QLatin1Char('/') + name; }
@@ -473,6 +474,9 @@ void TestUnitOpen::caps_data()
     QTest::newRow("zip bomb over the size cap") << QStringLiteral("bomb.zip") << qint64(5 * 1024 * 1024) << d.maxEntries << qint64(0);
     QTest::newRow("zip bomb over the ratio cap") << QStringLiteral("bomb.zip") << d.maxTotalSize << d.maxEntries << qint64(100);
     QTest::newRow("too many entries") << QStringLiteral("many.zip") << d.maxTotalSize << 10 << qint64(0);
+    // Only the bytes really read count: declared sizes lie, small entries add up.
+    QTest::newRow("declared compressed size lies") << QStringLiteral("lying-size.zip") << d.maxTotalSize << d.maxEntries << qint64(100);
+    QTest::newRow("many entries under the ratio floor") << QStringLiteral("many-small-bombs.zip") << d.maxTotalSize << d.maxEntries << qint64(100);
 }
 
 void TestUnitOpen::caps()
@@ -569,6 +573,19 @@ void TestUnitOpen::unwritableEntryFails()
     const QStringList before = tempFolders();
     QVERIFY(!unit.obxFileOpen(path));
     QVERIFY(unit.obxFileLastError().contains(QStringLiteral("a/b")));
+    QCOMPARE(tempFolders(), before);
+}
+
+void TestUnitOpen::fullDiskNamesTheCause()
+{
+    OmbrixFileV1 unit;
+    const QStringList before = tempFolders();
+    // "a.txt" holds 6000 bytes: its write fails past the limit, like on a full disk.
+    const bool opened = withFileSizeLimit(4096, [&] { return unit.obxFileOpen(fixture(QStringLiteral("good.zip"))); });
+    QVERIFY(!opened);
+    const QString error = unit.obxFileLastError();
+    QVERIFY2(error.contains(QStringLiteral("a.txt")) && error.contains(QStringLiteral("taille")), qPrintable(error));
+    QVERIFY2(!error.contains(QStringLiteral("Unknown error")), qPrintable(error));
     QCOMPARE(tempFolders(), before);
 }
 
