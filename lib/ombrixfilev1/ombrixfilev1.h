@@ -35,6 +35,9 @@ public:
         qint64 maxRatio = 200;
         qint64 ratioFloor = 1024 * 1024;
     };
+    // Pictures declaring more pixels are never decoded (100 million pixels is 400 MB).
+    static constexpr qint64 kMaxPicturePixels = 100000000;
+
     static UnpackLimits obxFileUnpackLimits();
     static void obxFileSetUnpackLimits(const UnpackLimits &limits);
 

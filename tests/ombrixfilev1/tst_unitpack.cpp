@@ -285,6 +285,8 @@ void TestUnitPack::thumbnail_data()
     // 50 x 80 scales to 77 x 124.
     QTest::newRow("tall picture") << "data/b.png" << QRect(25, 2, 77, 124);
     QTest::newRow("settings first") << "conf/module.conf" << QRect();
+    // A small file declaring a picture beyond the exercises' bound is not decoded.
+    QTest::newRow("picture over the pixel bound") << "data/huge.svg" << QRect();
 }
 
 void TestUnitPack::thumbnail()
@@ -297,6 +299,10 @@ void TestUnitPack::thumbnail()
     QStringList order{QStringLiteral("data/a.png"), QStringLiteral("data/b.png"), QStringLiteral("conf/module.conf")};
     order.removeAll(first);
     order.prepend(first);
+    if (first == QLatin1String("data/huge.svg"))
+        QVERIFY(writeFile(folder + QLatin1Char('/') + first,
+                          "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10001\" height=\"10000\">"
+                          "<rect width=\"10001\" height=\"10000\" fill=\"red\"/></svg>"));
     const QString destination = m_root.path() + QStringLiteral("/thumb.obx");
     QVERIFY(unit.obxFileExport(destination, makeUnit(folder, order), folder, QStringLiteral("obx"), true));
 
