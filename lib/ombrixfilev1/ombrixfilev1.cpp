@@ -1,6 +1,7 @@
 #include "ombrixfilev1.h"
 
 #include "ombrixfilev1appfacts.h"
+#include "ombrixfilev1filereader.h"
 #include "ombrixfilev1messages.h"
 
 #include <ombrixscolomfrv1.h>
@@ -309,7 +310,7 @@ void OmbrixFileV1::showFailure(const QString &title, const QString &text)
     OmbrixFileV1Messages::show(title, text);
 }
 
-QString OmbrixFileV1::writeFailureText(int error, const QFileDevice &device)
+QString OmbrixFileV1::writeFailureText(int error, const QIODevice &device)
 {
     switch (error) {
     case ENOSPC:
@@ -326,7 +327,8 @@ QString OmbrixFileV1::writeFailureText(int error, const QFileDevice &device)
 
 bool OmbrixFileV1::archiveIsComplete(const QString &path, int entries)
 {
-    QuaZip zip(path);
+    OmbrixFileV1FileReader archive(path);
+    QuaZip zip(&archive);
     if (!zip.open(QuaZip::mdUnzip) || zip.getEntriesCount() != entries)
         return false;
     int walked = 0;

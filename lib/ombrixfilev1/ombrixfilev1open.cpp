@@ -2,6 +2,8 @@
 // reserved entries that carry information.
 #include "ombrixfilev1.h"
 
+#include "ombrixfilev1filereader.h"
+
 #include <ombrixscolomfrv1.h>
 
 #include <quazip.h>
@@ -97,35 +99,11 @@ bool OmbrixFileV1::testRead(QString fileName, QDir folder, QString type)
     return true;
 }
 
-namespace {
-
-// The archive's bytes as they are really read, whatever its headers declare.
-class CountingFile : public QFile
-{
-public:
-    using QFile::QFile;
-    qint64 bytesRead() const { return m_read; }
-
-protected:
-    qint64 readData(char *data, qint64 maxSize) override
-    {
-        const qint64 n = QFile::readData(data, maxSize);
-        if (n > 0)
-            m_read += n;
-        return n;
-    }
-
-private:
-    qint64 m_read = 0;
-};
-
-} // namespace
-
 bool OmbrixFileV1::unpackInto(const QString &fileName, const QString &folder, QStringList *files,
                               QStringList *reservedSeen)
 {
     const UnpackLimits limits = obxFileUnpackLimits();
-    CountingFile archive(fileName);
+    OmbrixFileV1FileReader archive(fileName);
     QuaZip zip(&archive);
     if (!zip.open(QuaZip::mdUnzip)) {
         m_lastError = tr("%1 n'est pas une archive lisible (erreur %2).").arg(fileName).arg(zip.getZipError());
@@ -207,11 +185,12 @@ bool OmbrixFileV1::unpackInto(const QString &fileName, const QString &folder, QS
             return overBudget();
 
         QuaZipFile entry(&zip);
-        const qint64 readBefore = archive.bytesRead();
         if (!entry.open(QIODevice::ReadOnly)) {
             m_lastError = tr("Impossible de lire l'entrée %1 (erreur %2).").arg(name).arg(entry.getZipError());
             return false;
         }
+        // The reader stands at the entry's header now; each read moves it on by what it took.
+        const qint64 readBefore = archive.pos();
         // Unbuffered: a write that fails says why at once (a full disk, not "Unknown error").
         QFile out(target);
         if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
@@ -235,8 +214,8 @@ bool OmbrixFileV1::unpackInto(const QString &fileName, const QString &folder, QS
                 return overBudget();
             written += n;
             total += n;
-            // Against the bytes really read for this entry, not its declared size.
-            const qint64 packed = qMax<qint64>(archive.bytesRead() - readBefore, 1);
+            // Against the bytes the reader really took for this entry, not its declared size.
+            const qint64 packed = qMax<qint64>(archive.pos() - readBefore, 1);
             if (written > limits.ratioFloor && written / packed > limits.maxRatio) {
                 m_lastError = tr("L'entrée %1 est anormalement compressée.").arg(name);
                 return false;

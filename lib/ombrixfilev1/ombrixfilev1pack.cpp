@@ -3,6 +3,8 @@
 #include "ombrixfilev1.h"
 
 #include "ombrixfilev1appfacts.h"
+#include "ombrixfilev1archivewriter.h"
+#include "ombrixfilev1filereader.h"
 #include "ombrixloggerv1.h"
 
 #include <ombrixscolomfrv1.h>
@@ -294,7 +296,7 @@ bool OmbrixFileV1::writeEntry(QuaZip *zip, const QString &name, const QByteArray
 
 bool OmbrixFileV1::writeFileEntry(QuaZip *zip, const QString &name, const QString &path)
 {
-    QFile in(path);
+    OmbrixFileV1FileReader in(path);
     if (!in.open(QIODevice::ReadOnly)) {
         m_lastError = tr("Impossible de lire le fichier %1 : %2").arg(path, in.errorString());
         return false;
@@ -458,6 +460,7 @@ bool OmbrixFileV1::obxFileExport(QString destination, QStringList files, QString
     QSet<QString> seenNames;
     QStringList names;
     QStringList packed;
+    QVector<bool> folders;
     int dataEntries = 0;
     for (const QString &file : qAsConst(files)) {
         const QFileInfo info(file);
@@ -483,6 +486,7 @@ bool OmbrixFileV1::obxFileExport(QString destination, QStringList files, QString
         seenNames.insert(name);
         names << name;
         packed << absolute;
+        folders << info.isDir();
         if (!info.isDir())
             ++dataEntries;
     }
@@ -517,9 +521,9 @@ bool OmbrixFileV1::obxFileExport(QString destination, QStringList files, QString
     bool ok = true;
     m_entriesWritten = 0;
     {
-        // Our own device, so that the flush of the archive's last bytes can be checked.
-        QFile out(temporaryName);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        // Our own device, so that the archive's last bytes are seen to land.
+        OmbrixFileV1ArchiveWriter out(temporaryName);
+        if (!out.open(QIODevice::WriteOnly)) {
             m_lastError = tr("Impossible de créer le fichier %1 : %2").arg(destination, out.errorString());
             return failCreate();
         }
@@ -530,7 +534,10 @@ bool OmbrixFileV1::obxFileExport(QString destination, QStringList files, QString
             m_lastError = tr("Impossible de créer le fichier %1 (erreur %2).").arg(destination).arg(zip.getZipError());
             return failCreate();
         }
-        m_entryTime = QDateTime::currentDateTime();
+        // The local time as a fixed offset: the same wall clock, without a time zone
+        // lookup for each entry.
+        const QDateTime now = QDateTime::currentDateTime();
+        m_entryTime = QDateTime(now.date(), now.time(), Qt::OffsetFromUTC, now.offsetFromUtc());
 
         if (unitPackage) {
             ok = writeEntry(&zip, QStringLiteral("mimetype"), QByteArrayLiteral("application/ombrix"), true)
@@ -545,8 +552,7 @@ bool OmbrixFileV1::obxFileExport(QString destination, QStringList files, QString
 
         bool thumbnailWritten = false;
         for (int i = 0; ok && i < packed.size(); ++i) {
-            const QFileInfo info(packed.at(i));
-            if (!info.isDir())
+            if (!folders.at(i))
                 ok = writeFileEntry(&zip, names.at(i), packed.at(i));
             if (ok && makeThumbnail && !thumbnailWritten) {
                 ok = writeThumbnail(&zip, names.at(i), packed.at(i));
@@ -558,9 +564,10 @@ bool OmbrixFileV1::obxFileExport(QString destination, QStringList files, QString
             m_lastError = tr("Impossible de terminer le fichier %1 (erreur %2).").arg(destination).arg(zip.getZipError());
             ok = false;
         }
-        if (ok && (!out.flush() || ::fsync(out.handle()) != 0)) {
-            const int error = errno;
-            m_lastError = tr("Impossible de terminer le fichier %1 : %2").arg(destination, writeFailureText(error, out));
+        if (!out.finish() || out.systemError() != 0) {
+            // The disk's own reason says more than the zip library's error number.
+            m_lastError = tr("Impossible d'écrire le fichier %1 : %2")
+                              .arg(destination, writeFailureText(out.systemError(), out));
             ok = false;
         }
         out.close();

@@ -476,6 +476,7 @@ void TestUnitOpen::caps_data()
     QTest::newRow("too many entries") << QStringLiteral("many.zip") << d.maxTotalSize << 10 << qint64(0);
     // Only the bytes really read count: declared sizes lie, small entries add up.
     QTest::newRow("declared compressed size lies") << QStringLiteral("lying-size.zip") << d.maxTotalSize << d.maxEntries << qint64(100);
+    QTest::newRow("one entry over the ratio cap in a big package") << QStringLiteral("bomb-padded.zip") << d.maxTotalSize << d.maxEntries << qint64(100);
     QTest::newRow("many entries under the ratio floor") << QStringLiteral("many-small-bombs.zip") << d.maxTotalSize << d.maxEntries << qint64(100);
 }
 
@@ -492,7 +493,7 @@ void TestUnitOpen::caps()
     OmbrixFileV1::obxFileSetUnpackLimits(loose);
     {
         OmbrixFileV1 unit;
-        QVERIFY(unit.obxFileOpen(fixture(file)));
+        QVERIFY2(unit.obxFileOpen(fixture(file)), qPrintable(unit.obxFileLastError()));
     }
 
     OmbrixFileV1::UnpackLimits limits;

@@ -126,6 +126,9 @@ def crafted(out, outside):
     struct.pack_into("<I", data, 18, 8 << 20)
     struct.pack_into("<I", data, central + 20, 8 << 20)
     open(out + "/lying-size.zip", "wb").write(bytes(data))
+    # Big enough a package that only the entry's own ratio can refuse it.
+    plain_zip(out + "/bomb-padded.zip", [("zeros.bin", b"\0" * (20 << 20)),
+                                         ("pad.bin", random.Random(2).randbytes(1 << 20))])
     # Each entry under the per-entry floor; together far beyond the archive's size.
     plain_zip(out + "/many-small-bombs.zip", [("z%03d.bin" % i, b"\0" * (256 * 1024)) for i in range(100)])
     plain_zip(out + "/many.zip", [("f%03d.txt" % i, b"x") for i in range(50)])
