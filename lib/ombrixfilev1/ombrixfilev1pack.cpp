@@ -277,7 +277,10 @@ namespace {
 
 QuaZipNewInfo entryInfo(const QString &name, const QDateTime &time)
 {
-    QuaZipNewInfo info(name);
+    // Its constructor reads the clock and the time zone; one copy made once is enough.
+    static const QuaZipNewInfo prototype{QString()};
+    QuaZipNewInfo info = prototype;
+    info.name = name;
     info.dateTime = time;
     info.internalAttr = 0;
     info.externalAttr = 0x81A40000u;  // regular file, mode 100644
@@ -478,7 +481,8 @@ bool OmbrixFileV1::obxFileExport(QString destination, QStringList files, QString
             OMBRIX_LOG_WARN << "OmbrixFileV1: link left out of the package:" << absolute;
             continue;
         }
-        if (!info.isDir() && !(info.isFile() && info.isReadable())) {
+        // A file that exists but cannot be read fails when it is read, before any rename.
+        if (!info.isDir() && !info.isFile()) {
             m_lastError = tr("Le fichier %1 ne peut pas être lu.").arg(absolute);
             showFailure(tr("Erreur de création du fichier d'export !"), m_lastError);
             return false;
