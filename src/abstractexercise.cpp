@@ -25,6 +25,7 @@
 #include "dotlineunit.h"
 #include "ombrixapplicationv1.h"
 #include "ombrixedgev1.h"
+#include "ombrixfilev1.h"
 #include "ombrixexercicev1services.h"
 #include "ombrixexercicewidgetairedetravailv1.h"
 #include "ombrixexercicewidgetmessagev1.h"
@@ -417,7 +418,7 @@ QPixmap *AbstractExercise::creeImage(QString path, double w, double h)
         OMBRIX_LOG_DEBUG << "Le chemin est trouve" << path;
         // A small file can declare a huge picture; one beyond a photograph's size would only
         // take the memory (100 million pixels is 400 MB once decoded).
-        constexpr qint64 kPixelsMax = 100000000;
+        constexpr qint64 kPixelsMax = OmbrixFileV1::kMaxPicturePixels;
         const QSize taille = QImageReader(path).size();
         if (qint64(taille.width()) * taille.height() > kPixelsMax)
             OMBRIX_LOG_WARN << qUtf8Printable(QStringLiteral("Image trop grande, laissee de cote : %1 (%2 x %3)")
