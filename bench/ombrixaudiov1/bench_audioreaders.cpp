@@ -14,7 +14,6 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <functional>
 
@@ -26,17 +25,6 @@ double seconds(const std::function<void()> &step)
     timer.start();
     step();
     return timer.nsecsElapsed() / 1e9;
-}
-
-qint64 statusKb(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(int(strlen(field))).trimmed().split(' ').value(0).toLongLong();
-    return -1;
 }
 
 bool save(const QString &path, const QByteArray &bytes)
@@ -93,15 +81,12 @@ int main(int argc, char **argv)
         const QByteArray silence = craftedaudio::longSilence(o.rate, o.channels, 3600);
         if (!save(in, silence))
             return 1;
-        QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
-        if (clearRefs.open(QIODevice::WriteOnly))
-            clearRefs.write("5");
-        clearRefs.close();
-        const qint64 before = statusKb("VmRSS:");
+        craftedaudio::resetPeakMemory();
+        const qint64 before = craftedaudio::statusKb("VmRSS:");
         OmbrixAudioV1::OggToWave converter;
         bool ok = false;
         const double t = seconds([&] { ok = converter.convert(in, out); });
-        const qint64 peak = statusKb("VmHWM:");
+        const qint64 peak = craftedaudio::statusKb("VmHWM:");
         std::printf("%s (%.0f KB): to WAV %.3f s, %.1f MB written, peak memory +%.1f MB %s\n", o.name,
                     silence.size() / 1e3, t, QFileInfo(out).size() / 1e6, (peak - before) / 1024.0, ok ? "" : "(failed)");
         QFile::remove(out);

@@ -53,18 +53,6 @@ QByteArray tone(int rate, int channels, int ms)
             qToLittleEndian<qint16>(qint16(12000 * std::sin(2 * M_PI * 440 * i / rate)), pcm.data() + (i * channels + c) * 2);
     return pcm;
 }
-// A figure of /proc/self/status, in KB.
-qint64 statusKb(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(int(strlen(field))).trimmed().split(' ').value(0).toLongLong();
-    return -1;
-}
-
 bool save(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
@@ -383,13 +371,11 @@ private slots:
         const qint64 frames = framesOf(ogg);
         QVERIFY(frames >= 3600LL * 8000);
 
-        QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
-        const bool peakReset = clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
-        clearRefs.close();
-        const qint64 before = statusKb("VmRSS:");
+        const bool peakReset = craftedaudio::resetPeakMemory();
+        const qint64 before = craftedaudio::statusKb("VmRSS:");
         OggToWave converter;
         QVERIFY(converter.convert(ogg, wav));
-        const qint64 peak = statusKb("VmHWM:");
+        const qint64 peak = craftedaudio::statusKb("VmHWM:");
         QVERIFY(!QFileInfo::exists(wav + QStringLiteral(".part")));
         QFile f(wav);
         QVERIFY(f.open(QIODevice::ReadOnly));

@@ -98,24 +98,26 @@ inline QByteArray credits(int n)
                     + "</lom:educational>\n");
 }
 
+// A card of the given head line followed by n copies of a continuation.
+inline QByteArray continuedCard(const QByteArray &head, const QByteArray &continuation, int n, const QByteArray &tail)
+{
+    QByteArray out = head;
+    out.reserve(out.size() + continuation.size() * n + tail.size() + 16);
+    for (int i = 0; i < n; ++i)
+        out += continuation;
+    return out + tail + "\nEND:VCARD\n";
+}
+
 // A 3.0 card whose formatted name is folded over n continuation lines of "x".
 inline QByteArray foldedCard(int n)
 {
-    QByteArray out = "BEGIN:VCARD\nVERSION:3.0\nFN:Nom";
-    out.reserve(out.size() + 3 * n + 16);
-    for (int i = 0; i < n; ++i)
-        out += "\n x";
-    return out + "\nEND:VCARD\n";
+    return continuedCard("BEGIN:VCARD\nVERSION:3.0\nFN:Nom", "\n x", n, QByteArray());
 }
 
 // A 2.1 card whose quoted-printable value goes on over n soft breaks.
 inline QByteArray softBreakCard(int n)
 {
-    QByteArray out = "BEGIN:VCARD\nVERSION:2.1\nFN;ENCODING=QUOTED-PRINTABLE:Nom=";
-    out.reserve(out.size() + 3 * n + 16);
-    for (int i = 0; i < n; ++i)
-        out += "\nx=";
-    return out + "\nx\nEND:VCARD\n";
+    return continuedCard("BEGIN:VCARD\nVERSION:2.1\nFN;ENCODING=QUOTED-PRINTABLE:Nom=", "\nx=", n, "\nx");
 }
 
 inline QByteArray foldedEntity(int n)
