@@ -79,6 +79,7 @@ AbstractExercise::AbstractExercise(QWidget *parent, const QString &unitDir)
     , m_delaiAffichage(5000)
     , m_pressionsScene(0)
     , m_pressionJugee(-1)
+    , m_pressionDouble(false)
     , m_minuterieAide(nullptr)
     , m_xImage(0)
     , m_yImage(0)
@@ -209,8 +210,10 @@ bool AbstractExercise::eventFilter(QObject *obj, QEvent *event)
     if (event->type() == QEvent::Resize && obj == m_message)
         synchronisePanneau();
     if (obj == m_scene && m_scene
-        && (event->type() == QEvent::GraphicsSceneMousePress || event->type() == QEvent::GraphicsSceneMouseDoubleClick))
+        && (event->type() == QEvent::GraphicsSceneMousePress || event->type() == QEvent::GraphicsSceneMouseDoubleClick)) {
         ++m_pressionsScene;
+        m_pressionDouble = event->type() == QEvent::GraphicsSceneMouseDoubleClick;
+    }
     if (event->type() != QEvent::KeyRelease)
         return QObject::eventFilter(obj, event);
     auto *key = static_cast<QKeyEvent *>(event);
@@ -656,17 +659,21 @@ void AbstractExercise::slotAfficheCorrectionQuestionEntered()
 
 // The dots decline a press, so the scene hands it on to every dot under the pointer:
 // only the topmost one, the first to report it, is the pupil's click.
-bool AbstractExercise::premierePastilleDeLaPression()
+// Qt hands the second press of a double click to the dot as one more press: on the dot
+// the first press was judged for, it is the same answer and is ignored.
+bool AbstractExercise::premierePastilleDeLaPression(const QString &pastille)
 {
     if (m_pressionJugee == m_pressionsScene)
         return false;
     m_pressionJugee = m_pressionsScene;
-    return true;
+    const bool repetee = m_pressionDouble && pastille == m_pastilleJugee;
+    m_pastilleJugee = pastille;
+    return !repetee;
 }
 
 void AbstractExercise::slotPastilleClicked(QString objectName)
 {
-    if (sender() == m_mapperPastilles && !premierePastilleDeLaPression())
+    if (sender() == m_mapperPastilles && !premierePastilleDeLaPression(objectName))
         return;
     ++m_nbClics;
     verifieClic(objectName);

@@ -128,8 +128,9 @@ protected:
     OmbrixStickyLabelV1 *creePastille(int i, const QString &texte, const QFont &police, const QPointF &fraction,
                                       bool ajoute = true);
     void terminePreparation();
-    // True for the first dot that reports the press being delivered on the own scene.
-    bool premierePastilleDeLaPression();
+    // True for the first dot that reports the press being delivered on the own scene,
+    // unless that press is the second of a double click on the dot judged before.
+    bool premierePastilleDeLaPression(const QString &pastille);
     void bilanExercice(bool parAbandons);
     int rayon() const;
     void termineAffichage();
@@ -194,6 +195,9 @@ protected:
     // Presses delivered on the own scene, and the last one a dot was judged for.
     int m_pressionsScene;
     int m_pressionJugee;
+    // The press being delivered is the second of a double click; the dot judged last.
+    bool m_pressionDouble;
+    QString m_pastilleJugee;
     // Hides the panel that help showed; made at the first help.
     QTimer *m_minuterieAide;
     // Question picture geometry, read by the types' set-up.
