@@ -45,7 +45,6 @@ AbstractExercise::AbstractExercise(QWidget *parent, const QString &unitDir)
     : OmbrixCommonStatesV1(parent)
     , m_debug(true)
     , m_repertoireUnite(unitDir)
-    , m_moduleConf(nullptr)
     , m_vue(nullptr)
     , m_scene(nullptr)
     , m_proxyVue(nullptr)
@@ -54,7 +53,6 @@ AbstractExercise::AbstractExercise(QWidget *parent, const QString &unitDir)
     , m_itemTitre(nullptr)
     , m_cadreTitre(nullptr)
     , m_nbImages(0)
-    , m_pixmapImage(nullptr)
     , m_itemPause(nullptr)
     , m_mapperPastilles(nullptr)
     , m_nbAbandons(0)
@@ -99,7 +97,7 @@ AbstractExercise::AbstractExercise(QWidget *parent, const QString &unitDir)
         return;
     }
 
-    m_moduleConf = new QSettings(m_repertoireUnite + QStringLiteral("/conf/module.conf"), QSettings::IniFormat);
+    m_moduleConf = std::make_unique<QSettings>(m_repertoireUnite + QStringLiteral("/conf/module.conf"), QSettings::IniFormat);
 
     m_vue = new QGraphicsView();
     m_scene = new QGraphicsScene(this);
@@ -151,10 +149,7 @@ AbstractExercise::~AbstractExercise()
         QCoreApplication::instance()->removeEventFilter(this);
     if (m_moduleConf)
         obxPushLogs(obxModuleName());
-    delete m_moduleConf;
-    m_moduleConf = nullptr;
-    delete m_pixmapImage;
-    m_pixmapImage = nullptr;
+    m_moduleConf.reset();
     m_pastilles.clear();
     m_fleches.clear();
     m_listeIntrus.clear();
@@ -416,9 +411,9 @@ void AbstractExercise::clearScene()
     m_listeIntrus.clear();
 }
 
-QPixmap *AbstractExercise::creeImage(QString path, double w, double h)
+QPixmap AbstractExercise::creeImage(QString path, double w, double h)
 {
-    auto *pixmap = new QPixmap();
+    QPixmap pixmap;
     if (!path.isEmpty() && QFile::exists(path)) {
         if (m_debug)
             qDebug() << "Le chemin est trouve" << path;
@@ -430,9 +425,9 @@ QPixmap *AbstractExercise::creeImage(QString path, double w, double h)
             qWarning().noquote() << QStringLiteral("Image trop grande, laissee de cote : %1 (%2 x %3)")
                                         .arg(path).arg(taille.width()).arg(taille.height());
         else
-            pixmap->load(path);
-        if (!pixmap->isNull())
-            *pixmap = pixmap->scaled(qRound(w), qRound(h), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            pixmap.load(path);
+        if (!pixmap.isNull())
+            pixmap = pixmap.scaled(qRound(w), qRound(h), Qt::KeepAspectRatio, Qt::SmoothTransformation);
     } else if (m_debug) {
         qDebug() << "Le chemin n'est pas trouve" << path;
     }
@@ -449,11 +444,10 @@ void AbstractExercise::construitImage()
     const QString relatif = chemins.value(i);
     const QString chemin = DotlineUnit::resolveInside(m_repertoireUnite, relatif);
 
-    m_pixmapImage = creeImage(chemin, w, h);
-    m_itemImage = new QGraphicsPixmapItem(*m_pixmapImage);
+    const QPixmap image = creeImage(chemin, w, h);
+    m_itemImage = new QGraphicsPixmapItem(image);
     m_scene->addItem(m_itemImage);
-    m_itemImage->setPos((m_vue->width() - m_pixmapImage->width()) / 2.0,
-                        (m_vue->height() - m_pixmapImage->height()) / 2.0);
+    m_itemImage->setPos((m_vue->width() - image.width()) / 2.0, (m_vue->height() - image.height()) / 2.0);
     m_itemImage->hide();
 
     m_itemTitre = new QGraphicsSimpleTextItem();
@@ -468,9 +462,6 @@ void AbstractExercise::construitImage()
     m_cadreTitre->setZValue(200);
     m_scene->addItem(m_cadreTitre);
     m_cadreTitre->hide();
-
-    delete m_pixmapImage;
-    m_pixmapImage = nullptr;
 }
 
 void AbstractExercise::construitFleches()
@@ -683,12 +674,7 @@ bool AbstractExercise::verifieClic(QString pastille)
 {
     const int n = pastille.toInt();
     if (n == m_numPastille && n >= 0 && n < m_pastilles.size()) {
-        setObxTeteTelecommande(QStringLiteral("tresbien"));
-        setObxEvaluation(obx::evalA);
-        if (m_tetes)
-            m_tetes->setEtatTete(m_numExercice, getObxEvaluation(), false, -1);
-        ++m_clicsJustes;
-        ++m_clicsJustesExercice;
+        compteReponseJuste();
         OmbrixStickyLabelV1 *juste = m_pastilles.at(m_numPastille);
         juste->obxStickyLabelSetClicked();
         juste->setZValue(10);
@@ -699,15 +685,30 @@ bool AbstractExercise::verifieClic(QString pastille)
         obxPostStringEvent(QStringLiteral("QuestionVerifie"));
         return true;
     }
-    setObxTeteTelecommande(QStringLiteral("mal"));
-    setObxEvaluation(obx::evalD);
-    ++m_clicsFaux;
-    ++m_clicsFauxExercice;
+    compteReponseFausse();
     if (n >= 0 && n < m_pastilles.size())
         m_pastilles.at(n)->obxStickLabelSetEval(static_cast<obx::OBX_EVAL>(DotlineRules::tirage(6)));
     if (m_tetes)
         m_tetes->setEtatTete(m_numExercice, getObxEvaluation(), false, -1);
     return false;
+}
+
+void AbstractExercise::compteReponseJuste()
+{
+    setObxTeteTelecommande(QStringLiteral("tresbien"));
+    setObxEvaluation(obx::evalA);
+    if (m_tetes)
+        m_tetes->setEtatTete(m_numExercice, getObxEvaluation(), false, -1);
+    ++m_clicsJustes;
+    ++m_clicsJustesExercice;
+}
+
+void AbstractExercise::compteReponseFausse()
+{
+    setObxTeteTelecommande(QStringLiteral("mal"));
+    setObxEvaluation(obx::evalD);
+    ++m_clicsFaux;
+    ++m_clicsFauxExercice;
 }
 
 void AbstractExercise::slotFinVerificationQuestionEntered()
