@@ -5,14 +5,40 @@ set(OMBRIX_TEST_RUNTIME_DIR ${CMAKE_BINARY_DIR}/test-runtime)
 file(MAKE_DIRECTORY ${OMBRIX_TEST_RUNTIME_DIR})
 file(CHMOD ${OMBRIX_TEST_RUNTIME_DIR} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 
-# ombrix_add_library(<name> SOURCES ... [LIBS ...])
-# A static library whose folder is its public include directory.
+# ombrix_add_folders(<glob> [EXCLUDE <folder>...])
+# Adds every folder matching the glob (relative to the current source folder) that holds
+# a CMakeLists.txt.
+function(ombrix_add_folders pattern)
+  cmake_parse_arguments(F "" "" "EXCLUDE" ${ARGN})
+  file(GLOB lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${pattern}/CMakeLists.txt)
+  foreach(excluded ${F_EXCLUDE})
+    list(REMOVE_ITEM lists ${CMAKE_CURRENT_SOURCE_DIR}/${excluded}/CMakeLists.txt)
+  endforeach()
+  foreach(list ${lists})
+    get_filename_component(dir ${list} DIRECTORY)
+    add_subdirectory(${dir})
+  endforeach()
+endfunction()
+
+# ombrix_add_library(<name> SOURCES ... [LIBS ...] [PUBLIC_LIBS ...])
+# A static library whose folder is its public include directory. LIBS are linked
+# privately; PUBLIC_LIBS are the ones its own headers include.
 function(ombrix_add_library name)
-  cmake_parse_arguments(L "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(L "" "" "SOURCES;LIBS;PUBLIC_LIBS" ${ARGN})
   add_library(${name} STATIC ${L_SOURCES})
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_BINARY_DIR})
-  target_link_libraries(${name} PUBLIC ${L_LIBS})
+  target_link_libraries(${name} PUBLIC ${L_PUBLIC_LIBS} PRIVATE ${L_LIBS})
   # The program links every framework library (see src/CMakeLists.txt).
+  set_property(GLOBAL APPEND PROPERTY OMBRIX_LIBRARIES ${name})
+endfunction()
+
+# ombrix_add_header_library(<name> [PUBLIC_LIBS ...])
+# Headers only (small shared types): the folder is the include directory.
+function(ombrix_add_header_library name)
+  cmake_parse_arguments(L "" "" "PUBLIC_LIBS" ${ARGN})
+  add_library(${name} INTERFACE)
+  target_include_directories(${name} INTERFACE ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name} INTERFACE ${L_PUBLIC_LIBS})
   set_property(GLOBAL APPEND PROPERTY OMBRIX_LIBRARIES ${name})
 endfunction()
 

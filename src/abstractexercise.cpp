@@ -30,9 +30,7 @@
 #include "ombrixexercicewidgettelecommandev1.h"
 #include "ombrixexercicewidgettelecommandev1form.h"
 #include "ombrixgraphicsteteswidgetv1.h"
-#ifdef OBX_EXO_HAVE_MULTIMEDIA
 #include "ombrixmediamedias.h"
-#endif
 #include "ombrixstickylabelv1.h"
 #include "stringtransition.h"
 
@@ -566,7 +564,7 @@ void AbstractExercise::slotQuestionEntered()
 {
     Question->assignProperty(m_telecommande->ui->btnVerifier, "enabled", false);
     if (QWidget *fenetre = QApplication::activeWindow()) {
-        auto *application = qobject_cast<OmbrixApplicationV1 *>(QCoreApplication::instance());
+        OmbrixApplicationV1 *application = OmbrixApplicationV1::obxApp();
         const QString nomLong = application ? application->longName() : QGuiApplication::applicationDisplayName();
         fenetre->setWindowTitle(nomLong + QStringLiteral("--") + getObxExerciceName()
                                 + QStringLiteral("--") + lireTitreExercice(m_numExercice));
@@ -827,9 +825,7 @@ void AbstractExercise::joueSon(const QStringList &mots, int index)
         const QString chemin = DotlineUnit::resolveInside(m_repertoireUnite, nom);
         if (!chemin.isEmpty() && QFile::exists(chemin)) {
             m_sonConsigne = chemin;
-#ifdef OBX_EXO_HAVE_MULTIMEDIA
             m_message->setObxMedia(OmbrixMediaMedias(QString(), chemin, QString()));
-#endif
             return;
         }
     }
@@ -842,9 +838,7 @@ void AbstractExercise::bilanExercice(bool parAbandons)
     const int i = m_numExercice;
     const int a = m_nbAbandons;
     m_sonConsigne.clear();
-#ifdef OBX_EXO_HAVE_MULTIMEDIA
     m_message->setObxMedia(OmbrixMediaMedias(QString(), QString(), QString()));
-#endif
     clearScene();
     m_resultatsExercices.append(qMakePair(i, a));
 

@@ -17,15 +17,6 @@ namespace {
 // Set on a reply whose answer grew beyond the document size limit.
 const char tooLargeProperty[] = "maiaAnswerTooLarge";
 
-// The manager is a direct child of the application object.
-OmbrixNetworkAccessManagerV1 *applicationManager()
-{
-    QCoreApplication *app = QCoreApplication::instance();
-    if (!app)
-        return nullptr;
-    return app->findChild<OmbrixNetworkAccessManagerV1 *>(QString(), Qt::FindDirectChildrenOnly);
-}
-
 // Answers are UTF-8 unless their XML declaration names another encoding that
 // we know (a server that sends ISO-8859-1 says so there).
 QString decodeAnswer(const QByteArray &body)
@@ -84,7 +75,7 @@ MaiaXmlRpcClient::~MaiaXmlRpcClient()
 void MaiaXmlRpcClient::init()
 {
     progressEnabled = false;
-    manager = applicationManager();
+    manager = OmbrixNetworkAccessManagerV1::shared();
     userAgent = QCoreApplication::applicationName() + QLatin1Char('/') + QCoreApplication::applicationVersion()
             + QStringLiteral(" libmaia/0.2nubrant1");
     setUserAgent(QString());

@@ -6,9 +6,7 @@
 #include <QSettings>
 #include <QTimer>
 
-#ifdef OBX_EXO_HAVE_MAIA
 #include <maiaxmlrpcclient.h>
-#endif
 
 namespace {
 const char *const kDefaultEndpoint = "https://logs.ombrix.education/index.php";
@@ -19,9 +17,7 @@ const int kAnswerTimeLimitMs = 60000;
 OmbrixExerciceLogsV1::OmbrixExerciceLogsV1(QObject *parent)
     : QObject(parent)
 {
-#ifdef OBX_EXO_HAVE_MAIA
     m_rpc = new MaiaXmlRpcClient(obxEndpoint(), this);
-#endif
 }
 
 OmbrixExerciceLogsV1::~OmbrixExerciceLogsV1() = default;
@@ -99,16 +95,12 @@ void OmbrixExerciceLogsV1::obxLogsPush(QVariantMap tableau)
     tableau.insert(QStringLiteral("application_hostname"), QHostInfo::localHostName());
     tableau.insert(QStringLiteral("application_code"), appName);
 
-#ifdef OBX_EXO_HAVE_MAIA
     QVariantList args;
     args << QVariant(tableau);
     if (m_rpc->call(QStringLiteral("ombrix.logs.push"), args,
                     this, SLOT(rpcPushLogs(QVariant&,QNetworkReply*)),
                     this, SLOT(rpcFault(int,const QString&))))
         ++m_pending;
-#else
-    qWarning("OmbrixExerciceLogsV1: no XML-RPC client in this build, answer log not sent");
-#endif
 }
 
 void OmbrixExerciceLogsV1::rpcPushLogs(QVariant &v, QNetworkReply *reply)

@@ -5,9 +5,7 @@
 #include <QSizeF>
 #include <QWidget>
 
-#ifdef OBX_EXO_HAVE_MULTIMEDIA
 #include <ombrixmediamedias.h>
-#endif
 
 class QBoxLayout;
 class QFrame;
@@ -48,9 +46,7 @@ public:
     void setObxTexteExercice(const QString &html);
     void setObxTexteExerciceVisible(bool visible);
     void setObxImageFond(const QString &path);
-#ifdef OBX_EXO_HAVE_MULTIMEDIA
     void setObxMedia(const OmbrixMediaMedias &media);
-#endif
     void obxResize();
     bool obxFermer();
     void setObxAvecImageFond(bool avec);

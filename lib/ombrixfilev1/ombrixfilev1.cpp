@@ -1,7 +1,8 @@
 #include "ombrixfilev1.h"
 
-#include "ombrixfilev1appfacts.h"
 #include "ombrixfilev1messages.h"
+
+#include <ombrixapplicationv1.h>
 
 #include <ombrixscolomfrv1.h>
 
@@ -16,6 +17,13 @@
 #include <cerrno>
 #include <sys/stat.h>
 #include <sys/types.h>
+
+// The application's home folder; the user's own without an application object.
+static QString homeFolder()
+{
+    OmbrixApplicationV1 *app = OmbrixApplicationV1::obxApp();
+    return app && !app->homePath().isEmpty() ? app->homePath() : QDir::homePath();
+}
 
 namespace {
 
@@ -119,7 +127,8 @@ bool OmbrixFileV1::obxFileInit()
     m_fileName.clear();
     m_extension.clear();
     m_basePath.clear();
-    m_version = OmbrixFileV1AppFacts::isOmbrixApplication() ? OmbrixFileV1AppFacts::unitVersion() : QString();
+    OmbrixApplicationV1 *app = OmbrixApplicationV1::obxApp();
+    m_version = app ? app->unitVersion() : QString();
 
     m_createdByOpen = false;
     setWorkingFolder(obxFileTempDirName());
@@ -198,7 +207,7 @@ bool OmbrixFileV1::removeOwnFolder()
     // The file limit and the hidden-file rule guard folders of unknown origin. This one is
     // the private folder this object made: a unit with many files or a hidden entry must
     // not stay behind in the temporary folder. Links inside are removed, never followed.
-    if (!removed && isOwnFolder(path) && !isInside(canonical(OmbrixFileV1AppFacts::homePath()), own)
+    if (!removed && isOwnFolder(path) && !isInside(canonical(homeFolder()), own)
         && own != QLatin1String("/") && own != canonical(QDir::currentPath()))
         removed = QDir(own).removeRecursively();
     if (removed)
@@ -219,7 +228,7 @@ bool OmbrixFileV1::obxFileRemoveDirectory(QString path, int count)
     if (!inside)
         return false;
 
-    const QString home = QDir::cleanPath(OmbrixFileV1AppFacts::homePath());
+    const QString home = QDir::cleanPath(homeFolder());
     if (target == home)
         return false;
 
@@ -282,10 +291,10 @@ QPixmap OmbrixFileV1::obxFileGetThumbnail() const
     QString picture;
     if (suffix == QLatin1String("obd") || suffix == QLatin1String("obf")) {
         name.replace(QLatin1Char('.') + suffix, QStringLiteral(".png"));
-        picture = OmbrixFileV1AppFacts::homePath() + QStringLiteral("/grovane/obdbox/.thumbnails/") + name;
+        picture = homeFolder() + QStringLiteral("/grovane/obdbox/.thumbnails/") + name;
     } else if (suffix == QLatin1String("obx")) {
         name.replace(QStringLiteral(".obx"), QStringLiteral(".png"));
-        picture = OmbrixFileV1AppFacts::homePath() + QStringLiteral("/grovane/obxbox/")
+        picture = homeFolder() + QStringLiteral("/grovane/obxbox/")
                 + QCoreApplication::applicationName() + QStringLiteral("/.thumbnails/") + name;
     } else {
         return QPixmap();

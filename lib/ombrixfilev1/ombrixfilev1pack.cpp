@@ -2,8 +2,8 @@
 // XML documents and its thumbnail.
 #include "ombrixfilev1.h"
 
-#include "ombrixfilev1appfacts.h"
 
+#include <ombrixapplicationv1.h>
 #include <ombrixscolomfrv1.h>
 #include <ombrixxmltext.h>
 
@@ -139,9 +139,10 @@ QByteArray OmbrixFileV1::buildMetaDocument()
 
     QDomElement meta = m_scratch.createElement(QStringLiteral("office:meta"));
     root.appendChild(meta);
+    OmbrixApplicationV1 *app = OmbrixApplicationV1::obxApp();
     const QString generator = QCoreApplication::applicationName() + QLatin1Char('/')
                             + QCoreApplication::applicationVersion() + QLatin1Char('$') + QStringLiteral("Unix")
-                            + QLatin1Char(' ') + OmbrixFileV1AppFacts::longName();
+                            + QLatin1Char(' ') + (app ? app->longName() : QCoreApplication::applicationName());
     addTextElement(meta, QStringLiteral("meta:generator"), generator);
     addTextElement(meta, QStringLiteral("meta:initial-creator"), m_creator);
     addTextElement(meta, QStringLiteral("dc:creator"), m_creator);

@@ -102,7 +102,7 @@ void TestMaiaInterop::initTestCase()
 {
     QCoreApplication::setApplicationName(QStringLiteral("grovane-dotline"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.1.4"));
-    new OmbrixNetworkAccessManagerV1(QCoreApplication::instance());
+    OmbrixNetworkAccessManagerV1::setShared(new OmbrixNetworkAccessManagerV1(QCoreApplication::instance()));
     peer = new PythonPeer;
     QVERIFY2(peer->port != 0, peer->process.readAllStandardError().constData());
 }

@@ -174,6 +174,7 @@ void TestMaiaXmlRpcClient::initTestCase()
     QCoreApplication::setApplicationName(QStringLiteral("grovane-dotline"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.1.4"));
     manager = new OmbrixNetworkAccessManagerV1(qApp);
+    OmbrixNetworkAccessManagerV1::setShared(manager);
 }
 
 void TestMaiaXmlRpcClient::cleanup()

@@ -280,7 +280,7 @@ QString TestUpdateCheck::runChildProcess(const QByteArray &mode, const QString &
 
 void TestUpdateCheck::firstProcessSendsTheRequestAndShowsTheAnswer()
 {
-    auto *app = qobject_cast<OmbrixApplicationV1 *>(qApp);
+    auto *app = OmbrixApplicationV1::obxApp();
     QSignalSpy started(app, &OmbrixApplicationV1::signalApplicationMessageStart);
     QSignalSpy ended(app, &OmbrixApplicationV1::signalApplicationMessageEnd);
     QTRY_VERIFY_WITH_TIMEOUT(updateBox(), 20000);

@@ -22,7 +22,7 @@ private slots:
     void cachedThumbnailUnderApplicationHome();
 
 private:
-    OmbrixApplicationV1 *app() const { return qobject_cast<OmbrixApplicationV1 *>(QCoreApplication::instance()); }
+    OmbrixApplicationV1 *app() const { return OmbrixApplicationV1::obxApp(); }
     QStringList makeUnit(const QString &folder);
 
     QTemporaryDir m_root;
