@@ -5,6 +5,9 @@
 #include "ombrixapplicationv1.h"
 #include "ombrixnetworkaccessmanagerv1.h"
 #include "ombrixsplashscreenv1.h"
+#include "standin.h"
+
+#include <QStatusBar>
 
 class TestMainWindow : public QObject
 {
@@ -19,6 +22,25 @@ private slots:
         QCOMPARE(w->windowTitle(), QStringLiteral("Ombrix Grovane -- Dotline"));
         QCOMPARE(w->minimumSize(), QSize(1024, 600));
         delete w;
+    }
+
+    // A refused or failed sign-on is told in the window, in words, and cleared by a success.
+    void signOnFailureIsShown()
+    {
+        OmbrixNetworkAccessManagerV1 *nam = app()->networkAccessManager();
+        nam->obxSSOSetLoginPassword(qEnvironmentVariable("OMBRIX_STANDIN_USER"), QStringLiteral("wrong"));
+        QSignalSpy status(nam, &OmbrixNetworkAccessManagerV1::ssoAuthStatus);
+        nam->obxSSOLogin();
+        QVERIFY(status.wait(20000));
+        QScopedPointer<GrovaneMainWindow> w(new GrovaneMainWindow(nullptr));
+        QVERIFY(w->statusBar()->currentMessage().contains(QStringLiteral("mot de passe incorrect")));
+        nam->obxSSOSetLoginPassword(qEnvironmentVariable("OMBRIX_STANDIN_USER"),
+                                    qEnvironmentVariable("OMBRIX_STANDIN_PASSWORD"));
+        nam->obxSSOLogin();
+        QVERIFY(status.wait(20000));
+        QCOMPARE(w->statusBar()->currentMessage(), QString());
+        nam->obxSSOLogout();
+        QVERIFY(status.wait(20000));
     }
 
     // The start-up sequence of main: the splash shows the window, closing it ends the loop.
@@ -57,6 +79,7 @@ private slots:
 
 int main(int argc, char **argv)
 {
+    ombrixStandinReexec(argc, argv);
     OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral("1.1.4"),
                             QStringLiteral("nubrant.example"), QStringLiteral("Nubrant"), QStringLiteral("2.0"));
     TestMainWindow tc;
