@@ -31,11 +31,13 @@ class UrlCatcher : public QObject
 public:
     QMutex mutex;
     QList<QUrl> urls;
+    QList<QThread *> threads;
 public slots:
     void open(const QUrl &url)
     {
         QMutexLocker lock(&mutex);
         urls << url;
+        threads << QThread::currentThread();
     }
 };
 
@@ -489,8 +491,10 @@ private slots:
         QPointer<OmbrixNetworkThreadV1> thread = new OmbrixNetworkThreadV1(QUrl(QStringLiteral("obxtest://page/1")));
         thread->start();
         QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(catcher.urls, QList<QUrl>{QUrl(QStringLiteral("obxtest://page/1"))}, 20000);
         QDesktopServices::unsetUrlHandler(QStringLiteral("obxtest"));
-        QCOMPARE(catcher.urls, QList<QUrl>{QUrl(QStringLiteral("obxtest://page/1"))});
+        // Opened by the GUI thread, not by the worker.
+        QCOMPARE(catcher.threads.value(0), qApp->thread());
     }
 
     // Which challenges a signed-on manager answers with the user's credentials.
