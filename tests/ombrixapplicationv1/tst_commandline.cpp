@@ -31,6 +31,8 @@ class TestCommandLine : public QObject
         env.insert("OMBRIX_SCHOOL_XML_ENDPOINT", markedBase() + "school/");
         env.insert("OMBRIX_UPDATE_URL", markedBase() + "update");
         env.insert("HOME", home->path());
+        // The program's local socket in the run's own folder: a stopped program leaves it there.
+        env.insert("TMPDIR", home->path());
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("ASAN_OPTIONS", "detect_leaks=0");
         return env;
