@@ -572,7 +572,7 @@ bool OmbrixFileV1::obxFileExport(QString destination, QStringList files, QString
         if (!out.finish() || out.systemError() != 0) {
             // The disk's own reason says more than the zip library's error number.
             m_lastError = tr("Impossible d'écrire le fichier %1 : %2")
-                              .arg(destination, writeFailureText(out.systemError(), out));
+                              .arg(destination, writeFailureText(out.systemError(), &out));
             ok = false;
         }
         out.close();
