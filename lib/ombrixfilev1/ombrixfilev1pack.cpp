@@ -462,6 +462,7 @@ bool OmbrixFileV1::obxFileExport(QString destination, QStringList files, QString
         return inside;
     };
     QSet<QString> seenNames;
+    QSet<QString> leftOut;
     QStringList names;
     QStringList packed;
     QVector<bool> folders;
@@ -480,6 +481,7 @@ bool OmbrixFileV1::obxFileExport(QString destination, QStringList files, QString
         // A link would pack whatever it points at, possibly far outside the unit.
         if (info.isSymLink() || !folderInside(QFileInfo(absolute).absolutePath())) {
             OMBRIX_LOG_WARN << "OmbrixFileV1: link left out of the package:" << absolute;
+            leftOut.insert(file);
             continue;
         }
         // A file that exists but cannot be read fails when it is read, before any rename.
@@ -494,6 +496,15 @@ bool OmbrixFileV1::obxFileExport(QString destination, QStringList files, QString
         folders << info.isDir();
         if (!info.isDir())
             ++dataEntries;
+    }
+
+    if (!leftOut.isEmpty()) {
+        QStringList kept;
+        for (const QString &file : qAsConst(m_fileList)) {
+            if (!leftOut.contains(file))
+                kept << file;
+        }
+        m_fileList = kept;
     }
 
     // Packing refuses what opening would refuse.

@@ -631,6 +631,8 @@ void TestUnitPack::linksLeftOut()
                                                       "data/notes.txt", "conf/module.conf"}));
     for (const Entry &e : entries)
         QVERIFY2(!e.data.contains("root:secret"), qPrintable(e.name));
+    // The unit's list is what was packed.
+    QCOMPARE(unit.obxFileGetFileList(true), makeUnit(folder));
 }
 
 void TestUnitPack::entryCapSharedWithOpening_data()
