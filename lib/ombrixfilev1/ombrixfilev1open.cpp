@@ -3,6 +3,7 @@
 #include "ombrixfilev1.h"
 
 #include "ombrixfilev1filereader.h"
+#include "ombrixloggerv1.h"
 
 #include <ombrixscolomfrv1.h>
 
@@ -154,7 +155,7 @@ bool OmbrixFileV1::unpackInto(const QString &fileName, const QString &folder, QS
     for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
         QuaZipFileInfo64 info;
         if (!zip.getCurrentFileInfo(&info)) {
-            qWarning("testRead(): file.getFileName(): %d", zip.getZipError());
+            OMBRIX_LOG_WARN << "testRead(): file.getFileName():" << zip.getZipError();
             m_lastError = tr("Entrée illisible dans %1 (erreur %2).").arg(fileName).arg(zip.getZipError());
             return false;
         }
@@ -169,7 +170,7 @@ bool OmbrixFileV1::unpackInto(const QString &fileName, const QString &folder, QS
             return false;
         }
         if (name.isEmpty() || isUnsafeName(name)) {
-            qWarning("OmbrixFileV1: entry skipped, its name leaves the unit: %s", qPrintable(name));
+            OMBRIX_LOG_WARN << "OmbrixFileV1: entry skipped, its name leaves the unit:" << qUtf8Printable(name);
             continue;
         }
         QString key = QDir::cleanPath(name);
