@@ -479,16 +479,17 @@ bool OmbrixFileV1::obxFileExport(QString destination, QStringList files, QString
         if ((unitPackage && m_reservedNames.contains(name)) || seenNames.contains(name))
             continue;
         // A link would pack whatever it points at, possibly far outside the unit.
-        if (info.isSymLink() || !folderInside(QFileInfo(absolute).absolutePath())) {
-            OMBRIX_LOG_WARN << "OmbrixFileV1: link left out of the package:" << absolute;
-            leftOut.insert(file);
-            continue;
-        }
+        const bool link = info.isSymLink();
         // A file that exists but cannot be read fails when it is read, before any rename.
-        if (!info.isDir() && !info.isFile()) {
+        if (!link && !info.isDir() && !info.isFile()) {
             m_lastError = tr("Le fichier %1 ne peut pas être lu.").arg(absolute);
             showFailure(tr("Erreur de création du fichier d'export !"), m_lastError);
             return false;
+        }
+        if (link || !folderInside(QFileInfo(absolute).absolutePath())) {
+            OMBRIX_LOG_WARN << "OmbrixFileV1: link left out of the package:" << absolute;
+            leftOut.insert(file);
+            continue;
         }
         seenNames.insert(name);
         names << name;
