@@ -3,6 +3,7 @@
 
 #include "grovanemainwindow.h"
 #include "ombrixapplicationv1.h"
+#include "ombrixidentitesv1.h"
 #include "ombrixnetworkaccessmanagerv1.h"
 #include "ombrixsplashscreenv1.h"
 #include "standin.h"
@@ -41,6 +42,25 @@ private slots:
         QCOMPARE(w->statusBar()->currentMessage(), QString());
         nam->obxSSOLogout();
         QVERIFY(status.wait(20000));
+    }
+
+    // The application's identity reaches the account service through the application's manager.
+    void identityUpdateReachesTheService()
+    {
+        OmbrixNetworkAccessManagerV1 *nam = app()->networkAccessManager();
+        nam->obxSSOSetLoginPassword(qEnvironmentVariable("OMBRIX_STANDIN_USER"),
+                                    qEnvironmentVariable("OMBRIX_STANDIN_PASSWORD"));
+        QSignalSpy status(nam, &OmbrixNetworkAccessManagerV1::ssoAuthStatus);
+        nam->obxSSOLogin();
+        QVERIFY(status.wait(20000));
+        QCOMPARE(app()->identities()->obxGetPrenom(), QStringLiteral("Zoé"));
+        QSignalSpy message(app()->identities(), &OmbrixIdentitesV1::signalMessageAvailable);
+        app()->identities()->obxUpdateIdentite();
+        QVERIFY(message.wait(20000));
+        QCOMPARE(message.at(0).at(0).toString(), QStringLiteral("mis à jour : Durand"));
+        nam->obxSSOLogout();
+        QVERIFY(status.wait(20000));
+        QCOMPARE(app()->identities()->obxGetPrenom(), QString());
     }
 
     // The start-up sequence of main: the splash shows the window, closing it ends the loop.
