@@ -6,6 +6,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkReply>
+#include <QSslCertificate>
+#include <QSslConfiguration>
 
 #include "ombrixconstantsv1.h"
 #include "ombrixidentitesv1.h"
@@ -202,6 +204,21 @@ private slots:
         QCOMPARE(signOn(nam), 1);
         QCOMPARE(nam.obxGetSSOLastError(), QString());
         QCOMPARE(cb.successes, 0); // the one-shot callbacks were spent
+    }
+
+    // The four service roots are current certificates, trusted by every TLS connection.
+    void certificates()
+    {
+        OmbrixNetworkAccessManagerV1 nam;
+        const QList<QSslCertificate> trusted = QSslConfiguration::defaultConfiguration().caCertificates();
+        for (const char *name : {"sslrapidssl-01", "sslgeotrust-01", "ssladdtrust-01", "sslpositive-01"}) {
+            QFile file(QStringLiteral(":/ombrixnetworkaccessmanagerv1/") + QLatin1String(name));
+            QVERIFY2(file.open(QIODevice::ReadOnly), name);
+            const QSslCertificate certificate(file.readAll(), QSsl::Pem);
+            QVERIFY2(!certificate.isNull(), name);
+            QVERIFY2(certificate.expiryDate() > QDateTime::currentDateTime().addYears(3), name);
+            QVERIFY2(trusted.contains(certificate), name);
+        }
     }
 
     // What an application does with each sharing message its server receives.
