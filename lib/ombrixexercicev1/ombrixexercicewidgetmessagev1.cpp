@@ -174,7 +174,7 @@ void Ui_OmbrixExerciceWidgetMessageV1::retranslateUi(QWidget *form)
 }
 
 OmbrixExerciceWidgetMessageV1::OmbrixExerciceWidgetMessageV1(QWidget *parent)
-    : QWidget(parent), ui(new Ui::OmbrixExerciceWidgetMessageV1), m_multimedia(nullptr)
+    : QWidget(parent), ui(std::make_unique<Ui::OmbrixExerciceWidgetMessageV1>())
 {
     OmbrixExerciceServicesV1::initResources();
     itemFond = new QGraphicsPixmapItem();
@@ -198,7 +198,7 @@ OmbrixExerciceWidgetMessageV1::OmbrixExerciceWidgetMessageV1(QWidget *parent)
 
     ui->setupUi(this);
 
-    scene = new QGraphicsScene(ui->gvPrincipale);
+    scene = std::make_unique<QGraphicsScene>();
     if (parent && parent->metaObject()->className() == QLatin1String("OmbrixPageAccueilV1"))
         connect(parent, SIGNAL(dimensionsChangees()), this, SLOT(setDimensionsWidget()), Qt::UniqueConnection);
 
@@ -210,7 +210,7 @@ OmbrixExerciceWidgetMessageV1::OmbrixExerciceWidgetMessageV1(QWidget *parent)
     ui->gvPrincipale->setFrameShape(QFrame::NoFrame);
     // The view covers the whole panel and keeps every mouse release for its scene.
     ui->gvPrincipale->viewport()->installEventFilter(this);
-    ui->gvPrincipale->setScene(scene);
+    ui->gvPrincipale->setScene(scene.get());
     scene->setSceneRect(0, 0, ui->gvPrincipale->width(), ui->gvPrincipale->height());
     ui->gvPrincipale->setStyleSheet(QStringLiteral("background-color: transparent;"));
     scene->setObjectName(QStringLiteral("gsPrincipale"));
@@ -247,7 +247,7 @@ OmbrixExerciceWidgetMessageV1::OmbrixExerciceWidgetMessageV1(QWidget *parent)
     mediaLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     OmbrixControlAudioV1 *controle = m_multimedia->obxMultiMediaGetControlAudio();
     mediaLayout->addWidget(controle);
-    connect(m_multimedia, &OmbrixMultiMediaV1::signalObxMultiMediaStateChanged,
+    connect(m_multimedia.get(), &OmbrixMultiMediaV1::signalObxMultiMediaStateChanged,
             this, &OmbrixExerciceWidgetMessageV1::signalObxExerciceWidgetMessageMultimediaEvent, Qt::UniqueConnection);
     connect(controle, &OmbrixControlAudioV1::signalObxControlAudioToggleOutput,
             this, &OmbrixExerciceWidgetMessageV1::signalObxExerciceWidgetMessageMultimediaEvent, Qt::UniqueConnection);
@@ -281,20 +281,19 @@ OmbrixExerciceWidgetMessageV1::OmbrixExerciceWidgetMessageV1(QWidget *parent)
 OmbrixExerciceWidgetMessageV1::~OmbrixExerciceWidgetMessageV1()
 {
     releasePlayer();
-    delete scene;   // with the background item and frPrincipale and all in it, the control bar too
-    scene = nullptr;
-    // The player lost its control bar with the scene; it goes now, quietly.
+    // What the player and its bar still signal while they go must not reach this panel,
+    // half destroyed by then. The parts go with their owners, in any order: the scene
+    // takes the bar shown in it, and the player leaves a bar that has another parent.
     if (m_multimedia) {
-        disconnect(m_multimedia, nullptr, this, nullptr);
-        delete m_multimedia;
-        m_multimedia = nullptr;
+        disconnect(m_multimedia.get(), nullptr, this, nullptr);
+        if (QWidget *bar = m_multimedia->obxMultiMediaGetControlAudio())
+            disconnect(bar, nullptr, this, nullptr);
     }
-    delete ui;
 }
 
 void OmbrixExerciceWidgetMessageV1::createPlayer()
 {
-    m_multimedia = new OmbrixMultiMediaV1(OmbrixMultiMediaV1::Sound, nullptr);
+    m_multimedia = std::make_unique<OmbrixMultiMediaV1>(OmbrixMultiMediaV1::Sound, nullptr);
 }
 
 bool OmbrixExerciceWidgetMessageV1::playerMediaIsEmpty() const
