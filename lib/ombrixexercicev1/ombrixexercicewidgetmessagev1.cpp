@@ -423,7 +423,8 @@ void OmbrixExerciceWidgetMessageV1::setDimensionsWidget()
     const double rd = double(r);
     QPixmap P = imageFond;
 
-    // 1. to 4. Widths.
+    // Widths: the background's, or two thirds of the page without one; the content a
+    // margin narrower.
     const int W = m_avecImageFond ? int(P.width() * rd) : (m_parent ? (2 * m_parent->width()) / 3 : 0);
     // Without a background the panel has no width; keep the inner widths at 0 then.
     frPrincipale->setFixedWidth(qMax(0, int(W - 100 * rd)));
@@ -434,11 +435,11 @@ void OmbrixExerciceWidgetMessageV1::setDimensionsWidget()
         wid->setFixedWidth(w);
     teTextExercice->document()->setTextWidth(qMax(0.0, (W - 110 * rd) - 30));
 
-    // 5. Title and its separator.
+    // Title and its separator.
     lbTitre->setFixedHeight(QFontMetrics(lbTitre->font()).height() + 10);
     lbSeparationTitre->setFixedHeight(pixmapHeight(lbSeparationTitre));
 
-    // 6. Pictures of the instruction follow a change of display ratio.
+    // Pictures of the instruction follow a change of display ratio.
     if (m_ratio != 0.0f && m_ratio != r) {
         const QString html = teConsigne->toHtml();
         if (html.contains(QLatin1String("img"))) {
@@ -453,13 +454,13 @@ void OmbrixExerciceWidgetMessageV1::setDimensionsWidget()
     for (QTextEdit *box : {teConsigne, teTextExercice})
         boundPictures(box->document(), pictureBound(), [this](const QUrl &name) { return pictureSize(name); });
 
-    // 7. and 8. Instruction height and the content height.
+    // The instruction box as tall as its text; the content's height from it.
     teConsigne->document()->setTextWidth(w);
     teConsigne->setFixedHeight(int(teConsigne->document()->size().height()));
     int H = int(100 * rd) + lbTitre->height() + lbSeparationTitre->height() + teConsigne->height()
             + (frMedia->isHidden() ? 0 : frMedia->height()) + frVide->height();
 
-    // 9. to 11. Exercise text.
+    // The exercise text, at most half the panel (or the page) tall.
     lbSeparationConsigne->setFixedHeight(pixmapHeight(lbSeparationConsigne));
     const double L = m_avecImageFond ? double(frPrincipale->height() / 2 - 30)
                                      : (m_parent ? m_parent->height() * 0.5 : 0.0);
@@ -467,13 +468,14 @@ void OmbrixExerciceWidgetMessageV1::setDimensionsWidget()
     if (!teTextExercice->isHidden())
         H += lbSeparationConsigne->height() + teTextExercice->height();
 
-    // 12. Background scaled to the content.
+    // Background scaled to the content.
     if (!P.isNull())
         P = P.scaled(W, H, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     itemFond->setPixmap(P);
     itemFond->setPos(0, 0);
 
-    // 13. Sizes and place of the content.
+    // Sizes and place of the content: the panel fits its content over a background,
+    // and takes most of the page's height without one.
     const int margin = int(50 * rd);
     if (m_avecImageFond) {
         ui->gvPrincipale->setFixedSize(W, H);
@@ -488,7 +490,7 @@ void OmbrixExerciceWidgetMessageV1::setDimensionsWidget()
         setFixedSize(W, int(h * 0.9));
     }
 
-    // 14. Never taller than the panel.
+    // The exercise text gives way so that nothing overflows the panel.
     if (H > height())
         teTextExercice->setFixedHeight(qMax(0, int(teTextExercice->height() - ((H - height()) + 12 * rd))));
 }
