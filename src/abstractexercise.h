@@ -143,7 +143,6 @@ protected:
     int rayon() const;
     void termineAffichage();
 
-    bool m_debug;
     QString m_repertoireUnite;
     std::unique_ptr<QSettings> m_moduleConf;
     QGraphicsView *m_vue;

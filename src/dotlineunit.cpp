@@ -1,8 +1,8 @@
 #include "dotlineunit.h"
 
 #include "dotlinerules.h"
+#include "ombrixloggerv1.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -64,7 +64,7 @@ int boundedSize(int declared, int keys, const QString &array)
 {
     if (declared <= keys)
         return declared;
-    qWarning().noquote() << QStringLiteral("Taille de tableau %1 ramenee de %2 a %3").arg(array).arg(declared).arg(keys);
+    OMBRIX_LOG_WARN << qUtf8Printable(QStringLiteral("Taille de tableau %1 ramenee de %2 a %3").arg(array).arg(declared).arg(keys));
     return keys;
 }
 
@@ -98,12 +98,12 @@ public:
     void flush()
     {
         if (m_count == 1)
-            qWarning().noquote() << QStringLiteral("Image refusee (exercice %1, image %2) :").arg(m_exercise + 1).arg(m_first + 1)
-                                 << m_path << "-" << m_why;
+            OMBRIX_LOG_WARN << qUtf8Printable(QStringLiteral("Image refusee (exercice %1, image %2) :").arg(m_exercise + 1).arg(m_first + 1))
+                            << m_path << "-" << m_why;
         else if (m_count > 1)
-            qWarning().noquote() << QStringLiteral("%1 images refusees (exercice %2, images %3 a %4), la premiere :")
-                                        .arg(m_count).arg(m_exercise + 1).arg(m_first + 1).arg(m_first + m_count)
-                                 << m_path << "-" << m_why;
+            OMBRIX_LOG_WARN << qUtf8Printable(QStringLiteral("%1 images refusees (exercice %2, images %3 a %4), la premiere :")
+                                                  .arg(m_count).arg(m_exercise + 1).arg(m_first + 1).arg(m_first + m_count))
+                            << m_path << "-" << m_why;
         m_count = 0;
     }
 
@@ -151,8 +151,8 @@ QMap<int, QList<DotlinePicture>> DotlineUnit::readPictures(QSettings &conf, cons
                 double y = conf.value(QStringLiteral("pointy")).toDouble();
                 // "nan" and "inf" read as numbers; such a dot could never be shown or clicked.
                 if (!qIsFinite(x) || !qIsFinite(y)) {
-                    qWarning().noquote() << QStringLiteral("Position de gommette invalide (exercice %1, image %2, point %3)")
-                                                .arg(i + 1).arg(j + 1).arg(k + 1);
+                    OMBRIX_LOG_WARN << qUtf8Printable(QStringLiteral("Position de gommette invalide (exercice %1, image %2, point %3)")
+                                                      .arg(i + 1).arg(j + 1).arg(k + 1));
                     x = qIsFinite(x) ? x : 0.0;
                     y = qIsFinite(y) ? y : 0.0;
                 }
@@ -173,8 +173,8 @@ QMap<int, QList<DotlinePicture>> DotlineUnit::readPictures(QSettings &conf, cons
     refused.flush();
     conf.endArray();
     if (cut > 0)
-        qWarning().noquote() << QStringLiteral("%1 images ou gommettes au-dela du nombre de cles du fichier (%2) laissees de cote")
-                                    .arg(cut).arg(keys);
+        OMBRIX_LOG_WARN << qUtf8Printable(QStringLiteral("%1 images ou gommettes au-dela du nombre de cles du fichier (%2) laissees de cote")
+                                              .arg(cut).arg(keys));
     return result;
 }
 
@@ -182,7 +182,7 @@ QList<int> DotlineUnit::drawOrder(int total, int n)
 {
     QList<int> result;
     if (total < n) {
-        qDebug() << "Pas assez d'elements : nombre Total" << total << " Nombre d'index desire :" << n;
+        OMBRIX_LOG_DEBUG << "Pas assez d'elements : nombre Total" << total << " Nombre d'index desire :" << n;
         return result;
     }
     QList<int> remaining;

@@ -2,6 +2,7 @@
 
 #include "ombrixcontrolaudiov1.h"
 #include "ombrixaudiolevelwidgetv1.h"
+#include "ombrixloggerv1.h"
 
 #include "ombrixpicottsv1.h"
 #include "ombrixslidesrecorderv1.h"
@@ -152,7 +153,7 @@ OmbrixMediaViewerInterface *OmbrixMultiMediaV1::makeViewer()
     case Recorder:
         return new OmbrixSoundRecorderV1(none);
     }
-    qWarning() << "OmbrixMultiMediaV1: no viewer for type" << m_viewerType;
+    OMBRIX_LOG_WARN << "OmbrixMultiMediaV1: no viewer for type" << m_viewerType;
     return nullptr;
 }
 
