@@ -83,6 +83,10 @@ int main(int argc, char **argv)
         {"general keywords, 2 MB", lomcrafted::keywords, countFor(lomcrafted::keywords, twoMB)},
         {"general descriptions, 2 MB", lomcrafted::descriptions, countFor(lomcrafted::descriptions, twoMB)},
         {"LOM-FR credits, 2 MB", lomcrafted::credits, countFor(lomcrafted::credits, twoMB)},
+        {"classification, large source and its taxa, 2 MB", lomcrafted::taxaOfALargeSource,
+         countFor(lomcrafted::taxaOfALargeSource, twoMB)},
+        {"classification, one taxon in many languages, 2 MB", lomcrafted::taxonInManyLanguages,
+         countFor(lomcrafted::taxonInManyLanguages, twoMB)},
         {"one folded entity, 2 MB", lomcrafted::foldedEntity, countFor(lomcrafted::foldedEntity, twoMB)},
     };
     for (const Lom &l : loms)
