@@ -149,6 +149,19 @@ inline QByteArray softBreakCard(int n)
     return continuedCard("BEGIN:VCARD\nVERSION:2.1\nFN;ENCODING=QUOTED-PRINTABLE:Nom=", "\nx=", n, "\nx");
 }
 
+// A quoted-printable property of n parameters and n values.
+inline QByteArray manyParametersAndValues(int n)
+{
+    QByteArray line = "FN;ENCODING=QUOTED-PRINTABLE";
+    line.reserve(4 * n + 64);
+    for (int i = 0; i < n; ++i)
+        line += ";X";
+    line += ":";
+    for (int i = 0; i < n; ++i)
+        line += "a;";
+    return "BEGIN:VCARD\nVERSION:2.1\n" + line + "\nEND:VCARD\n";
+}
+
 inline QByteArray foldedEntity(int n)
 {
     return document("<lom:lifeCycle><lom:contribute>" + role() + "<lom:entity>" + foldedCard(n) + "</lom:entity>"

@@ -43,6 +43,7 @@ private slots:
     void duplicatesInALargeListAreRefused();
     void foldedLinesAreJoined_data();
     void foldedLinesAreJoined();
+    void quotedPrintableLineOfManyParameters();
     void editsAfterAReadKeepDuplicateChecks();
     void taxonMergesReadAsWrittenLines_data();
     void taxonMergesReadAsWrittenLines();
@@ -156,6 +157,19 @@ void TestLomLargeLists::foldedLinesAreJoined()
     QCOMPARE(cards.size(), 1);
     QCOMPARE(cards.first().formattedName().size(), name.size());
     QVERIFY(cards.first().formattedName() == name);
+}
+
+void TestLomLargeLists::quotedPrintableLineOfManyParameters()
+{
+    // Each value is decoded in the parameters' charset, looked up once for the line.
+    const int n = 1000000;
+    const QList<vCard> cards = vCard::fromByteArray(lomcrafted::manyParametersAndValues(n));
+    QCOMPARE(cards.size(), 1);
+    const vCardProperty fn = cards.first().property(QStringLiteral("FN"));
+    QCOMPARE(fn.params().size(), n + 1);
+    QCOMPARE(fn.values().size(), n + 1);
+    QCOMPARE(fn.values().first(), QStringLiteral("a"));
+    QVERIFY(fn.values().last().isEmpty());
 }
 
 void TestLomLargeLists::editsAfterAReadKeepDuplicateChecks()
