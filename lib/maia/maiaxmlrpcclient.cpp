@@ -4,10 +4,10 @@
 #include "maiaobject.h"
 #include "maiaxmlreader.h"
 #include "ombrixdownloadprogressbar.h"
+#include "ombrixloggerv1.h"
 #include "ombrixnetworkaccessmanagerv1.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QNetworkReply>
 #include <QRegularExpression>
 #include <QTextCodec>
@@ -82,7 +82,7 @@ void MaiaXmlRpcClient::init()
     if (manager)
         connect(manager.data(), &QNetworkAccessManager::finished, this, &MaiaXmlRpcClient::replyFinished);
     else
-        qWarning() << "MaiaXmlRpcClient: the application has no network access manager";
+        OMBRIX_LOG_WARN << "MaiaXmlRpcClient: the application has no network access manager";
 }
 
 void MaiaXmlRpcClient::setUrl(QUrl url)

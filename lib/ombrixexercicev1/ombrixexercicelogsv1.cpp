@@ -1,5 +1,7 @@
 #include "ombrixexercicelogsv1.h"
 
+#include "ombrixloggerv1.h"
+
 #include <QCoreApplication>
 #include <QHostInfo>
 #include <QNetworkInterface>
@@ -34,7 +36,7 @@ QUrl OmbrixExerciceLogsV1::obxEndpoint()
                        || candidate.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0;
     if (candidate.scheme() == QLatin1String("https") || (candidate.scheme() == QLatin1String("http") && local))
         return candidate;
-    qWarning("OmbrixExerciceLogsV1: the log service must be reached over HTTPS; the setting is ignored");
+    OMBRIX_LOG_WARN << "OmbrixExerciceLogsV1: the log service must be reached over HTTPS; the setting is ignored";
     return QUrl(QString::fromLatin1(kDefaultEndpoint));
 }
 

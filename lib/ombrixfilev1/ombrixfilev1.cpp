@@ -1,10 +1,13 @@
 #include "ombrixfilev1.h"
 
+#include "ombrixfilev1filereader.h"
 #include "ombrixfilev1messages.h"
 
 #include <ombrixapplicationv1.h>
 
 #include <ombrixscolomfrv1.h>
+
+#include <quazip.h>
 
 #include <QCoreApplication>
 #include <QDirIterator>
@@ -314,4 +317,33 @@ QString OmbrixFileV1::obxFileDebugText() const
 void OmbrixFileV1::showFailure(const QString &title, const QString &text)
 {
     OmbrixFileV1Messages::show(title, text);
+}
+
+QString OmbrixFileV1::writeFailureText(int error, const QIODevice *device)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return tr("le disque est plein");
+    case EFBIG:
+        return tr("le fichier dépasse la taille permise sur ce disque (%1)").arg(qt_error_string(error));
+    case 0:
+        return device ? device->errorString() : qt_error_string(EIO);
+    default:
+        return qt_error_string(error);
+    }
+}
+
+bool OmbrixFileV1::archiveIsComplete(const QString &path, int entries)
+{
+    OmbrixFileV1FileReader archive(path);
+    QuaZip zip(&archive);
+    if (!zip.open(QuaZip::mdUnzip) || zip.getEntriesCount() != entries)
+        return false;
+    int walked = 0;
+    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile())
+        ++walked;
+    const bool complete = zip.getZipError() == UNZ_OK && walked == entries;
+    zip.close();
+    return complete;
 }

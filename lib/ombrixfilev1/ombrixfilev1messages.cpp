@@ -1,5 +1,7 @@
 #include "ombrixfilev1messages.h"
 
+#include "ombrixloggerv1.h"
+
 #include <QApplication>
 #include <QWidget>
 
@@ -9,7 +11,7 @@ namespace OmbrixFileV1Messages {
 
 void show(const QString &title, const QString &text)
 {
-    qWarning("%s: %s", qPrintable(title), qPrintable(text));
+    OMBRIX_LOG_WARN << qUtf8Printable(title + QStringLiteral(": ") + text);
     if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
         return;
     const QWidgetList tops = QApplication::topLevelWidgets();

@@ -1,3 +1,4 @@
+#include "logcapture.h"
 #include "testexercise.h"
 
 #include <ombrixexercicecommonv1.h>
@@ -325,9 +326,11 @@ void TstAnswerLog::endpointIsASetting()
     QCOMPARE(OmbrixExerciceLogsV1::obxEndpoint().path(), QStringLiteral("/index.php"));
     if (!setting.isEmpty())
         QSettings().setValue(QStringLiteral("exerciceLogs/url"), setting);
-    if (used != setting && !setting.isEmpty() && QUrl(setting).isValid() && !QUrl(setting).host().isEmpty())
-        QTest::ignoreMessage(QtWarningMsg, "OmbrixExerciceLogsV1: the log service must be reached over HTTPS; the setting is ignored");
+    const bool refused = used != setting && !setting.isEmpty() && QUrl(setting).isValid() && !QUrl(setting).host().isEmpty();
+    LogCapture log(OmbrixLoggingV1::LevelWarn);
     QCOMPARE(OmbrixExerciceLogsV1::obxEndpoint().toString(), used);
+    QCOMPARE(log.contains(QStringLiteral("OmbrixExerciceLogsV1: the log service must be reached over HTTPS; the setting is ignored")),
+             refused);
 }
 
 void TstAnswerLog::pushOnlyWhenSignedOn_data()

@@ -112,4 +112,4 @@ int main(int argc, char **argv)
     TestWithApplication tc;
     return QTest::qExec(&tc, argc, argv);
 }
-#include "tst_withapplication.moc"
+#include "tst_unitfilewithapplication.moc"

@@ -52,4 +52,4 @@ int main(int argc, char **argv)
     TstWithApplication tc;
     return QTest::qExec(&tc, argc, argv);
 }
-#include "tst_withapplication.moc"
+#include "tst_exercicewithapplication.moc"
