@@ -41,4 +41,20 @@ inline void ombrixStandinReexec(int argc, char **argv, const char *option = "--h
         return QTest::qExec(&tc, argc, argv);                                       \
     }
 
+// For a test whose main builds its own application object: re-runs the process under
+// the stand-in when it is not there yet. Returns false once the stand-in is there;
+// otherwise it does not return (or returns true when python3 could not be started).
+inline bool ombrixStandinReexecNeeded(int argc, char **argv)
+{
+    if (getenv("OMBRIX_STANDIN_BASE"))
+        return false;
+    std::vector<char *> args{const_cast<char *>("python3"), const_cast<char *>(OMBRIX_STANDIN_SCRIPT),
+                             const_cast<char *>("--")};
+    for (int i = 0; i < argc; ++i)
+        args.push_back(argv[i]);
+    args.push_back(nullptr);
+    execvp("python3", args.data());
+    return true;
+}
+
 #endif // STANDIN_H
