@@ -223,6 +223,8 @@ class Handler(BaseHTTPRequestHandler):
             self._send(200)
             return
         self._record(b"")
+        if proxy_answer(self):
+            return
         path = self._route()
         if path == "/slow":
             # Still running when a quick request sent after it has been answered.
@@ -243,6 +245,44 @@ class Handler(BaseHTTPRequestHandler):
                 self._challenge()
         else:
             self._send(200, b"plain", "text/plain")
+
+
+# --- Proxy discovery and the proxy itself -------------------------------------------------
+# "/wpad.dat" names this server as the proxy; "/wpad-noport.dat" a PROXY entry without a port,
+# "/wpad-direct.dat" no proxy at all. A request sent through this server as a proxy (an
+# absolute address on the request line) is answered 200, or 502 when the address holds
+# "proxy-fail", or asks for PROXY_USER:PROXY_PASSWORD when it holds "proxy-auth".
+PROXY_USER = "proxyuser"
+PROXY_PASSWORD = "proxy-Pass"
+
+
+def proxy_answer(handler):
+    path = handler.path
+    port = handler.server.server_address[1]
+    if path.endswith("/wpad.dat"):
+        script = f'function FindProxyForURL(url, host) {{ return "PROXY 127.0.0.1:{port}; DIRECT"; }}'
+    elif path.endswith("/wpad-noport.dat"):
+        script = 'function FindProxyForURL(url, host) { return "PROXY 127.0.0.1"; }'
+    elif path.endswith("/wpad-direct.dat"):
+        script = 'function FindProxyForURL(url, host) { return "DIRECT"; }'
+    elif path.startswith("http://"):
+        if "proxy-fail" in path:
+            handler._send(502, b"bad gateway", "text/plain")
+        elif "proxy-auth" in path:
+            # Kept alive, as real proxies do: Qt answers a 407 on the same connection.
+            handler.protocol_version = "HTTP/1.1"
+            expected = "Basic " + base64.b64encode(f"{PROXY_USER}:{PROXY_PASSWORD}".encode()).decode()
+            if handler.headers.get("Proxy-Authorization", "") == expected:
+                handler._send(200, b"through the proxy", "text/plain")
+            else:
+                handler._send(407, b"proxy auth", "text/plain", {"Proxy-Authenticate": 'Basic realm="proxy"'})
+        else:
+            handler._send(200, b"through the proxy", "text/plain")
+        return True
+    else:
+        return False
+    handler._send(200, script.encode(), "application/x-ns-proxy-autoconfig")
+    return True
 
 
 # --- Feeds of the about box (OMBRIX_FEED_URL = base + "feeds") -----------------------------
