@@ -203,6 +203,8 @@ class Handler(BaseHTTPRequestHandler):
                 self._challenge()
         elif self._route().endswith("/logs/index.php"):
             logs_push(self, body)
+        elif self._route().endswith("/resetpassword.php"):
+            account_answer(self, body)
         else:
             self._send(404)
 
@@ -245,6 +247,37 @@ class Handler(BaseHTTPRequestHandler):
                 self._challenge()
         else:
             self._send(200, b"plain", "text/plain")
+
+
+# --- Account creation and new password ("resetpassword.php") ------------------------------
+# The answer follows the e-mail address's user part: "refuse" status "403", "int200" the
+# integer 200, "nomessage" no "Message", "fault" an XML-RPC fault, "broken" an HTTP 500,
+# "slow" waits 1.5 s; anything else status "200".
+def account_answer(handler, body):
+    import xmlrpc.client
+    try:
+        params, method = xmlrpc.client.loads(body.decode("utf-8"))
+    except Exception:
+        handler._send(400, b"not xml-rpc", "text/plain")
+        return
+    address = params[0] if params and isinstance(params[0], str) else ""
+    user = address.split("@")[0]
+    if user == "slow":
+        time.sleep(1.5)
+    if user == "fault":
+        handler._send(200, FAULT.encode("utf-8"))
+        return
+    if user == "broken":
+        handler._send(500, b"oops", "text/plain")
+        return
+    answer = {"status": "200", "Message": f"{method} : demande reçue pour {address}"}
+    if user == "refuse":
+        answer = {"status": "403", "Message": "Adresse inconnue"}
+    elif user == "int200":
+        answer["status"] = 200
+    elif user == "nomessage":
+        del answer["Message"]
+    handler._send(200, xmlrpc.client.dumps((answer,), methodresponse=True).encode("utf-8"))
 
 
 # --- Proxy discovery and the proxy itself -------------------------------------------------
