@@ -227,6 +227,8 @@ class Handler(BaseHTTPRequestHandler):
         self._record(b"")
         if proxy_answer(self):
             return
+        if progress_answer(self):
+            return
         path = self._route()
         if path == "/slow":
             # Still running when a quick request sent after it has been answered.
@@ -247,6 +249,19 @@ class Handler(BaseHTTPRequestHandler):
                 self._challenge()
         else:
             self._send(200, b"plain", "text/plain")
+
+
+# --- Transfer progress ---------------------------------------------------------------------
+# "/progress/<n>" sends n bytes with a Content-Length; "/progress2/<n>" also announces
+# "Content-length2: 2n", the size the window must measure against.
+def progress_answer(handler):
+    parts = handler._route().split("/")
+    if len(parts) != 3 or parts[1] not in ("progress", "progress2") or not parts[2].isdigit():
+        return False
+    size = int(parts[2])
+    extra = {"Content-length2": str(2 * size)} if parts[1] == "progress2" else None
+    handler._send(200, b"x" * size, "application/octet-stream", extra)
+    return True
 
 
 # --- Account creation and new password ("resetpassword.php") ------------------------------
