@@ -4,6 +4,7 @@
 #include "ombrixapplicationv1.h"
 #include "ombrixconstantsv1.h"
 #include "ombrixflatboutonv1.h"
+#include "ombrixidentitesv1.h"
 #include "ombrixloggerv1.h"
 #include "ombrixnetworkaccessmanagerv1.h"
 #include "ombrixnetworktests.h"
@@ -722,7 +723,7 @@ void OmbrixSSOLoginV1::actualiseListeVignettesUtilisateurs(QListWidget *lw)
             continue;
         auto *item = new QListWidgetItem(user);
         item->setData(Qt::UserRole + 1, entry);
-        const QString avatar = home + QStringLiteral("/grovane/avatars/") + entry + QStringLiteral(".jpg");
+        const QString avatar = home + QStringLiteral("/grovane/avatars/") + OmbrixIdentitesV1::obxAvatarFileName(entry);
         item->setIcon(QIcon(QFile::exists(avatar) ? avatar : QStringLiteral(":/ombrixidentitesv1/avatars/defaut")));
         lw->insertItem(i, item);
     }
