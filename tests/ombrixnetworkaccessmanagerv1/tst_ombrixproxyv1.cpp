@@ -2,6 +2,7 @@
 // (which also plays the proxy) and a private credential store.
 #include "ombrixcredentialstorev1.h"
 #include "ombrixnetworkaccessmanagerv1.h"
+#include "ombrixnetworkproxysettings.h"
 #include "ombrixproxypassworddialog.h"
 #include "standin.h"
 
@@ -11,6 +12,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QSettings>
@@ -288,6 +291,72 @@ private slots:
         QCOMPARE(s->value("server").toString(), QStringLiteral("127.0.0.1"));
         // The next challenge is answered with what was typed.
         QCOMPARE(fetch(manager), QNetworkReply::NoError);
+        OmbrixNetworkAccessManagerV1::setShared(nullptr);
+    }
+
+    void settingsFormShowsManualProxy()
+    {
+        writeSettings({{"configuration", 2}, {"HTTPserver", "proxy.lan"}, {"HTTPport", "8081"}});
+        OmbrixNetworkAccessManagerV1 manager;
+        OmbrixNetworkAccessManagerV1::setShared(&manager);
+        // Changed behind the form's back: opening it applies the stored mode 2 again.
+        manager.obxSetHttpProxy(QStringLiteral("elsewhere.lan"), QStringLiteral("1"));
+        OmbrixNetworkProxySettings form;
+        QVERIFY(form.findChild<QRadioButton *>("rbProxyManuel")->isChecked());
+        QCOMPARE(form.findChild<QLineEdit *>("leProxyHTTP")->text(), QStringLiteral("proxy.lan"));
+        QCOMPARE(form.findChild<QSpinBox *>("sbPort1")->value(), 8081);
+        QVERIFY(form.findChild<QWidget *>("frameProxyManuel")->isEnabled());
+        form.findChild<QLineEdit *>("leProxyHTTP")->setText(QStringLiteral("autre.lan"));
+        form.findChild<QSpinBox *>("sbPort1")->setValue(3130);
+        for (const char *name : {"leProxySSL", "leProxyFTP", "leProxySOCKS"})
+            QCOMPARE(form.findChild<QLineEdit *>(name)->text(), QStringLiteral("autre.lan"));
+        for (const char *name : {"sbPort2", "sbPort3", "sbPort4"})
+            QCOMPARE(form.findChild<QSpinBox *>(name)->value(), 3130);
+        form.findChild<QRadioButton *>("rbProxyDesactive")->setChecked(true);
+        QCOMPARE(manager.obxProxyMode(), 0);
+        QCOMPARE(manager.proxy().type(), QNetworkProxy::NoProxy);
+        QVERIFY(!form.findChild<QWidget *>("frameProxyManuel")->isEnabled());
+        OmbrixNetworkAccessManagerV1::setShared(nullptr);
+    }
+
+    void settingsFormOk_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("tested");
+        QTest::newRow("manual") << "rbProxyManuel" << true;
+        QTest::newRow("auto-configuration address") << "rbProxyAutoURI" << false;
+    }
+    void settingsFormOk()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, tested);
+        writeSettings({{"configuration", 0}});
+        OmbrixNetworkAccessManagerV1 manager;
+        OmbrixNetworkAccessManagerV1::setShared(&manager);
+        QWidget parent;
+        auto *form = new OmbrixNetworkProxySettings(&parent);
+        QSignalSpy ok(form, &OmbrixNetworkProxySettings::signalBtnOk);
+        QSignalSpy finished(&manager, SIGNAL(finished(QNetworkReply*)));
+        auto *radio = form->findChild<QRadioButton *>(button);
+        radio->setEnabled(true);
+        radio->setChecked(true);
+        form->findChild<QLineEdit *>("leProxyHTTP")->setText(QStringLiteral("127.0.0.1"));
+        form->findChild<QSpinBox *>("sbPort1")->setValue(standinPort());
+        form->findChild<QPushButton *>("btnOK")->click();
+        QCOMPARE(ok.count(), 1);
+        if (tested) {
+            QTRY_VERIFY_WITH_TIMEOUT(savedBox(), 10000);
+            QScopedPointer<QSettings> s(proxySettings());
+            QCOMPARE(s->value("configuration").toInt(), 2);
+            QCOMPARE(s->value("HTTPport").toInt(), int(standinPort()));
+        } else {
+            QTest::qWait(300);
+            QCOMPARE(finished.count(), 0);
+            QScopedPointer<QSettings> s(proxySettings());
+            QCOMPARE(s->value("configuration").toInt(), 0);
+            QCOMPARE(manager.obxProxyMode(), 3);
+        }
+        QTRY_VERIFY(QGuiApplication::overrideCursor() == nullptr);
         OmbrixNetworkAccessManagerV1::setShared(nullptr);
     }
 
