@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QXmlStreamReader>
 
+#include <cmath>
+
 namespace Maia {
 
 namespace {
@@ -34,6 +36,16 @@ bool isXmlChar(uint c)
 }
 
 } // namespace
+
+QString doubleText(double value)
+{
+    // Plain decimal notation with the shortest digits that read back to the
+    // same double: standard peers accept no exponent. The sign of a zero is
+    // kept, as Python's peers write and read it.
+    if (value == 0 && std::signbit(value))
+        return QStringLiteral("-0");
+    return QString::number(value, 'f', QLocale::FloatingPointShortest);
+}
 
 QString documentStart()
 {
@@ -116,10 +128,7 @@ bool appendValue(const QVariant &value, int level, QString *out, QString *errorT
         appendTextElement("int", QString::number(value.toInt()), inner, out);
         break;
     case QMetaType::Double:
-        // Plain decimal notation with the shortest digits that read back to the
-        // same double: standard peers accept no exponent.
-        appendTextElement("double", QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest), inner,
-                          out);
+        appendTextElement("double", doubleText(value.toDouble()), inner, out);
         break;
     case QMetaType::QString:
         appendTextElement("string", value.toString(), inner, out);

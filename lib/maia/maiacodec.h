@@ -13,6 +13,8 @@ namespace Maia {
 bool appendValue(const QVariant &value, int level, QString *out, QString *errorText);
 
 QString documentStart();
+// The text of a double value.
+QString doubleText(double value);
 // Text as a text node holds it: characters XML does not allow dropped, markup escaped.
 void appendEscaped(const QString &text, QString *out);
 // The same text without escaping: only the characters XML does not allow are

@@ -38,11 +38,7 @@ bool writeValue(const QVariant &value, QDomDocument &doc, QDomElement *out, QStr
         element.appendChild(textElement(doc, QStringLiteral("int"), QString::number(value.toInt())));
         break;
     case QMetaType::Double:
-        // Plain decimal notation with the shortest digits that read back to the
-        // same double: standard peers accept no exponent.
-        element.appendChild(textElement(doc, QStringLiteral("double"),
-                                        QString::number(value.toDouble(), 'f',
-                                                        QLocale::FloatingPointShortest)));
+        element.appendChild(textElement(doc, QStringLiteral("double"), Maia::doubleText(value.toDouble())));
         break;
     case QMetaType::QString:
         element.appendChild(textElement(doc, QStringLiteral("string"), value.toString()));

@@ -11,6 +11,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cmath>
+
 class Receiver : public QObject
 {
     Q_OBJECT
@@ -88,6 +90,7 @@ private slots:
     void ourClientAgainstPython_data();
     void ourClientAgainstPython();
     void faultsFromPython();
+    void negativeZeroKeepsItsSign();
     void pathIsKept();
     void twoClientsShareTheManager();
     void pythonAgainstOurServer();
@@ -180,6 +183,16 @@ void TestMaiaInterop::ourClientAgainstPython()
     const QVariant back = value.userType() == QMetaType::QByteArray ? raw : asText(raw);
     QCOMPARE(back.userType(), value.userType());
     QCOMPARE(back, value);
+}
+
+void TestMaiaInterop::negativeZeroKeepsItsSign()
+{
+    QCOMPARE(callPython(QStringLiteral("isNegativeZero"), {-0.0}), QVariant(true));
+    QCOMPARE(callPython(QStringLiteral("isNegativeZero"), {0.0}), QVariant(false));
+    // Python writes it back as "-0.0".
+    const QVariant back = callPython(QStringLiteral("echo"), {-0.0});
+    QCOMPARE(back.userType(), int(QMetaType::Double));
+    QVERIFY(back.toDouble() == 0 && std::signbit(back.toDouble()));
 }
 
 void TestMaiaInterop::faultsFromPython()

@@ -10,6 +10,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cmath>
+
 namespace {
 
 QVariant readValue(const QString &valueXml)
@@ -81,6 +83,8 @@ private slots:
     void unconvertibleArgumentFailsTheCall();
     void doubleIsWrittenInFullDecimal_data();
     void doubleIsWrittenInFullDecimal();
+    void negativeZero_data();
+    void negativeZero();
     void dateTimeIsWrittenWithTheStandardTag();
     void readValues_data();
     void readValues();
@@ -212,6 +216,35 @@ void TestMaiaObject::doubleIsWrittenInFullDecimal()
     bool ok = false;
     QCOMPARE(text.toDouble(&ok), value);
     QVERIFY(ok);
+}
+
+void TestMaiaObject::negativeZero_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("negative");
+    QTest::newRow("ours") << "-0" << true;
+    QTest::newRow("python's") << "-0.0" << true;
+    QTest::newRow("positive") << "0" << false;
+}
+
+void TestMaiaObject::negativeZero()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, negative);
+    // Both writers give the sign.
+    QCOMPARE(MaiaObject::toXml(-0.0).firstChildElement(QStringLiteral("double")).text(), QStringLiteral("-0"));
+    QVERIFY(MaiaObject::prepareResponse(-0.0).contains(QLatin1String("<double>-0</double>")));
+
+    // Both readers keep it.
+    const QString answer = response(QStringLiteral("<value><double>%1</double></value>").arg(text));
+    QVariant fast;
+    QCOMPARE(Maia::fastParseResponse(answer, &fast), Maia::FastParse::Response);
+    const QVariant dom = readValue(QStringLiteral("<value><double>%1</double></value>").arg(text));
+    for (const QVariant &value : {fast, dom}) {
+        QCOMPARE(value.userType(), int(QMetaType::Double));
+        QCOMPARE(value.toDouble(), 0.0);
+        QCOMPARE(bool(std::signbit(value.toDouble())), negative);
+    }
 }
 
 void TestMaiaObject::dateTimeIsWrittenWithTheStandardTag()
