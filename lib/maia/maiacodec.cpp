@@ -1,6 +1,7 @@
 #include "maiacodec.h"
 
 #include "maiaxmlreader.h"
+#include "ombrixxmltext.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -27,12 +28,6 @@ void appendTextElement(const char *tag, const QString &text, int level, QString 
     out->append(QLatin1Char('<')).append(QLatin1String(tag)).append(QLatin1Char('>'));
     appendEscaped(text, out);
     out->append(QLatin1String("</")).append(QLatin1String(tag)).append(QLatin1String(">\n"));
-}
-
-bool isXmlChar(uint c)
-{
-    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD)
-            || (c >= 0x10000 && c <= 0x10FFFF);
 }
 
 } // namespace
@@ -88,31 +83,9 @@ void appendEscaped(const QString &text, QString *out)
             ++i;
             continue;
         }
-        if (isXmlChar(u))
+        if (obxXmlAllowedUnit(u))
             out->append(c);
     }
-}
-
-QString xmlAllowedText(const QString &text)
-{
-    const int size = text.size();
-    const QChar *data = text.constData();
-    int i = 0;
-    while (i < size && data[i].unicode() >= 0x20 && data[i].unicode() < 0xD800)
-        ++i;
-    if (i == size)
-        return text;
-    QString kept = text.left(i);
-    for (; i < size; ++i) {
-        const QChar c = data[i];
-        if (c.isHighSurrogate() && i + 1 < size && data[i + 1].isLowSurrogate()) {
-            kept.append(c).append(data[i + 1]);
-            ++i;
-        } else if (isXmlChar(c.unicode())) {
-            kept.append(c);
-        }
-    }
-    return kept;
 }
 
 bool appendValue(const QVariant &value, int level, QString *out, QString *errorText)

@@ -17,9 +17,6 @@ QString documentStart();
 QString doubleText(double value);
 // Text as a text node holds it: characters XML does not allow dropped, markup escaped.
 void appendEscaped(const QString &text, QString *out);
-// The same text without escaping: only the characters XML does not allow are
-// dropped (pairs of surrogates are kept).
-QString xmlAllowedText(const QString &text);
 
 // Reads a response document without a DOM when it has the usual shape.
 // Declined for anything else (odd layout, comments, errors, limits); the

@@ -2,6 +2,7 @@
 
 #include "maiacodec.h"
 #include "maiaxmlreader.h"
+#include "ombrixxmltext.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -17,12 +18,7 @@ const QString dateTimeFormat = QStringLiteral("yyyyMMddThh:mm:ss");
 QDomElement textElement(QDomDocument &doc, const QString &tag, const QString &text)
 {
     QDomElement element = doc.createElement(tag);
-    // The DOM's own dropping also takes every character beyond the BMP, which
-    // XML allows: drop only what XML forbids, then let the node take the rest.
-    const QDomImplementation::InvalidDataPolicy previous = QDomImplementation::invalidDataPolicy();
-    QDomImplementation::setInvalidDataPolicy(QDomImplementation::AcceptInvalidChars);
-    element.appendChild(doc.createTextNode(Maia::xmlAllowedText(text)));
-    QDomImplementation::setInvalidDataPolicy(previous);
+    element.appendChild(obxXmlTextNode(doc, text));
     return element;
 }
 
