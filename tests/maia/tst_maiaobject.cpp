@@ -88,6 +88,8 @@ private slots:
     void dateTimeIsWrittenWithTheStandardTag();
     void readValues_data();
     void readValues();
+    void structsWithoutNamesReadInOnePass_data();
+    void structsWithoutNamesReadInOnePass();
     void stringBytes_data();
     void stringBytes();
     void roundTrip_data();
@@ -315,6 +317,29 @@ void TestMaiaObject::readValues_data()
                "<member><name>name</name><value><string>n</string></value></member>"
                "<member><name>k</name><value><int>2</int></value></member></struct></value>"
             << QVariant(map);
+
+    // A member's key and value are the first "name" and "value" below it.
+    QVariantMap inner;
+    inner[QStringLiteral("k")] = 1;
+    QVariantMap outer;
+    outer[QStringLiteral("k")] = inner;
+    QTest::newRow("member without a name takes the name of the member inside")
+            << "<value><struct><member><value><struct><member><name>k</name><value><int>1</int></value></member>"
+               "</struct></value></member></struct></value>"
+            << QVariant(outer);
+    QVariantMap deeper;
+    deeper[QStringLiteral("n")] = QByteArray("x");
+    QVariantMap wrapped;
+    wrapped[QStringLiteral("n")] = deeper;
+    QTest::newRow("name and value wrapped in other elements")
+            << "<value><struct><member><a><b><name>n</name></b><value><struct><member><c><name>n</name></c>"
+               "<value><string>x</string></value></member></struct></value></a></member></struct></value>"
+            << QVariant(wrapped);
+    QVariantMap noName;
+    noName[QString()] = QVariantMap{{QString(), 3}};
+    QTest::newRow("no name anywhere") << "<value><struct><member><value><struct><member><value><int>3</int></value>"
+                                         "</member></struct></value></member></struct></value>"
+                                      << QVariant(noName);
 }
 
 void TestMaiaObject::readValues()
@@ -324,6 +349,52 @@ void TestMaiaObject::readValues()
     const QVariant value = readValue(xml);
     QCOMPARE(value.userType(), expected.userType());
     QCOMPARE(value, expected);
+}
+
+void TestMaiaObject::structsWithoutNamesReadInOnePass_data()
+{
+    QTest::addColumn<bool>("withNames");
+    QTest::newRow("without names") << false;
+    QTest::newRow("with names") << true;
+}
+
+void TestMaiaObject::structsWithoutNamesReadInOnePass()
+{
+    QFETCH(bool, withNames);
+    // Structs nested 80 deep, each member beside a wide array: looking for a
+    // missing name through every level below costs depth times size.
+    const int depth = 80;
+    QString leaf = QStringLiteral("<member>") + (withNames ? QStringLiteral("<name>a</name>") : QString())
+            + QStringLiteral("<value><array><data>") + QStringLiteral("<value><int>1</int></value>").repeated(50)
+            + QStringLiteral("</data></array></value></member>");
+    QString text;
+    for (int i = 0; i < depth; ++i)
+        text += QStringLiteral("<value><struct>") + leaf + QStringLiteral("<member>")
+                + (withNames ? QStringLiteral("<name>b</name>") : QString());
+    text += QStringLiteral("<value><int>0</int></value>");
+    for (int i = 0; i < depth; ++i)
+        text += QStringLiteral("</member></struct></value>");
+    QDomDocument doc;
+    Maia::XmlReadError error;
+    QVERIFY(Maia::readDocument(text, &doc, &error));
+    qint64 nodes = 0;
+    QVector<QDomNode> stack{doc.documentElement()};
+    while (!stack.isEmpty()) {
+        const QDomNode node = stack.takeLast();
+        ++nodes;
+        for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling())
+            stack.append(child);
+    }
+    qint64 visited = 0;
+    QVariant value = Maia::readDomValue(doc.documentElement(), &visited);
+    QVERIFY2(visited <= 3 * nodes, qPrintable(QStringLiteral("%1 visits for %2 nodes").arg(visited).arg(nodes)));
+    for (int i = 0; i < depth; ++i) {
+        const QVariantMap map = value.toMap();
+        QCOMPARE(map.size(), withNames ? 2 : 1);
+        // Without names, both members take the empty key; the last one stays.
+        value = map.value(withNames ? QStringLiteral("b") : QString());
+    }
+    QCOMPARE(value, QVariant(0));
 }
 
 void TestMaiaObject::stringBytes_data()
