@@ -210,6 +210,51 @@ public:
         : reader(text)
     {
     }
+    // Bytes are decoded by the reader as they are read, without a whole copy as text.
+    explicit FastReader(const QByteArray &bytes)
+        : reader(bytes)
+    {
+    }
+
+    // A call document: the root's first child is its methodName (text
+    // only), then an optional params element of param elements.
+    bool runCall(QString *method, QVariantList *args)
+    {
+        if (!nextContent() || token != QXmlStreamReader::StartElement)
+            return false;  // root
+        if (!nextContent() || token != QXmlStreamReader::StartElement
+            || reader.qualifiedName() != QLatin1String("methodName"))
+            return false;
+        if (!readText(false, method) || !nextContent())
+            return false;
+        if (token == QXmlStreamReader::StartElement) {
+            if (reader.qualifiedName() != QLatin1String("params"))
+                return false;
+            while (nextContent()) {
+                if (token == QXmlStreamReader::EndElement)
+                    break;
+                if (token != QXmlStreamReader::StartElement || !nextContent())
+                    return false;
+                QVariant value;
+                if (token == QXmlStreamReader::StartElement) {  // the param's first child
+                    if (!readValueElement(&value) || !skipElement())
+                        return false;
+                } else if (token != QXmlStreamReader::EndElement) {
+                    return false;
+                }
+                args->append(value);
+            }
+            if (token != QXmlStreamReader::EndElement)
+                return false;
+        } else if (token != QXmlStreamReader::EndElement) {
+            return false;
+        }
+        while (next()) {
+            if (token == QXmlStreamReader::EndDocument)
+                return true;
+        }
+        return false;
+    }
 
     FastParse run(QVariant *result)
     {
@@ -487,6 +532,30 @@ FastParse fastParseResponse(const QString &text, QVariant *result)
         *result = value;
     }
     return kind;
+}
+
+bool fastParseCall(const QByteArray &body, QString *method, QVariantList *args)
+{
+    // The text road reads the bytes as UTF-8 up to a zero byte, whatever a
+    // declaration or a byte order mark says: anything else is left to it.
+    if (body.size() > maximumDocumentSize || !body.startsWith('<') || body.contains('\0'))
+        return false;
+    if (body.startsWith("<?xml")) {
+        const QByteArray declaration = body.left(body.indexOf("?>")).toLower();
+        const int at = declaration.indexOf("encoding");
+        if (at >= 0 && !declaration.mid(at).contains("utf-8"))
+            return false;
+    }
+    QString name;
+    QVariantList values;
+    FastReader reader(body);
+    if (!reader.runCall(&name, &values))
+        return false;
+    for (const QString &type : qAsConst(reader.unknownTypes))
+        qDebug() << "Cannot demarshal unknown type " << type;
+    *method = name;
+    *args = values;
+    return true;
 }
 
 } // namespace Maia

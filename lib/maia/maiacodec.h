@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <QVariantList>
 
 // Direct text forms of the XML-RPC documents: the same text as the DOM
 // writer gives (one space of indentation per level), without building a DOM.
@@ -23,6 +24,10 @@ void appendEscaped(const QString &text, QString *out);
 // caller then takes the DOM road, which defines the result.
 enum class FastParse { Response, Fault, Declined };
 FastParse fastParseResponse(const QString &text, QVariant *result);
+
+// Reads a call document (UTF-8 bytes) without a DOM when it has the usual
+// shape; false for anything else, which the DOM road then defines.
+bool fastParseCall(const QByteArray &body, QString *method, QVariantList *args);
 
 } // namespace Maia
 

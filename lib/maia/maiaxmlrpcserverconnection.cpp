@@ -1,5 +1,6 @@
 #include "maiaxmlrpcserverconnection.h"
 
+#include "maiacodec.h"
 #include "maiafault.h"
 #include "maiaobject.h"
 #include "maiaxmlreader.h"
@@ -149,7 +150,7 @@ void MaiaXmlRpcServerConnection::readFromSocket()
     if (clientConnection->bytesAvailable() >= header->contentLength()) {
         const QByteArray body = clientConnection->readAll();
         account();
-        handleCall(QString::fromUtf8(body.constData()));
+        handleBody(body);
     }
 }
 
@@ -170,17 +171,33 @@ void MaiaXmlRpcServerConnection::handleCall(QString call)
         return;
     }
 
+    QVariantList args;
+    for (QDomNode param = params.firstChild(); !param.isNull(); param = param.nextSibling())
+        args.append(MaiaObject::fromXml(param.firstChild().toElement()));
+    dispatch(methodName.text(), args);
+}
+
+void MaiaXmlRpcServerConnection::handleBody(const QByteArray &body)
+{
+    // A DOM of a large call takes tens of times its size: the usual shape is
+    // read straight from the bytes.
+    QString method;
+    QVariantList args;
+    if (Maia::fastParseCall(body, &method, &args))
+        dispatch(method, args);
+    else
+        handleCall(QString::fromUtf8(body.constData()));
+}
+
+void MaiaXmlRpcServerConnection::dispatch(const QString &method, const QVariantList &args)
+{
     QObject *responseObject = nullptr;
     const char *responseSlot = nullptr;
-    emit getMethod(methodName.text(), &responseObject, &responseSlot);
+    emit getMethod(method, &responseObject, &responseSlot);
     if (!responseObject || !responseSlot) {
         writeFault(-32601, QStringLiteral("server error: requested method not found"));
         return;
     }
-
-    QVariantList args;
-    for (QDomNode param = params.firstChild(); !param.isNull(); param = param.nextSibling())
-        args.append(MaiaObject::fromXml(param.firstChild().toElement()));
 
     QVariant result;
     if (!invokeWithVariants(responseObject, QByteArray(responseSlot), args, &result)) {

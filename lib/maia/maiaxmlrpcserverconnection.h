@@ -56,6 +56,8 @@ private slots:
 
 private:
     void handleCall(QString call);
+    void handleBody(const QByteArray &body);
+    void dispatch(const QString &method, const QVariantList &args);
     void writeResponse(QString content);
     void writeFault(int code, const QString &text);
     void refuse(int statusCode, const QString &reason);

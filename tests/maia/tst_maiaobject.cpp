@@ -108,6 +108,8 @@ private slots:
     void charactersOutsideXmlAndBeyondTheBmp();
     void directReaderAgreesWithTheDom_data();
     void directReaderAgreesWithTheDom();
+    void directCallReaderAgreesWithTheDom_data();
+    void directCallReaderAgreesWithTheDom();
     void receiverMayDeleteTheParent();
     void unknownTypeLogsOnce_data();
     void unknownTypeLogsOnce();
@@ -750,6 +752,82 @@ void TestMaiaObject::directReaderAgreesWithTheDom()
     }
     if (!outcome.isFault)
         QCOMPARE(outcome.value, dom);
+}
+
+void TestMaiaObject::directCallReaderAgreesWithTheDom_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("direct");  // expected to be read without the DOM
+
+    QVariantMap map;
+    map[QStringLiteral("k")] = QVariantList{1, -0.5, true, QVariantMap(), QByteArray("b")};
+    MaiaObject object;
+    QTest::newRow("ours") << object.prepareCall(QStringLiteral("m.n"), {1, QStringLiteral("\u00e9"), map}).toUtf8()
+                          << true;
+    QTest::newRow("ours without arguments") << object.prepareCall(QStringLiteral("m"), {}).toUtf8() << true;
+    QTest::newRow("python's")
+            << QByteArray("<?xml version='1.0'?>\n<methodCall>\n<methodName>m</methodName>\n<params>\n<param>\n"
+                          "<value><int>1</int></value>\n</param>\n<param>\n<value><string>a</string></value>\n"
+                          "</param>\n<param>\n<value><array><data>\n<value><double>1.5</double></value>\n"
+                          "<value><struct>\n<member>\n<name>k</name>\n<value><boolean>1</boolean></value>\n"
+                          "</member>\n</struct></value>\n</data></array></value>\n</param>\n</params>\n"
+                          "</methodCall>\n")
+            << true;
+    QTest::newRow("python's without arguments")
+            << QByteArray("<?xml version='1.0'?>\n<methodCall>\n<methodName>m</methodName>\n<params>\n</params>\n"
+                          "</methodCall>\n")
+            << true;
+    QTest::newRow("no params element") << QByteArray("<methodCall><methodName>m</methodName></methodCall>") << true;
+    QTest::newRow("any root, any param name")
+            << QByteArray("<x><methodName>m</methodName><params><p><value><int>2</int></value><junk/></p>"
+                          "<param/></params><more/></x>")
+            << true;
+    QTest::newRow("param holding text")
+            << QByteArray("<methodCall><methodName>m</methodName><params><param>t<value>1</value></param>"
+                          "</params></methodCall>")
+            << false;
+    QTest::newRow("params first")
+            << QByteArray("<methodCall><params/><methodName>m</methodName></methodCall>") << false;
+    QTest::newRow("methodName in another case")
+            << QByteArray("<methodCall><methodname>m</methodname></methodCall>") << false;
+    QTest::newRow("Latin-1 declared")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><methodCall><methodName>\xe9</methodName>"
+                          "</methodCall>")
+            << false;
+    QTest::newRow("bytes that are not UTF-8")
+            << QByteArray("<methodCall><methodName>a\xff</methodName></methodCall>") << false;
+    QTest::newRow("zero byte") << QByteArray("<methodCall><methodName>m</methodName></methodCall>\0junk", 57)
+                               << false;
+    QTest::newRow("byte order mark") << QByteArray("\xef\xbb\xbf<methodCall><methodName>m</methodName></methodCall>")
+                                     << false;
+    QTest::newRow("not well formed") << QByteArray("<methodCall><methodName>m</methodName>") << false;
+    QTest::newRow("too deep") << "<methodCall><methodName>m</methodName><params><param>" + nested(300).toUtf8()
+                                         + "</param></params></methodCall>"
+                              << false;
+}
+
+void TestMaiaObject::directCallReaderAgreesWithTheDom()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(bool, direct);
+    QString method;
+    QVariantList args;
+    QCOMPARE(Maia::fastParseCall(body, &method, &args), direct);
+    if (!direct)
+        return;
+    // What the server's DOM road gives for the same body.
+    QDomDocument doc;
+    Maia::XmlReadError error;
+    QVERIFY(Maia::readDocument(QString::fromUtf8(body.constData()), &doc, &error));
+    const QDomElement root = doc.documentElement();
+    QCOMPARE(method, root.firstChildElement(QStringLiteral("methodName")).text());
+    QVariantList domArgs;
+    const QDomElement params = root.firstChildElement(QStringLiteral("params"));
+    for (QDomNode param = params.firstChild(); !param.isNull(); param = param.nextSibling())
+        domArgs.append(MaiaObject::fromXml(param.firstChild().toElement()));
+    QCOMPARE(args, domArgs);
+    for (int i = 0; i < args.size(); ++i)
+        QCOMPARE(args.at(i).userType(), domArgs.at(i).userType());
 }
 
 void TestMaiaObject::receiverMayDeleteTheParent()
