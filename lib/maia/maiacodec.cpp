@@ -9,27 +9,96 @@
 #include <QStringList>
 #include <QXmlStreamReader>
 
+#include <charconv>
 #include <cmath>
 
 namespace Maia {
 
 namespace {
 
+bool isPairStart(const QChar *data, int i, int size)
+{
+    return data[i].isHighSurrogate() && i + 1 < size && data[i + 1].isLowSurrogate();
+}
+
 const QString dateTimeFormat = QStringLiteral("yyyyMMddThh:mm:ss");
 
 void indent(int level, QString *out)
 {
-    out->append(QString(level, QLatin1Char(' ')));
+    static const QString spaces(256, QLatin1Char(' '));
+    while (level > 0) {
+        const int step = qMin(level, spaces.size());
+        out->append(spaces.constData(), step);
+        level -= step;
+    }
 }
 
-void appendTextElement(const char *tag, const QString &text, int level, QString *out)
+void appendTextElement(QLatin1String tag, const QString &text, int level, QString *out)
 {
     indent(level, out);
-    out->append(QLatin1Char('<')).append(QLatin1String(tag)).append(QLatin1Char('>'));
+    out->append(QLatin1Char('<')).append(tag).append(QLatin1Char('>'));
     appendEscaped(text, out);
-    out->append(QLatin1String("</")).append(QLatin1String(tag)).append(QLatin1String(">\n"));
+    out->append(QLatin1String("</")).append(tag).append(QLatin1String(">\n"));
 }
 
+// For texts that need no escaping (numbers, dates, Base64).
+void appendPlainElement(QLatin1String tag, QLatin1String text, int level, QString *out)
+{
+    indent(level, out);
+    out->append(QLatin1Char('<')).append(tag).append(QLatin1Char('>')).append(text);
+    out->append(QLatin1String("</")).append(tag).append(QLatin1String(">\n"));
+}
+
+// Digits written by hand: the general formatter is the slowest step of a document.
+char *putDigits(char *at, int value, int width)
+{
+    for (int i = width - 1; i >= 0; --i) {
+        at[i] = char('0' + value % 10);
+        value /= 10;
+    }
+    return at + width;
+}
+
+void appendDateTime(const QDateTime &when, int level, QString *out)
+{
+    const QDate date = when.date();
+    const QTime time = when.time();
+    if (!when.isValid() || date.year() < 1 || date.year() > 9999) {
+        appendTextElement(QLatin1String("dateTime.iso8601"), when.toString(dateTimeFormat), level, out);
+        return;
+    }
+    char text[17];
+    char *at = putDigits(text, date.year(), 4);
+    at = putDigits(at, date.month(), 2);
+    at = putDigits(at, date.day(), 2);
+    *at++ = 'T';
+    at = putDigits(at, time.hour(), 2);
+    *at++ = ':';
+    at = putDigits(at, time.minute(), 2);
+    *at++ = ':';
+    putDigits(at, time.second(), 2);
+    appendPlainElement(QLatin1String("dateTime.iso8601"), QLatin1String(text, 17), level, out);
+}
+
+// The shortest digits that read back to the same double, in plain notation,
+// into `text` (64 bytes); 0 for what is left to Qt: very large values (Qt
+// writes their shortest digits, then zeros), a negative zero, NaN, infinity.
+int fastDoubleChars(double value, char *text)
+{
+    if (!std::isfinite(value) || !(std::fabs(value) < 1e15) || (value == 0 && std::signbit(value)))
+        return 0;
+    const std::to_chars_result written = std::to_chars(text, text + 64, value, std::chars_format::fixed);
+    return written.ec == std::errc() ? int(written.ptr - text) : 0;
+}
+
+void appendDouble(double value, int level, QString *out)
+{
+    char text[64];
+    if (const int size = fastDoubleChars(value, text))
+        appendPlainElement(QLatin1String("double"), QLatin1String(text, size), level, out);
+    else
+        appendTextElement(QLatin1String("double"), doubleText(value), level, out);
+}
 } // namespace
 
 QString doubleText(double value)
@@ -37,6 +106,9 @@ QString doubleText(double value)
     // Plain decimal notation with the shortest digits that read back to the
     // same double: standard peers accept no exponent. The sign of a zero is
     // kept, as Python's peers write and read it.
+    char text[64];
+    if (const int size = fastDoubleChars(value, text))
+        return QString::fromLatin1(text, size);
     if (value == 0 && std::signbit(value))
         return QStringLiteral("-0");
     return QString::number(value, 'f', QLocale::FloatingPointShortest);
@@ -51,41 +123,39 @@ void appendEscaped(const QString &text, QString *out)
 {
     const int size = text.size();
     const QChar *data = text.constData();
+    int run = 0;  // start of the characters not yet appended
     for (int i = 0; i < size; ++i) {
-        const QChar c = data[i];
-        const ushort u = c.unicode();
-        if (u >= 0x20 && u < 0xD800 && u != '<' && u != '>' && u != '&') {
-            out->append(c);
+        const ushort u = data[i].unicode();
+        if (u >= 0x20 && u < 0xD800 && u != '<' && u != '>' && u != '&')
             continue;
-        }
-        switch (u) {
-        case '<':
-            out->append(QLatin1String("&lt;"));
+        if (u == '>' && !(i >= 2 && data[i - 1] == QLatin1Char(']') && data[i - 2] == QLatin1Char(']')))
             continue;
-        case '&':
-            out->append(QLatin1String("&amp;"));
-            continue;
-        case '>':
-            if (i >= 2 && data[i - 1] == QLatin1Char(']') && data[i - 2] == QLatin1Char(']'))
-                out->append(QLatin1String("&gt;"));
-            else
-                out->append(c);
-            continue;
-        case '\r':
-            out->append(QLatin1String("&#xd;"));
-            continue;
-        default:
-            break;
-        }
-        // Pairs of surrogates are kept whole; a lone one is not a character.
-        if (c.isHighSurrogate() && i + 1 < size && data[i + 1].isLowSurrogate()) {
-            out->append(c).append(data[i + 1]);
+        if (isPairStart(data, i, size)) {  // a pair of surrogates is kept whole
             ++i;
             continue;
         }
-        if (obxXmlAllowedUnit(u))
-            out->append(c);
+        if (u == 0x9 || u == 0xA || (u >= 0xE000 && obxXmlAllowedUnit(u)))
+            continue;
+        out->append(data + run, i - run);
+        run = i + 1;
+        switch (u) {
+        case '<':
+            out->append(QLatin1String("&lt;"));
+            break;
+        case '&':
+            out->append(QLatin1String("&amp;"));
+            break;
+        case '>':
+            out->append(QLatin1String("&gt;"));
+            break;
+        case '\r':
+            out->append(QLatin1String("&#xd;"));
+            break;
+        default:
+            break;  // a character XML does not allow: dropped
+        }
     }
+    out->append(data + run, size - run);
 }
 
 bool appendValue(const QVariant &value, int level, QString *out, QString *errorText)
@@ -95,22 +165,27 @@ bool appendValue(const QVariant &value, int level, QString *out, QString *errorT
     const int inner = level + 1;
     switch (value.userType()) {
     case QMetaType::Bool:
-        appendTextElement("boolean", value.toBool() ? QStringLiteral("1") : QStringLiteral("0"), inner, out);
+        appendPlainElement(QLatin1String("boolean"), QLatin1String(value.toBool() ? "1" : "0"), inner, out);
         break;
-    case QMetaType::Int:
-        appendTextElement("int", QString::number(value.toInt()), inner, out);
+    case QMetaType::Int: {
+        char text[16];
+        const std::to_chars_result written = std::to_chars(text, text + sizeof text, value.toInt());
+        appendPlainElement(QLatin1String("int"), QLatin1String(text, int(written.ptr - text)), inner, out);
         break;
+    }
     case QMetaType::Double:
-        appendTextElement("double", doubleText(value.toDouble()), inner, out);
+        appendDouble(value.toDouble(), inner, out);
         break;
     case QMetaType::QString:
-        appendTextElement("string", value.toString(), inner, out);
+        appendTextElement(QLatin1String("string"), value.toString(), inner, out);
         break;
-    case QMetaType::QByteArray:
-        appendTextElement("base64", QString::fromLatin1(value.toByteArray().toBase64()), inner, out);
+    case QMetaType::QByteArray: {
+        const QByteArray encoded = value.toByteArray().toBase64();
+        appendPlainElement(QLatin1String("base64"), QLatin1String(encoded.constData(), encoded.size()), inner, out);
         break;
+    }
     case QMetaType::QDateTime:
-        appendTextElement("dateTime.iso8601", value.toDateTime().toString(dateTimeFormat), inner, out);
+        appendDateTime(value.toDateTime(), inner, out);
         break;
     case QMetaType::QVariantMap: {
         const QVariantMap map = value.toMap();
@@ -123,7 +198,7 @@ bool appendValue(const QVariant &value, int level, QString *out, QString *errorT
         for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
             indent(inner + 1, out);
             out->append(QLatin1String("<member>\n"));
-            appendTextElement("name", it.key(), inner + 2, out);
+            appendTextElement(QLatin1String("name"), it.key(), inner + 2, out);
             if (!appendValue(it.value(), inner + 2, out, errorText))
                 return false;
             indent(inner + 1, out);
