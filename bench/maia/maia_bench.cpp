@@ -6,7 +6,8 @@
 //  - calls per second served by our server and by Python's SimpleXMLRPCServer, one and eight
 //    clients, for a small call and for a call holding an int array of about 16 MiB;
 //  - the peak memory of this process around one 16 MiB call served.
-//   maia_bench [ROUNDS]      (10 by default; build in Release)
+//   maia_bench [ROUNDS]       (10 by default; build in Release)
+//   maia_bench ROUNDS ours    our codec rows alone, for a profiler
 #include "maiaobject.h"
 #include "maiaxmlrpcserver.h"
 
@@ -84,10 +85,7 @@ QVariant mixedValue()
     return items;
 }
 
-double perRound(const QElapsedTimer &timer, int rounds)
-{
-    return timer.nsecsElapsed() / 1e9 / rounds;
-}
+bool oursAlone = false;
 
 void codecRows(const char *label, const QVariant &value, int rounds)
 {
@@ -95,24 +93,32 @@ void codecRows(const char *label, const QVariant &value, int rounds)
     const double megabytes = document.toUtf8().size() / 1e6;
     const int items = value.toList().size();
 
+    // The best round of each, as for Python: the machine is shared.
     QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < rounds; ++i)
+    double ourEncode = 1e9;
+    for (int i = 0; i < rounds; ++i) {
+        timer.start();
         document = MaiaObject::prepareResponse(value);
-    const double ourEncode = perRound(timer, rounds);
+        ourEncode = qMin(ourEncode, timer.nsecsElapsed() / 1e9);
+    }
 
     int decoded = 0;
-    timer.restart();
+    double ourDecode = 1e9;
     for (int i = 0; i < rounds; ++i) {
         auto *object = new MaiaObject;
         QObject::connect(object, &MaiaObject::aresponse,
                          [&decoded](QVariant &v, QNetworkReply *) { decoded += v.toList().size(); });
+        timer.start();
         object->parseResponse(document, nullptr);
+        ourDecode = qMin(ourDecode, timer.nsecsElapsed() / 1e9);
     }
-    const double ourDecode = perRound(timer, rounds);
     if (decoded != items * rounds)
         out << "decoding lost items: " << decoded << "\n";
 
+    if (oursAlone) {
+        out << label << ": encode " << ourEncode * 1000 << " ms, decode " << ourDecode * 1000 << " ms\n";
+        return;
+    }
     QTemporaryFile file;
     if (!file.open())
         return;
@@ -316,10 +322,13 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const int rounds = qMax(1, argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10);
     out.setRealNumberNotation(QTextStream::FixedNotation);
-    memoryRow();
+    oursAlone = argc > 2 && qstrcmp(argv[2], "ours") == 0;
+    if (!oursAlone)
+        memoryRow();
     codecRows("1 MB document (5,000 structs of one member)", oneMegabyteValue(), rounds);
     codecRows("mixed answer (1,800 structs of texts, arrays, doubles and a struct)", mixedValue(), rounds);
-    serverRows(rounds);
+    if (!oursAlone)
+        serverRows(rounds);
     return 0;
 }
 

@@ -6,7 +6,9 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QLocale>
+#include <QPair>
 #include <QStringList>
+#include <QVector>
 #include <QXmlStreamReader>
 
 #include <charconv>
@@ -278,16 +280,332 @@ bool isBlank(const QStringRef &text)
     return true;
 }
 
+// A tokenizer for the plain documents that services send, several times
+// faster than QXmlStreamReader. It gives the same tokens as that reader for
+// what it accepts, and fails (Invalid) on anything else: attributes, names
+// with a prefix or beyond ASCII, comments, DTDs, processing instructions,
+// carriage returns, entities other than the predefined ones. The caller then
+// reads the document again with QXmlStreamReader.
+class PlainScanner
+{
+public:
+    explicit PlainScanner(const QString &text)
+        : source(&text)
+        , begin(text.constData())
+        , at(text.constData())
+        , end(text.constData() + text.size())
+    {
+    }
+
+    QXmlStreamReader::TokenType readNext()
+    {
+        const QXmlStreamReader::TokenType type = scan();
+        if (type == QXmlStreamReader::Invalid)
+            at = end, failed = true;
+        return type;
+    }
+    QStringRef qualifiedName() const { return QStringRef(source, nameStart, nameSize); }
+    QStringRef text() const
+    {
+        return decoded ? QStringRef(&buffer) : QStringRef(source, textStart, textSize);
+    }
+
+private:
+    static bool isNameStart(ushort c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
+    static bool isNameChar(ushort c)
+    {
+        return isNameStart(c) || (c >= '0' && c <= '9') || c == '.' || c == '-';
+    }
+    static bool isSpace(ushort c) { return c == ' ' || c == '\t' || c == '\n'; }
+
+    bool startsWith(const char *literal) const
+    {
+        const QChar *p = at;
+        for (; *literal; ++literal, ++p) {
+            if (p == end || p->unicode() != ushort(uchar(*literal)))
+                return false;
+        }
+        return true;
+    }
+    void skipSpaces()
+    {
+        while (at < end && isSpace(at->unicode()))
+            ++at;
+    }
+    bool readName()
+    {
+        if (at == end || !isNameStart(at->unicode()))
+            return false;
+        nameStart = int(at - begin);
+        while (at < end && isNameChar(at->unicode()))
+            ++at;
+        nameSize = int(at - begin) - nameStart;
+        return true;
+    }
+
+    // <?xml version="1.0" [encoding="..."] [standalone="..."]?>, nothing more.
+    bool readDeclaration()
+    {
+        at += 5;
+        auto pseudoAttribute = [this](const char *name, QString *value) {
+            const QChar *start = at;
+            skipSpaces();
+            if (at == start || !startsWith(name)) {
+                at = start;
+                return false;
+            }
+            at += int(qstrlen(name));
+            skipSpaces();
+            if (at == end || *at != QLatin1Char('='))
+                return false;
+            ++at;
+            skipSpaces();
+            if (at == end || (*at != QLatin1Char('"') && *at != QLatin1Char('\'')))
+                return false;
+            const QChar quote = *at++;
+            const QChar *valueStart = at;
+            while (at < end && *at != quote && at - valueStart < 40)
+                ++at;
+            if (at == end || *at != quote)
+                return false;
+            *value = QString(valueStart, int(at - valueStart));
+            ++at;
+            return true;
+        };
+        QString value;
+        if (!pseudoAttribute("version", &value) || value != QLatin1String("1.0"))
+            return false;
+        if (pseudoAttribute("encoding", &value)) {
+            const QString name = value.toLower();
+            if (name != QLatin1String("utf-8") && name != QLatin1String("iso-8859-1"))
+                return false;
+        }
+        if (pseudoAttribute("standalone", &value) && value != QLatin1String("yes") && value != QLatin1String("no"))
+            return false;
+        skipSpaces();
+        if (!startsWith("?>"))
+            return false;
+        at += 2;
+        return true;
+    }
+
+    static bool isXmlCodePoint(uint c)
+    {
+        return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD)
+                || (c >= 0x10000 && c <= 0x10FFFF);
+    }
+
+    // One reference after its '&', into the buffer.
+    bool readReference()
+    {
+        static const struct
+        {
+            const char *name;
+            char value;
+        } predefined[] = {{"lt;", '<'}, {"gt;", '>'}, {"amp;", '&'}, {"quot;", '"'}, {"apos;", '\''}};
+        for (const auto &entity : predefined) {
+            if (startsWith(entity.name)) {
+                buffer.append(QLatin1Char(entity.value));
+                at += int(qstrlen(entity.name));
+                return true;
+            }
+        }
+        if (at == end || *at != QLatin1Char('#'))
+            return false;
+        ++at;
+        const bool hex = at < end && *at == QLatin1Char('x');
+        if (hex)
+            ++at;
+        uint code = 0;
+        int digits = 0;
+        for (; at < end && *at != QLatin1Char(';'); ++at, ++digits) {
+            const ushort c = at->unicode();
+            int digit;
+            if (c >= '0' && c <= '9')
+                digit = c - '0';
+            else if (hex && c >= 'a' && c <= 'f')
+                digit = c - 'a' + 10;
+            else if (hex && c >= 'A' && c <= 'F')
+                digit = c - 'A' + 10;
+            else
+                return false;
+            if (digits >= 8)
+                return false;
+            code = code * (hex ? 16 : 10) + uint(digit);
+        }
+        if (at == end || digits == 0 || !isXmlCodePoint(code))
+            return false;
+        ++at;
+        if (code >= 0x10000) {
+            buffer.append(QChar(QChar::highSurrogate(code)));
+            buffer.append(QChar(QChar::lowSurrogate(code)));
+        } else {
+            buffer.append(QChar(ushort(code)));
+        }
+        return true;
+    }
+
+    // Text up to the next '<'; checked character by character.
+    QXmlStreamReader::TokenType readText()
+    {
+        const QChar *start = at;
+        decoded = false;
+        bool blank = true;
+        while (at < end) {
+            const ushort c = at->unicode();
+            if (c == '<')
+                break;
+            if (c == '&') {
+                if (!decoded) {
+                    buffer = QString(start, int(at - start));
+                    decoded = true;
+                }
+                ++at;
+                if (!readReference())
+                    return QXmlStreamReader::Invalid;
+                blank = false;
+                continue;
+            }
+            if (c < 0x20 ? (c != '\t' && c != '\n') : (c >= 0xD800 && (c > 0xDFFF ? c >= 0xFFFE : true))) {
+                // Only a pair of surrogates is a character here.
+                if (!(c >= 0xD800 && c <= 0xDBFF && at + 1 < end && at[1].unicode() >= 0xDC00
+                      && at[1].unicode() <= 0xDFFF))
+                    return QXmlStreamReader::Invalid;
+                if (decoded)
+                    buffer.append(at, 2);
+                at += 2;
+                blank = false;
+                continue;
+            }
+            if (c == '>' && at - start >= 2 && at[-1] == QLatin1Char(']') && at[-2] == QLatin1Char(']'))
+                return QXmlStreamReader::Invalid;  // "]]>" may not stand in text
+            if (blank && !isSpace(c))
+                blank = false;
+            if (decoded)
+                buffer.append(*at);
+            ++at;
+        }
+        if (!blank && open.isEmpty())
+            return QXmlStreamReader::Invalid;  // text outside the root element
+        textStart = int(start - begin);
+        textSize = int(at - start);
+        return QXmlStreamReader::Characters;
+    }
+
+    QXmlStreamReader::TokenType scan()
+    {
+        if (failed)
+            return QXmlStreamReader::Invalid;
+        if (!started) {
+            started = true;
+            if (startsWith("<?xml") && !readDeclaration())
+                return QXmlStreamReader::Invalid;
+            return QXmlStreamReader::StartDocument;
+        }
+        if (closeEmpty) {
+            closeEmpty = false;
+            return closeElement();
+        }
+        if (at == end) {
+            if (!rootClosed)
+                return QXmlStreamReader::Invalid;
+            failed = true;  // nothing after the end
+            return QXmlStreamReader::EndDocument;
+        }
+        if (*at != QLatin1Char('<'))
+            return readText();
+        if (at + 1 == end)
+            return QXmlStreamReader::Invalid;
+        const ushort next = at[1].unicode();
+        if (next == '/') {
+            at += 2;
+            if (open.isEmpty() || !readName())
+                return QXmlStreamReader::Invalid;
+            const QPair<int, int> top = open.last();
+            if (top.second != nameSize
+                || QStringRef(source, top.first, top.second) != QStringRef(source, nameStart, nameSize))
+                return QXmlStreamReader::Invalid;
+            skipSpaces();
+            if (at == end || *at != QLatin1Char('>'))
+                return QXmlStreamReader::Invalid;
+            ++at;
+            return closeElement();
+        }
+        if (next == '!') {
+            if (open.isEmpty() || !startsWith("<![CDATA["))
+                return QXmlStreamReader::Invalid;
+            at += 9;
+            const QChar *start = at;
+            while (true) {
+                if (at + 2 >= end)
+                    return QXmlStreamReader::Invalid;
+                if (*at == QLatin1Char(']') && at[1] == QLatin1Char(']') && at[2] == QLatin1Char('>'))
+                    break;
+                const ushort c = at->unicode();
+                if (c < 0x20 ? (c != '\t' && c != '\n') : (c >= 0xD800 && (c > 0xDFFF ? c >= 0xFFFE : true))) {
+                    if (!(c >= 0xD800 && c <= 0xDBFF && at[1].unicode() >= 0xDC00 && at[1].unicode() <= 0xDFFF))
+                        return QXmlStreamReader::Invalid;
+                    ++at;
+                }
+                ++at;
+            }
+            decoded = false;
+            textStart = int(start - begin);
+            textSize = int(at - start);
+            at += 3;
+            return QXmlStreamReader::Characters;
+        }
+        if (next == '?' || rootClosed)
+            return QXmlStreamReader::Invalid;
+        ++at;
+        if (!readName())
+            return QXmlStreamReader::Invalid;
+        skipSpaces();
+        if (at < end && *at == QLatin1Char('/')) {
+            ++at;
+            closeEmpty = true;
+        }
+        if (at == end || *at != QLatin1Char('>'))
+            return QXmlStreamReader::Invalid;  // attributes among others
+        ++at;
+        open.append(qMakePair(nameStart, nameSize));
+        return QXmlStreamReader::StartElement;
+    }
+
+    QXmlStreamReader::TokenType closeElement()
+    {
+        const QPair<int, int> top = open.takeLast();
+        nameStart = top.first;
+        nameSize = top.second;
+        if (open.isEmpty())
+            rootClosed = true;
+        return QXmlStreamReader::EndElement;
+    }
+
+    const QString *source;
+    const QChar *begin;
+    const QChar *at;
+    const QChar *end;
+    QVector<QPair<int, int>> open;  // names of the open elements
+    int nameStart = 0;
+    int nameSize = 0;
+    int textStart = 0;
+    int textSize = 0;
+    QString buffer;
+    bool decoded = false;
+    bool started = false;
+    bool closeEmpty = false;
+    bool rootClosed = false;
+    bool failed = false;
+};
+
+template <class Reader>
 class FastReader
 {
 public:
-    explicit FastReader(const QString &text)
-        : reader(text)
-    {
-    }
-    // Bytes are decoded by the reader as they are read, without a whole copy as text.
-    explicit FastReader(const QByteArray &bytes)
-        : reader(bytes)
+    template <class Input>
+    explicit FastReader(const Input &input)
+        : reader(input)
     {
     }
 
@@ -451,7 +769,8 @@ private:
             *result = QVariant();
             return skipElement();
         }
-        QString text;
+        QString &text = scratch;
+        text.resize(0);
         while (next()) {
             if (token == QXmlStreamReader::Characters) {
                 text.append(reader.text());
@@ -476,7 +795,9 @@ private:
         const QStringRef name = reader.qualifiedName();
         if (!isAscii(name))
             return false;
-        QString text;
+        // One buffer for every text read: its room is kept from one value to the next.
+        QString &text = scratch;
+        text.resize(0);
         if (isTag(name, QLatin1String("string"))) {
             if (!readText(true, &text))
                 return false;
@@ -587,22 +908,34 @@ public:
     QStringList unknownTypes;
 
 private:
-    QXmlStreamReader reader;
+    Reader reader;
+    QString scratch;
     QXmlStreamReader::TokenType token = QXmlStreamReader::NoToken;
     int depth = 0;
 };
 
 } // namespace
 
-FastParse fastParseResponse(const QString &text, QVariant *result)
+FastParse fastParseResponse(const QString &text, QVariant *result, FastRoad *road)
 {
     if (text.size() > maximumDocumentSize)
         return FastParse::Declined;
     QVariant value;
-    FastReader reader(text);
-    const FastParse kind = reader.run(&value);
+    QStringList unknownTypes;
+    FastReader<PlainScanner> plain(text);
+    FastParse kind = plain.run(&value);
+    unknownTypes = plain.unknownTypes;
+    if (road)
+        *road = FastRoad::Plain;
+    if (kind == FastParse::Declined) {
+        if (road)
+            *road = FastRoad::Stream;
+        FastReader<QXmlStreamReader> reader(text);
+        kind = reader.run(&value);
+        unknownTypes = reader.unknownTypes;
+    }
     if (kind != FastParse::Declined) {
-        for (const QString &type : qAsConst(reader.unknownTypes))
+        for (const QString &type : qAsConst(unknownTypes))
             qDebug() << "Cannot demarshal unknown type " << type;
         *result = value;
     }
@@ -623,7 +956,8 @@ bool fastParseCall(const QByteArray &body, QString *method, QVariantList *args)
     }
     QString name;
     QVariantList values;
-    FastReader reader(body);
+    // Bytes are decoded by the reader as they are read, without a whole copy as text.
+    FastReader<QXmlStreamReader> reader(body);
     if (!reader.runCall(&name, &values))
         return false;
     for (const QString &type : qAsConst(reader.unknownTypes))

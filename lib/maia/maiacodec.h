@@ -23,7 +23,10 @@ void appendEscaped(const QString &text, QString *out);
 // Declined for anything else (odd layout, comments, errors, limits); the
 // caller then takes the DOM road, which defines the result.
 enum class FastParse { Response, Fault, Declined };
-FastParse fastParseResponse(const QString &text, QVariant *result);
+// Which reader gave the result: our plain tokenizer, or Qt's stream reader
+// for what the plain one leaves (attributes, prefixes, comments...).
+enum class FastRoad { Plain, Stream };
+FastParse fastParseResponse(const QString &text, QVariant *result, FastRoad *road = nullptr);
 
 // Reads a call document (UTF-8 bytes) without a DOM when it has the usual
 // shape; false for anything else, which the DOM road then defines.

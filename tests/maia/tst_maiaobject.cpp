@@ -718,6 +718,39 @@ void TestMaiaObject::directReaderAgreesWithTheDom_data()
     QTest::newRow("non-ASCII tag") << response(QStringLiteral("<value><\u0130NT>1</\u0130NT></value>")) << false;
     QTest::newRow("trailing garbage") << response(QStringLiteral("<value>1</value>")) + QStringLiteral("<x/>") << false;
     QTest::newRow("neither params nor fault") << "<methodResponse><x/></methodResponse>" << false;
+
+    // What the plain tokenizer reads itself, and what it leaves to Qt's reader.
+    QTest::newRow("references")
+            << response(QStringLiteral("<value><string>&lt;&#65;&#x42;&#x1F600;&quot;&apos;&amp;&gt;</string></value>"))
+            << true;
+    QTest::newRow("declaration with encoding and standalone")
+            << "<?xml version='1.0' encoding='utf-8' standalone='yes' ?>\n<methodResponse><params><param>"
+               "<value><int>4</int></value></param></params></methodResponse>\n\n"
+            << true;
+    QTest::newRow("blanks in tags and around the root")
+            << " \n<methodResponse ><params\t><param><value><int >5</int\n></value></param></params></methodResponse>"
+            << true;
+    QTest::newRow("CDATA among blanks in an int")
+            << response(QStringLiteral("<value><int>1<![CDATA[ ]]>2</int></value>")) << true;
+    QTest::newRow("tabs and a pair of surrogates") << response(QStringLiteral("<value>\t\U0001F600\t</value>")) << true;
+    QTest::newRow("carriage returns") << response(QStringLiteral("<value><string>a\r\nb\rc</string></value>"))
+                                      << true;
+    QTest::newRow("an attribute") << response(QStringLiteral("<value kind=\"x\"><int>1</int></value>")) << true;
+    QTest::newRow("an entity of a DTD") << response(QStringLiteral("<value>&nbsp;</value>")) << false;
+    QTest::newRow("reference to a character XML forbids") << response(QStringLiteral("<value>&#0;</value>")) << false;
+    QTest::newRow("reference to a lone surrogate") << response(QStringLiteral("<value>&#xD800;</value>")) << false;
+    QTest::newRow("reference without its semicolon") << response(QStringLiteral("<value>&#65</value>")) << false;
+    QTest::newRow("end of CDATA in text") << response(QStringLiteral("<value>a]]>b</value>")) << false;
+    QTest::newRow("a control character") << response(QStringLiteral("<value>a\u0001b</value>")) << false;
+    QTest::newRow("a lone surrogate") << response(QStringLiteral("<value>a")) + QChar(0xDC00)
+                                                 + QStringLiteral("</value></param></params></methodResponse>")
+                                      << false;
+    QTest::newRow("mismatched end tag") << response(QStringLiteral("<value><int>1</i4></value>")) << false;
+    QTest::newRow("XML 1.1") << "<?xml version=\"1.1\"?><methodResponse><params/></methodResponse>" << false;
+    QTest::newRow("unknown encoding")
+            << "<?xml version=\"1.0\" encoding=\"bogus\"?><methodResponse><params/></methodResponse>" << false;
+    QTest::newRow("text before the root") << "x<methodResponse><params/></methodResponse>" << false;
+    QTest::newRow("second root") << "<methodResponse><params/></methodResponse><methodResponse/>" << false;
 }
 
 void TestMaiaObject::directReaderAgreesWithTheDom()
@@ -726,8 +759,12 @@ void TestMaiaObject::directReaderAgreesWithTheDom()
     QFETCH(bool, direct);
 
     QVariant fast;
-    const Maia::FastParse kind = Maia::fastParseResponse(answer, &fast);
+    Maia::FastRoad road = Maia::FastRoad::Stream;
+    const Maia::FastParse kind = Maia::fastParseResponse(answer, &fast, &road);
     QCOMPARE(kind != Maia::FastParse::Declined, direct);
+    // Documents as we and Python write them are read by the plain tokenizer.
+    if (QByteArray(QTest::currentDataTag()).startsWith("our own"))
+        QCOMPARE(road, Maia::FastRoad::Plain);
 
     // What the DOM road gives for the same text.
     QDomDocument doc;
