@@ -1,8 +1,9 @@
 #include "abstractexercise.h"
 
+#include "ombrixloggerv1.h"
+
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
@@ -24,15 +25,14 @@
 #include "dotlineunit.h"
 #include "ombrixapplicationv1.h"
 #include "ombrixedgev1.h"
+#include "ombrixfilev1.h"
 #include "ombrixexercicev1services.h"
 #include "ombrixexercicewidgetairedetravailv1.h"
 #include "ombrixexercicewidgetmessagev1.h"
 #include "ombrixexercicewidgettelecommandev1.h"
 #include "ombrixexercicewidgettelecommandev1form.h"
 #include "ombrixgraphicsteteswidgetv1.h"
-#ifdef OBX_EXO_HAVE_MULTIMEDIA
 #include "ombrixmediamedias.h"
-#endif
 #include "ombrixstickylabelv1.h"
 #include "stringtransition.h"
 
@@ -43,9 +43,7 @@ static void initDotlineResources()
 
 AbstractExercise::AbstractExercise(QWidget *parent, const QString &unitDir)
     : OmbrixCommonStatesV1(parent)
-    , m_debug(true)
     , m_repertoireUnite(unitDir)
-    , m_moduleConf(nullptr)
     , m_vue(nullptr)
     , m_scene(nullptr)
     , m_proxyVue(nullptr)
@@ -54,7 +52,6 @@ AbstractExercise::AbstractExercise(QWidget *parent, const QString &unitDir)
     , m_itemTitre(nullptr)
     , m_cadreTitre(nullptr)
     , m_nbImages(0)
-    , m_pixmapImage(nullptr)
     , m_itemPause(nullptr)
     , m_mapperPastilles(nullptr)
     , m_nbAbandons(0)
@@ -79,6 +76,7 @@ AbstractExercise::AbstractExercise(QWidget *parent, const QString &unitDir)
     , m_delaiAffichage(5000)
     , m_pressionsScene(0)
     , m_pressionJugee(-1)
+    , m_pressionDouble(false)
     , m_minuterieAide(nullptr)
     , m_xImage(0)
     , m_yImage(0)
@@ -98,7 +96,7 @@ AbstractExercise::AbstractExercise(QWidget *parent, const QString &unitDir)
         return;
     }
 
-    m_moduleConf = new QSettings(m_repertoireUnite + QStringLiteral("/conf/module.conf"), QSettings::IniFormat);
+    m_moduleConf = std::make_unique<QSettings>(m_repertoireUnite + QStringLiteral("/conf/module.conf"), QSettings::IniFormat);
 
     m_vue = new QGraphicsView();
     m_scene = new QGraphicsScene(this);
@@ -150,10 +148,7 @@ AbstractExercise::~AbstractExercise()
         QCoreApplication::instance()->removeEventFilter(this);
     if (m_moduleConf)
         obxPushLogs(obxModuleName());
-    delete m_moduleConf;
-    m_moduleConf = nullptr;
-    delete m_pixmapImage;
-    m_pixmapImage = nullptr;
+    m_moduleConf.reset();
     m_pastilles.clear();
     m_fleches.clear();
     m_listeIntrus.clear();
@@ -184,7 +179,7 @@ int AbstractExercise::rayon() const
     constexpr int kRayonMax = 200;
     const int r = m_moduleConf ? m_moduleConf->value(QStringLiteral("rayonStickyLabels"), 20).toInt() : 20;
     if (r > kRayonMax) {
-        qWarning() << "rayonStickyLabels" << r << "ramene a" << kRayonMax;
+        OMBRIX_LOG_WARN << "rayonStickyLabels" << r << "ramene a" << kRayonMax;
         return kRayonMax;
     }
     return r;
@@ -209,8 +204,10 @@ bool AbstractExercise::eventFilter(QObject *obj, QEvent *event)
     if (event->type() == QEvent::Resize && obj == m_message)
         synchronisePanneau();
     if (obj == m_scene && m_scene
-        && (event->type() == QEvent::GraphicsSceneMousePress || event->type() == QEvent::GraphicsSceneMouseDoubleClick))
+        && (event->type() == QEvent::GraphicsSceneMousePress || event->type() == QEvent::GraphicsSceneMouseDoubleClick)) {
         ++m_pressionsScene;
+        m_pressionDouble = event->type() == QEvent::GraphicsSceneMouseDoubleClick;
+    }
     if (event->type() != QEvent::KeyRelease)
         return QObject::eventFilter(obj, event);
     auto *key = static_cast<QKeyEvent *>(event);
@@ -286,8 +283,7 @@ QString AbstractExercise::lireTitreExercice(int exercice) const
 
 void AbstractExercise::slotSequenceEntered()
 {
-    if (m_debug)
-        qDebug() << "AbstractExercise::slotSequenceEntered";
+    OMBRIX_LOG_TRACE << "AbstractExercise::slotSequenceEntered";
     QGraphicsScene *aire = m_aireDeTravail->ui->gvPrincipale->scene();
     // Pictures named by the panel's texts are read from the unit folder (or the resources).
     m_message->setObxDossierUnite(m_repertoireUnite);
@@ -326,7 +322,7 @@ void AbstractExercise::slotRealisationExerciceEntered()
     m_ordreImages = creeIndexImages(m_cheminsImages.value(m_numExercice).size(), getObxNbTotalQuestions());
     OmbrixCommonStatesV1::slotRealisationExerciceEntered();
     if (m_ordreImages.isEmpty()) {
-        qWarning() << "Exercice" << m_numExercice + 1 << "sans image ni question : passe";
+        OMBRIX_LOG_WARN << "Exercice" << m_numExercice + 1 << "sans image ni question : passe";
         obxPostStringEvent(QStringLiteral("exerciceVide"));
     }
 }
@@ -413,25 +409,24 @@ void AbstractExercise::clearScene()
     m_listeIntrus.clear();
 }
 
-QPixmap *AbstractExercise::creeImage(QString path, double w, double h)
+QPixmap AbstractExercise::creeImage(QString path, double w, double h)
 {
-    auto *pixmap = new QPixmap();
+    QPixmap pixmap;
     if (!path.isEmpty() && QFile::exists(path)) {
-        if (m_debug)
-            qDebug() << "Le chemin est trouve" << path;
+        OMBRIX_LOG_DEBUG << "Le chemin est trouve" << path;
         // A small file can declare a huge picture; one beyond a photograph's size would only
         // take the memory (100 million pixels is 400 MB once decoded).
-        constexpr qint64 kPixelsMax = 100000000;
+        constexpr qint64 kPixelsMax = OmbrixFileV1::kMaxPicturePixels;
         const QSize taille = QImageReader(path).size();
         if (qint64(taille.width()) * taille.height() > kPixelsMax)
-            qWarning().noquote() << QStringLiteral("Image trop grande, laissee de cote : %1 (%2 x %3)")
-                                        .arg(path).arg(taille.width()).arg(taille.height());
+            OMBRIX_LOG_WARN << qUtf8Printable(QStringLiteral("Image trop grande, laissee de cote : %1 (%2 x %3)")
+                                              .arg(path).arg(taille.width()).arg(taille.height()));
         else
-            pixmap->load(path);
-        if (!pixmap->isNull())
-            *pixmap = pixmap->scaled(qRound(w), qRound(h), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    } else if (m_debug) {
-        qDebug() << "Le chemin n'est pas trouve" << path;
+            pixmap.load(path);
+        if (!pixmap.isNull())
+            pixmap = pixmap.scaled(qRound(w), qRound(h), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    } else {
+        OMBRIX_LOG_DEBUG << "Le chemin n'est pas trouve" << path;
     }
     return pixmap;
 }
@@ -446,11 +441,10 @@ void AbstractExercise::construitImage()
     const QString relatif = chemins.value(i);
     const QString chemin = DotlineUnit::resolveInside(m_repertoireUnite, relatif);
 
-    m_pixmapImage = creeImage(chemin, w, h);
-    m_itemImage = new QGraphicsPixmapItem(*m_pixmapImage);
+    const QPixmap image = creeImage(chemin, w, h);
+    m_itemImage = new QGraphicsPixmapItem(image);
     m_scene->addItem(m_itemImage);
-    m_itemImage->setPos((m_vue->width() - m_pixmapImage->width()) / 2.0,
-                        (m_vue->height() - m_pixmapImage->height()) / 2.0);
+    m_itemImage->setPos((m_vue->width() - image.width()) / 2.0, (m_vue->height() - image.height()) / 2.0);
     m_itemImage->hide();
 
     m_itemTitre = new QGraphicsSimpleTextItem();
@@ -465,9 +459,6 @@ void AbstractExercise::construitImage()
     m_cadreTitre->setZValue(200);
     m_scene->addItem(m_cadreTitre);
     m_cadreTitre->hide();
-
-    delete m_pixmapImage;
-    m_pixmapImage = nullptr;
 }
 
 void AbstractExercise::construitFleches()
@@ -515,8 +506,7 @@ QFont AbstractExercise::policeGrossie() const
     while (hauteur < 2 * r - 4) {
         police.setPixelSize(police.pixelSize() + 1);
         hauteur = QFontMetrics(police).height();
-        if (m_debug)
-            qDebug() << "hauteur font " << hauteur;
+        OMBRIX_LOG_TRACE << "hauteur font " << hauteur;
     }
     return police;
 }
@@ -565,14 +555,14 @@ void AbstractExercise::slotInitQuestionEntered()
     setObxEvaluation(obx::evalY);
     if (m_tetes)
         m_tetes->setEtatTete(m_numExercice, obx::evalY, false, getObxNbTotalQuestions() - m_numQuestion + 1);
-    qDebug() << "slotInitQuestionEntered" << m_numQuestion << getObxNbTotalQuestions();
+    OMBRIX_LOG_TRACE << "slotInitQuestionEntered" << m_numQuestion << getObxNbTotalQuestions();
 }
 
 void AbstractExercise::slotQuestionEntered()
 {
     Question->assignProperty(m_telecommande->ui->btnVerifier, "enabled", false);
     if (QWidget *fenetre = QApplication::activeWindow()) {
-        auto *application = qobject_cast<OmbrixApplicationV1 *>(QCoreApplication::instance());
+        OmbrixApplicationV1 *application = OmbrixApplicationV1::obxApp();
         const QString nomLong = application ? application->longName() : QGuiApplication::applicationDisplayName();
         fenetre->setWindowTitle(nomLong + QStringLiteral("--") + getObxExerciceName()
                                 + QStringLiteral("--") + lireTitreExercice(m_numExercice));
@@ -656,17 +646,21 @@ void AbstractExercise::slotAfficheCorrectionQuestionEntered()
 
 // The dots decline a press, so the scene hands it on to every dot under the pointer:
 // only the topmost one, the first to report it, is the pupil's click.
-bool AbstractExercise::premierePastilleDeLaPression()
+// Qt hands the second press of a double click to the dot as one more press: on the dot
+// the first press was judged for, it is the same answer and is ignored.
+bool AbstractExercise::premierePastilleDeLaPression(const QString &pastille)
 {
     if (m_pressionJugee == m_pressionsScene)
         return false;
     m_pressionJugee = m_pressionsScene;
-    return true;
+    const bool repetee = m_pressionDouble && pastille == m_pastilleJugee;
+    m_pastilleJugee = pastille;
+    return !repetee;
 }
 
 void AbstractExercise::slotPastilleClicked(QString objectName)
 {
-    if (sender() == m_mapperPastilles && !premierePastilleDeLaPression())
+    if (sender() == m_mapperPastilles && !premierePastilleDeLaPression(objectName))
         return;
     ++m_nbClics;
     verifieClic(objectName);
@@ -676,12 +670,7 @@ bool AbstractExercise::verifieClic(QString pastille)
 {
     const int n = pastille.toInt();
     if (n == m_numPastille && n >= 0 && n < m_pastilles.size()) {
-        setObxTeteTelecommande(QStringLiteral("tresbien"));
-        setObxEvaluation(obx::evalA);
-        if (m_tetes)
-            m_tetes->setEtatTete(m_numExercice, getObxEvaluation(), false, -1);
-        ++m_clicsJustes;
-        ++m_clicsJustesExercice;
+        compteReponseJuste();
         OmbrixStickyLabelV1 *juste = m_pastilles.at(m_numPastille);
         juste->obxStickyLabelSetClicked();
         juste->setZValue(10);
@@ -692,15 +681,30 @@ bool AbstractExercise::verifieClic(QString pastille)
         obxPostStringEvent(QStringLiteral("QuestionVerifie"));
         return true;
     }
-    setObxTeteTelecommande(QStringLiteral("mal"));
-    setObxEvaluation(obx::evalD);
-    ++m_clicsFaux;
-    ++m_clicsFauxExercice;
+    compteReponseFausse();
     if (n >= 0 && n < m_pastilles.size())
         m_pastilles.at(n)->obxStickLabelSetEval(static_cast<obx::OBX_EVAL>(DotlineRules::tirage(6)));
     if (m_tetes)
         m_tetes->setEtatTete(m_numExercice, getObxEvaluation(), false, -1);
     return false;
+}
+
+void AbstractExercise::compteReponseJuste()
+{
+    setObxTeteTelecommande(QStringLiteral("tresbien"));
+    setObxEvaluation(obx::evalA);
+    if (m_tetes)
+        m_tetes->setEtatTete(m_numExercice, getObxEvaluation(), false, -1);
+    ++m_clicsJustes;
+    ++m_clicsJustesExercice;
+}
+
+void AbstractExercise::compteReponseFausse()
+{
+    setObxTeteTelecommande(QStringLiteral("mal"));
+    setObxEvaluation(obx::evalD);
+    ++m_clicsFaux;
+    ++m_clicsFauxExercice;
 }
 
 void AbstractExercise::slotFinVerificationQuestionEntered()
@@ -729,7 +733,7 @@ void AbstractExercise::slotFinCorrectionQuestionEntered()
         + QString::number(m_clicsFaux) + QStringLiteral(" -- ") + tr("Clics Justes : ") + QString::number(m_clicsJustes);
     const qint64 ecoule = m_chronoQuestion.isValid() ? m_chronoQuestion.elapsed() : 0;
     m_tempsQuestion = DotlineRules::longTimeText(int(ecoule));
-    qDebug() << "chrono elapsed" << ecoule;
+    OMBRIX_LOG_DEBUG << "chrono elapsed" << ecoule;
     construitLog();
     sequenceMachine->cancelDelayedEvent(m_idAffichage);
     OmbrixCommonStatesV1::slotFinCorrectionQuestionEntered();
@@ -740,12 +744,8 @@ void AbstractExercise::construitLog()
     const int nbPastilles = m_nbPastillesQuestion;
     setObxLogLine(m_questionPosee, m_reponseDonnee, m_score, nbPastilles, int(getObxEvaluation()), m_reponseAttendue,
                   m_tempsQuestion, QString(), QString());
-    if (m_debug) {
-        qDebug() << "-------------------------------- Logs Debut----------------------------------------------";
-        qDebug() << m_questionPosee << m_reponseDonnee << m_score << nbPastilles << int(getObxEvaluation())
-                 << m_reponseAttendue << m_tempsQuestion;
-        qDebug() << "-------------------------------- Logs Fin -----------------------------------------------";
-    }
+    OMBRIX_LOG_DEBUG << "log line:" << m_questionPosee << m_reponseDonnee << m_score << nbPastilles
+                     << int(getObxEvaluation()) << m_reponseAttendue << m_tempsQuestion;
 }
 
 // ---------------------------------------------------------------- presentations and summaries
@@ -791,7 +791,7 @@ QVariant AbstractExercise::valeur(const QString &cle, const QVariant &defaut) co
 bool AbstractExercise::finPresentationExercice(QString titre, const QStringList &motsSon)
 {
     if (getObxNbTotalQuestions() <= 0 || m_cheminsImages.value(m_numExercice).isEmpty()) {
-        qWarning() << "Exercice" << m_numExercice + 1 << "sans image ni question : passe";
+        OMBRIX_LOG_WARN << "Exercice" << m_numExercice + 1 << "sans image ni question : passe";
         m_message->hide();
         obxPostStringEvent(QStringLiteral("exerciceVide"));
         return false;
@@ -819,9 +819,7 @@ void AbstractExercise::joueSon(const QStringList &mots, int index)
         const QString chemin = DotlineUnit::resolveInside(m_repertoireUnite, nom);
         if (!chemin.isEmpty() && QFile::exists(chemin)) {
             m_sonConsigne = chemin;
-#ifdef OBX_EXO_HAVE_MULTIMEDIA
             m_message->setObxMedia(OmbrixMediaMedias(QString(), chemin, QString()));
-#endif
             return;
         }
     }
@@ -829,14 +827,11 @@ void AbstractExercise::joueSon(const QStringList &mots, int index)
 
 void AbstractExercise::bilanExercice(bool parAbandons)
 {
-    if (m_debug)
-        qDebug() << "slotBilanExerciceEntered";
+    OMBRIX_LOG_TRACE << "slotBilanExerciceEntered";
     const int i = m_numExercice;
     const int a = m_nbAbandons;
     m_sonConsigne.clear();
-#ifdef OBX_EXO_HAVE_MULTIMEDIA
     m_message->setObxMedia(OmbrixMediaMedias(QString(), QString(), QString()));
-#endif
     clearScene();
     m_resultatsExercices.append(qMakePair(i, a));
 
@@ -899,8 +894,7 @@ void AbstractExercise::slotBilanSequenceEntered()
     for (int e = 0; e < qMax(m_nbExercices, DotlineUnit::exerciseCount(*m_moduleConf)); ++e)
         titres.append(lireTitreExercice(e));
     const QString html = DotlineRules::sequenceSummaryHtml(m_resultatsExercices, titres, largeur);
-    if (m_debug)
-        qDebug() << "code pour l'exercice " << html;
+    OMBRIX_LOG_TRACE << "code pour l'exercice " << html;
     m_message->setObxTitre(getObxExerciceName());
     m_message->setObxConsigne(html);
     m_message->obxResize();

@@ -7,11 +7,6 @@
 
 #include <QLabel>
 
-static OmbrixApplicationV1 *application()
-{
-    return qobject_cast<OmbrixApplicationV1 *>(QCoreApplication::instance());
-}
-
 GrovaneMainWindow::GrovaneMainWindow(QWidget *parent) : QMainWindow(parent)
 {
     OMBRIX_LOG_TRACE << Q_FUNC_INFO;
@@ -32,7 +27,7 @@ GrovaneMainWindow::~GrovaneMainWindow()
 void GrovaneMainWindow::slotSessionAuthenticated(bool enable)
 {
     OMBRIX_LOG_TRACE << Q_FUNC_INFO << enable;
-    OmbrixApplicationV1 *app = application();
+    OmbrixApplicationV1 *app = OmbrixApplicationV1::obxApp();
     if (!app)
         return;
     if (enable)
@@ -44,7 +39,7 @@ void GrovaneMainWindow::slotSessionAuthenticated(bool enable)
 
 void GrovaneMainWindow::slotObxGVMWSMsetTitle(int authStatus)
 {
-    OmbrixApplicationV1 *app = application();
+    OmbrixApplicationV1 *app = OmbrixApplicationV1::obxApp();
     QString title = app ? app->longName() : QCoreApplication::applicationName();
     if (app && authStatus == 1) {
         const QString who = (app->identities()->obxGetPrenom() + QLatin1Char(' ')

@@ -1,10 +1,10 @@
 #include "maiacodec.h"
 
 #include "maiaxmlreader.h"
+#include "ombrixloggerv1.h"
 #include "ombrixxmltext.h"
 
 #include <QDateTime>
-#include <QDebug>
 #include <QLocale>
 #include <QPair>
 #include <QStringList>
@@ -232,7 +232,7 @@ bool appendValue(const QVariant &value, int level, QString *out, QString *errorT
     }
     default: {
         const QString typeName = value.isValid() ? QString::fromLatin1(value.typeName()) : QStringLiteral("invalid");
-        qDebug() << "Failed to marshal unknown variant type: " << typeName;
+        OMBRIX_LOG_DEBUG << "Failed to marshal unknown variant type: " << typeName;
         if (errorText)
             *errorText = QStringLiteral("cannot encode a value of type %1").arg(typeName);
         return false;
@@ -936,7 +936,7 @@ FastParse fastParseResponse(const QString &text, QVariant *result, FastRoad *roa
     }
     if (kind != FastParse::Declined) {
         for (const QString &type : qAsConst(unknownTypes))
-            qDebug() << "Cannot demarshal unknown type " << type;
+            OMBRIX_LOG_DEBUG << "Cannot demarshal unknown type " << type;
         *result = value;
     }
     return kind;
@@ -961,7 +961,7 @@ bool fastParseCall(const QByteArray &body, QString *method, QVariantList *args)
     if (!reader.runCall(&name, &values))
         return false;
     for (const QString &type : qAsConst(reader.unknownTypes))
-        qDebug() << "Cannot demarshal unknown type " << type;
+        OMBRIX_LOG_DEBUG << "Cannot demarshal unknown type " << type;
     *method = name;
     *args = values;
     return true;

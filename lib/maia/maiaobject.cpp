@@ -2,10 +2,10 @@
 
 #include "maiacodec.h"
 #include "maiaxmlreader.h"
+#include "ombrixloggerv1.h"
 #include "ombrixxmltext.h"
 
 #include <QDateTime>
-#include <QDebug>
 #include <QDomImplementation>
 #include <QHash>
 #include <QLocale>
@@ -80,7 +80,7 @@ bool writeValue(const QVariant &value, QDomDocument &doc, QDomElement *out, QStr
     default: {
         const QString typeName = value.isValid() ? QString::fromLatin1(value.typeName())
                                                  : QStringLiteral("invalid");
-        qDebug() << "Failed to marshal unknown variant type: " << typeName;
+        OMBRIX_LOG_DEBUG << "Failed to marshal unknown variant type: " << typeName;
         if (errorText)
             *errorText = QStringLiteral("cannot encode a value of type %1").arg(typeName);
         return false;
@@ -201,7 +201,7 @@ QVariant DomValueReader::read(const QDomElement &element)
         }
         return QVariant(map);
     }
-    qDebug() << "Cannot demarshal unknown type " << type;
+    OMBRIX_LOG_DEBUG << "Cannot demarshal unknown type " << type;
     return QVariant();
 }
 
@@ -312,7 +312,7 @@ void MaiaObject::parseDocument(const QString &response, QNetworkReply *reply)
     Maia::XmlReadError error;
     if (!Maia::readDocument(response, &doc, &error)) {
         // The answer may hold personal data: its length and a few characters only.
-        qDebug() << "XML-RPC answer refused:" << error.message << "length" << response.size()
+        OMBRIX_LOG_DEBUG << "XML-RPC answer refused:" << error.message << "length" << response.size()
                  << "from" << (reply ? reply->url().toString(QUrl::RemoveUserInfo) : QString())
                  << "starting" << Maia::excerpt(response);
         const QString text = error.overLimit

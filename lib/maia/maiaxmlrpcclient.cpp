@@ -8,7 +8,6 @@
 #include "ombrixnetworkaccessmanagerv1.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QNetworkReply>
 #include <QRegularExpression>
 #include <QSettings>
@@ -30,15 +29,6 @@ constexpr int defaultTimeoutMsecs = 60000;
 // A peer that trickles its answer keeps Qt's idle timer going: a period in
 // which fewer bytes than this move ends the call as well.
 constexpr qint64 minimumBytesPerPeriod = 1024;
-
-// The manager is a direct child of the application object.
-OmbrixNetworkAccessManagerV1 *applicationManager()
-{
-    QCoreApplication *app = QCoreApplication::instance();
-    if (!app)
-        return nullptr;
-    return app->findChild<OmbrixNetworkAccessManagerV1 *>(QString(), Qt::FindDirectChildrenOnly);
-}
 
 // Answers are UTF-8 unless their XML declaration names another encoding that
 // we know (a server that sends ISO-8859-1 says so there).
@@ -98,7 +88,7 @@ MaiaXmlRpcClient::~MaiaXmlRpcClient()
 void MaiaXmlRpcClient::init()
 {
     progressEnabled = false;
-    manager = applicationManager();
+    manager = OmbrixNetworkAccessManagerV1::shared();
     userAgent = QCoreApplication::applicationName() + QLatin1Char('/') + QCoreApplication::applicationVersion()
             + QStringLiteral(" libmaia/0.2nubrant1");
     setUserAgent(QString());
@@ -108,7 +98,7 @@ void MaiaXmlRpcClient::init()
     if (manager)
         connect(manager.data(), &QNetworkAccessManager::finished, this, &MaiaXmlRpcClient::replyFinished);
     else
-        qWarning() << "MaiaXmlRpcClient: the application has no network access manager";
+        OMBRIX_LOG_WARN << "MaiaXmlRpcClient: the application has no network access manager";
 }
 
 void MaiaXmlRpcClient::setUrl(QUrl url)

@@ -5,7 +5,6 @@
 #include "ombrixloggerv1.h"
 #include "qhttpresponseheader.h"
 
-#include <QDebug>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -135,7 +134,7 @@ void MaiaXmlRpcServer::newConnection()
             }
         }
         if (!allowed) {
-            qWarning() << "Rejected connection attempt from" << peer.toString();
+            OMBRIX_LOG_WARN << "Rejected connection attempt from" << peer.toString();
             refuseSocket(connection, 403, QStringLiteral("Forbidden"));
             return;
         }

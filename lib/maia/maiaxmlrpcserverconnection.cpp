@@ -8,7 +8,6 @@
 #include "qhttprequestheader.h"
 #include "qhttpresponseheader.h"
 
-#include <QDebug>
 #include <QDomDocument>
 #include <QHostAddress>
 #include <QMetaMethod>
@@ -124,15 +123,15 @@ void MaiaXmlRpcServerConnection::readFromSocket()
         header = new QHttpRequestHeader(headerString);
         setDeadlines(0, requestDeadline);
         if (!header->isValid()) {
-            qDebug() << "Invalid Header";
+            OMBRIX_LOG_DEBUG << "Invalid Header";
             return;
         }
         if (header->method() != QLatin1String("POST")) {
-            qDebug() << "No Post!";
+            OMBRIX_LOG_DEBUG << "No Post!";
             return;
         }
         if (header->contentLength() == 0) {
-            qDebug() << "No Content Length";
+            OMBRIX_LOG_DEBUG << "No Content Length";
             return;
         }
         if (header->contentLength() > maximumBodySize) {

@@ -2,11 +2,10 @@
 #define OMBRIXEXERCICEWIDGETMESSAGEV1_H
 
 #include <QPixmap>
+#include <QSizeF>
 #include <QWidget>
 
-#ifdef OBX_EXO_HAVE_MULTIMEDIA
 #include <ombrixmediamedias.h>
-#endif
 
 class QBoxLayout;
 class QFrame;
@@ -17,6 +16,7 @@ class QHBoxLayout;
 class QLabel;
 class QSpacerItem;
 class QTextEdit;
+class QUrl;
 class QVBoxLayout;
 class OmbrixMultiMediaV1;
 
@@ -46,9 +46,7 @@ public:
     void setObxTexteExercice(const QString &html);
     void setObxTexteExerciceVisible(bool visible);
     void setObxImageFond(const QString &path);
-#ifdef OBX_EXO_HAVE_MULTIMEDIA
     void setObxMedia(const OmbrixMediaMedias &media);
-#endif
     void obxResize();
     bool obxFermer();
     void setObxAvecImageFond(bool avec);
@@ -96,6 +94,12 @@ protected:
 private:
     QString scaleImgHtml(QString html, float ratio, bool width);
     QString resolveImagePath(const QString &path) const;
+    // The largest size an instruction picture may take.
+    QSizeF pictureBound() const;
+    // The picture's own size, read from its header; empty when it may not be read.
+    QSizeF pictureSize(const QUrl &name) const;
+    // Sets the box's text with its pictures bounded to the panel.
+    void setBoundedHtml(QTextEdit *box, const QString &html);
     // The player: built, filled and asked in these few places only.
     void createPlayer();
     bool playerMediaIsEmpty() const;

@@ -14,14 +14,9 @@
 #include <QTimer>
 #include <cmath>
 
-static OmbrixApplicationV1 *application()
-{
-    return qobject_cast<OmbrixApplicationV1 *>(QCoreApplication::instance());
-}
-
 static bool signedOn()
 {
-    OmbrixApplicationV1 *app = application();
+    OmbrixApplicationV1 *app = OmbrixApplicationV1::obxApp();
     return app && app->networkAccessManager()->obxGetSSOAuthStatus() == 1;
 }
 
@@ -37,7 +32,7 @@ OmbrixSplashScreenV1::OmbrixSplashScreenV1(QWidget *parent, bool identityButtons
 
     // Fallback when neither the loading time nor the identity ends the loading.
     QTimer::singleShot(10000, this, &OmbrixSplashScreenV1::slotFinChargement);
-    if (OmbrixApplicationV1 *app = application())
+    if (OmbrixApplicationV1 *app = OmbrixApplicationV1::obxApp())
         connect(app->identities(), &OmbrixIdentitesV1::signalLoaded,
                 this, &OmbrixSplashScreenV1::slotFinChargement, Qt::UniqueConnection);
 
@@ -111,7 +106,7 @@ void OmbrixSplashScreenV1::slotFinChargement()
 
 QString OmbrixSplashScreenV1::displayName() const
 {
-    OmbrixApplicationV1 *app = application();
+    OmbrixApplicationV1 *app = OmbrixApplicationV1::obxApp();
     if (!app)
         return QString();
     QString name = app->identities()->obxGetPrenom();
@@ -189,7 +184,7 @@ void OmbrixSplashScreenV1::on_btnAuthenticated_clicked()
 {
     setEnabled(false);
     emit signalSessionAuthenticated(true);
-    if (OmbrixApplicationV1 *app = application())
+    if (OmbrixApplicationV1 *app = OmbrixApplicationV1::obxApp())
         app->networkAccessManager()->obxSSOLogin();
     if (m_mainWindow)
         m_mainWindow->setWindowState(Qt::WindowStates(m_mainWindowState));

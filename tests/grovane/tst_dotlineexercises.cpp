@@ -17,6 +17,7 @@
 #include <QtTest>
 
 #include "dotlinefixture.h"
+#include "logcapture.h"
 #include "exercicedevine.h"
 #include "exercicepointeclique.h"
 #include "exercicesauts.h"
@@ -360,11 +361,12 @@ private slots:
             QVERIFY(huge.save(unit.path() + QStringLiteral("/data/immense.png"), "PNG"));
         }
         QVERIFY(QFileInfo(unit.path() + QStringLiteral("/data/immense.png")).size() < 4 * 1024 * 1024);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Image trop grande.*20000 x 20000")));
+        LogCapture log(OmbrixLoggingV1::LevelWarn);
         std::unique_ptr<ExercicePointeClique> ex(launch<ExercicePointeClique>(unit));
         QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("presentationExercices")), kWait);
         button(ex.get(), "suivant")->click();
         QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("Question")), kWait);
+        QVERIFY(log.contains(QRegularExpression(QStringLiteral("Image trop grande.*20000 x 20000"))));
         // The question goes on without its picture, as with a missing one.
         QVERIFY(ex->obxItemImage());
         QVERIFY(ex->obxItemImage()->pixmap().isNull());
@@ -536,6 +538,58 @@ private slots:
         }
         QTRY_VERIFY_WITH_TIMEOUT(ex->obxNumPastille() == 2 && inState(ex.get(), QStringLiteral("Question")), kWait);
         clickAt(dots.at(2)->pos());
+        QTRY_VERIFY_WITH_TIMEOUT(!ex->getObxLogs().isEmpty(), kWait);
+        QCOMPARE(ex->getObxLogs().value(0).value(QStringLiteral("answer")), answer);
+    }
+
+    void doubleClickIsOneAnswer_data()
+    {
+        QTest::addColumn<bool>("waitBetweenPresses");
+        QTest::addColumn<bool>("onTheExpectedDot");
+        QTest::addColumn<QString>("answer");
+        // The second press comes before the state machine has moved on, or after it.
+        QTest::newRow("expected dot, at once") << false << true << QStringLiteral("Exercice en cours -- Clics Faux : 0 -- Clics Justes : 3");
+        QTest::newRow("expected dot, once judged") << true << true << QStringLiteral("Exercice en cours -- Clics Faux : 0 -- Clics Justes : 3");
+        QTest::newRow("wrong dot first") << false << false << QStringLiteral("Exercice en cours -- Clics Faux : 1 -- Clics Justes : 3");
+    }
+    void doubleClickIsOneAnswer()
+    {
+        QFETCH(bool, waitBetweenPresses);
+        QFETCH(bool, onTheExpectedDot);
+        QFETCH(QString, answer);
+        DotlineFixture unit;
+        unit.write({FixtureExercise{QStringLiteral("Serre"), 1,
+                                    {DotlineFixture::picture(QStringLiteral("m.png"), QString(), DotlineFixture::houseDots(3))}}});
+        std::unique_ptr<AbstractExercise> ex(launch<ExercicePointeClique>(unit));
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("presentationExercices")), kWait);
+        button(ex.get(), "suivant")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("Question")), kWait);
+        const QList<OmbrixStickyLabelV1 *> dots = ex->obxPastilles();
+        QCOMPARE(dots.size(), 3);
+        QGraphicsView *view = ex->obxVue();
+        // What a real double click delivers: press, release, double click, release.
+        auto doubleClick = [&](OmbrixStickyLabelV1 *dot, int expectedNext) {
+            const QPoint at = view->mapFromScene(dot->pos());
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+            if (waitBetweenPresses)
+                QTRY_VERIFY_WITH_TIMEOUT((ex->obxNumPastille() == expectedNext && inState(ex.get(), QStringLiteral("Question")))
+                                             || ex->obxItemImage()->isVisible(),
+                                         kWait);
+            QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+            QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        };
+        if (!onTheExpectedDot) {
+            doubleClick(dots.at(2), 0);
+            QCOMPARE(ex->obxNumPastille(), 0);
+        }
+        for (int i = 0; i < dots.size(); ++i) {
+            QTRY_VERIFY_WITH_TIMEOUT(ex->obxNumPastille() == i && inState(ex.get(), QStringLiteral("Question")), kWait);
+            doubleClick(dots.at(i), i + 1);
+            if (i + 1 < dots.size()) {
+                QCOMPARE(ex->getObxEvaluation(), obx::evalA);
+                QVERIFY(!dots.at(i)->obxStickLabelGetSmiley() || !dots.at(i)->obxStickLabelGetSmiley()->isVisible());
+            }
+        }
         QTRY_VERIFY_WITH_TIMEOUT(!ex->getObxLogs().isEmpty(), kWait);
         QCOMPARE(ex->getObxLogs().value(0).value(QStringLiteral("answer")), answer);
     }
@@ -777,11 +831,12 @@ private slots:
         unit.write({FixtureExercise{QStringLiteral("Piège"), 1, {hostile}},
                     FixtureExercise{QStringLiteral("Sain & <b>sauf</b>"), 1,
                                     {DotlineFixture::picture(QStringLiteral("maison.png"), QStringLiteral("m"), DotlineFixture::houseDots())}}});
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Image refusee")));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("sans image")));
+        LogCapture log(OmbrixLoggingV1::LevelWarn);
         std::unique_ptr<ExercicePointeClique> ex(launch<ExercicePointeClique>(unit));
         // The first exercise has nothing left: the second one is presented straight away.
         QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("presentationExercices")) && ex->obxNumExercice() == 1, kWait);
+        QVERIFY(log.contains(QStringLiteral("Image refusee")));
+        QVERIFY(log.contains(QStringLiteral("sans image")));
         // The unit's title is shown as written, not read as markup.
         QLabel *title = ex->getObxWidgetMessage()->lbTitre;
         QCOMPARE(title->text(), QStringLiteral("Sain & <b>sauf</b>"));
@@ -806,6 +861,7 @@ private slots:
     {
         QFETCH(int, kind);
         DotlineFixture unit;
+        LogCapture log(OmbrixLoggingV1::LevelWarn);
         if (kind == 1)
             unit.write({FixtureExercise{QStringLiteral("Vide"), 3, {}}}, {}, false);
         if (kind == 2) {
@@ -818,11 +874,12 @@ private slots:
             unit.write({FixtureExercise{QStringLiteral("Vide"), 3, {}}}, {}, false);
             QSettings conf(unit.confPath(), QSettings::IniFormat);
             conf.setValue(QStringLiteral("images/size"), 200000000);
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("ramenee de 200000000")));
         }
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("sans image")));
         std::unique_ptr<ExerciceSauts> ex(launch<ExerciceSauts>(unit));
         QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("bilanSequence")), kWait);
+        QVERIFY(log.contains(QStringLiteral("sans image")));
+        if (kind == 3)
+            QVERIFY(log.contains(QStringLiteral("ramenee de 200000000")));
         QVERIFY(ex->obxResultatsExercices().isEmpty());
         QVERIFY(ex->getObxLogs().isEmpty());
     }
@@ -833,11 +890,12 @@ private slots:
         unit.write({FixtureExercise{QStringLiteral("Gros points"), 1,
                                     {DotlineFixture::picture(QStringLiteral("m.png"), QString(), DotlineFixture::houseDots(3))}}},
                    {{QStringLiteral("rayonStickyLabels"), 1000000}});
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("rayonStickyLabels.*1000000")));
+        LogCapture log(OmbrixLoggingV1::LevelWarn);
         std::unique_ptr<ExercicePointeClique> ex(launch<ExercicePointeClique>(unit));
         QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("presentationExercices")), kWait);
         button(ex.get(), "suivant")->click();
         QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("Question")), kWait);
+        QVERIFY(log.contains(QRegularExpression(QStringLiteral("rayonStickyLabels.*1000000"))));
         QCOMPARE(ex->obxPastilles().size(), 3);
         for (OmbrixStickyLabelV1 *d : ex->obxPastilles())
             QVERIFY2(d->boundingRect().width() <= 2 * 200 + 10, qPrintable(QString::number(d->boundingRect().width())));
@@ -856,12 +914,12 @@ private slots:
                 conf.setValue(QStringLiteral("images/1/pictures/%1/points/3/pointy").arg(j), 1e300);
             }
         }
-        for (int n = 0; n < 4; ++n)
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Position de gommette invalide")));
+        LogCapture log(OmbrixLoggingV1::LevelWarn);
         std::unique_ptr<ExerciceSauts> ex(launch<ExerciceSauts>(unit));
         QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("presentationExercices")), kWait);
         button(ex.get(), "suivant")->click();
         QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("Question")), kWait);
+        QCOMPARE(log.count(QStringLiteral("Position de gommette invalide")), 4);
         for (OmbrixStickyLabelV1 *d : ex->obxPastilles())
             QVERIFY(qIsFinite(d->pos().x()) && qIsFinite(d->pos().y()));
         button(ex.get(), "corriger")->click();

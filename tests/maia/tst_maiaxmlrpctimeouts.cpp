@@ -41,7 +41,7 @@ void TestMaiaXmlRpcTimeouts::initTestCase()
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setOrganizationName(QStringLiteral("maia-tests"));
     QCoreApplication::setApplicationName(QStringLiteral("tst_maiaxmlrpctimeouts"));
-    new OmbrixNetworkAccessManagerV1(qApp);
+    OmbrixNetworkAccessManagerV1::setShared(new OmbrixNetworkAccessManagerV1(qApp));
 }
 
 void TestMaiaXmlRpcTimeouts::init()

@@ -85,6 +85,8 @@ def serve(args):
     server.register_function(lambda: dict(Handler.current), "requestInfo")
     server.register_function(lambda *values: len(values), "count")
     server.register_function(lambda value: value == 0 and math.copysign(1.0, value) < 0, "isNegativeZero")
+    # The sign-on: a fault would be a refusal.
+    server.register_function(lambda: {}, "ombrix.sso.login")
 
     print(server.server_address[1], flush=True)
 
