@@ -948,6 +948,10 @@ bool fastParseCall(const QByteArray &body, QString *method, QVariantList *args)
     // declaration or a byte order mark says: anything else is left to it.
     if (body.size() > maximumDocumentSize || !body.startsWith('<') || body.contains('\0'))
         return false;
+    // Qt's reader would drop a character cut at the end, where the text road
+    // reads a replacement character after the root element.
+    if (!isValidUtf8(body))
+        return false;
     if (body.startsWith("<?xml")) {
         const QByteArray declaration = body.left(body.indexOf("?>")).toLower();
         const int at = declaration.indexOf("encoding");

@@ -837,6 +837,8 @@ void TestMaiaObject::directCallReaderAgreesWithTheDom_data()
             << false;
     QTest::newRow("bytes that are not UTF-8")
             << QByteArray("<methodCall><methodName>a\xff</methodName></methodCall>") << false;
+    QTest::newRow("character cut at the end")
+            << QByteArray("<methodCall><methodName>m</methodName></methodCall>\r\n\xc7") << false;
     QTest::newRow("zero byte") << QByteArray("<methodCall><methodName>m</methodName></methodCall>\0junk", 57)
                                << false;
     QTest::newRow("byte order mark") << QByteArray("\xef\xbb\xbf<methodCall><methodName>m</methodName></methodCall>")
