@@ -5,7 +5,8 @@
 //    doubles;
 //  - calls per second served by our server and by Python's SimpleXMLRPCServer, one and eight
 //    clients, for a small call and for a call holding an int array of about 16 MiB;
-//  - the peak memory of this process around one 16 MiB call served.
+//  - the peak memory of this process around one 16 MiB call served;
+//  - an answer of structs nested 80 deep whose members have no names.
 //   maia_bench [ROUNDS]       (10 by default; build in Release)
 //   maia_bench ROUNDS ours    our codec rows alone, for a profiler
 #include "maiaobject.h"
@@ -298,6 +299,41 @@ long peakKilobytes()
     return usage.ru_maxrss;
 }
 
+// Structs nested 80 deep, each level beside a wide array, with and without
+// the members' names: without them, each member's name is looked for through
+// everything below it.
+void nestedRows()
+{
+    for (const bool withNames : {true, false}) {
+        QString leaf = QStringLiteral("<member>") + (withNames ? QStringLiteral("<name>a</name>") : QString())
+                + QStringLiteral("<value><array><data>");
+        for (int i = 0; i < 6000; ++i)
+            leaf += QStringLiteral("<value><int>%1</int></value>").arg(100000 + i);
+        leaf += QStringLiteral("</data></array></value></member>");
+        QString value;
+        for (int i = 0; i < 80; ++i)
+            value += QStringLiteral("<value><struct>") + leaf + QStringLiteral("<member>")
+                    + (withNames ? QStringLiteral("<name>b</name>") : QString());
+        value += QStringLiteral("<value><int>0</int></value>");
+        for (int i = 0; i < 80; ++i)
+            value += QStringLiteral("</member></struct></value>");
+        const QString document = QStringLiteral("<?xml version=\"1.0\"?><methodResponse><params><param>") + value
+                + QStringLiteral("</param></params></methodResponse>");
+        bool answered = false;
+        auto *object = new MaiaObject;
+        QObject::connect(object, &MaiaObject::aresponse, [&answered, withNames](QVariant &v, QNetworkReply *) {
+            answered = v.toMap().size() == (withNames ? 2 : 1);
+        });
+        QElapsedTimer timer;
+        timer.start();
+        object->parseResponse(document, nullptr);
+        out << qSetRealNumberPrecision(1) << "80 nested structs " << (withNames ? "with" : "without")
+            << " member names, " << document.toUtf8().size() / 1e6 << " MB: decode " << timer.nsecsElapsed() / 1e6
+            << " ms" << (answered ? "" : " (wrong value)") << "\n";
+        out.flush();
+    }
+}
+
 // Run first, in a process that has not grown yet.
 void memoryRow()
 {
@@ -327,6 +363,7 @@ int main(int argc, char **argv)
         memoryRow();
     codecRows("1 MB document (5,000 structs of one member)", oneMegabyteValue(), rounds);
     codecRows("mixed answer (1,800 structs of texts, arrays, doubles and a struct)", mixedValue(), rounds);
+    nestedRows();
     if (!oursAlone)
         serverRows(rounds);
     return 0;

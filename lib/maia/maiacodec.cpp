@@ -705,6 +705,8 @@ private:
         case QXmlStreamReader::StartElement:
             if (++depth > maximumDepth)
                 return false;
+            if (reader.qualifiedName() == QLatin1String("name"))
+                ++nameElements;
             return true;
         case QXmlStreamReader::EndElement:
             --depth;
@@ -883,18 +885,24 @@ private:
             }
             if (token != QXmlStreamReader::StartElement)
                 return false;
-            // A member holding exactly a name and then a value.
-            if (!nextContent() || token != QXmlStreamReader::StartElement || reader.qualifiedName() != QLatin1String("name"))
+            // A member holding exactly a name and then a value, or a value
+            // alone with no name below it either: its key is then empty.
+            if (!nextContent() || token != QXmlStreamReader::StartElement)
                 return false;
             QString key;
-            if (!readText(true, &key))
+            const bool named = reader.qualifiedName() == QLatin1String("name");
+            if (named) {
+                if (!readText(true, &key) || !nextContent() || token != QXmlStreamReader::StartElement)
+                    return false;
+            }
+            if (reader.qualifiedName() != QLatin1String("value"))
                 return false;
-            if (!nextContent() || token != QXmlStreamReader::StartElement
-                || reader.qualifiedName() != QLatin1String("value"))
-                return false;
+            const qint64 namesBefore = nameElements;
             QVariant item;
             if (!readValueElement(&item))
                 return false;
+            if (!named && nameElements != namesBefore)
+                return false;  // the key is the first name inside the value
             if (!nextContent() || token != QXmlStreamReader::EndElement)
                 return false;
             map.insert(key, item);
@@ -912,6 +920,7 @@ private:
     QString scratch;
     QXmlStreamReader::TokenType token = QXmlStreamReader::NoToken;
     int depth = 0;
+    qint64 nameElements = 0;  // elements named "name" met so far
 };
 
 } // namespace

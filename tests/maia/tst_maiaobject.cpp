@@ -693,6 +693,19 @@ void TestMaiaObject::directReaderAgreesWithTheDom_data()
             << response(QStringLiteral("<value><struct><member><value><int>1</int></value><name>k</name></member>"
                                        "</struct></value>"))
             << false;
+    QTest::newRow("members without names")
+            << response(QStringLiteral("<value><struct><member><value><struct><member><value><int>1</int></value>"
+                                       "</member></struct></value></member><member><value>2</value></member>"
+                                       "</struct></value>"))
+            << true;
+    QTest::newRow("member without a name, a named one inside")
+            << response(QStringLiteral("<value><struct><member><value><struct><member><name>k</name><value>1</value>"
+                                       "</member></struct></value></member></struct></value>"))
+            << false;
+    QTest::newRow("member without a name, a name element skipped below")
+            << response(QStringLiteral("<value><struct><member><value><array><data><value><nil><name>k</name></nil>"
+                                       "</value></data></array></value></member></struct></value>"))
+            << false;
     QTest::newRow("member without value")
             << response(QStringLiteral("<value><struct><member><name>k</name></member></struct></value>")) << false;
     QTest::newRow("text in a struct") << response(QStringLiteral("<value><struct>junk</struct></value>")) << false;
