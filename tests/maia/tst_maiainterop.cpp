@@ -4,6 +4,7 @@
 #include "maiaxmlrpcserver.h"
 #include "ombrixnetworkaccessmanagerv1.h"
 #include "pythonpeer.h"
+#include "rpcreceiver.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -12,25 +13,6 @@
 #include <QTest>
 
 #include <cmath>
-
-class Receiver : public QObject
-{
-    Q_OBJECT
-
-public slots:
-    void rpcAnswer(QVariant &value, QNetworkReply *) { values.append(value); }
-    void rpcFault(int code, const QString &text)
-    {
-        codes.append(code);
-        texts.append(text);
-    }
-
-public:
-    int count() const { return values.size() + codes.size(); }
-    QVariantList values;
-    QList<int> codes;
-    QStringList texts;
-};
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "maiaxmlrpcclient.h"
+#include "rpcreceiver.h"
 #include "ombrixnetworkaccessmanagerv1.h"
 #include "standin.h"
 
@@ -13,14 +14,6 @@ class TestMaiaXmlRpcTimeouts : public QObject
 {
     Q_OBJECT
 
-public slots:
-    void rpcAnswer(QVariant &value, QNetworkReply *) { values.append(value); }
-    void rpcFault(int code, const QString &text)
-    {
-        codes.append(code);
-        texts.append(text);
-    }
-
 private slots:
     void initTestCase();
     void init();
@@ -31,9 +24,7 @@ private slots:
     void answeredCallIsNotCut();
 
 private:
-    QVariantList values;
-    QList<int> codes;
-    QStringList texts;
+    Receiver receiver;
 };
 
 void TestMaiaXmlRpcTimeouts::initTestCase()
@@ -47,9 +38,9 @@ void TestMaiaXmlRpcTimeouts::initTestCase()
 void TestMaiaXmlRpcTimeouts::init()
 {
     QSettings().remove(QStringLiteral("xmlrpc/timeout"));
-    values.clear();
-    codes.clear();
-    texts.clear();
+    receiver.values.clear();
+    receiver.codes.clear();
+    receiver.texts.clear();
 }
 
 void TestMaiaXmlRpcTimeouts::timeoutSetting_data()
@@ -87,12 +78,13 @@ void TestMaiaXmlRpcTimeouts::stalledPeerEndsAsAFault()
     QFETCH(QString, kind);
     QSettings().setValue(QStringLiteral("xmlrpc/timeout"), QStringLiteral("1"));
     MaiaXmlRpcClient client(QUrl(QString::fromLocal8Bit(qgetenv("OMBRIX_STANDIN_BASE")) + "xmlrpc-stall/" + kind));
-    client.call(QStringLiteral("m"), {1}, this, SLOT(rpcAnswer(QVariant&,QNetworkReply*)), this,
+    client.call(QStringLiteral("m"), {1}, &receiver, SLOT(rpcAnswer(QVariant&,QNetworkReply*)), &receiver,
                 SLOT(rpcFault(int,QString)));
     // Served to the end, the trickled answers would take over 20 s.
-    QTRY_COMPARE_WITH_TIMEOUT(codes.size() + values.size(), 1, 15000);
-    QCOMPARE(codes.value(0), -32300);
-    QVERIFY2(texts.value(0).startsWith(QLatin1String("no answer within 1 s :: ")), qPrintable(texts.value(0)));
+    QTRY_COMPARE_WITH_TIMEOUT(receiver.count(), 1, 15000);
+    QCOMPARE(receiver.codes.value(0), -32300);
+    const QString text = receiver.texts.value(0);
+    QVERIFY2(text.startsWith(QLatin1String("no answer within 1 s :: ")), qPrintable(text));
 }
 
 void TestMaiaXmlRpcTimeouts::answeredCallIsNotCut()
@@ -100,11 +92,11 @@ void TestMaiaXmlRpcTimeouts::answeredCallIsNotCut()
     // A prompt 404 is an answer, not a timeout.
     QSettings().setValue(QStringLiteral("xmlrpc/timeout"), QStringLiteral("1"));
     MaiaXmlRpcClient client(QUrl(QString::fromLocal8Bit(qgetenv("OMBRIX_STANDIN_BASE")) + "nothing-here"));
-    client.call(QStringLiteral("m"), {}, this, SLOT(rpcAnswer(QVariant&,QNetworkReply*)), this,
+    client.call(QStringLiteral("m"), {}, &receiver, SLOT(rpcAnswer(QVariant&,QNetworkReply*)), &receiver,
                 SLOT(rpcFault(int,QString)));
-    QTRY_COMPARE_WITH_TIMEOUT(codes.size() + values.size(), 1, 15000);
-    QCOMPARE(codes.value(0), -32300);
-    QVERIFY2(texts.value(0).endsWith(QLatin1String(" :: 203")), qPrintable(texts.value(0)));
+    QTRY_COMPARE_WITH_TIMEOUT(receiver.count(), 1, 15000);
+    QCOMPARE(receiver.codes.value(0), -32300);
+    QVERIFY2(receiver.texts.value(0).endsWith(QLatin1String(" :: 203")), qPrintable(receiver.texts.value(0)));
 }
 
 OMBRIX_STANDIN_MAIN(TestMaiaXmlRpcTimeouts)
