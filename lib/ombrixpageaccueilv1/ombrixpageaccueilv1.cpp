@@ -64,6 +64,8 @@ void OmbrixPageAccueilV1::build()
 {
     Q_INIT_RESOURCE(ombrixpageaccueilv1);
     Q_UNUSED(kShippedTexts);
+    // The settings name the children's typeface by its old family name.
+    QFont::insertSubstitution(QStringLiteral("Andika Basic"), QStringLiteral("Andika"));
     m_scene = new QGraphicsScene(parentWidget());
     m_settings = new QSettings(QStringLiteral(":/ombrixpageaccueilv1/settings.conf"), QSettings::IniFormat);
     m_settings->setIniCodec("UTF-8");

@@ -87,8 +87,8 @@ void drawBackground()
     sky.setColorAt(1, QColor(44, 70, 120));
     p.fillRect(img.rect(), sky);
 
-    // Faint stars joined like a dot-to-dot drawing.
-    const QList<QPointF> stars{{620, 140}, {760, 90}, {900, 170}, {1040, 110}, {1180, 190}};
+    // Faint stars joined like a dot-to-dot drawing, between the title and the menu.
+    const QList<QPointF> stars{{880, 150}, {1000, 100}, {1120, 180}, {1240, 120}, {1360, 200}};
     joined(p, stars, QColor(255, 255, 255, 70), 4);
     for (const QPointF &s : stars) {
         p.setPen(Qt::NoPen);
@@ -98,7 +98,7 @@ void drawBackground()
 
     p.setPen(Qt::white);
     p.setFont(font(84));
-    p.drawText(QRectF(90, 40, 900, 130), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Grovane Dotline"));
+    p.drawText(QRectF(90, 40, 760, 130), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Grovane Dotline"));
 
     // A dotted road between the four zones.
     QPainterPath road;
@@ -112,59 +112,59 @@ void drawBackground()
     p.setBrush(Qt::NoBrush);
     p.drawPath(road);
 
-    // Zone 0: point and click, a hand pointing at the next dot.
-    const QRectF z0(100, 263, 300, 287);
-    zoneCard(p, z0, QColor(255, 236, 179));
-    dot(p, {180, 440}, 26, 1, QColor(129, 199, 132));
-    dot(p, {250, 470}, 26, 2, QColor(129, 199, 132));
-    dot(p, {330, 430}, 26, 3, kYellow);
-    joined(p, {{180, 440}, {250, 470}}, QColor(46, 125, 50), 7);
-    p.setPen(QPen(kInk, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    // Each zone's drawing keeps clear of its bubble and its arrow, drawn over it.
+    // Zone 0: point and click, a hand pointing at the next dot (under the arrow).
+    zoneCard(p, QRectF(100, 263, 300, 287), QColor(255, 236, 179));
+    joined(p, {{160, 470}, {230, 500}}, QColor(46, 125, 50), 7);
+    dot(p, {160, 470}, 26, 1, QColor(129, 199, 132));
+    dot(p, {230, 500}, 26, 2, QColor(129, 199, 132));
+    dot(p, {320, 450}, 26, 3, kYellow);
+    p.setPen(QPen(kInk, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::white);
     QPainterPath hand;
-    hand.moveTo(330, 455);
-    hand.lineTo(318, 520);
-    hand.lineTo(336, 510);
-    hand.lineTo(350, 540);
-    hand.lineTo(364, 533);
-    hand.lineTo(350, 503);
-    hand.lineTo(370, 500);
+    hand.moveTo(322, 468);
+    hand.lineTo(312, 528);
+    hand.lineTo(328, 518);
+    hand.lineTo(340, 543);
+    hand.lineTo(353, 537);
+    hand.lineTo(341, 512);
+    hand.lineTo(360, 509);
     hand.closeSubpath();
     p.drawPath(hand);
 
-    // Zone 1: continuous sequence, 1-2-3-4 on a line.
-    const QRectF z1(906, 446, 213, 241);
-    zoneCard(p, z1, QColor(200, 230, 201));
-    const QList<QPointF> seq{{950, 640}, {990, 560}, {1035, 600}, {1075, 515}};
+    // Zone 1: continuous sequence, 1-2-3 climbing above the arrow.
+    zoneCard(p, QRectF(906, 446, 213, 241), QColor(200, 230, 201));
+    const QList<QPointF> seq{{945, 540}, {990, 490}, {1040, 520}, {1085, 475}};
     joined(p, seq, QColor(46, 125, 50), 7);
     for (int i = 0; i < seq.size(); ++i)
-        dot(p, seq[i], 22, i + 1, QColor(129, 199, 132));
+        dot(p, seq[i], 20, i + 1, QColor(129, 199, 132));
 
-    // Zone 2: jumps, arcs from 2 to 4 to 6.
-    const QRectF z2(288, 846, 300, 200);
-    zoneCard(p, z2, QColor(187, 222, 251));
-    p.setPen(QPen(QColor(21, 101, 192), 7, Qt::DashLine, Qt::RoundCap));
+    // Zone 2: jumps, arcs from 2 to 4 to 6 along the top of the card.
+    zoneCard(p, QRectF(288, 846, 300, 200), QColor(187, 222, 251));
+    p.setPen(QPen(QColor(21, 101, 192), 6, Qt::DashLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     QPainterPath arcs;
-    arcs.moveTo(350, 1000);
-    arcs.quadTo(395, 900, 440, 1000);
-    arcs.quadTo(485, 900, 530, 1000);
+    arcs.moveTo(330, 935);
+    arcs.quadTo(360, 870, 390, 935);
+    arcs.moveTo(500, 935);
+    arcs.quadTo(530, 870, 560, 935);
     p.drawPath(arcs);
-    dot(p, {350, 1000}, 24, 2, QColor(144, 202, 249));
-    dot(p, {440, 1000}, 24, 4, QColor(144, 202, 249));
-    dot(p, {530, 1000}, 24, 6, QColor(144, 202, 249));
+    dot(p, {330, 935}, 20, 2, QColor(144, 202, 249));
+    dot(p, {390, 935}, 20, 4, QColor(144, 202, 249));
+    dot(p, {500, 935}, 20, 6, QColor(144, 202, 249));
+    dot(p, {560, 935}, 20, 8, QColor(144, 202, 249));
 
-    // Zone 3: guess the next, a dot with a question mark.
-    const QRectF z3(1232, 603, 255, 225);
-    zoneCard(p, z3, QColor(248, 187, 208));
-    dot(p, {1300, 780}, 26, 7, QColor(244, 143, 177));
-    dot(p, {1370, 780}, 26, 8, QColor(244, 143, 177));
-    p.setPen(QPen(kInk, 6));
+    // Zone 3: guess the next, a dot with a question mark, above the arrow.
+    zoneCard(p, QRectF(1232, 603, 255, 225), QColor(248, 187, 208));
+    dot(p, {1280, 650}, 22, 2, QColor(244, 143, 177));
+    dot(p, {1335, 650}, 22, 5, QColor(244, 143, 177));
+    dot(p, {1390, 650}, 22, 8, QColor(244, 143, 177));
+    p.setPen(QPen(kInk, 5));
     p.setBrush(Qt::white);
-    p.drawEllipse(QPointF(1440, 770), 34, 34);
+    p.drawEllipse(QPointF(1447, 650), 26, 26);
     p.setPen(kInk);
-    p.setFont(font(48));
-    p.drawText(QRectF(1406, 736, 68, 68), Qt::AlignCenter, QStringLiteral("?"));
+    p.setFont(font(36));
+    p.drawText(QRectF(1421, 624, 52, 52), Qt::AlignCenter, QStringLiteral("?"));
     p.end();
     save(img, QStringLiteral("lib/ombrixpageaccueilv1/images/fond.jpg"), "JPG", 92);
 }
