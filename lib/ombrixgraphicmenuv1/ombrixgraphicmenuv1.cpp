@@ -34,6 +34,9 @@ OmbrixGraphicMenuV1::OmbrixGraphicMenuV1(QWidget *parent)
 {
     Q_INIT_RESOURCE(ombrixgraphicmenuv1);
     m_settings->setIniCodec("UTF-8");
+    m_stepTimer = new QTimer(this);
+    m_stepTimer->setSingleShot(true);
+    connect(m_stepTimer, &QTimer::timeout, this, [this] { plierDeplierMenu(m_unfolding); });
     setupForm();
 
     m_background = QPixmap(kPrefix + QStringLiteral("fond-01"));
@@ -218,15 +221,25 @@ void OmbrixGraphicMenuV1::plierDeplierMenu(bool deplier)
         break;
     }
     }
+    // One pending step at a time: a fold asked for during an unfolding (or the
+    // reverse) takes over instead of running beside it.
+    m_stepTimer->stop();
     if (deplier && m_step < 11) {
-        QTimer::singleShot(kStepInterval, this, &OmbrixGraphicMenuV1::deplierMenu);
+        m_unfolding = true;
+        m_stepTimer->start(kStepInterval);
         ++m_step;
     } else if (!deplier && m_step > 0) {
-        QTimer::singleShot(kStepInterval, this, &OmbrixGraphicMenuV1::plierMenu);
+        m_unfolding = false;
+        m_stepTimer->start(kStepInterval);
         --m_step;
     }
     setDimensionsWidget();
     updateGeometry();
+}
+
+bool OmbrixGraphicMenuV1::animating() const
+{
+    return m_stepTimer->isActive();
 }
 
 void OmbrixGraphicMenuV1::plierMenu()

@@ -7,6 +7,7 @@
 
 class QLabel;
 class QSettings;
+class QTimer;
 class OmbrixFlatBoutonV1;
 
 // The strip of picture buttons over the home page's top-right corner. It folds and
@@ -22,6 +23,8 @@ public:
     // 0 folded, 11 unfolded.
     int step() const { return m_step; }
     QMap<int, QString> ranks() const { return m_ranks; }
+    // True while a folding or unfolding step is pending.
+    bool animating() const;
 
     static const int kStepInterval = 150;
 
@@ -79,6 +82,8 @@ private:
     QPixmap m_background;
     QMap<int, QString> m_ranks;
     QSettings *m_settings;
+    QTimer *m_stepTimer;
+    bool m_unfolding = true;
 };
 
 #endif // OMBRIXGRAPHICMENUV1_H
