@@ -13,6 +13,7 @@ PACKAGES=(
   xvfb xauth fonts-dejavu-core fonts-sil-andika python3 openssl
   pulseaudio pulseaudio-utils zip unzip
   qttranslations5-l10n
+  clang
 )
 
 SUDO=""

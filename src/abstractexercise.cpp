@@ -1,8 +1,9 @@
 #include "abstractexercise.h"
 
+#include "ombrixloggerv1.h"
+
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
@@ -24,15 +25,14 @@
 #include "dotlineunit.h"
 #include "ombrixapplicationv1.h"
 #include "ombrixedgev1.h"
+#include "ombrixfilev1.h"
 #include "ombrixexercicev1services.h"
 #include "ombrixexercicewidgetairedetravailv1.h"
 #include "ombrixexercicewidgetmessagev1.h"
 #include "ombrixexercicewidgettelecommandev1.h"
 #include "ombrixexercicewidgettelecommandev1form.h"
 #include "ombrixgraphicsteteswidgetv1.h"
-#ifdef OBX_EXO_HAVE_MULTIMEDIA
 #include "ombrixmediamedias.h"
-#endif
 #include "ombrixstickylabelv1.h"
 #include "stringtransition.h"
 
@@ -43,7 +43,6 @@ static void initDotlineResources()
 
 AbstractExercise::AbstractExercise(QWidget *parent, const QString &unitDir)
     : OmbrixCommonStatesV1(parent)
-    , m_debug(true)
     , m_repertoireUnite(unitDir)
     , m_moduleConf(nullptr)
     , m_vue(nullptr)
@@ -184,7 +183,7 @@ int AbstractExercise::rayon() const
     constexpr int kRayonMax = 200;
     const int r = m_moduleConf ? m_moduleConf->value(QStringLiteral("rayonStickyLabels"), 20).toInt() : 20;
     if (r > kRayonMax) {
-        qWarning() << "rayonStickyLabels" << r << "ramene a" << kRayonMax;
+        OMBRIX_LOG_WARN << "rayonStickyLabels" << r << "ramene a" << kRayonMax;
         return kRayonMax;
     }
     return r;
@@ -286,8 +285,7 @@ QString AbstractExercise::lireTitreExercice(int exercice) const
 
 void AbstractExercise::slotSequenceEntered()
 {
-    if (m_debug)
-        qDebug() << "AbstractExercise::slotSequenceEntered";
+    OMBRIX_LOG_TRACE << "AbstractExercise::slotSequenceEntered";
     QGraphicsScene *aire = m_aireDeTravail->ui->gvPrincipale->scene();
     // Pictures named by the panel's texts are read from the unit folder (or the resources).
     m_message->setObxDossierUnite(m_repertoireUnite);
@@ -326,7 +324,7 @@ void AbstractExercise::slotRealisationExerciceEntered()
     m_ordreImages = creeIndexImages(m_cheminsImages.value(m_numExercice).size(), getObxNbTotalQuestions());
     OmbrixCommonStatesV1::slotRealisationExerciceEntered();
     if (m_ordreImages.isEmpty()) {
-        qWarning() << "Exercice" << m_numExercice + 1 << "sans image ni question : passe";
+        OMBRIX_LOG_WARN << "Exercice" << m_numExercice + 1 << "sans image ni question : passe";
         obxPostStringEvent(QStringLiteral("exerciceVide"));
     }
 }
@@ -417,21 +415,20 @@ QPixmap *AbstractExercise::creeImage(QString path, double w, double h)
 {
     auto *pixmap = new QPixmap();
     if (!path.isEmpty() && QFile::exists(path)) {
-        if (m_debug)
-            qDebug() << "Le chemin est trouve" << path;
+        OMBRIX_LOG_DEBUG << "Le chemin est trouve" << path;
         // A small file can declare a huge picture; one beyond a photograph's size would only
         // take the memory (100 million pixels is 400 MB once decoded).
-        constexpr qint64 kPixelsMax = 100000000;
+        constexpr qint64 kPixelsMax = OmbrixFileV1::kMaxPicturePixels;
         const QSize taille = QImageReader(path).size();
         if (qint64(taille.width()) * taille.height() > kPixelsMax)
-            qWarning().noquote() << QStringLiteral("Image trop grande, laissee de cote : %1 (%2 x %3)")
-                                        .arg(path).arg(taille.width()).arg(taille.height());
+            OMBRIX_LOG_WARN << qUtf8Printable(QStringLiteral("Image trop grande, laissee de cote : %1 (%2 x %3)")
+                                              .arg(path).arg(taille.width()).arg(taille.height()));
         else
             pixmap->load(path);
         if (!pixmap->isNull())
             *pixmap = pixmap->scaled(qRound(w), qRound(h), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    } else if (m_debug) {
-        qDebug() << "Le chemin n'est pas trouve" << path;
+    } else {
+        OMBRIX_LOG_DEBUG << "Le chemin n'est pas trouve" << path;
     }
     return pixmap;
 }
@@ -515,8 +512,7 @@ QFont AbstractExercise::policeGrossie() const
     while (hauteur < 2 * r - 4) {
         police.setPixelSize(police.pixelSize() + 1);
         hauteur = QFontMetrics(police).height();
-        if (m_debug)
-            qDebug() << "hauteur font " << hauteur;
+        OMBRIX_LOG_TRACE << "hauteur font " << hauteur;
     }
     return police;
 }
@@ -565,14 +561,14 @@ void AbstractExercise::slotInitQuestionEntered()
     setObxEvaluation(obx::evalY);
     if (m_tetes)
         m_tetes->setEtatTete(m_numExercice, obx::evalY, false, getObxNbTotalQuestions() - m_numQuestion + 1);
-    qDebug() << "slotInitQuestionEntered" << m_numQuestion << getObxNbTotalQuestions();
+    OMBRIX_LOG_TRACE << "slotInitQuestionEntered" << m_numQuestion << getObxNbTotalQuestions();
 }
 
 void AbstractExercise::slotQuestionEntered()
 {
     Question->assignProperty(m_telecommande->ui->btnVerifier, "enabled", false);
     if (QWidget *fenetre = QApplication::activeWindow()) {
-        auto *application = qobject_cast<OmbrixApplicationV1 *>(QCoreApplication::instance());
+        OmbrixApplicationV1 *application = OmbrixApplicationV1::obxApp();
         const QString nomLong = application ? application->longName() : QGuiApplication::applicationDisplayName();
         fenetre->setWindowTitle(nomLong + QStringLiteral("--") + getObxExerciceName()
                                 + QStringLiteral("--") + lireTitreExercice(m_numExercice));
@@ -729,7 +725,7 @@ void AbstractExercise::slotFinCorrectionQuestionEntered()
         + QString::number(m_clicsFaux) + QStringLiteral(" -- ") + tr("Clics Justes : ") + QString::number(m_clicsJustes);
     const qint64 ecoule = m_chronoQuestion.isValid() ? m_chronoQuestion.elapsed() : 0;
     m_tempsQuestion = DotlineRules::longTimeText(int(ecoule));
-    qDebug() << "chrono elapsed" << ecoule;
+    OMBRIX_LOG_DEBUG << "chrono elapsed" << ecoule;
     construitLog();
     sequenceMachine->cancelDelayedEvent(m_idAffichage);
     OmbrixCommonStatesV1::slotFinCorrectionQuestionEntered();
@@ -740,12 +736,8 @@ void AbstractExercise::construitLog()
     const int nbPastilles = m_nbPastillesQuestion;
     setObxLogLine(m_questionPosee, m_reponseDonnee, m_score, nbPastilles, int(getObxEvaluation()), m_reponseAttendue,
                   m_tempsQuestion, QString(), QString());
-    if (m_debug) {
-        qDebug() << "-------------------------------- Logs Debut----------------------------------------------";
-        qDebug() << m_questionPosee << m_reponseDonnee << m_score << nbPastilles << int(getObxEvaluation())
-                 << m_reponseAttendue << m_tempsQuestion;
-        qDebug() << "-------------------------------- Logs Fin -----------------------------------------------";
-    }
+    OMBRIX_LOG_DEBUG << "log line:" << m_questionPosee << m_reponseDonnee << m_score << nbPastilles
+                     << int(getObxEvaluation()) << m_reponseAttendue << m_tempsQuestion;
 }
 
 // ---------------------------------------------------------------- presentations and summaries
@@ -791,7 +783,7 @@ QVariant AbstractExercise::valeur(const QString &cle, const QVariant &defaut) co
 bool AbstractExercise::finPresentationExercice(QString titre, const QStringList &motsSon)
 {
     if (getObxNbTotalQuestions() <= 0 || m_cheminsImages.value(m_numExercice).isEmpty()) {
-        qWarning() << "Exercice" << m_numExercice + 1 << "sans image ni question : passe";
+        OMBRIX_LOG_WARN << "Exercice" << m_numExercice + 1 << "sans image ni question : passe";
         m_message->hide();
         obxPostStringEvent(QStringLiteral("exerciceVide"));
         return false;
@@ -819,9 +811,7 @@ void AbstractExercise::joueSon(const QStringList &mots, int index)
         const QString chemin = DotlineUnit::resolveInside(m_repertoireUnite, nom);
         if (!chemin.isEmpty() && QFile::exists(chemin)) {
             m_sonConsigne = chemin;
-#ifdef OBX_EXO_HAVE_MULTIMEDIA
             m_message->setObxMedia(OmbrixMediaMedias(QString(), chemin, QString()));
-#endif
             return;
         }
     }
@@ -829,14 +819,11 @@ void AbstractExercise::joueSon(const QStringList &mots, int index)
 
 void AbstractExercise::bilanExercice(bool parAbandons)
 {
-    if (m_debug)
-        qDebug() << "slotBilanExerciceEntered";
+    OMBRIX_LOG_TRACE << "slotBilanExerciceEntered";
     const int i = m_numExercice;
     const int a = m_nbAbandons;
     m_sonConsigne.clear();
-#ifdef OBX_EXO_HAVE_MULTIMEDIA
     m_message->setObxMedia(OmbrixMediaMedias(QString(), QString(), QString()));
-#endif
     clearScene();
     m_resultatsExercices.append(qMakePair(i, a));
 
@@ -899,8 +886,7 @@ void AbstractExercise::slotBilanSequenceEntered()
     for (int e = 0; e < qMax(m_nbExercices, DotlineUnit::exerciseCount(*m_moduleConf)); ++e)
         titres.append(lireTitreExercice(e));
     const QString html = DotlineRules::sequenceSummaryHtml(m_resultatsExercices, titres, largeur);
-    if (m_debug)
-        qDebug() << "code pour l'exercice " << html;
+    OMBRIX_LOG_TRACE << "code pour l'exercice " << html;
     m_message->setObxTitre(getObxExerciceName());
     m_message->setObxConsigne(html);
     m_message->obxResize();

@@ -134,7 +134,6 @@ protected:
     int rayon() const;
     void termineAffichage();
 
-    bool m_debug;
     QString m_repertoireUnite;
     QSettings *m_moduleConf;
     QGraphicsView *m_vue;

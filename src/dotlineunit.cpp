@@ -1,8 +1,8 @@
 #include "dotlineunit.h"
 
 #include "dotlinerules.h"
+#include "ombrixloggerv1.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -56,7 +56,7 @@ int boundedSize(int declared, int keys, const QString &array)
 {
     if (declared <= keys)
         return declared;
-    qWarning().noquote() << QStringLiteral("Taille de tableau %1 ramenee de %2 a %3").arg(array).arg(declared).arg(keys);
+    OMBRIX_LOG_WARN << qUtf8Printable(QStringLiteral("Taille de tableau %1 ramenee de %2 a %3").arg(array).arg(declared).arg(keys));
     return keys;
 }
 
@@ -89,8 +89,8 @@ QMap<int, QList<DotlinePicture>> DotlineUnit::readPictures(QSettings &conf, cons
                 double y = conf.value(QStringLiteral("pointy")).toDouble();
                 // "nan" and "inf" read as numbers; such a dot could never be shown or clicked.
                 if (!qIsFinite(x) || !qIsFinite(y)) {
-                    qWarning().noquote() << QStringLiteral("Position de gommette invalide (exercice %1, image %2, point %3)")
-                                                .arg(i + 1).arg(j + 1).arg(k + 1);
+                    OMBRIX_LOG_WARN << qUtf8Printable(QStringLiteral("Position de gommette invalide (exercice %1, image %2, point %3)")
+                                                      .arg(i + 1).arg(j + 1).arg(k + 1));
                     x = qIsFinite(x) ? x : 0.0;
                     y = qIsFinite(y) ? y : 0.0;
                 }
@@ -99,8 +99,8 @@ QMap<int, QList<DotlinePicture>> DotlineUnit::readPictures(QSettings &conf, cons
             conf.endArray();
             QString why;
             if (resolveInside(unitDir, picture.path, QStringLiteral("data"), &why).isEmpty()) {
-                qWarning().noquote() << QStringLiteral("Image refusee (exercice %1, image %2) :").arg(i + 1).arg(j + 1)
-                                     << picture.path << "-" << why;
+                OMBRIX_LOG_WARN << qUtf8Printable(QStringLiteral("Image refusee (exercice %1, image %2) :").arg(i + 1).arg(j + 1))
+                                << picture.path << "-" << why;
                 continue;
             }
             pictures.append(picture);
@@ -116,7 +116,7 @@ QList<int> DotlineUnit::drawOrder(int total, int n)
 {
     QList<int> result;
     if (total < n) {
-        qDebug() << "Pas assez d'elements : nombre Total" << total << " Nombre d'index desire :" << n;
+        OMBRIX_LOG_DEBUG << "Pas assez d'elements : nombre Total" << total << " Nombre d'index desire :" << n;
         return result;
     }
     QList<int> remaining;

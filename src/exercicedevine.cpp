@@ -1,8 +1,9 @@
 #include "exercicedevine.h"
 
+#include "ombrixloggerv1.h"
+
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDebug>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -24,8 +25,7 @@ ExerciceDevine::ExerciceDevine(QWidget *parent, const QString &unitDir)
     , m_flecheIndice(nullptr)
 {
     m_typeExercice = QStringLiteral("ExerciceDevine");
-    if (m_debugType)
-        qDebug() << "ExerciceDevine";
+    OMBRIX_LOG_TRACE << "ExerciceDevine";
     m_clavier = new OmbrixNumericLinearPadv1(ratioAffichage() * 90, nullptr);
     connect(m_clavier, &OmbrixNumericLinearPadv1::signalNumericLinearPadV1Clicked, this,
             &ExerciceDevine::slotNumericPadKeyPressed);
@@ -38,8 +38,7 @@ ExerciceDevine::ExerciceDevine(QWidget *parent, const QString &unitDir)
 
 ExerciceDevine::~ExerciceDevine()
 {
-    if (m_debugType)
-        qDebug() << "~ExerciceDevine";
+    OMBRIX_LOG_TRACE << "~ExerciceDevine";
     emit exerciseExited();
     m_flecheIndice = nullptr; // an item of the scene, which the base deletes
 }
@@ -115,7 +114,7 @@ void ExerciceDevine::slotBilanExerciceEntered()
 
 void ExerciceDevine::slotInitQuestionEntered()
 {
-    qDebug() << "slotInitQuestionEntered" << m_numQuestion << "/" << getObxNbTotalQuestions();
+    OMBRIX_LOG_TRACE << "slotInitQuestionEntered" << m_numQuestion << "/" << getObxNbTotalQuestions();
     if (!prepareQuestion())
         return;
     const QList<QPointF> points = pointsQuestion();
@@ -197,7 +196,7 @@ void ExerciceDevine::restoreStickyLabel()
 
 void ExerciceDevine::slotNumericPadKeyPressed(QString key)
 {
-    qDebug() << key << sequenceMachine->configuration().size();
+    OMBRIX_LOG_DEBUG << key << sequenceMachine->configuration().size();
     if (!sequenceMachine->configuration().contains(Question)) {
         QAbstractButton *suivant = m_telecommande->ui->btnSuivant;
         if (suivant->isEnabled())

@@ -44,7 +44,6 @@ public slots:
 private:
     OmbrixStickyLabelV1 *pastilleDevinee() const;
 
-    bool m_debugType = false;
     OmbrixNumericLinearPadv1 *m_clavier;
     QGraphicsProxyWidget *m_proxyClavier;
     OmbrixEdgeV1 *m_flecheIndice;

@@ -1,8 +1,7 @@
 #include "exercicepointeclique.h"
 
-#include <QDebug>
-
 #include "dotlinerules.h"
+#include "ombrixloggerv1.h"
 #include "ombrixstickylabelv1.h"
 
 ExercicePointeClique::ExercicePointeClique(QWidget *parent, const QString &unitDir)
@@ -10,14 +9,12 @@ ExercicePointeClique::ExercicePointeClique(QWidget *parent, const QString &unitD
 {
     m_typeExercice = QStringLiteral("ExercicePointeClique");
     setObxExerciceName(tr("Pointe et Clique"));
-    if (m_debugType)
-        qDebug() << "ExercicePointeClique" << " ===== Constructeur =====";
+    OMBRIX_LOG_TRACE << "ExercicePointeClique" << " ===== Constructeur =====";
 }
 
 ExercicePointeClique::~ExercicePointeClique()
 {
-    if (m_debugType)
-        qDebug() << "~ExercicePointeClique" << " ===== Destructeur =====";
+    OMBRIX_LOG_TRACE << "~ExercicePointeClique" << " ===== Destructeur =====";
     emit exerciseExited();
 }
 

@@ -19,9 +19,6 @@ public slots:
     void slotBilanExerciceEntered() override;
     void slotInitQuestionEntered() override;
     void slotQuestionEntered() override;
-
-private:
-    bool m_debugType = false;
 };
 
 #endif

@@ -1,6 +1,7 @@
 #include "exercicesauts.h"
 
-#include <QDebug>
+#include "ombrixloggerv1.h"
+
 #include <QGraphicsScene>
 #include <QSignalMapper>
 #include <climits>
@@ -11,26 +12,22 @@
 
 ExerciceSauts::ExerciceSauts(QWidget *parent, const QString &unitDir)
     : AbstractExercise(parent, unitDir)
-    , m_debugType(true)
     , m_mapperIntrus(new QSignalMapper(this))
 {
     m_typeExercice = QStringLiteral("ExerciceSauts");
-    if (m_debugType)
-        qDebug() << "ExerciceSauts";
+    OMBRIX_LOG_TRACE << "ExerciceSauts";
     setObxExerciceName(tr("Sauts"));
 }
 
 ExerciceSauts::~ExerciceSauts()
 {
-    if (m_debugType)
-        qDebug() << "~ExerciceSauts";
+    OMBRIX_LOG_TRACE << "~ExerciceSauts";
     emit exerciseExited();
 }
 
 void ExerciceSauts::slotSequenceEntered()
 {
-    if (m_debugType)
-        qDebug() << "slotSequenceEntered";
+    OMBRIX_LOG_TRACE << "slotSequenceEntered";
     const bool sequence = !valeur(QStringLiteral("sauts/consigneSequence")).toString().isEmpty();
     m_jouerPresentationSequence = sequence;
     m_jouerPresentationExercice = !sequence;
@@ -39,8 +36,7 @@ void ExerciceSauts::slotSequenceEntered()
 
 void ExerciceSauts::slotPresenteSequenceEntered()
 {
-    if (m_debugType)
-        qDebug() << "slotPresenteSequenceEntered";
+    OMBRIX_LOG_TRACE << "slotPresenteSequenceEntered";
     const int i = m_numExercice;
     m_nbAbandons = 0;
     m_questionPosee = DotlineRules::cleanInstruction(valeur(QStringLiteral("sauts/consigneSequence")).toString());
@@ -57,8 +53,7 @@ void ExerciceSauts::slotPresenteSequenceEntered()
 
 void ExerciceSauts::slotPresentationExerciceEntered()
 {
-    if (m_debugType)
-        qDebug() << "slotPresentationExerciceEntered";
+    OMBRIX_LOG_TRACE << "slotPresentationExerciceEntered";
     const int i = m_numExercice;
     m_nbAbandons = 0;
     lireNbQuestions(i);
@@ -81,8 +76,7 @@ void ExerciceSauts::slotBilanExerciceEntered()
 
 void ExerciceSauts::slotInitQuestionEntered()
 {
-    if (m_debugType)
-        qDebug() << "slotInitQuestionEntered";
+    OMBRIX_LOG_TRACE << "slotInitQuestionEntered";
     if (!prepareQuestion())
         return;
     const QFont police = policeGrossie();

@@ -32,7 +32,6 @@ public slots:
 private:
     void placeIntrus(int j, int n, const QFont &police);
 
-    bool m_debugType;
     QSignalMapper *m_mapperIntrus;
 };
 

@@ -1,6 +1,7 @@
 #include "exercicesuitecontinue.h"
 
-#include <QDebug>
+#include "ombrixloggerv1.h"
+
 
 #include "dotlinerules.h"
 #include "ombrixstickylabelv1.h"
@@ -10,14 +11,12 @@ ExerciceSuiteContinue::ExerciceSuiteContinue(QWidget *parent, const QString &uni
 {
     m_typeExercice = QStringLiteral("ExerciceSuiteContinue");
     setObxExerciceName(tr("Suite continue"));
-    if (m_debugType)
-        qDebug() << "ExerciceSuiteContinue";
+    OMBRIX_LOG_TRACE << "ExerciceSuiteContinue";
 }
 
 ExerciceSuiteContinue::~ExerciceSuiteContinue()
 {
-    if (m_debugType)
-        qDebug() << "~ExerciceSuiteContinue";
+    OMBRIX_LOG_TRACE << "~ExerciceSuiteContinue";
     emit exerciseExited();
 }
 

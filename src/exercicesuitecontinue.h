@@ -18,9 +18,6 @@ public slots:
     void slotPresentationExerciceEntered() override;
     void slotBilanExerciceEntered() override;
     void slotInitQuestionEntered() override;
-
-private:
-    bool m_debugType = false;
 };
 
 #endif

@@ -1,5 +1,7 @@
 // Times packing and opening a unit of about 30 MB (200 pictures, "conf/module.conf" and
-// "lom.xml") against Info-ZIP's "zip -q -r" and "unzip -q" on the same files.
+// "lom.xml"), then units of 100, 1,000 and 10,000 small files, against Info-ZIP's
+// "zip -q -r" and "unzip -q" on the same files; ours both in process and as a process
+// of its own (this program started again with --pack or --open).
 //   bench_unitfile [runs]
 #include <ombrixfilev1.h>
 #include <ombrixscolomfrv1.h>
@@ -16,6 +18,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <functional>
 #include <cstdio>
 
 namespace {
@@ -45,6 +48,128 @@ qint64 folderSize(const QString &folder)
     return total;
 }
 
+// A unit of 10,000 files is 10,009 entries with the reserved ones and the thumbnail.
+void raiseEntryCap()
+{
+    OmbrixFileV1::UnpackLimits limits;
+    limits.maxEntries = 20000;
+    OmbrixFileV1::obxFileSetUnpackLimits(limits);
+}
+
+double timed(const std::function<bool()> &work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    if (!work())
+        return -1;
+    return timer.nsecsElapsed() / 1e6;
+}
+
+// This program as a process of its own: --pack DEST BASE LIST, --open FILE.
+int child(int argc, char **argv)
+{
+    raiseEntryCap();
+    const QString mode = QString::fromLocal8Bit(argv[1]);
+    if (mode == QLatin1String("--pack") && argc == 5) {
+        QFile list(QString::fromLocal8Bit(argv[4]));
+        if (!list.open(QIODevice::ReadOnly))
+            return 2;
+        const QStringList files = QString::fromUtf8(list.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        OmbrixFileV1 unit;
+        return unit.obxFileExport(QString::fromLocal8Bit(argv[2]), files, QString::fromLocal8Bit(argv[3]),
+                                  QStringLiteral("obx"), true)
+                   ? 0
+                   : 1;
+    }
+    if (mode == QLatin1String("--open") && argc == 3) {
+        // Left undeleted: the working folder stays for the caller to remove, as unzip's does.
+        auto *unit = new OmbrixFileV1;
+        if (!unit->obxFileOpen(QString::fromLocal8Bit(argv[2])))
+            return 1;
+        printf("%s\n", qPrintable(unit->obxFileGetUnitDirectory()->absolutePath()));
+        return 0;
+    }
+    return 2;
+}
+
+QString runOutput(const QString &program, const QStringList &args)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return QString();
+    return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+}
+
+// Units of many small files: the cost per entry rather than per byte.
+int smallFiles(const QString &root, int runs)
+{
+    raiseEntryCap();
+    const QString self = QCoreApplication::applicationFilePath();
+    printf("\nsmall files (about 300 bytes each, 100 per folder), median of %d runs, ms:\n", runs);
+    printf("%6s | %9s %9s %9s %6s %6s | %9s %9s %9s %6s %6s\n", "files", "pack in", "pack proc", "zip",
+           "in/zip", "pr/zip", "open in", "open proc", "unzip", "in/unz", "pr/unz");
+    for (const int count : {100, 1000, 10000}) {
+        const QString unit = root + QStringLiteral("/small%1").arg(count);
+        QStringList files;
+        for (int i = 0; i < count; ++i) {
+            const QString path = unit + QStringLiteral("/data/d%1/f%2.txt").arg(i / 100, 3, 10, QLatin1Char('0'))
+                                            .arg(i, 5, 10, QLatin1Char('0'));
+            QDir().mkpath(QFileInfo(path).absolutePath());
+            QFile f(path);
+            f.open(QIODevice::WriteOnly);
+            for (int line = 0; line < 6; ++line)
+                f.write(QStringLiteral("point %1 ligne %2 : x=%3 y=%4\n").arg(i).arg(line).arg(i * 7 % 640).arg(i * 13 % 480).toUtf8());
+            files << path;
+        }
+        const QString listFile = root + QStringLiteral("/list%1.txt").arg(count);
+        {
+            QFile list(listFile);
+            list.open(QIODevice::WriteOnly);
+            list.write(files.join(QLatin1Char('\n')).toUtf8());
+        }
+        const QString ours = root + QStringLiteral("/small%1.obx").arg(count);
+        const QString theirs = root + QStringLiteral("/small%1.zip").arg(count);
+        QVector<double> packIn, packProc, zip, openIn, openProc, unzip;
+        for (int r = 0; r < runs; ++r) {
+            OmbrixFileV1 source;
+            QFile::remove(ours);
+            packIn << timed([&] { return source.obxFileExport(ours, files, unit, QStringLiteral("obx"), true); });
+            QFile::remove(ours);
+            packProc << timed([&] { return run(self, {QStringLiteral("--pack"), ours, unit, listFile}, root); });
+            QFile::remove(theirs);
+            zip << timed([&] { return run(QStringLiteral("zip"), {QStringLiteral("-q"), QStringLiteral("-r"), theirs, QStringLiteral(".")}, unit); });
+            {
+                OmbrixFileV1 opened;
+                openIn << timed([&] { return opened.obxFileOpen(ours); });
+            }
+            QString folder;
+            openProc << timed([&] {
+                folder = runOutput(self, {QStringLiteral("--open"), ours});
+                return !folder.isEmpty();
+            });
+            if (folder.startsWith(QDir::tempPath()))
+                QDir(folder).removeRecursively();
+            const QString out = root + QStringLiteral("/unzipped-small");
+            QDir().mkpath(out);
+            unzip << timed([&] { return run(QStringLiteral("unzip"), {QStringLiteral("-q"), theirs, QStringLiteral("-d"), out}, root); });
+            QDir(out).removeRecursively();
+        }
+        for (const auto *v : {&packIn, &packProc, &zip, &openIn, &openProc, &unzip}) {
+            if (std::find(v->begin(), v->end(), -1.0) != v->end()) {
+                fprintf(stderr, "a step failed at %d files\n", count);
+                return 1;
+            }
+        }
+        const double z = median(zip), u = median(unzip);
+        printf("%6d | %9.1f %9.1f %9.1f %6.2f %6.2f | %9.1f %9.1f %9.1f %6.2f %6.2f\n", count, median(packIn),
+               median(packProc), z, median(packIn) / z, median(packProc) / z, median(openIn), median(openProc), u,
+               median(openIn) / u, median(openProc) / u);
+        QDir(unit).removeRecursively();
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -52,6 +177,8 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("grovane-dotline"));
+    if (argc > 1 && argv[1][0] == '-')
+        return child(argc, argv);
     const int runs = argc > 1 ? qMax(1, atoi(argv[1])) : 5;
 
     QTemporaryDir root;
@@ -135,5 +262,5 @@ int main(int argc, char **argv)
            bytes / 1048576.0, QFileInfo(ours).size() / 1048576.0, QFileInfo(theirs).size() / 1048576.0, runs);
     printf("pack  %8.1f ms   zip -q -r  %8.1f ms   ratio %.2f\n", median(pack), median(zip), median(pack) / median(zip));
     printf("open  %8.1f ms   unzip -q   %8.1f ms   ratio %.2f\n", median(open), median(unzip), median(open) / median(unzip));
-    return 0;
+    return smallFiles(root.path(), runs);
 }

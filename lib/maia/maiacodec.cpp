@@ -1,9 +1,9 @@
 #include "maiacodec.h"
 
 #include "maiaxmlreader.h"
+#include "ombrixloggerv1.h"
 
 #include <QDateTime>
-#include <QDebug>
 #include <QLocale>
 #include <QStringList>
 #include <QXmlStreamReader>
@@ -173,7 +173,7 @@ bool appendValue(const QVariant &value, int level, QString *out, QString *errorT
     }
     default: {
         const QString typeName = value.isValid() ? QString::fromLatin1(value.typeName()) : QStringLiteral("invalid");
-        qDebug() << "Failed to marshal unknown variant type: " << typeName;
+        OMBRIX_LOG_DEBUG << "Failed to marshal unknown variant type: " << typeName;
         if (errorText)
             *errorText = QStringLiteral("cannot encode a value of type %1").arg(typeName);
         return false;
@@ -501,7 +501,7 @@ FastParse fastParseResponse(const QString &text, QVariant *result)
     const FastParse kind = reader.run(&value);
     if (kind != FastParse::Declined) {
         for (const QString &type : qAsConst(reader.unknownTypes))
-            qDebug() << "Cannot demarshal unknown type " << type;
+            OMBRIX_LOG_DEBUG << "Cannot demarshal unknown type " << type;
         *result = value;
     }
     return kind;

@@ -2,9 +2,9 @@
 
 #include "maiacodec.h"
 #include "maiaxmlreader.h"
+#include "ombrixloggerv1.h"
 
 #include <QDateTime>
-#include <QDebug>
 #include <QDomImplementation>
 #include <QLocale>
 #include <QNetworkReply>
@@ -87,7 +87,7 @@ bool writeValue(const QVariant &value, QDomDocument &doc, QDomElement *out, QStr
     default: {
         const QString typeName = value.isValid() ? QString::fromLatin1(value.typeName())
                                                  : QStringLiteral("invalid");
-        qDebug() << "Failed to marshal unknown variant type: " << typeName;
+        OMBRIX_LOG_DEBUG << "Failed to marshal unknown variant type: " << typeName;
         if (errorText)
             *errorText = QStringLiteral("cannot encode a value of type %1").arg(typeName);
         return false;
@@ -218,7 +218,7 @@ QVariant MaiaObject::fromXml(const QDomElement &element)
         }
         return QVariant(map);
     }
-    qDebug() << "Cannot demarshal unknown type " << type;
+    OMBRIX_LOG_DEBUG << "Cannot demarshal unknown type " << type;
     return QVariant();
 }
 
@@ -251,7 +251,7 @@ void MaiaObject::parseDocument(const QString &response, QNetworkReply *reply)
     Maia::XmlReadError error;
     if (!Maia::readDocument(response, &doc, &error)) {
         // The answer may hold personal data: its length and a few characters only.
-        qDebug() << "XML-RPC answer refused:" << error.message << "length" << response.size()
+        OMBRIX_LOG_DEBUG << "XML-RPC answer refused:" << error.message << "length" << response.size()
                  << "from" << (reply ? reply->url().toString(QUrl::RemoveUserInfo) : QString())
                  << "starting" << Maia::excerpt(response);
         const QString text = error.overLimit

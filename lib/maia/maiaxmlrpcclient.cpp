@@ -4,10 +4,10 @@
 #include "maiaobject.h"
 #include "maiaxmlreader.h"
 #include "ombrixdownloadprogressbar.h"
+#include "ombrixloggerv1.h"
 #include "ombrixnetworkaccessmanagerv1.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QNetworkReply>
 #include <QRegularExpression>
 #include <QTextCodec>
@@ -16,15 +16,6 @@ namespace {
 
 // Set on a reply whose answer grew beyond the document size limit.
 const char tooLargeProperty[] = "maiaAnswerTooLarge";
-
-// The manager is a direct child of the application object.
-OmbrixNetworkAccessManagerV1 *applicationManager()
-{
-    QCoreApplication *app = QCoreApplication::instance();
-    if (!app)
-        return nullptr;
-    return app->findChild<OmbrixNetworkAccessManagerV1 *>(QString(), Qt::FindDirectChildrenOnly);
-}
 
 // Answers are UTF-8 unless their XML declaration names another encoding that
 // we know (a server that sends ISO-8859-1 says so there).
@@ -84,14 +75,14 @@ MaiaXmlRpcClient::~MaiaXmlRpcClient()
 void MaiaXmlRpcClient::init()
 {
     progressEnabled = false;
-    manager = applicationManager();
+    manager = OmbrixNetworkAccessManagerV1::shared();
     userAgent = QCoreApplication::applicationName() + QLatin1Char('/') + QCoreApplication::applicationVersion()
             + QStringLiteral(" libmaia/0.2nubrant1");
     setUserAgent(QString());
     if (manager)
         connect(manager.data(), &QNetworkAccessManager::finished, this, &MaiaXmlRpcClient::replyFinished);
     else
-        qWarning() << "MaiaXmlRpcClient: the application has no network access manager";
+        OMBRIX_LOG_WARN << "MaiaXmlRpcClient: the application has no network access manager";
 }
 
 void MaiaXmlRpcClient::setUrl(QUrl url)

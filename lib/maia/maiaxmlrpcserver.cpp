@@ -2,9 +2,9 @@
 
 #include "maiafault.h"
 #include "maiaxmlrpcserverconnection.h"
+#include "ombrixloggerv1.h"
 #include "qhttpresponseheader.h"
 
-#include <QDebug>
 #include <QTcpSocket>
 
 MaiaXmlRpcServer::MaiaXmlRpcServer(const QHostAddress &address, quint16 port, QObject *parent)
@@ -100,7 +100,7 @@ void MaiaXmlRpcServer::newConnection()
             }
         }
         if (!allowed) {
-            qWarning() << "Rejected connection attempt from" << peer.toString();
+            OMBRIX_LOG_WARN << "Rejected connection attempt from" << peer.toString();
             QHttpResponseHeader refusal(403, QStringLiteral("Forbidden"));
             refusal.setValue(QStringLiteral("Connection"), QStringLiteral("close"));
             refusal.setValue(QStringLiteral("Content-Length"), QStringLiteral("0"));

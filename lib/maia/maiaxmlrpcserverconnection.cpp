@@ -3,10 +3,10 @@
 #include "maiafault.h"
 #include "maiaobject.h"
 #include "maiaxmlreader.h"
+#include "ombrixloggerv1.h"
 #include "qhttprequestheader.h"
 #include "qhttpresponseheader.h"
 
-#include <QDebug>
 #include <QDomDocument>
 #include <QMetaMethod>
 #include <QTcpSocket>
@@ -68,15 +68,15 @@ void MaiaXmlRpcServerConnection::readFromSocket()
 
         header = new QHttpRequestHeader(headerString);
         if (!header->isValid()) {
-            qDebug() << "Invalid Header";
+            OMBRIX_LOG_DEBUG << "Invalid Header";
             return;
         }
         if (header->method() != QLatin1String("POST")) {
-            qDebug() << "No Post!";
+            OMBRIX_LOG_DEBUG << "No Post!";
             return;
         }
         if (header->contentLength() == 0) {
-            qDebug() << "No Content Length";
+            OMBRIX_LOG_DEBUG << "No Content Length";
             return;
         }
         if (header->contentLength() > maximumBodySize) {

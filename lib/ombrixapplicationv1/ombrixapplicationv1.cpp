@@ -46,6 +46,8 @@ OmbrixApplicationV1::OmbrixApplicationV1(int &argc, char **argv, QString applica
 
     d->networkAccessManager = new OmbrixNetworkAccessManagerV1(this);
     d->identity = new OmbrixIdentitesV1(this);
+    d->networkAccessManager->setIdentity(d->identity);
+    OmbrixNetworkAccessManagerV1::setShared(d->networkAccessManager);
 
     d->updateRequestMemory = new QSharedMemory(QStringLiteral("obxUpdateRequest-") + applicationName, this);
 
@@ -70,6 +72,7 @@ OmbrixApplicationV1::OmbrixApplicationV1(int &argc, char **argv, QString applica
     d->multimediaSettings = QSharedPointer<OmbrixMultiMediaSettingsV1>(
                 new OmbrixMultiMediaSettingsV1(nullptr), &QObject::deleteLater);
     d->multimediaSettings->setObjectName(QStringLiteral("ombrixapplicationmultimediasettingsv1"));
+    OmbrixMultiMediaSettingsV1::obxMultiMediaSettingsSetShared(d->multimediaSettings);
 
     loadPlugins(plugins(), QCoreApplication::applicationDirPath() + QStringLiteral("/plugins"));
 }
@@ -82,6 +85,7 @@ OmbrixApplicationV1::~OmbrixApplicationV1()
     delete d->commandLineParser;
     d->commandLineParser = nullptr;
     d->updateRequestMemory->deleteLater();
+    OmbrixMultiMediaSettingsV1::obxMultiMediaSettingsSetShared({});
     d->multimediaSettings.reset();
     delete d;
     d = nullptr;

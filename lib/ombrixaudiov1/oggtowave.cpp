@@ -1,8 +1,9 @@
 #include "oggtowave.h"
 
+#include "ombrixloggerv1.h"
+
 #include <QAudioBuffer>
 #include <QAudioFormat>
-#include <QDebug>
 #include <QFile>
 
 #include <cstdlib>
@@ -89,11 +90,11 @@ void OggToWave::slotHandleOggToWaveError(OggToWave_Error error)
         closeInput();
         break;
     case Error_Info_Channel:
-        qDebug() << "Erreur channel count";
+        OMBRIX_LOG_DEBUG << "Erreur channel count";
         clearDecoder();
         break;
     case Error_Vorbis_Info:
-        qDebug() << "ov_info() failed";
+        OMBRIX_LOG_DEBUG << "ov_info() failed";
         clearDecoder();
         break;
     case Error_Out_Pcm_Buffer:

@@ -1,6 +1,7 @@
 #include "wavetoogg.h"
 
-#include <QDebug>
+#include "ombrixloggerv1.h"
+
 #include <QFile>
 #include <QMetaEnum>
 
@@ -33,13 +34,13 @@ void WaveToOgg::processWavFile(const QString &input, const QString &output)
     if (!QFile::exists(output)) {
         QFile out(output);
         if (!out.open(QIODevice::ReadWrite)) {
-            qDebug() << "impossible d'ouvir le fichier en ecriture : " << output;
+            OMBRIX_LOG_DEBUG << "impossible d'ouvir le fichier en ecriture : " << output;
             report(FileToWriteNotOpenable, WaveHeaderReader::FileError, output);
             return;
         }
         out.close();
     }
-    qDebug() << input << " => " << output;
+    OMBRIX_LOG_DEBUG << input << " => " << output;
     QFile in(input);
     if (in.exists()) {
         if (in.open(QIODevice::ReadOnly)) {
@@ -47,11 +48,11 @@ void WaveToOgg::processWavFile(const QString &input, const QString &output)
             std::ifstream stream(QFile::encodeName(input).constData(), std::ios::in | std::ios::binary);
             m_reader->slotWaveHeaderReaderReadWave(stream);
         } else {
-            qDebug() << "  Le fichier In n'a pas pu être ouvert ";
+            OMBRIX_LOG_DEBUG << "  Le fichier In n'a pas pu être ouvert ";
             report(FileNotReadable, WaveHeaderReader::FileError, QString());
         }
     } else {
-        qDebug() << "  Le fichier In n'existe pas ";
+        OMBRIX_LOG_DEBUG << "  Le fichier In n'existe pas ";
         report(FileToEncodeNotFound, WaveHeaderReader::FileError, QString());
     }
 }
@@ -60,16 +61,16 @@ void WaveToOgg::slotWaveToOggStatus(WaveHeaderReader::Status status)
 {
     const QMetaEnum meta = QMetaEnum::fromType<WaveHeaderReader::Status>();
     if (status == WaveHeaderReader::FileOK) {
-        qDebug() << "  le fichier est correct, l'encodage peut commencer";
+        OMBRIX_LOG_DEBUG << "  le fichier est correct, l'encodage peut commencer";
         report(EncoderAvailable, WaveHeaderReader::FileOK, QString());
         const WaveHeaderReader::WaveInformations info = m_reader->informations();
         emit signalWaveToOggInformationsAvailable(info);
         emit signalWaveToOggInformationsAvailablePub(info);
     } else if (const char *name = meta.valueToKey(status)) {
         report(EncoderNotAvailable, status, QString());
-        qDebug().noquote() << QStringLiteral("  %1, STOP").arg(QLatin1String(name));
+        OMBRIX_LOG_DEBUG << qUtf8Printable(QStringLiteral("  %1, STOP").arg(QLatin1String(name)));
     } else {
-        qDebug() << "  Default Case ! : Status : " << int(status);
+        OMBRIX_LOG_DEBUG << "  Default Case ! : Status : " << int(status);
     }
 }
 

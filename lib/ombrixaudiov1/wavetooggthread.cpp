@@ -1,6 +1,7 @@
 #include "wavetooggthread.h"
 
-#include <QDebug>
+#include "ombrixloggerv1.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -60,14 +61,14 @@ void WaveToOggThread::run()
         QFile::remove(m_input);
         emit signalWaveToOggThreadStatus(WaveToOgg::ProcessOK, WaveHeaderReader::FileOK, m_output);
     }
-    qDebug() << "Finish";
+    OMBRIX_LOG_DEBUG << "Finish";
 }
 
 bool WaveToOggThread::encode(QString *failure)
 {
     std::ifstream in(QFile::encodeName(m_input).constData(), std::ios::in | std::ios::binary);
     if (!in.is_open()) {
-        qDebug() << "NULL";
+        OMBRIX_LOG_DEBUG << "NULL";
         emit signalWaveToOggThreadStatus(WaveToOgg::FileToConvertNotOpenable, WaveHeaderReader::FileError, m_input);
         return false;
     }
@@ -84,7 +85,7 @@ bool WaveToOggThread::encode(QString *failure)
             fclose(out);
         out = nullptr;
         QFile::remove(m_output);
-        qWarning() << "Ogg encoding failed:" << why;
+        OMBRIX_LOG_WARN << "Ogg encoding failed:" << why;
         emit signalWaveToOggThreadStatus(WaveToOgg::ProcessError, WaveHeaderReader::FileError, m_output);
         return false;
     };

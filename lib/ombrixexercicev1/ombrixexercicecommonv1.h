@@ -8,10 +8,7 @@
 #include <QStringList>
 #include <QVariant>
 
-namespace obx {
-// Evaluation of an answer or an exercise; the number is what the answer log stores.
-enum OBX_EVAL { evalA = 0, evalB, evalC, evalD, evalY, evalZ };
-}
+#include "ombrixevaluationv1.h"
 
 class OmbrixExerciceLogsV1;
 

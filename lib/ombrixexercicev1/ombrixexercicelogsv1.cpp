@@ -1,14 +1,14 @@
 #include "ombrixexercicelogsv1.h"
 
+#include "ombrixloggerv1.h"
+
 #include <QCoreApplication>
 #include <QHostInfo>
 #include <QNetworkInterface>
 #include <QSettings>
 #include <QTimer>
 
-#ifdef OBX_EXO_HAVE_MAIA
 #include <maiaxmlrpcclient.h>
-#endif
 
 namespace {
 const char *const kDefaultEndpoint = "https://logs.ombrix.education/index.php";
@@ -19,9 +19,7 @@ const int kAnswerTimeLimitMs = 60000;
 OmbrixExerciceLogsV1::OmbrixExerciceLogsV1(QObject *parent)
     : QObject(parent)
 {
-#ifdef OBX_EXO_HAVE_MAIA
     m_rpc = new MaiaXmlRpcClient(obxEndpoint(), this);
-#endif
 }
 
 OmbrixExerciceLogsV1::~OmbrixExerciceLogsV1() = default;
@@ -38,7 +36,7 @@ QUrl OmbrixExerciceLogsV1::obxEndpoint()
                        || candidate.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0;
     if (candidate.scheme() == QLatin1String("https") || (candidate.scheme() == QLatin1String("http") && local))
         return candidate;
-    qWarning("OmbrixExerciceLogsV1: the log service must be reached over HTTPS; the setting is ignored");
+    OMBRIX_LOG_WARN << "OmbrixExerciceLogsV1: the log service must be reached over HTTPS; the setting is ignored";
     return QUrl(QString::fromLatin1(kDefaultEndpoint));
 }
 
@@ -99,16 +97,12 @@ void OmbrixExerciceLogsV1::obxLogsPush(QVariantMap tableau)
     tableau.insert(QStringLiteral("application_hostname"), QHostInfo::localHostName());
     tableau.insert(QStringLiteral("application_code"), appName);
 
-#ifdef OBX_EXO_HAVE_MAIA
     QVariantList args;
     args << QVariant(tableau);
     if (m_rpc->call(QStringLiteral("ombrix.logs.push"), args,
                     this, SLOT(rpcPushLogs(QVariant&,QNetworkReply*)),
                     this, SLOT(rpcFault(int,const QString&))))
         ++m_pending;
-#else
-    qWarning("OmbrixExerciceLogsV1: no XML-RPC client in this build, answer log not sent");
-#endif
 }
 
 void OmbrixExerciceLogsV1::rpcPushLogs(QVariant &v, QNetworkReply *reply)

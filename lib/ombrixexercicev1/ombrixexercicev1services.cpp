@@ -1,18 +1,10 @@
 #include "ombrixexercicev1services.h"
 
-#include <QApplication>
-#include <QMessageBox>
-#include <QWidget>
+#include "ombrixapplicationv1.h"
+#include "ombrixmessageboxv1.h"
+#include "ombrixnetworkaccessmanagerv1.h"
 
-#ifdef OBX_EXO_HAVE_APPLICATION
-#include <ombrixapplicationv1.h>
-#endif
-#ifdef OBX_EXO_HAVE_NAM
-#include <ombrixnetworkaccessmanagerv1.h>
-#endif
-#ifdef OBX_EXO_HAVE_MESSAGEBOX
-#include <ombrixmessageboxv1.h>
-#endif
+#include <QWidget>
 
 static void initExerciceResources()
 {
@@ -35,21 +27,12 @@ void OmbrixExerciceServicesV1::setConfPath(const QString &path)
     g_confPath = path;
 }
 
-#ifdef OBX_EXO_HAVE_APPLICATION
-static OmbrixApplicationV1 *ombrixApp()
-{
-    return qobject_cast<OmbrixApplicationV1 *>(QCoreApplication::instance());
-}
-#endif
-
 float *OmbrixExerciceServicesV1::displayRatio()
 {
-#ifdef OBX_EXO_HAVE_APPLICATION
-    if (OmbrixApplicationV1 *app = ombrixApp()) {
+    if (OmbrixApplicationV1 *app = OmbrixApplicationV1::obxApp()) {
         if (float *r = app->displayRatio())
             return r;
     }
-#endif
     return &g_fallbackRatio;
 }
 
@@ -60,13 +43,11 @@ float OmbrixExerciceServicesV1::displayRatioValue()
 
 int OmbrixExerciceServicesV1::signOnStatus()
 {
-#if defined(OBX_EXO_HAVE_APPLICATION) && defined(OBX_EXO_HAVE_NAM)
-    if (OmbrixApplicationV1 *app = ombrixApp()) {
+    if (OmbrixApplicationV1 *app = OmbrixApplicationV1::obxApp()) {
         if (app->networkAccessManager())
             return app->networkAccessManager()->obxGetSSOAuthStatus();
         return -1;
     }
-#endif
     return g_fallbackSignOn;
 }
 
@@ -78,21 +59,10 @@ void OmbrixExerciceServicesV1::setFallbackSignOnStatus(int status)
 QWidget *OmbrixExerciceServicesV1::showMessageBox(const QString &title, const QString &text,
                                                   QWidget *parent, bool wink)
 {
-#ifdef OBX_EXO_HAVE_MESSAGEBOX
     OmbrixMessageBoxV1 *box = new OmbrixMessageBoxV1(title, text, true, parent);
     box->setWink(wink);
     box->show();
     return box;
-#else
-    Q_UNUSED(wink)
-    QMessageBox *box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Close, parent);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setTextFormat(Qt::RichText);
-    if (!parent)
-        box->setWindowModality(Qt::ApplicationModal);
-    box->show();
-    return box;
-#endif
 }
 
 void OmbrixExerciceServicesV1::initResources()

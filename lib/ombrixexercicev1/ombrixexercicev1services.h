@@ -5,10 +5,10 @@
 
 class QWidget;
 
-/* The one place where the exercise framework reaches the application's shared
- * services. When the running application object is not an OmbrixApplicationV1
- * (a test, a tool), each service answers with its neutral value: display ratio
- * 1.0, not signed on. */
+/* What the exercise framework shares between its classes: its settings file and
+ * resources, its message box, and the application values read through
+ * OmbrixApplicationV1::obxApp(). Without an application object (a test, a tool)
+ * those values are neutral: display ratio 1.0, not signed on. */
 class OmbrixExerciceServicesV1
 {
 public:

@@ -22,10 +22,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#ifdef OBX_EXO_HAVE_MULTIMEDIA
 #include <ombrixcontrolaudiov1.h>
 #include <ombrixmultimediav1.h>
-#endif
 
 namespace {
 const QString kSeparation = QStringLiteral(":/ombrixexercicev1/fonds/traitseparation");
@@ -166,7 +164,6 @@ OmbrixExerciceWidgetMessageV1::OmbrixExerciceWidgetMessageV1(QWidget *parent)
 
     QHBoxLayout *mediaLayout = new QHBoxLayout(frMedia);
     mediaLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-#ifdef OBX_EXO_HAVE_MULTIMEDIA
     OmbrixControlAudioV1 *controle = m_multimedia->obxMultiMediaGetControlAudio();
     mediaLayout->addWidget(controle);
     connect(m_multimedia, &OmbrixMultiMediaV1::signalObxMultiMediaStateChanged,
@@ -176,7 +173,6 @@ OmbrixExerciceWidgetMessageV1::OmbrixExerciceWidgetMessageV1(QWidget *parent)
     controle->obxControlAudioSetControlType(OmbrixControlAudioV1::PlayerType);
     // Previous, next, magnifying glass and hide.
     m_multimedia->obxMultiMediaSetButtonVisible(OmbrixMultiMediaV1::flagControlButtons(QFlag(240)), false);
-#endif
     connect(this, &OmbrixExerciceWidgetMessageV1::signalObxExerciceWidgetMessageMultimediaEvent,
             this, &OmbrixExerciceWidgetMessageV1::slotRepaintParent, Qt::UniqueConnection);
     m_vLayout->addWidget(frMedia);
@@ -206,42 +202,31 @@ OmbrixExerciceWidgetMessageV1::~OmbrixExerciceWidgetMessageV1()
     releasePlayer();
     delete scene;   // with the background item and frPrincipale and all in it, the control bar too
     scene = nullptr;
-#ifdef OBX_EXO_HAVE_MULTIMEDIA
     // The player lost its control bar with the scene; it goes now, quietly.
     if (m_multimedia) {
         disconnect(m_multimedia, nullptr, this, nullptr);
         delete m_multimedia;
         m_multimedia = nullptr;
     }
-#endif
     delete ui;
 }
 
 void OmbrixExerciceWidgetMessageV1::createPlayer()
 {
-#ifdef OBX_EXO_HAVE_MULTIMEDIA
     m_multimedia = new OmbrixMultiMediaV1(OmbrixMultiMediaV1::Sound, nullptr);
-#endif
 }
 
 bool OmbrixExerciceWidgetMessageV1::playerMediaIsEmpty() const
 {
-#if defined(OBX_EXO_HAVE_MULTIMEDIA)
     return m_multimedia->obxMultiMediaGetCurrentMedia().obxMediaMediaIsEmpty();
-#else
-    return true;
-#endif
 }
 
 void OmbrixExerciceWidgetMessageV1::releasePlayer()
 {
-#ifdef OBX_EXO_HAVE_MULTIMEDIA
     if (m_multimedia)
         m_multimedia->slotObxViewerPlayingMediaFinished();
-#endif
 }
 
-#ifdef OBX_EXO_HAVE_MULTIMEDIA
 void OmbrixExerciceWidgetMessageV1::setObxMedia(const OmbrixMediaMedias &media)
 {
     const bool visible = isVisible();
@@ -250,7 +235,6 @@ void OmbrixExerciceWidgetMessageV1::setObxMedia(const OmbrixMediaMedias &media)
     m_multimedia->obxMultiMediaSetNewMedia(media);
     setVisible(visible);
 }
-#endif
 
 void OmbrixExerciceWidgetMessageV1::setObxTitre(const QString &text)
 {

@@ -4,9 +4,7 @@
 #include <QPixmap>
 #include <QWidget>
 
-#ifdef OBX_EXO_HAVE_MULTIMEDIA
 #include <ombrixmediamedias.h>
-#endif
 
 class QBoxLayout;
 class QFrame;
@@ -46,9 +44,7 @@ public:
     void setObxTexteExercice(const QString &html);
     void setObxTexteExerciceVisible(bool visible);
     void setObxImageFond(const QString &path);
-#ifdef OBX_EXO_HAVE_MULTIMEDIA
     void setObxMedia(const OmbrixMediaMedias &media);
-#endif
     void obxResize();
     bool obxFermer();
     void setObxAvecImageFond(bool avec);

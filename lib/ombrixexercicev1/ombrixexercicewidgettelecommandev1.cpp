@@ -11,9 +11,9 @@
 namespace {
 const QString kPrefix = QStringLiteral(":/ombrixexercicev1/");
 
-OmbrixExerciceBoutonV1 *makeButton(QWidget *parent, const char *name, int x, int y, int w, int h)
+OmbrixFlatBoutonV1 *makeButton(QWidget *parent, const char *name, int x, int y, int w, int h)
 {
-    OmbrixExerciceBoutonV1 *b = new OmbrixExerciceBoutonV1(parent);
+    OmbrixFlatBoutonV1 *b = new OmbrixFlatBoutonV1(parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setGeometry(x, y, w, h);
     QFont font;
@@ -69,7 +69,7 @@ void Ui_OmbrixExerciceWidgetTelecommandeV1::setupUi(QWidget *form)
     QFont bold;
     bold.setBold(true);
     bold.setWeight(75);
-    btnQuitterRetourMenuPrincipal = new OmbrixExerciceBoutonV1(framePopupQuitter);
+    btnQuitterRetourMenuPrincipal = new OmbrixFlatBoutonV1(framePopupQuitter);
     btnQuitterRetourMenuPrincipal->setObjectName(QStringLiteral("btnQuitterRetourMenuPrincipal"));
     btnQuitterRetourMenuPrincipal->setMinimumSize(100, 30);
     btnQuitterRetourMenuPrincipal->setMaximumSize(100, 30);
@@ -79,7 +79,7 @@ void Ui_OmbrixExerciceWidgetTelecommandeV1::setupUi(QWidget *form)
     btnQuitterRetourMenuPrincipal->setProperty("CouleurTexteNormale", QColor(QStringLiteral("#ffa500")));
     gridLayout_4->addWidget(btnQuitterRetourMenuPrincipal, 0, 0);
 
-    btnQuitterAnnuler = new OmbrixExerciceBoutonV1(framePopupQuitter);
+    btnQuitterAnnuler = new OmbrixFlatBoutonV1(framePopupQuitter);
     btnQuitterAnnuler->setObjectName(QStringLiteral("btnQuitterAnnuler"));
     btnQuitterAnnuler->setMinimumSize(100, 30);
     btnQuitterAnnuler->setMaximumSize(100, 30);
@@ -152,10 +152,10 @@ OmbrixExerciceWidgetTelecommandeV1::OmbrixExerciceWidgetTelecommandeV1(QWidget *
     setStyleSheet(QStringLiteral("background-color: rgba(0,0,0,0);"));
     setObxImageFond(kPrefix + QStringLiteral("fonds/telecommande"));
 
-    QList<OmbrixExerciceBoutonV1 *> buttons = findChildren<OmbrixExerciceBoutonV1 *>();
+    QList<OmbrixFlatBoutonV1 *> buttons = findChildren<OmbrixFlatBoutonV1 *>();
     if (m_popup && m_popup->parentWidget() != this)
-        buttons += m_popup->findChildren<OmbrixExerciceBoutonV1 *>();
-    for (OmbrixExerciceBoutonV1 *b : qAsConst(buttons)) {
+        buttons += m_popup->findChildren<OmbrixFlatBoutonV1 *>();
+    for (OmbrixFlatBoutonV1 *b : qAsConst(buttons)) {
         const QString base = kPrefix + QStringLiteral("boutons/") + b->objectName();
         b->setIconeNormale(base);
         b->setIconeSurvol(base + QStringLiteral("Over"));
@@ -289,7 +289,7 @@ void OmbrixExerciceWidgetTelecommandeV1::setDimensionsWidget()
         const int width = conf.value(QStringLiteral("width"), 0).toInt();
         const int height = conf.value(QStringLiteral("height"), 0).toInt();
 
-        if (OmbrixExerciceBoutonV1 *b = findChild<OmbrixExerciceBoutonV1 *>(name)) {
+        if (OmbrixFlatBoutonV1 *b = findChild<OmbrixFlatBoutonV1 *>(name)) {
             const int g = gap > 0 ? gap : 0;
             if (!cNormale.isEmpty())
                 b->setCouleurTexteNormale(QColor(cNormale));
@@ -355,7 +355,7 @@ void OmbrixExerciceWidgetTelecommandeV1::setDimensionsWidget()
     // 7. Quit popup's button colours.
     conf.beginGroup(QStringLiteral("popupQuitter"));
     const int p = conf.value(QStringLiteral("gap"), 0).toInt();
-    for (OmbrixExerciceBoutonV1 *b : { ui->btnQuitterRetourMenuPrincipal, ui->btnQuitterAnnuler }) {
+    for (OmbrixFlatBoutonV1 *b : { ui->btnQuitterRetourMenuPrincipal, ui->btnQuitterAnnuler }) {
         conf.beginGroup(b->objectName());
         const QStringList keys = conf.childKeys();
         for (const QString &key : keys)

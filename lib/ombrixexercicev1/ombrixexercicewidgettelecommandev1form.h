@@ -1,7 +1,7 @@
 #ifndef OMBRIXEXERCICEWIDGETTELECOMMANDEV1FORM_H
 #define OMBRIXEXERCICEWIDGETTELECOMMANDEV1FORM_H
 
-#include "ombrixexerciceboutonv1.h"
+#include "ombrixflatboutonv1.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -15,16 +15,16 @@ class Ui_OmbrixExerciceWidgetTelecommandeV1
 public:
     QFrame *framePopupQuitter = nullptr;
     QGridLayout *gridLayout_4 = nullptr;
-    OmbrixExerciceBoutonV1 *btnQuitterRetourMenuPrincipal = nullptr;
-    OmbrixExerciceBoutonV1 *btnQuitterAnnuler = nullptr;
+    OmbrixFlatBoutonV1 *btnQuitterRetourMenuPrincipal = nullptr;
+    OmbrixFlatBoutonV1 *btnQuitterAnnuler = nullptr;
     QLabel *lbImageFond = nullptr;
-    OmbrixExerciceBoutonV1 *btnVerifier = nullptr;
+    OmbrixFlatBoutonV1 *btnVerifier = nullptr;
     QLabel *lblNiveauEnCours = nullptr;
-    OmbrixExerciceBoutonV1 *btnQuitter = nullptr;
-    OmbrixExerciceBoutonV1 *btnAide = nullptr;
-    OmbrixExerciceBoutonV1 *btnRefaire = nullptr;
-    OmbrixExerciceBoutonV1 *btnSuivant = nullptr;
-    OmbrixExerciceBoutonV1 *btnCorriger = nullptr;
+    OmbrixFlatBoutonV1 *btnQuitter = nullptr;
+    OmbrixFlatBoutonV1 *btnAide = nullptr;
+    OmbrixFlatBoutonV1 *btnRefaire = nullptr;
+    OmbrixFlatBoutonV1 *btnSuivant = nullptr;
+    OmbrixFlatBoutonV1 *btnCorriger = nullptr;
     QLabel *lblImageTop = nullptr;
     QLabel *lblCustom1 = nullptr;
     QLabel *lblCustom2 = nullptr;

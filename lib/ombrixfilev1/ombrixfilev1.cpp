@@ -1,9 +1,13 @@
 #include "ombrixfilev1.h"
 
-#include "ombrixfilev1appfacts.h"
+#include "ombrixfilev1filereader.h"
 #include "ombrixfilev1messages.h"
 
+#include <ombrixapplicationv1.h>
+
 #include <ombrixscolomfrv1.h>
+
+#include <quazip.h>
 
 #include <QCoreApplication>
 #include <QDirIterator>
@@ -16,6 +20,13 @@
 #include <cerrno>
 #include <sys/stat.h>
 #include <sys/types.h>
+
+// The application's home folder; the user's own without an application object.
+static QString homeFolder()
+{
+    OmbrixApplicationV1 *app = OmbrixApplicationV1::obxApp();
+    return app && !app->homePath().isEmpty() ? app->homePath() : QDir::homePath();
+}
 
 namespace {
 
@@ -119,7 +130,8 @@ bool OmbrixFileV1::obxFileInit()
     m_fileName.clear();
     m_extension.clear();
     m_basePath.clear();
-    m_version = OmbrixFileV1AppFacts::isOmbrixApplication() ? OmbrixFileV1AppFacts::unitVersion() : QString();
+    OmbrixApplicationV1 *app = OmbrixApplicationV1::obxApp();
+    m_version = app ? app->unitVersion() : QString();
 
     m_createdByOpen = false;
     setWorkingFolder(obxFileTempDirName());
@@ -198,7 +210,7 @@ bool OmbrixFileV1::removeOwnFolder()
     // The file limit and the hidden-file rule guard folders of unknown origin. This one is
     // the private folder this object made: a unit with many files or a hidden entry must
     // not stay behind in the temporary folder. Links inside are removed, never followed.
-    if (!removed && isOwnFolder(path) && !isInside(canonical(OmbrixFileV1AppFacts::homePath()), own)
+    if (!removed && isOwnFolder(path) && !isInside(canonical(homeFolder()), own)
         && own != QLatin1String("/") && own != canonical(QDir::currentPath()))
         removed = QDir(own).removeRecursively();
     if (removed)
@@ -219,7 +231,7 @@ bool OmbrixFileV1::obxFileRemoveDirectory(QString path, int count)
     if (!inside)
         return false;
 
-    const QString home = QDir::cleanPath(OmbrixFileV1AppFacts::homePath());
+    const QString home = QDir::cleanPath(homeFolder());
     if (target == home)
         return false;
 
@@ -282,10 +294,10 @@ QPixmap OmbrixFileV1::obxFileGetThumbnail() const
     QString picture;
     if (suffix == QLatin1String("obd") || suffix == QLatin1String("obf")) {
         name.replace(QLatin1Char('.') + suffix, QStringLiteral(".png"));
-        picture = OmbrixFileV1AppFacts::homePath() + QStringLiteral("/grovane/obdbox/.thumbnails/") + name;
+        picture = homeFolder() + QStringLiteral("/grovane/obdbox/.thumbnails/") + name;
     } else if (suffix == QLatin1String("obx")) {
         name.replace(QStringLiteral(".obx"), QStringLiteral(".png"));
-        picture = OmbrixFileV1AppFacts::homePath() + QStringLiteral("/grovane/obxbox/")
+        picture = homeFolder() + QStringLiteral("/grovane/obxbox/")
                 + QCoreApplication::applicationName() + QStringLiteral("/.thumbnails/") + name;
     } else {
         return QPixmap();
@@ -305,4 +317,33 @@ QString OmbrixFileV1::obxFileDebugText() const
 void OmbrixFileV1::showFailure(const QString &title, const QString &text)
 {
     OmbrixFileV1Messages::show(title, text);
+}
+
+QString OmbrixFileV1::writeFailureText(int error, const QIODevice &device)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return tr("le disque est plein");
+    case EFBIG:
+        return tr("le fichier dépasse la taille permise sur ce disque (%1)").arg(qt_error_string(error));
+    case 0:
+        return device.errorString();
+    default:
+        return qt_error_string(error);
+    }
+}
+
+bool OmbrixFileV1::archiveIsComplete(const QString &path, int entries)
+{
+    OmbrixFileV1FileReader archive(path);
+    QuaZip zip(&archive);
+    if (!zip.open(QuaZip::mdUnzip) || zip.getEntriesCount() != entries)
+        return false;
+    int walked = 0;
+    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile())
+        ++walked;
+    const bool complete = zip.getZipError() == UNZ_OK && walked == entries;
+    zip.close();
+    return complete;
 }

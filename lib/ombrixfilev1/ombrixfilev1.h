@@ -13,6 +13,7 @@
 #include <QStringList>
 
 class OmbrixLOMV1;
+class QIODevice;
 class QuaZip;
 
 // One packaged unit (".obx", a zip archive): its package path, the working folder
@@ -34,6 +35,9 @@ public:
         qint64 maxRatio = 200;
         qint64 ratioFloor = 1024 * 1024;
     };
+    // Pictures declaring more pixels are never decoded (100 million pixels is 400 MB).
+    static constexpr qint64 kMaxPicturePixels = 100000000;
+
     static UnpackLimits obxFileUnpackLimits();
     static void obxFileSetUnpackLimits(const UnpackLimits &limits);
 
@@ -127,10 +131,15 @@ private:
     void addTextElement(QDomElement &parent, const QString &name, const QString &text);
     bool writeEntry(QuaZip *zip, const QString &name, const QByteArray &data, bool stored);
     bool writeFileEntry(QuaZip *zip, const QString &name, const QString &path);
+    bool writeEntryFrom(QuaZip *zip, const QString &name, QIODevice *in, const QString &source, bool stored);
     bool writeThumbnail(QuaZip *zip, const QString &entryName, const QString &path);
     QImage thumbnailFor(const QString &entryName, const QString &path) const;
 
     static void showFailure(const QString &title, const QString &text);
+    // Why a write failed, in the user's words ("le disque est plein").
+    static QString writeFailureText(int error, const QIODevice &device);
+    // Whether an archive just written reads back: central directory present, entry count.
+    static bool archiveIsComplete(const QString &path, int entries);
 
     bool m_createdByOpen = false;
     QDomDocument m_scratch;
@@ -158,6 +167,8 @@ private:
     QStringList m_ownFolders;
     QString m_lastError;
     QDateTime m_entryTime;
+    int m_entriesWritten = 0;
+    QByteArray m_copyBuffer;
 };
 
 #endif // OMBRIXFILEV1_H

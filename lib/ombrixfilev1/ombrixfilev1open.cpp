@@ -2,6 +2,9 @@
 // reserved entries that carry information.
 #include "ombrixfilev1.h"
 
+#include "ombrixfilev1filereader.h"
+#include "ombrixloggerv1.h"
+
 #include <ombrixscolomfrv1.h>
 
 #include <quazip.h>
@@ -11,7 +14,8 @@
 #include <QFile>
 #include <QSet>
 
-#include <memory>
+#include <cerrno>
+#include <limits>
 
 namespace {
 
@@ -22,6 +26,17 @@ bool isUnsafeName(const QString &name)
         return true;
     const QStringList parts = QString(name).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'));
     return parts.contains(QStringLiteral(".."));
+}
+
+// A NUL cuts the name the file system sees short of the listed one; other control
+// characters have no place in a unit's file names either.
+bool hasControlCharacter(const QString &name)
+{
+    for (const QChar c : name) {
+        if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() < 0xA0))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -70,9 +85,12 @@ bool OmbrixFileV1::testRead(QString fileName, QDir folder, QString type)
     m_fileName = fileName;
     m_fileList = files;
     m_version = QStringLiteral("1.0");
-    // A fresh record, so that nothing of the previous unit leaks into this one.
-    m_lom = QSharedPointer<OmbrixLOMV1>(new OmbrixSCOLOMFrV1(), &QObject::deleteLater);
-    resetMetadataTexts();
+    // A package with its own metadata gets a fresh record, so that nothing of the previous
+    // unit leaks into it; one without keeps the record and texts it had.
+    if (reservedSeen.contains(QStringLiteral("lom.xml"))) {
+        m_lom = QSharedPointer<OmbrixLOMV1>(new OmbrixSCOLOMFrV1(), &QObject::deleteLater);
+        resetMetadataTexts();
+    }
 
     for (const QString &name : qAsConst(reservedSeen))
         readReservedEntry(name, newFolder + QLatin1Char('/') + name);
@@ -86,7 +104,8 @@ bool OmbrixFileV1::unpackInto(const QString &fileName, const QString &folder, QS
                               QStringList *reservedSeen)
 {
     const UnpackLimits limits = obxFileUnpackLimits();
-    QuaZip zip(fileName);
+    OmbrixFileV1FileReader archive(fileName);
+    QuaZip zip(&archive);
     if (!zip.open(QuaZip::mdUnzip)) {
         m_lastError = tr("%1 n'est pas une archive lisible (erreur %2).").arg(fileName).arg(zip.getZipError());
         return false;
@@ -95,17 +114,31 @@ bool OmbrixFileV1::unpackInto(const QString &fileName, const QString &folder, QS
         m_lastError = tr("L'archive %1 contient trop de fichiers (%2).").arg(fileName).arg(zip.getEntriesCount());
         return false;
     }
+    // The whole unpacked size is held to the archive's real size, so that many entries
+    // each under the ratio floor, or headers that lie, cannot fill the disk.
+    const qint64 archiveSize = QFileInfo(fileName).size();
+    const qint64 byRatio = archiveSize > std::numeric_limits<qint64>::max() / limits.maxRatio
+                             ? std::numeric_limits<qint64>::max()
+                             : archiveSize * limits.maxRatio;
+    const qint64 budget = qMin(limits.maxTotalSize, qMax(limits.ratioFloor, byRatio));
+    auto overBudget = [&]() {
+        m_lastError = tr("L'archive %1 dépasse la taille permise.").arg(fileName);
+        return false;
+    };
 
     const QDir root(folder);
     QSet<QString> seen;
+    QSet<QString> madeFolders;
     qint64 total = 0;
     const qint64 chunkSize = 256 * 1024;
-    std::unique_ptr<char[]> buffer(new char[chunkSize]);
+    if (m_copyBuffer.size() < chunkSize)
+        m_copyBuffer.resize(chunkSize);
+    char *buffer = m_copyBuffer.data();
 
     for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
         QuaZipFileInfo64 info;
         if (!zip.getCurrentFileInfo(&info)) {
-            qWarning("testRead(): file.getFileName(): %d", zip.getZipError());
+            OMBRIX_LOG_WARN << "testRead(): file.getFileName():" << zip.getZipError();
             m_lastError = tr("Entrée illisible dans %1 (erreur %2).").arg(fileName).arg(zip.getZipError());
             return false;
         }
@@ -114,8 +147,13 @@ bool OmbrixFileV1::unpackInto(const QString &fileName, const QString &folder, QS
             m_lastError = tr("L'archive contient un lien symbolique refusé : %1").arg(name);
             return false;
         }
+        if (hasControlCharacter(name)) {
+            m_lastError = tr("L'archive contient un nom de fichier invalide : %1")
+                              .arg(QString(name).replace(QChar(0), QStringLiteral("\\0")));
+            return false;
+        }
         if (name.isEmpty() || isUnsafeName(name)) {
-            qWarning("OmbrixFileV1: entry skipped, its name leaves the unit: %s", qPrintable(name));
+            OMBRIX_LOG_WARN << "OmbrixFileV1: entry skipped, its name leaves the unit:" << qUtf8Printable(name);
             continue;
         }
         QString key = QDir::cleanPath(name);
@@ -130,67 +168,74 @@ bool OmbrixFileV1::unpackInto(const QString &fileName, const QString &folder, QS
         const QString target = folder + QLatin1Char('/') + name;
         files->append(target);
 
-        if (name.endsWith(QLatin1Char('/'))) {
-            if (!root.mkpath(name)) {
-                m_lastError = tr("Impossible de créer le dossier %1.").arg(target);
-                return false;
+        const bool isFolder = name.endsWith(QLatin1Char('/'));
+        const int slash = isFolder ? name.size() - 1 : name.lastIndexOf(QLatin1Char('/'));
+        if (slash > 0) {
+            const QString parent = name.left(slash);
+            if (!madeFolders.contains(parent)) {
+                if (!root.mkpath(parent)) {
+                    m_lastError = tr("Impossible de créer le dossier de %1.").arg(target);
+                    return false;
+                }
+                madeFolders.insert(parent);
             }
+        }
+        if (isFolder)
             continue;
-        }
-        const int slash = name.lastIndexOf(QLatin1Char('/'));
-        if (slash > 0 && !root.mkpath(name.left(slash))) {
-            m_lastError = tr("Impossible de créer le dossier de %1.").arg(target);
-            return false;
-        }
-        if (info.uncompressedSize > quint64(limits.maxTotalSize - total)) {
-            m_lastError = tr("L'archive %1 dépasse la taille permise.").arg(fileName);
-            return false;
-        }
+        if (info.uncompressedSize > quint64(budget - total))
+            return overBudget();
 
         QuaZipFile entry(&zip);
         if (!entry.open(QIODevice::ReadOnly)) {
             m_lastError = tr("Impossible de lire l'entrée %1 (erreur %2).").arg(name).arg(entry.getZipError());
             return false;
         }
+        // The reader stands at the entry's header now; each read moves it on by what it took.
+        const qint64 readBefore = archive.pos();
+        // Unbuffered: a write that fails says why at once (a full disk, not "Unknown error").
         QFile out(target);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
             m_lastError = tr("Impossible d'écrire le fichier %1 : %2").arg(target, out.errorString());
             return false;
         }
+        auto writeFailed = [&](int error) {
+            m_lastError = tr("Impossible d'écrire le fichier %1 : %2").arg(target, writeFailureText(error, out));
+            return false;
+        };
         qint64 written = 0;
-        const qint64 packed = qMax<qint64>(qint64(info.compressedSize), 1);
         for (;;) {
-            const qint64 n = entry.read(buffer.get(), chunkSize);
+            const qint64 n = entry.read(buffer, chunkSize);
             if (n < 0) {
                 m_lastError = tr("L'entrée %1 est endommagée (erreur %2).").arg(name).arg(entry.getZipError());
                 return false;
             }
             if (n == 0)
                 break;
+            if (n > budget - total)
+                return overBudget();
             written += n;
             total += n;
-            if (total > limits.maxTotalSize) {
-                m_lastError = tr("L'archive %1 dépasse la taille permise.").arg(fileName);
-                return false;
-            }
+            // Against the bytes the reader really took for this entry, not its declared size.
+            const qint64 packed = qMax<qint64>(archive.pos() - readBefore, 1);
             if (written > limits.ratioFloor && written / packed > limits.maxRatio) {
                 m_lastError = tr("L'entrée %1 est anormalement compressée.").arg(name);
                 return false;
             }
-            if (out.write(buffer.get(), n) != n) {
-                m_lastError = tr("Impossible d'écrire le fichier %1 : %2").arg(target, out.errorString());
-                return false;
-            }
+            errno = 0;
+            if (out.write(buffer, n) != n)
+                return writeFailed(errno);
         }
         entry.close();
         if (entry.getZipError() != UNZ_OK) {
             m_lastError = tr("L'entrée %1 est endommagée (erreur %2).").arg(name).arg(entry.getZipError());
             return false;
         }
-        if (!out.flush() || (out.close(), out.error() != QFileDevice::NoError)) {
-            m_lastError = tr("Impossible d'écrire le fichier %1 : %2").arg(target, out.errorString());
-            return false;
-        }
+        errno = 0;
+        if (!out.flush())
+            return writeFailed(errno);
+        out.close();
+        if (out.error() != QFileDevice::NoError)
+            return writeFailed(errno);
         if (m_reservedNames.contains(name))
             reservedSeen->append(name);
     }

@@ -2,8 +2,11 @@
 // XML documents and its thumbnail.
 #include "ombrixfilev1.h"
 
-#include "ombrixfilev1appfacts.h"
+#include "ombrixfilev1archivewriter.h"
+#include "ombrixfilev1filereader.h"
+#include "ombrixloggerv1.h"
 
+#include <ombrixapplicationv1.h>
 #include <ombrixscolomfrv1.h>
 #include <ombrixxmltext.h>
 
@@ -14,11 +17,14 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
+#include <QHash>
+#include <QSet>
 #include <QImageReader>
 #include <QLocale>
 #include <QPainter>
 #include <QTemporaryFile>
 
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <sys/stat.h>
@@ -139,9 +145,10 @@ QByteArray OmbrixFileV1::buildMetaDocument()
 
     QDomElement meta = m_scratch.createElement(QStringLiteral("office:meta"));
     root.appendChild(meta);
+    OmbrixApplicationV1 *app = OmbrixApplicationV1::obxApp();
     const QString generator = QCoreApplication::applicationName() + QLatin1Char('/')
                             + QCoreApplication::applicationVersion() + QLatin1Char('$') + QStringLiteral("Unix")
-                            + QLatin1Char(' ') + OmbrixFileV1AppFacts::longName();
+                            + QLatin1Char(' ') + (app ? app->longName() : QCoreApplication::applicationName());
     addTextElement(meta, QStringLiteral("meta:generator"), generator);
     addTextElement(meta, QStringLiteral("meta:initial-creator"), m_creator);
     addTextElement(meta, QStringLiteral("dc:creator"), m_creator);
@@ -271,7 +278,10 @@ namespace {
 
 QuaZipNewInfo entryInfo(const QString &name, const QDateTime &time)
 {
-    QuaZipNewInfo info(name);
+    // Its constructor reads the clock and the time zone; one copy made once is enough.
+    static const QuaZipNewInfo prototype{QString()};
+    QuaZipNewInfo info = prototype;
+    info.name = name;
     info.dateTime = time;
     info.internalAttr = 0;
     info.externalAttr = 0x81A40000u;  // regular file, mode 100644
@@ -282,6 +292,25 @@ QuaZipNewInfo entryInfo(const QString &name, const QDateTime &time)
 
 bool OmbrixFileV1::writeEntry(QuaZip *zip, const QString &name, const QByteArray &data, bool stored)
 {
+    QByteArray bytes = data;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return writeEntryFrom(zip, name, &buffer, name, stored);
+}
+
+bool OmbrixFileV1::writeFileEntry(QuaZip *zip, const QString &name, const QString &path)
+{
+    OmbrixFileV1FileReader in(path);
+    if (!in.open(QIODevice::ReadOnly)) {
+        m_lastError = tr("Impossible de lire le fichier %1 : %2").arg(path, in.errorString());
+        return false;
+    }
+    return writeEntryFrom(zip, name, &in, path, false);
+}
+
+bool OmbrixFileV1::writeEntryFrom(QuaZip *zip, const QString &name, QIODevice *in, const QString &source,
+                                  bool stored)
+{
     QuaZipFile entry(zip);
     const bool opened = stored ? entry.open(QIODevice::WriteOnly, entryInfo(name, m_entryTime), nullptr, 0, 0, 0)
                                : entry.open(QIODevice::WriteOnly, entryInfo(name, m_entryTime), nullptr, 0,
@@ -291,42 +320,19 @@ bool OmbrixFileV1::writeEntry(QuaZip *zip, const QString &name, const QByteArray
         m_lastError = tr("Impossible d'ajouter l'entrée %1 (erreur %2).").arg(name).arg(entry.getZipError());
         return false;
     }
-    if (entry.write(data) != data.size()) {
-        m_lastError = tr("Impossible d'écrire l'entrée %1 (erreur %2).").arg(name).arg(entry.getZipError());
-        return false;
-    }
-    entry.close();
-    if (entry.getZipError() != ZIP_OK) {
-        m_lastError = tr("Impossible d'écrire l'entrée %1 (erreur %2).").arg(name).arg(entry.getZipError());
-        return false;
-    }
-    return true;
-}
-
-bool OmbrixFileV1::writeFileEntry(QuaZip *zip, const QString &name, const QString &path)
-{
-    QFile in(path);
-    if (!in.open(QIODevice::ReadOnly)) {
-        m_lastError = tr("Impossible de lire le fichier %1 : %2").arg(path, in.errorString());
-        return false;
-    }
-    QuaZipFile entry(zip);
-    if (!entry.open(QIODevice::WriteOnly, entryInfo(name, m_entryTime), nullptr, 0, Z_DEFLATED,
-                    Z_DEFAULT_COMPRESSION, false, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY)) {
-        m_lastError = tr("Impossible d'ajouter l'entrée %1 (erreur %2).").arg(name).arg(entry.getZipError());
-        return false;
-    }
     const qint64 chunkSize = 256 * 1024;
-    std::unique_ptr<char[]> buffer(new char[chunkSize]);
+    if (m_copyBuffer.size() < chunkSize)
+        m_copyBuffer.resize(chunkSize);
+    char *buffer = m_copyBuffer.data();
     for (;;) {
-        const qint64 n = in.read(buffer.get(), chunkSize);
+        const qint64 n = in->read(buffer, chunkSize);
         if (n < 0) {
-            m_lastError = tr("Impossible de lire le fichier %1 : %2").arg(path, in.errorString());
+            m_lastError = tr("Impossible de lire le fichier %1 : %2").arg(source, in->errorString());
             return false;
         }
         if (n == 0)
             break;
-        if (entry.write(buffer.get(), n) != n) {
+        if (entry.write(buffer, n) != n) {
             m_lastError = tr("Impossible d'écrire l'entrée %1 (erreur %2).").arg(name).arg(entry.getZipError());
             return false;
         }
@@ -336,6 +342,7 @@ bool OmbrixFileV1::writeFileEntry(QuaZip *zip, const QString &name, const QStrin
         m_lastError = tr("Impossible d'écrire l'entrée %1 (erreur %2).").arg(name).arg(entry.getZipError());
         return false;
     }
+    ++m_entriesWritten;
     return true;
 }
 
@@ -345,10 +352,18 @@ QImage OmbrixFileV1::thumbnailFor(const QString &entryName, const QString &path)
     if (lower.endsWith(QLatin1String(".jpg")) || lower.endsWith(QLatin1String(".jpeg"))
         || lower.endsWith(QLatin1String(".svg")) || lower.endsWith(QLatin1String(".png"))) {
         QImage background(QStringLiteral(":/ombrixfilev1/fond-vide"));
+        // Decoded straight at the thumbnail's size, and only within the bound the exercises
+        // keep: a small file can declare a picture of gigabytes.
         QImageReader reader(path);
-        const QImage picture = reader.read();
-        if (!picture.isNull()) {
-            const QImage scaled = picture.scaled(124, 124, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        const QSize declared = reader.size();
+        QImage scaled;
+        if (declared.isValid() && qint64(declared.width()) * declared.height() <= kMaxPicturePixels) {
+            reader.setScaledSize(declared.scaled(124, 124, Qt::KeepAspectRatio));
+            scaled = reader.read();
+        } else {
+            OMBRIX_LOG_WARN << "OmbrixFileV1: picture left out of the thumbnail:" << path << declared;
+        }
+        if (!scaled.isNull()) {
             const int w = scaled.width();
             const int h = scaled.height();
             QPainter painter(&background);
@@ -433,8 +448,24 @@ bool OmbrixFileV1::obxFileExport(QString destination, QStringList files, QString
     QString base = QDir::cleanPath(QFileInfo(basePath).absoluteFilePath());
     if (!base.endsWith(QLatin1Char('/')))
         base += QLatin1Char('/');
+    const QString canonicalBase = QFileInfo(base).canonicalFilePath();
+    // Whether each folder met really lies inside the unit once its links are resolved.
+    QHash<QString, bool> foldersInside;
+    auto folderInside = [&](const QString &folder) {
+        auto known = foldersInside.constFind(folder);
+        if (known != foldersInside.constEnd())
+            return known.value();
+        const QString resolved = QFileInfo(folder).canonicalFilePath();
+        const bool inside = !canonicalBase.isEmpty() && !resolved.isEmpty()
+                         && (resolved == canonicalBase || resolved.startsWith(canonicalBase + QLatin1Char('/')));
+        foldersInside.insert(folder, inside);
+        return inside;
+    };
+    QSet<QString> seenNames;
     QStringList names;
     QStringList packed;
+    QVector<bool> folders;
+    int dataEntries = 0;
     for (const QString &file : qAsConst(files)) {
         const QFileInfo info(file);
         const QString absolute = QDir::cleanPath(info.absoluteFilePath());
@@ -444,15 +475,34 @@ bool OmbrixFileV1::obxFileExport(QString destination, QStringList files, QString
             return false;
         }
         const QString name = absolute.mid(base.size());
-        if ((unitPackage && m_reservedNames.contains(name)) || names.contains(name))
+        if ((unitPackage && m_reservedNames.contains(name)) || seenNames.contains(name))
             continue;
-        if (!info.isDir() && !(info.isFile() && info.isReadable())) {
+        // A link would pack whatever it points at, possibly far outside the unit.
+        if (info.isSymLink() || !folderInside(QFileInfo(absolute).absolutePath())) {
+            OMBRIX_LOG_WARN << "OmbrixFileV1: link left out of the package:" << absolute;
+            continue;
+        }
+        // A file that exists but cannot be read fails when it is read, before any rename.
+        if (!info.isDir() && !info.isFile()) {
             m_lastError = tr("Le fichier %1 ne peut pas être lu.").arg(absolute);
             showFailure(tr("Erreur de création du fichier d'export !"), m_lastError);
             return false;
         }
+        seenNames.insert(name);
         names << name;
         packed << absolute;
+        folders << info.isDir();
+        if (!info.isDir())
+            ++dataEntries;
+    }
+
+    // Packing refuses what opening would refuse.
+    const int entryCount = (unitPackage ? 8 : 0) + dataEntries + (makeThumbnail && !packed.isEmpty() ? 1 : 0);
+    const int maxEntries = obxFileUnpackLimits().maxEntries;
+    if (entryCount > maxEntries) {
+        m_lastError = tr("Le module compte trop de fichiers : %1 entrées pour %2 au plus.").arg(entryCount).arg(maxEntries);
+        showFailure(tr("Erreur de création du fichier d'export !"), m_lastError);
+        return false;
     }
 
     // Written beside the destination and renamed over it only once complete, so that a
@@ -474,14 +524,25 @@ bool OmbrixFileV1::obxFileExport(QString destination, QStringList files, QString
     temporary.close();
 
     bool ok = true;
+    m_entriesWritten = 0;
     {
-        QuaZip zip(temporaryName);
+        // Our own device, so that the archive's last bytes are seen to land.
+        OmbrixFileV1ArchiveWriter out(temporaryName);
+        if (!out.open(QIODevice::WriteOnly)) {
+            m_lastError = tr("Impossible de créer le fichier %1 : %2").arg(destination, out.errorString());
+            return failCreate();
+        }
+        QuaZip zip(&out);
+        zip.setAutoClose(false);
         zip.setUtf8Enabled(true);
         if (!zip.open(QuaZip::mdCreate)) {
             m_lastError = tr("Impossible de créer le fichier %1 (erreur %2).").arg(destination).arg(zip.getZipError());
             return failCreate();
         }
-        m_entryTime = QDateTime::currentDateTime();
+        // The local time as a fixed offset: the same wall clock, without a time zone
+        // lookup for each entry.
+        const QDateTime now = QDateTime::currentDateTime();
+        m_entryTime = QDateTime(now.date(), now.time(), Qt::OffsetFromUTC, now.offsetFromUtc());
 
         if (unitPackage) {
             ok = writeEntry(&zip, QStringLiteral("mimetype"), QByteArrayLiteral("application/ombrix"), true)
@@ -496,8 +557,7 @@ bool OmbrixFileV1::obxFileExport(QString destination, QStringList files, QString
 
         bool thumbnailWritten = false;
         for (int i = 0; ok && i < packed.size(); ++i) {
-            const QFileInfo info(packed.at(i));
-            if (!info.isDir())
+            if (!folders.at(i))
                 ok = writeFileEntry(&zip, names.at(i), packed.at(i));
             if (ok && makeThumbnail && !thumbnailWritten) {
                 ok = writeThumbnail(&zip, names.at(i), packed.at(i));
@@ -509,6 +569,18 @@ bool OmbrixFileV1::obxFileExport(QString destination, QStringList files, QString
             m_lastError = tr("Impossible de terminer le fichier %1 (erreur %2).").arg(destination).arg(zip.getZipError());
             ok = false;
         }
+        if (!out.finish() || out.systemError() != 0) {
+            // The disk's own reason says more than the zip library's error number.
+            m_lastError = tr("Impossible d'écrire le fichier %1 : %2")
+                              .arg(destination, writeFailureText(out.systemError(), out));
+            ok = false;
+        }
+        out.close();
+    }
+    // What replaces the previous unit must read back whole.
+    if (ok && !archiveIsComplete(temporaryName, m_entriesWritten)) {
+        m_lastError = tr("Le fichier %1 n'a pas pu être écrit en entier.").arg(destination);
+        ok = false;
     }
 
     if (ok) {
@@ -517,13 +589,9 @@ bool OmbrixFileV1::obxFileExport(QString destination, QStringList files, QString
         struct stat previous;
         const mode_t mode = ::stat(to.constData(), &previous) == 0 ? (previous.st_mode & 07777) : defaultFileMode();
         ::chmod(from.constData(), mode);
-        QFile written(temporaryName);
-        if (written.open(QIODevice::ReadOnly)) {
-            ::fsync(written.handle());
-            written.close();
-        }
         if (::rename(from.constData(), to.constData()) != 0) {
-            m_lastError = tr("Impossible de remplacer le fichier %1.").arg(destination);
+            const int error = errno;
+            m_lastError = tr("Impossible de remplacer le fichier %1 : %2").arg(destination, qt_error_string(error));
             ok = false;
         } else {
             temporary.setAutoRemove(false);

@@ -68,12 +68,22 @@ private:
     friend class OmbrixLogWriterRunnableV1;
 };
 
+// Turns a whole "stream << ..." chain into void, so that it can stand as the second
+// branch of the conditional in OMBRIX_LOG_LEVEL ("&" binds after "<<").
+struct OmbrixLogVoidifyV1
+{
+    void operator&(const QDebug &) const {}
+};
+
 } // namespace OmbrixLoggingV1
 
-// The level test comes first: when it fails, nothing after the macro is evaluated.
+// One expression, so it nests in an unbraced if/else like any statement. The level test
+// comes first: when it fails, nothing after the macro is evaluated.
 #define OMBRIX_LOG_LEVEL(theLevel) \
-    if (OmbrixLoggingV1::OmbrixLoggerV1::instance().currentLevel() > (theLevel)) {} \
-    else OmbrixLoggingV1::OmbrixLoggerV1::Helper(theLevel).stream() << __FILE__ << '@' << __LINE__
+    (OmbrixLoggingV1::OmbrixLoggerV1::instance().currentLevel() > (theLevel)) \
+        ? (void)0 \
+        : OmbrixLoggingV1::OmbrixLogVoidifyV1() \
+          & OmbrixLoggingV1::OmbrixLoggerV1::Helper(theLevel).stream() << __FILE__ << '@' << __LINE__
 
 #define OMBRIX_LOG_TRACE OMBRIX_LOG_LEVEL(OmbrixLoggingV1::LevelTrace)
 #define OMBRIX_LOG_DEBUG OMBRIX_LOG_LEVEL(OmbrixLoggingV1::LevelDebug)

@@ -1,11 +1,11 @@
 // LOM XML writer and reader of OmbrixLOMV1.
 
 #include "ombrixlomdates.h"
+#include "ombrixloggerv1.h"
 #include "ombrixlomnamespaces.h"
 #include "ombrixlomv1.h"
 #include "ombrixxmltext.h"
 
-#include <QDebug>
 #include <QMultiHash>
 #include <QFile>
 #include <QXmlStreamReader>
@@ -70,7 +70,7 @@ private:
 bool buildDocument(const QByteArray &xml, int maxBytes, int maxDepth, QDomDocument *document)
 {
     if (xml.size() > maxBytes) {
-        qWarning() << "LOM document refused: size" << xml.size() << "above" << maxBytes;
+        OMBRIX_LOG_WARN << "LOM document refused: size" << xml.size() << "above" << maxBytes;
         return false;
     }
     // One reader per thread, cleared before and after each document: making a reader costs
@@ -116,7 +116,7 @@ bool buildDocument(const QByteArray &xml, int maxBytes, int maxDepth, QDomDocume
         case QXmlStreamReader::StartElement: {
             flushText();
             if (++depth > maxDepth) {
-                qWarning() << "LOM document refused: elements nested deeper than" << maxDepth;
+                OMBRIX_LOG_WARN << "LOM document refused: elements nested deeper than" << maxDepth;
                 return false;
             }
             QDomElement element = doc.createElement(names.get(reader.qualifiedName()));
@@ -155,7 +155,7 @@ bool buildDocument(const QByteArray &xml, int maxBytes, int maxDepth, QDomDocume
         }
     }
     if (reader.hasError()) {
-        qWarning() << "LOM document refused:" << reader.errorString() << "at line" << reader.lineNumber();
+        OMBRIX_LOG_WARN << "LOM document refused:" << reader.errorString() << "at line" << reader.lineNumber();
         return false;
     }
     *document = doc;
@@ -626,11 +626,11 @@ bool OmbrixLOMV1::obxLOMimportFromFile(QString path)
     // A missing or unreadable file is a failure; the record is left as it was.
     QFile file(path);
     if (!file.exists() || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        qWarning() << "LOM document cannot be read:" << path;
+        OMBRIX_LOG_WARN << "LOM document cannot be read:" << path;
         return false;
     }
     if (file.size() > obxLOMmaxDocumentBytes) {
-        qWarning() << "LOM document refused: size" << file.size() << "above" << obxLOMmaxDocumentBytes;
+        OMBRIX_LOG_WARN << "LOM document refused: size" << file.size() << "above" << obxLOMmaxDocumentBytes;
         obxLOMclear();
         return false;
     }

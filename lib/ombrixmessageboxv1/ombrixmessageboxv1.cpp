@@ -1,12 +1,12 @@
 #include "ombrixmessageboxv1.h"
 
 #include "ombrixflatboutonv1.h"
+#include "ombrixloggerv1.h"
 #include "ombrixmediamedias.h"
 #include "ombrixmultimediav1.h"
 #include "ombrixcontrolaudiov1.h"
 
 #include <QApplication>
-#include <QDebug>
 #include <QDesktopWidget>
 #include <QFile>
 #include <QFrame>
@@ -327,7 +327,7 @@ void OmbrixMessageBoxV1::setWink(bool wink)
     if (wink) {
         const QPixmap picture(QString::fromLatin1(winkPicture));
         ui->lblIcone->setPixmap(picture);
-        qDebug() << "OmbrixMessageBoxV1::setWink" << ui->lblIcone->size() << picture.size();
+        OMBRIX_LOG_DEBUG << "OmbrixMessageBoxV1::setWink" << ui->lblIcone->size() << picture.size();
     } else {
         ui->lblIcone->setPixmap(QPixmap(QString::fromLatin1(oupsPicture)));
     }

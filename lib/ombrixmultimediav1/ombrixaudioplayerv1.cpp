@@ -1,5 +1,7 @@
 #include "ombrixaudioplayerv1.h"
 
+#include "ombrixloggerv1.h"
+
 namespace {
 // Playback starts past the header and the first 77 frames, which decoders tend
 // to fill with a click. The start stays on a frame boundary: an odd sample would
@@ -146,8 +148,8 @@ void OmbrixAudioPlayerV1::endFailedOutput()
         || failed->property("obxEnded").toBool())
         return;
     failed->setProperty("obxEnded", true);
-    qWarning("OmbrixAudioPlayerV1: cannot play %s on \"%s\" (audio error %d)", qPrintable(m_fileName),
-             qPrintable(m_device.deviceName()), int(failed->error()));
+    OMBRIX_LOG_WARN << "OmbrixAudioPlayerV1: cannot play" << qUtf8Printable(m_fileName) << "on"
+                    << m_device.deviceName() << "(audio error" << int(failed->error()) << ")";
     // Later, not inside the output's own signal or the decoder's: the end of a
     // sound may start the next one, which deletes both.
     QPointer<QAudioOutput> guard(failed);

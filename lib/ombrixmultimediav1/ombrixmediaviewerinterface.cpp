@@ -1,7 +1,8 @@
 #include "ombrixmediaviewerinterface.h"
 
+#include "ombrixloggerv1.h"
+
 #include <QBoxLayout>
-#include <QDebug>
 #include <QTextEdit>
 
 #include "ombrixaudioplayerv1.h"
@@ -13,7 +14,7 @@ OmbrixMediaViewerInterface::OmbrixMediaViewerInterface()
 
 OmbrixMediaViewerInterface::~OmbrixMediaViewerInterface()
 {
-    qDebug() << "virtual OmbrixMediaViewerInterface::~OmbrixMediaViewerInterface()";
+    OMBRIX_LOG_DEBUG << "virtual OmbrixMediaViewerInterface::~OmbrixMediaViewerInterface()";
     m_settings.reset();
 }
 

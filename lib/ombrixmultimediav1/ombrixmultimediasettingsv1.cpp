@@ -4,11 +4,6 @@
 
 #include <algorithm>
 
-#if defined(OMBRIX_HAVE_OMBRIXAPPLICATIONV1) && __has_include(<ombrixapplicationv1.h>)
-#include <ombrixapplicationv1.h>
-#define OMBRIX_MULTIMEDIA_WITH_APPLICATION 1
-#endif
-
 namespace {
 
 // Devices visited in ascending name order; of equal names the last listed wins.
@@ -19,21 +14,6 @@ QMap<QString, int> byName(const QStringList &names)
         map.insert(names.at(i), i);
     return map;
 }
-
-#ifdef OMBRIX_MULTIMEDIA_WITH_APPLICATION
-// The application object gains its accessor during start-up work; ask for it
-// only when the class offers it.
-template <typename App>
-auto settingsOf(App *app, int) -> decltype(QSharedPointer<OmbrixMultiMediaSettingsV1>(app->multimediaSettings()))
-{
-    return app->multimediaSettings();
-}
-template <typename App>
-QSharedPointer<OmbrixMultiMediaSettingsV1> settingsOf(App *, long)
-{
-    return {};
-}
-#endif
 
 QList<QAudioDeviceInfo> usableDevices(QAudio::Mode mode)
 {
@@ -47,6 +27,13 @@ QList<QAudioDeviceInfo> usableDevices(QAudio::Mode mode)
 QSharedPointer<OmbrixMultiMediaSettingsV1> &standIn()
 {
     static QSharedPointer<OmbrixMultiMediaSettingsV1> settings;
+    return settings;
+}
+
+// The owner's settings are not kept alive from here: they end with their owner.
+QWeakPointer<OmbrixMultiMediaSettingsV1> &handedIn()
+{
+    static QWeakPointer<OmbrixMultiMediaSettingsV1> settings;
     return settings;
 }
 
@@ -160,13 +147,8 @@ QSharedPointer<OmbrixMultiMediaSettingsV1> OmbrixMultiMediaSettingsV1::obxMultiM
     QCoreApplication *app = QCoreApplication::instance();
     if (!app)
         return {};
-#ifdef OMBRIX_MULTIMEDIA_WITH_APPLICATION
-    if (auto *obxApp = qobject_cast<OmbrixApplicationV1 *>(app)) {
-        QSharedPointer<OmbrixMultiMediaSettingsV1> settings = settingsOf(obxApp, 0);
-        if (settings)
-            return settings;
-    }
-#endif
+    if (QSharedPointer<OmbrixMultiMediaSettingsV1> owned = handedIn().toStrongRef())
+        return owned;
     QSharedPointer<OmbrixMultiMediaSettingsV1> &settings = standIn();
     if (!settings) {
         settings = QSharedPointer<OmbrixMultiMediaSettingsV1>(new OmbrixMultiMediaSettingsV1,
@@ -175,6 +157,12 @@ QSharedPointer<OmbrixMultiMediaSettingsV1> OmbrixMultiMediaSettingsV1::obxMultiM
         QObject::connect(app, &QObject::destroyed, [] { standIn().reset(); });
     }
     return settings;
+}
+
+void OmbrixMultiMediaSettingsV1::obxMultiMediaSettingsSetShared(
+        const QSharedPointer<OmbrixMultiMediaSettingsV1> &settings)
+{
+    handedIn() = settings;
 }
 
 QString OmbrixMultiMediaSettingsV1::obxMultiMediaSettingsGetIso6391(int language) const

@@ -43,9 +43,11 @@ public:
     // else the first listed output that is not null; null only without any output.
     static QAudioDeviceInfo obxMultiMediaSettingsFallbackOutputDevice();
 
-    // The application's settings; a process-wide stand-in when the application
-    // object offers none (tests, tools). Null only without a QCoreApplication.
+    // The settings handed in by their owner (the application object); a process-wide
+    // stand-in when none is (tests, tools). Null only without a QCoreApplication.
     static QSharedPointer<OmbrixMultiMediaSettingsV1> obxMultiMediaSettingsShared();
+    // Held weakly: the owner keeps them alive, and a null pointer hands them back.
+    static void obxMultiMediaSettingsSetShared(const QSharedPointer<OmbrixMultiMediaSettingsV1> &settings);
 
     QAudioDeviceInfo obxMultiMediaSettingsGetCurrentOutputDevice() const { return m_currentOutputDevice; }
     void obxMultiMediaSettingsSetCurrentOutputDevice(const QAudioDeviceInfo &device) { m_currentOutputDevice = device; }

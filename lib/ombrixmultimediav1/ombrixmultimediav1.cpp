@@ -2,35 +2,15 @@
 
 #include "ombrixcontrolaudiov1.h"
 #include "ombrixaudiolevelwidgetv1.h"
+#include "ombrixloggerv1.h"
 
-#if __has_include("ombrixpicottsv1.h")
 #include "ombrixpicottsv1.h"
-#define OMBRIX_MM_HAVE_PICO 1
-#endif
-#if __has_include("ombrixslidesrecorderv1.h")
 #include "ombrixslidesrecorderv1.h"
-#define OMBRIX_MM_HAVE_SLIDESRECORDER 1
-#endif
-#if __has_include("ombrixslidesviewerv1.h")
 #include "ombrixslidesviewerv1.h"
-#define OMBRIX_MM_HAVE_SLIDESVIEWER 1
-#endif
-#if __has_include("ombrixanimatedgifviewerv1.h")
 #include "ombrixanimatedgifviewerv1.h"
-#define OMBRIX_MM_HAVE_GIFVIEWER 1
-#endif
-#if __has_include("ombrixvideoviewerv1.h")
 #include "ombrixvideoviewerv1.h"
-#define OMBRIX_MM_HAVE_VIDEOVIEWER 1
-#endif
-#if __has_include("ombrixsoundplayerv1.h")
 #include "ombrixsoundplayerv1.h"
-#define OMBRIX_MM_HAVE_SOUNDPLAYER 1
-#endif
-#if __has_include("ombrixsoundrecorderv1.h")
 #include "ombrixsoundrecorderv1.h"
-#define OMBRIX_MM_HAVE_SOUNDRECORDER 1
-#endif
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -101,9 +81,7 @@ OmbrixMultiMediaV1::~OmbrixMultiMediaV1()
         delete m_machine;
         m_machine = nullptr;
     }
-#ifdef OMBRIX_MM_HAVE_PICO
     delete m_pico;
-#endif
     m_pico = nullptr;
     // A bar that another widget adopted lives on with it; one left without any
     // parent (taken out of an instruction box) would be owned by nobody.
@@ -165,43 +143,19 @@ OmbrixMediaViewerInterface *OmbrixMultiMediaV1::makeViewer()
     const QString none;
     switch (m_viewerType) {
     case Full:
-#ifdef OMBRIX_MM_HAVE_SLIDESRECORDER
         return new OmbrixSlidesRecorderV1(none, none, none);
-#else
-        break;
-#endif
     case Diapos:
-#ifdef OMBRIX_MM_HAVE_SLIDESVIEWER
         return new OmbrixSlidesViewerV1(none, none, none);
-#else
-        break;
-#endif
     case AnimatedGif:
-#ifdef OMBRIX_MM_HAVE_GIFVIEWER
         return new OmbrixAnimatedGifViewerV1(none, none, none);
-#else
-        break;
-#endif
     case Video:
-#ifdef OMBRIX_MM_HAVE_VIDEOVIEWER
         return new OmbrixVideoViewerV1(none, none, none);
-#else
-        break;
-#endif
     case Sound:
-#ifdef OMBRIX_MM_HAVE_SOUNDPLAYER
         return new OmbrixSoundPlayerV1(none, none, none);
-#else
-        break;
-#endif
     case Recorder:
-#ifdef OMBRIX_MM_HAVE_SOUNDRECORDER
         return new OmbrixSoundRecorderV1(none);
-#else
-        break;
-#endif
     }
-    qWarning() << "OmbrixMultiMediaV1: no viewer for type" << m_viewerType;
+    OMBRIX_LOG_WARN << "OmbrixMultiMediaV1: no viewer for type" << m_viewerType;
     return nullptr;
 }
 
@@ -388,10 +342,8 @@ void OmbrixMultiMediaV1::obxMultiMediaSetTTS(int language)
     m_ttsLanguage = language;
     if (m_settings)
         m_settings->obxMultiMediaSettingsSetTTSLanguage(language);
-#ifdef OMBRIX_MM_HAVE_PICO
     if (m_pico)
         m_pico->deleteLater();
-#endif
     m_pico = nullptr;
     OmbrixControlAudioV1 *bar = m_form->controlAudio;
     if (language == -1) {
@@ -399,7 +351,6 @@ void OmbrixMultiMediaV1::obxMultiMediaSetTTS(int language)
             bar->obxControlAudioGetSpeedFrame()->setVisible(false);
         return;
     }
-#ifdef OMBRIX_MM_HAVE_PICO
     QMediaPlayer *shared = nullptr;
     if (m_viewer && (m_viewer->inherits("OmbrixSoundPlayerV1") || m_viewer->inherits("OmbrixSlidesViewerV1")))
         shared = m_viewer->obxMediaViewerGetMediaPlayer();
@@ -415,19 +366,13 @@ void OmbrixMultiMediaV1::obxMultiMediaSetTTS(int language)
             Qt::UniqueConnection);
     connect(this, &OmbrixMultiMediaV1::signalObxResumeRequested, m_pico, &OmbrixPicottsV1::obxPicoResume,
             Qt::UniqueConnection);
-#else
-    if (bar)
-        bar->obxControlAudioGetSpeedFrame()->setVisible(bar->obxControlAudioIsSpeedVisible());
-#endif
 }
 
 void OmbrixMultiMediaV1::obxMultiMediaSetPicoSpeed(int picoSpeed)
 {
     m_picoSpeed = picoSpeed;
-#ifdef OMBRIX_MM_HAVE_PICO
     if (m_pico)
         m_pico->obxPicoSetSpeed(picoSpeed);
-#endif
     if (m_form->controlAudio)
         m_form->controlAudio->obxControlAudioShowSpeed(picoSpeed);
 }
@@ -517,7 +462,6 @@ void OmbrixMultiMediaV1::playNextMedia()
     const OmbrixMediaMedias media = m_medias.at(m_currentIndex);
     const bool hasSound = !media.obxMediaMediaGetSound().isEmpty();
     const bool speechOn = m_ttsLanguage != -1;
-#ifdef OMBRIX_MM_HAVE_PICO
     if (!hasSound && speechOn && !media.obxMediaMediaGetText().isEmpty()) {
         if (!m_pico)
             obxMultiMediaSetTTS(m_ttsLanguage);
@@ -525,7 +469,6 @@ void OmbrixMultiMediaV1::playNextMedia()
         m_pico->obxPicoSetLanguage(m_ttsLanguage);
         m_pico->obxPicoPlay(media.obxMediaMediaGetText());
     }
-#endif
     if (hasSound || speechOn || m_slideDelay < 1) {
         if (m_viewer)
             m_viewer->slotObxMediaViewerPlay();

@@ -1,8 +1,9 @@
 #include "ombrixrecordingtake.h"
 
+#include "ombrixloggerv1.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -118,7 +119,7 @@ void selectInput(QAudioRecorder *recorder, const QAudioDeviceInfo &device)
         source = deviceName;
     }
     if (input.isEmpty() && !deviceName.isEmpty())
-        qDebug() << "no recording input named" << deviceName << "- the default input records";
+        OMBRIX_LOG_DEBUG << "no recording input named" << deviceName << "- the default input records";
     recorder->setProperty(pulseSourceProperty, source);
     recorder->setAudioInput(input);
 }
@@ -138,7 +139,7 @@ QString begin(QAudioRecorder *recorder, const QString &outputFile, QString *take
             failure = recorder->errorString();
     }
     if (!failure.isEmpty())
-        qWarning() << "recording not started:" << failure;
+        OMBRIX_LOG_WARN << "recording not started:" << failure;
     return failure;
 }
 
@@ -173,7 +174,7 @@ QString end(QAudioRecorder *recorder, QString *takeFile, const QString &outputFi
         failure = QCoreApplication::translate("OmbrixRecorder", "Impossible d'écrire %1.").arg(outputFile);
     }
     if (!failure.isEmpty())
-        qWarning() << "recording failed:" << failure;
+        OMBRIX_LOG_WARN << "recording failed:" << failure;
     return failure;
 }
 

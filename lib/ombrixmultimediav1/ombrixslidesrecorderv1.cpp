@@ -1,7 +1,8 @@
 #include "ombrixslidesrecorderv1.h"
 
+#include "ombrixloggerv1.h"
+
 #include <QAudioEncoderSettings>
-#include <QDebug>
 #include <QFile>
 #include <QUrl>
 
@@ -28,7 +29,7 @@ void OmbrixSlidesRecorderV1::setUp()
     OmbrixRecordingTake::selectInput(m_recorder, obxMediaViewerSettingsInputDevice());
     if (m_outputFile.isEmpty())
         m_outputFile = OmbrixRecordingTake::defaultOutputFile();
-    qDebug() << "recorder available:" << (m_recorder->isAvailable() ? "true" : "false")
+    OMBRIX_LOG_DEBUG << "recorder available:" << (m_recorder->isAvailable() ? "true" : "false")
              << m_recorder->supportedAudioCodecs() << m_recorder->supportedContainers();
     OmbrixRecordingTake::useOggVorbis(m_recorder);
     obxMediaViewerSetOutputFile(m_outputFile);
@@ -162,7 +163,7 @@ void OmbrixSlidesRecorderV1::slotObxMediaViewerAvailabilityChanged(QMultimedia::
 void OmbrixSlidesRecorderV1::slotErrorRecorder(QMediaRecorder::Error error)
 {
     if (error != QMediaRecorder::NoError) {
-        qWarning() << "recorder error:" << m_recorder->errorString();
+        OMBRIX_LOG_WARN << "recorder error:" << m_recorder->errorString();
         emit signalObxMediaViewerRecordingError(m_recorder->errorString());
     }
 }

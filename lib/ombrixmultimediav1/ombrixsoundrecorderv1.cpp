@@ -1,6 +1,7 @@
 #include "ombrixsoundrecorderv1.h"
 
-#include <QDebug>
+#include "ombrixloggerv1.h"
+
 #include <QFile>
 #include <QUrl>
 
@@ -15,7 +16,7 @@ OmbrixSoundRecorderV1::OmbrixSoundRecorderV1(const QString &file)
     // Failed takes must not pass unnoticed.
     connect(m_recorder, QOverload<QMediaRecorder::Error>::of(&QMediaRecorder::error), this, [this](QMediaRecorder::Error e) {
         if (e != QMediaRecorder::NoError) {
-            qWarning() << "recorder error:" << m_recorder->errorString();
+            OMBRIX_LOG_WARN << "recorder error:" << m_recorder->errorString();
             emit signalObxMediaViewerRecordingError(m_recorder->errorString());
         }
     });

@@ -245,13 +245,30 @@ void OmbrixNetworkAccessManagerV1::clearAccessCacheWhenIdle()
     }
 }
 
+static QPointer<OmbrixNetworkAccessManagerV1> &sharedManager()
+{
+    static QPointer<OmbrixNetworkAccessManagerV1> manager;
+    return manager;
+}
+
+OmbrixNetworkAccessManagerV1 *OmbrixNetworkAccessManagerV1::shared()
+{
+    return sharedManager().data();
+}
+
+void OmbrixNetworkAccessManagerV1::setShared(OmbrixNetworkAccessManagerV1 *manager)
+{
+    sharedManager() = manager;
+}
+
+void OmbrixNetworkAccessManagerV1::setIdentity(OmbrixIdentitesV1 *identity)
+{
+    m_identity = identity;
+}
+
 OmbrixIdentitesV1 *OmbrixNetworkAccessManagerV1::identity() const
 {
-    // The identity is a direct child of the application object, beside this manager.
-    QCoreApplication *app = QCoreApplication::instance();
-    if (!app)
-        return nullptr;
-    return app->findChild<OmbrixIdentitesV1 *>(QString(), Qt::FindDirectChildrenOnly);
+    return m_identity.data();
 }
 
 void OmbrixNetworkAccessManagerV1::slotSSOAuth(QNetworkReply *networkReply, QAuthenticator *authenticator)

@@ -21,6 +21,15 @@ public:
     explicit OmbrixNetworkAccessManagerV1(QObject *parent = nullptr);
     ~OmbrixNetworkAccessManagerV1() override;
 
+    // The manager that the libraries below the application send through (the XML-RPC
+    // client); its owner sets it. Null when none was set or it was deleted.
+    static OmbrixNetworkAccessManagerV1 *shared();
+    static void setShared(OmbrixNetworkAccessManagerV1 *manager);
+
+    // The identity filled by an accepted sign-on and reset by a sign-off; handed in by
+    // its owner, never owned.
+    void setIdentity(OmbrixIdentitesV1 *identity);
+
     // Stores the credentials of the next sign-on; the status becomes 0.
     void obxSSOSetLoginPassword(QString login, QString password);
     // Sends the sign-on request, or asks for credentials when one is missing.
@@ -69,6 +78,7 @@ private:
     OmbrixIdentitesV1 *identity() const;
     void clearAccessCacheWhenIdle();
 
+    QPointer<OmbrixIdentitesV1> m_identity;
     bool m_authAnswered = false;
     int m_ssoAuthStatus = -1;
     bool m_popupEnable = true;

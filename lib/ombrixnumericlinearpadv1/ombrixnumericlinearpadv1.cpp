@@ -1,7 +1,8 @@
 #include "ombrixnumericlinearpadv1.h"
 
+#include "ombrixloggerv1.h"
+
 #include <QCoreApplication>
-#include <QDebug>
 #include <QHBoxLayout>
 #include <QSignalMapper>
 #include <QVBoxLayout>
@@ -72,7 +73,7 @@ OmbrixNumericLinearPadv1::OmbrixNumericLinearPadv1(float keySize, QWidget *paren
 OmbrixNumericLinearPadv1::~OmbrixNumericLinearPadv1()
 {
     if (m_debug)
-        qDebug() << "~OmbrixNumericLinearPadv1" << "===== Destructeur =====";
+        OMBRIX_LOG_DEBUG << "~OmbrixNumericLinearPadv1" << "===== Destructeur =====";
     while (QLayoutItem *item = ui->hl_keys->takeAt(0))
         delete item;
     delete ui;

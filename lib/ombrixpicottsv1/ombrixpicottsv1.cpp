@@ -1,5 +1,7 @@
 #include "ombrixpicottsv1.h"
 
+#include "ombrixloggerv1.h"
+
 #include <QDir>
 #include <QFile>
 #include <QCursor>
@@ -149,7 +151,7 @@ void OmbrixPicottsV1::obxPicoPlay(QString texte)
 
 void OmbrixPicottsV1::endUnspoken(const QString &reason)
 {
-    qWarning("OmbrixPicottsV1: cannot speak: %s", qPrintable(reason));
+    OMBRIX_LOG_WARN << "OmbrixPicottsV1: cannot speak:" << qUtf8Printable(reason);
     delete m_tempFile.data();
     // The player that asked waits for the end before it moves on; later, since the end
     // may start the next media from inside this call.

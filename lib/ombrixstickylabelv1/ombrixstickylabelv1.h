@@ -7,7 +7,7 @@
 #include <QObject>
 #include <QPointF>
 
-#include "ombrixexercicecommonv1.h"
+#include "ombrixevaluationv1.h"
 
 class OmbrixSmileyV1;
 class QPropertyAnimation;

@@ -17,6 +17,7 @@
 #include <QtTest>
 
 #include "dotlinefixture.h"
+#include "logcapture.h"
 #include "exercicedevine.h"
 #include "exercicepointeclique.h"
 #include "exercicesauts.h"
@@ -360,11 +361,12 @@ private slots:
             QVERIFY(huge.save(unit.path() + QStringLiteral("/data/immense.png"), "PNG"));
         }
         QVERIFY(QFileInfo(unit.path() + QStringLiteral("/data/immense.png")).size() < 4 * 1024 * 1024);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Image trop grande.*20000 x 20000")));
+        LogCapture log(OmbrixLoggingV1::LevelWarn);
         std::unique_ptr<ExercicePointeClique> ex(launch<ExercicePointeClique>(unit));
         QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("presentationExercices")), kWait);
         button(ex.get(), "suivant")->click();
         QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("Question")), kWait);
+        QVERIFY(log.contains(QRegularExpression(QStringLiteral("Image trop grande.*20000 x 20000"))));
         // The question goes on without its picture, as with a missing one.
         QVERIFY(ex->obxItemImage());
         QVERIFY(ex->obxItemImage()->pixmap().isNull());
@@ -777,11 +779,12 @@ private slots:
         unit.write({FixtureExercise{QStringLiteral("Piège"), 1, {hostile}},
                     FixtureExercise{QStringLiteral("Sain & <b>sauf</b>"), 1,
                                     {DotlineFixture::picture(QStringLiteral("maison.png"), QStringLiteral("m"), DotlineFixture::houseDots())}}});
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Image refusee")));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("sans image")));
+        LogCapture log(OmbrixLoggingV1::LevelWarn);
         std::unique_ptr<ExercicePointeClique> ex(launch<ExercicePointeClique>(unit));
         // The first exercise has nothing left: the second one is presented straight away.
         QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("presentationExercices")) && ex->obxNumExercice() == 1, kWait);
+        QVERIFY(log.contains(QStringLiteral("Image refusee")));
+        QVERIFY(log.contains(QStringLiteral("sans image")));
         // The unit's title is shown as written, not read as markup.
         QLabel *title = ex->getObxWidgetMessage()->lbTitre;
         QCOMPARE(title->text(), QStringLiteral("Sain & <b>sauf</b>"));
@@ -806,6 +809,7 @@ private slots:
     {
         QFETCH(int, kind);
         DotlineFixture unit;
+        LogCapture log(OmbrixLoggingV1::LevelWarn);
         if (kind == 1)
             unit.write({FixtureExercise{QStringLiteral("Vide"), 3, {}}}, {}, false);
         if (kind == 2) {
@@ -818,11 +822,12 @@ private slots:
             unit.write({FixtureExercise{QStringLiteral("Vide"), 3, {}}}, {}, false);
             QSettings conf(unit.confPath(), QSettings::IniFormat);
             conf.setValue(QStringLiteral("images/size"), 200000000);
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("ramenee de 200000000")));
         }
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("sans image")));
         std::unique_ptr<ExerciceSauts> ex(launch<ExerciceSauts>(unit));
         QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("bilanSequence")), kWait);
+        QVERIFY(log.contains(QStringLiteral("sans image")));
+        if (kind == 3)
+            QVERIFY(log.contains(QStringLiteral("ramenee de 200000000")));
         QVERIFY(ex->obxResultatsExercices().isEmpty());
         QVERIFY(ex->getObxLogs().isEmpty());
     }
@@ -833,11 +838,12 @@ private slots:
         unit.write({FixtureExercise{QStringLiteral("Gros points"), 1,
                                     {DotlineFixture::picture(QStringLiteral("m.png"), QString(), DotlineFixture::houseDots(3))}}},
                    {{QStringLiteral("rayonStickyLabels"), 1000000}});
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("rayonStickyLabels.*1000000")));
+        LogCapture log(OmbrixLoggingV1::LevelWarn);
         std::unique_ptr<ExercicePointeClique> ex(launch<ExercicePointeClique>(unit));
         QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("presentationExercices")), kWait);
         button(ex.get(), "suivant")->click();
         QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("Question")), kWait);
+        QVERIFY(log.contains(QRegularExpression(QStringLiteral("rayonStickyLabels.*1000000"))));
         QCOMPARE(ex->obxPastilles().size(), 3);
         for (OmbrixStickyLabelV1 *d : ex->obxPastilles())
             QVERIFY2(d->boundingRect().width() <= 2 * 200 + 10, qPrintable(QString::number(d->boundingRect().width())));
@@ -856,12 +862,12 @@ private slots:
                 conf.setValue(QStringLiteral("images/1/pictures/%1/points/3/pointy").arg(j), 1e300);
             }
         }
-        for (int n = 0; n < 4; ++n)
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Position de gommette invalide")));
+        LogCapture log(OmbrixLoggingV1::LevelWarn);
         std::unique_ptr<ExerciceSauts> ex(launch<ExerciceSauts>(unit));
         QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("presentationExercices")), kWait);
         button(ex.get(), "suivant")->click();
         QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("Question")), kWait);
+        QCOMPARE(log.count(QStringLiteral("Position de gommette invalide")), 4);
         for (OmbrixStickyLabelV1 *d : ex->obxPastilles())
             QVERIFY(qIsFinite(d->pos().x()) && qIsFinite(d->pos().y()));
         button(ex.get(), "corriger")->click();

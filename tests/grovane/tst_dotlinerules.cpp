@@ -266,5 +266,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDotlineRules)
+QTEST_APPLESS_MAIN(TestDotlineRules)
 #include "tst_dotlinerules.moc"

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "dotlinefixture.h"
+#include "logcapture.h"
 #include "dotlineunit.h"
 
 class TestDotlineUnit : public QObject
@@ -53,16 +54,18 @@ private slots:
         QSettings conf(unit.confPath(), QSettings::IniFormat);
         conf.setValue(sizeKey, 200000000);
         const int keys = conf.allKeys().size();
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("ramenee de 200000000 a %1").arg(keys)));
+        LogCapture log(OmbrixLoggingV1::LevelWarn);
         const auto pictures = DotlineUnit::readPictures(conf, unit.path());
+        QVERIFY(log.contains(QStringLiteral("ramenee de 200000000 a %1").arg(keys)));
         // What the file really holds is kept.
         QVERIFY(pictures.size() <= keys);
         QCOMPARE(pictures.value(0).value(0).points.mid(0, DotlineFixture::houseDots().size()), DotlineFixture::houseDots());
         QVERIFY(pictures.value(0).size() <= keys);
         QVERIFY(pictures.value(0).value(0).points.size() <= keys);
         if (sizeKey == QLatin1String("images/size")) {
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("ramenee")));
+            const int before = log.count(QStringLiteral("ramenee"));
             QCOMPARE(DotlineUnit::exerciseCount(conf), keys);
+            QVERIFY(log.count(QStringLiteral("ramenee")) > before);
         }
     }
 
@@ -110,10 +113,10 @@ private slots:
         unit.write({FixtureExercise{QStringLiteral("E"), 2,
                                     {DotlineFixture::picture(QStringLiteral("bonne.png"), QStringLiteral("ok"), DotlineFixture::houseDots()),
                                      DotlineFixture::picture(path, QStringLiteral("autre"), DotlineFixture::houseDots())}}});
-        if (!accepted)
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Image refusee")));
+        LogCapture log(OmbrixLoggingV1::LevelWarn);
         QSettings conf(unit.confPath(), QSettings::IniFormat);
         const auto pictures = DotlineUnit::readPictures(conf, unit.path());
+        QCOMPARE(log.contains(QStringLiteral("Image refusee")), !accepted);
         QCOMPARE(pictures.value(0).size(), accepted ? 2 : 1);
         QCOMPARE(pictures.value(0).first().path, QStringLiteral("bonne.png"));
     }

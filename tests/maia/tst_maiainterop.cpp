@@ -102,7 +102,7 @@ void TestMaiaInterop::initTestCase()
 {
     QCoreApplication::setApplicationName(QStringLiteral("grovane-dotline"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.1.4"));
-    new OmbrixNetworkAccessManagerV1(QCoreApplication::instance());
+    OmbrixNetworkAccessManagerV1::setShared(new OmbrixNetworkAccessManagerV1(QCoreApplication::instance()));
     peer = new PythonPeer;
     QVERIFY2(peer->port != 0, peer->process.readAllStandardError().constData());
 }
@@ -119,8 +119,7 @@ QVariant TestMaiaInterop::callPython(const QString &method, const QVariantList &
     Receiver receiver;
     client.call(method, args, &receiver, SLOT(rpcAnswer(QVariant&,QNetworkReply*)), &receiver,
                 SLOT(rpcFault(int,QString)));
-    for (int waited = 0; receiver.count() == 0 && waited < 150; ++waited)
-        QTest::qWait(100);
+    QTest::qWaitFor([&receiver] { return receiver.count() > 0; }, 15000);
     if (faultCode)
         *faultCode = receiver.codes.value(0);
     if (faultText)

@@ -3,6 +3,8 @@
 #include "maiaobject.h"
 #include "maiaxmlreader.h"
 
+#include "logcapture.h"
+
 #include <QDateTime>
 #include <QDomDocument>
 #include <QPointer>
@@ -158,8 +160,9 @@ void TestMaiaObject::listsAndStringLists()
 
     // Without a QVariantList, the list is not an XML-RPC array at all.
     QString error;
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("Failed to marshal unknown variant type")));
+    LogCapture log(OmbrixLoggingV1::LevelDebug);
     QVERIFY(object.prepareCall(QStringLiteral("m"), {QStringList{QStringLiteral("a")}}, &error).isEmpty());
+    QVERIFY(log.contains(QStringLiteral("Failed to marshal unknown variant type")));
     QVERIFY2(error.contains(QLatin1String("QStringList")), qPrintable(error));
 }
 
@@ -184,8 +187,9 @@ void TestMaiaObject::unconvertibleArgumentFailsTheCall()
     QFETCH(QString, mentioned);
     MaiaObject object;
     QString error;
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("Failed to marshal unknown variant type")));
+    LogCapture log(OmbrixLoggingV1::LevelDebug);
     QVERIFY(object.prepareCall(QStringLiteral("m"), args, &error).isEmpty());
+    QVERIFY(log.contains(QStringLiteral("Failed to marshal unknown variant type")));
     QVERIFY2(error.contains(mentioned), qPrintable(error));
 }
 
@@ -658,14 +662,6 @@ void TestMaiaObject::receiverMayDeleteTheParent()
     QVERIFY(object.isNull());
 }
 
-namespace {
-QStringList loggedLines;
-void recordLine(QtMsgType, const QMessageLogContext &, const QString &message)
-{
-    loggedLines.append(message);
-}
-} // namespace
-
 void TestMaiaObject::unknownTypeLogsOnce_data()
 {
     QTest::addColumn<QString>("answer");
@@ -679,10 +675,9 @@ void TestMaiaObject::unknownTypeLogsOnce_data()
 void TestMaiaObject::unknownTypeLogsOnce()
 {
     QFETCH(QString, answer);
-    loggedLines.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(recordLine);
+    LogCapture log(OmbrixLoggingV1::LevelDebug);
     const Outcome outcome = parse(answer);
-    qInstallMessageHandler(previous);
+    const QStringList loggedLines = log.lines();
     QVERIFY(!outcome.isFault);
     QCOMPARE(outcome.value, QVariant(QVariantList{QVariant()}));
     QCOMPARE(loggedLines.filter(QStringLiteral("Cannot demarshal unknown type")).size(), 1);

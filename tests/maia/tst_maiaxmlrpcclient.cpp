@@ -5,6 +5,8 @@
 #include "ombrixnetworkaccessmanagerv1.h"
 #include "pythonpeer.h"
 
+#include "logcapture.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QNetworkProxy>
@@ -174,6 +176,7 @@ void TestMaiaXmlRpcClient::initTestCase()
     QCoreApplication::setApplicationName(QStringLiteral("grovane-dotline"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.1.4"));
     manager = new OmbrixNetworkAccessManagerV1(qApp);
+    OmbrixNetworkAccessManagerV1::setShared(manager);
 }
 
 void TestMaiaXmlRpcClient::cleanup()
@@ -364,16 +367,18 @@ void TestMaiaXmlRpcClient::unconvertibleArgumentIsNotSent()
     CannedServer peer(CannedServer::http(response("<value><int>5</int></value>")));
     MaiaXmlRpcClient client(peer.url());
     Receiver receiver;
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("Failed to marshal unknown variant type")));
+    LogCapture log(OmbrixLoggingV1::LevelDebug);
     QNetworkReply *reply = client.call(QStringLiteral("m"), {1, QVariant(qint64(7)), QStringLiteral("x")}, &receiver,
                                        SLOT(rpcAnswer(QVariant&,QNetworkReply*)), &receiver,
                                        SLOT(rpcFault(int,QString)));
+    QVERIFY(log.contains(QStringLiteral("Failed to marshal unknown variant type")));
     QVERIFY(!reply);
     QCOMPARE(receiver.count(), 0);  // never from inside call()
     QTRY_COMPARE_WITH_TIMEOUT(receiver.count(), 1, 15000);
     QCOMPARE(receiver.codes.value(0), -32602);
     QVERIFY2(receiver.texts.value(0).contains(QLatin1String("argument 2")), qPrintable(receiver.texts.value(0)));
-    QTest::qWait(50);
+    // Nothing is sent later either.
+    QTest::qWait(250);
     QVERIFY(peer.requests.isEmpty());
 }
 
@@ -400,7 +405,8 @@ void TestMaiaXmlRpcClient::clientsOnlyHandleTheirOwnReplies()
 
     QTRY_VERIFY_WITH_TIMEOUT(firstReceiver.count() == 5 && secondReceiver.count() == 5 && ownFinished.count() == 1,
                              20000);
-    QTest::qWait(50);
+    // And no answer arrives twice or at the wrong client afterwards.
+    QTest::qWait(250);
     QCOMPARE(firstReceiver.count(), 5);
     QCOMPARE(secondReceiver.count(), 5);
     for (const QVariant &value : qAsConst(firstReceiver.values))

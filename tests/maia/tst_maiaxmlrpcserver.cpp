@@ -4,6 +4,8 @@
 #include "qhttprequestheader.h"
 #include "qhttpresponseheader.h"
 
+#include "logcapture.h"
+
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpSocket>
@@ -36,17 +38,6 @@ public:
 };
 
 namespace {
-
-// Debug lines of the server, so that a test can wait until a request was read.
-QStringList logged;
-QtMessageHandler previousHandler = nullptr;
-
-void recordMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    logged.append(message);
-    if (previousHandler)
-        previousHandler(type, context, message);
-}
 
 QByteArray callBody(const QString &method, const QVariantList &args)
 {
@@ -283,12 +274,11 @@ void TestMaiaXmlRpcServer::refusedRequestsGetNoAnswer()
     QFETCH(QString, reason);
     // The refused header stays, so whatever comes next on the connection is
     // taken as its body: the first and only answer proves the refusal was silent.
-    logged.clear();
-    previousHandler = qInstallMessageHandler(recordMessage);
+    // The server's debug lines tell when the request was read.
+    LogCapture log(OmbrixLoggingV1::LevelDebug);
     RawPeer peer(server->listeningPort());
     peer.send(request);
-    QTRY_VERIFY_WITH_TIMEOUT(logged.contains(reason), 10000);
-    qInstallMessageHandler(previousHandler);
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(reason), 10000);
     peer.send(post(callBody(QStringLiteral("add"), {1, 2})));
     QVERIFY(peer.waitClosed());
     QCOMPARE(peer.received.count("HTTP/1.1"), 1);
@@ -354,12 +344,10 @@ void TestMaiaXmlRpcServer::oversizedRequestsAreTurnedAway()
 
 void TestMaiaXmlRpcServer::refusedHeaderKeepsTheBodyLimit()
 {
-    logged.clear();
-    previousHandler = qInstallMessageHandler(recordMessage);
+    LogCapture log(OmbrixLoggingV1::LevelDebug);
     RawPeer peer(server->listeningPort());
     peer.send("PUT / HTTP/1.1\r\nHost: x\r\nContent-Length: 999999999\r\n\r\n");
-    QTRY_VERIFY_WITH_TIMEOUT(logged.contains(QLatin1String("Invalid Header")), 10000);
-    qInstallMessageHandler(previousHandler);
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("Invalid Header")), 10000);
     // What follows would be awaited as a body of that length.
     peer.send(QByteArray(4096, 'a'));
     QVERIFY(peer.waitClosed());
@@ -382,11 +370,11 @@ void TestMaiaXmlRpcServer::allowList()
     QFETCH(bool, served);
     MaiaXmlRpcServer guarded(QHostAddress::LocalHost, 0, &allowed);
     guarded.registerMethod(QStringLiteral("add"), this->served, "add");
-    if (!served)
-        QTest::ignoreMessage(QtWarningMsg, "Rejected connection attempt from \"127.0.0.1\"");
+    LogCapture log(OmbrixLoggingV1::LevelWarn);
     RawPeer peer(guarded.listeningPort());
     peer.send(post(callBody(QStringLiteral("add"), {1, 2})));
     QVERIFY(peer.waitClosed());
+    QCOMPARE(log.contains(QStringLiteral("Rejected connection attempt from \"127.0.0.1\"")), !served);
     if (served) {
         QCOMPARE(decode(peer.body()).value, QVariant(3));
     } else {

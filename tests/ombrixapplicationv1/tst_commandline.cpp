@@ -125,7 +125,8 @@ private slots:
         QCOMPARE(p.exitCode(), exitCode);
         const QString all = QString::fromLocal8Bit(p.readAllStandardOutput() + p.readAllStandardError());
         QVERIFY2(all.contains(output), qPrintable(all));
-        // None of these reached the sign-on.
+        // None of these reached the sign-on, not even a little after the end.
+        QTest::qWait(200);
         QCOMPARE(signOnRequests(), 0);
     }
 

@@ -29,6 +29,14 @@ private slots:
         QVERIFY(app()->multimediaSettings());
         QCOMPARE(app()->multimediaSettings()->objectName(), QStringLiteral("ombrixapplicationmultimediasettingsv1"));
         QCOMPARE(*app()->displayRatio(), 1.0f);
+        QCOMPARE(OmbrixApplicationV1::obxApp(), app());
+    }
+
+    // The modules below the application are handed its services, never look it up.
+    void servicesHandedDown()
+    {
+        QCOMPARE(OmbrixNetworkAccessManagerV1::shared(), app()->networkAccessManager());
+        QCOMPARE(OmbrixMultiMediaSettingsV1::obxMultiMediaSettingsShared(), app()->multimediaSettings());
     }
 
     // The test runs with LC_ALL=en_US from the build folder: "./lang" holds the .qm files.

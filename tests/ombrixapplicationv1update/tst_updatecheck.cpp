@@ -192,7 +192,8 @@ bool updatePending(OmbrixApplicationV1 *app)
 }
 
 // A child process: builds its own application object, reports on stdout, exits
-// once no update request is pending any more.
+// once no update request is pending any more. "SENT" / "NOT SENT" tells whether it
+// sent the update request; "GAVE UP" that it stopped before its requests ended.
 int runChild(int argc, char **argv, const QByteArray &mode)
 {
     FakeFacts &facts = fakeFacts();
@@ -202,6 +203,7 @@ int runChild(int argc, char **argv, const QByteArray &mode)
     OmbrixApplicationV1 app(argc, argv, qEnvironmentVariable("OBX_UPDATE_APPNAME"), "1.1.4", "nubrant.example",
                             "Nubrant", "2.0");
     QTextStream out(stdout);
+    out << (updatePending(&app) ? "SENT" : "NOT SENT") << "\n";
     for (const QUrl &url : facts.browserOpened)
         out << "BROWSER " << url.toString() << "\n";
     QObject::connect(&app, &OmbrixApplicationV1::signalApplicationMessageStart, [&] {
@@ -233,7 +235,10 @@ int runChild(int argc, char **argv, const QByteArray &mode)
         });
     }
     finishWhenIdle();
-    QTimer::singleShot(30000, &app, &QCoreApplication::quit);
+    QTimer::singleShot(45000, &app, [&] {
+        out << "GAVE UP\n";
+        app.quit();
+    });
     app.exec();
     out << "DONE\n";
     return 0;
@@ -280,7 +285,7 @@ QString TestUpdateCheck::runChildProcess(const QByteArray &mode, const QString &
 
 void TestUpdateCheck::firstProcessSendsTheRequestAndShowsTheAnswer()
 {
-    auto *app = qobject_cast<OmbrixApplicationV1 *>(qApp);
+    auto *app = OmbrixApplicationV1::obxApp();
     QSignalSpy started(app, &OmbrixApplicationV1::signalApplicationMessageStart);
     QSignalSpy ended(app, &OmbrixApplicationV1::signalApplicationMessageEnd);
     QTRY_VERIFY_WITH_TIMEOUT(updateBox(), 20000);
@@ -319,6 +324,7 @@ void TestUpdateCheck::secondProcessSendsNothing()
     const QString out = runChildProcess("second", QCoreApplication::applicationName(),
                                         QString("http://127.0.0.1:%1/main").arg(g_server->port));
     QVERIFY2(out.contains("DONE"), qPrintable(out));
+    QVERIFY2(out.startsWith("NOT SENT\n"), qPrintable(out));
     QCOMPARE(g_server->paths.size(), before);
     QVERIFY(!out.contains("BOX"));
 }
@@ -343,9 +349,10 @@ void TestUpdateCheck::redirectFollowedOnce()
     static int run = 0;
     const QString name = QString("obxupdredir%1-%2").arg(QCoreApplication::applicationPid()).arg(++run);
     const QString out = runChildProcess("redirect", name, QString("http://127.0.0.1:%1%2").arg(g_server->port).arg(prefix));
-    QVERIFY2(out.contains("DONE"), qPrintable(out));
-    QCOMPARE(g_server->count(prefix + "/application/" + name + "/"), 1);
-    QCOMPARE(g_server->paths.count(followedTo), followed);
+    QVERIFY2(out.contains("DONE") && !out.contains("GAVE UP"), qPrintable(out));
+    // The server records a request in its own event handler: wait for it, not for the child.
+    QTRY_COMPARE_WITH_TIMEOUT(g_server->count(prefix + "/application/" + name + "/"), 1, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(g_server->paths.count(followedTo), followed, 20000);
     QCOMPARE(g_server->count("/final/never"), 0);
     if (box.isEmpty())
         QVERIFY2(!out.contains("BOX"), qPrintable(out));
@@ -357,9 +364,9 @@ void TestUpdateCheck::otherRepliesAreLeftAlone()
 {
     const QString name = QString("obxupdother%1").arg(QCoreApplication::applicationPid());
     const QString out = runChildProcess("other", name, QString("http://127.0.0.1:%1/hold").arg(g_server->port));
-    QVERIFY2(out.contains("DONE"), qPrintable(out));
-    QCOMPARE(g_server->count("/hold/application/" + name + "/"), 1);
-    QCOMPARE(g_server->paths.count("/release"), 1);
+    QVERIFY2(out.contains("DONE") && !out.contains("GAVE UP"), qPrintable(out));
+    QTRY_COMPARE_WITH_TIMEOUT(g_server->count("/hold/application/" + name + "/"), 1, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(g_server->paths.count("/release"), 1, 20000);
     // The unrelated reply neither took the update's place nor was deleted by it.
     QVERIFY2(out.contains("BOX Retenu"), qPrintable(out));
     QVERIFY2(out.contains("OTHER KEPT"), qPrintable(out));
@@ -392,8 +399,10 @@ void TestUpdateCheck::answersThatShowNothing()
     const QString name = QString("obxupdnone%1-%2").arg(QCoreApplication::applicationPid()).arg(++run);
     const QString out = runChildProcess("answer", name, QString("http://127.0.0.1:%1%2").arg(port).arg(prefix));
     // The child ends once its request has finished: the failure was handled, not left hanging.
-    QVERIFY2(out.contains("DONE"), qPrintable(out));
-    QCOMPARE(g_server->count(prefix + "/application/" + name + "/"), reachable ? 1 : 0);
+    QVERIFY2(out.startsWith("SENT\n"), qPrintable(out));
+    QVERIFY2(out.contains("DONE") && !out.contains("GAVE UP"), qPrintable(out));
+    // The server records a request in its own event handler: wait for it, not for the child.
+    QTRY_COMPARE_WITH_TIMEOUT(g_server->count(prefix + "/application/" + name + "/"), reachable ? 1 : 0, 20000);
     QVERIFY2(!out.contains("BOX"), qPrintable(out));
 }
 
@@ -412,8 +421,9 @@ void TestUpdateCheck::outdatedExecutableOpensTheBrowser()
                                : QCoreApplication::applicationName();
     const int before = g_server->paths.size();
     const QString out = runChildProcess("old", name, QString("http://127.0.0.1:%1/main").arg(g_server->port));
-    QVERIFY2(out.contains("DONE"), qPrintable(out));
-    QCOMPARE(g_server->paths.size(), before + (first ? 1 : 0));
+    QVERIFY2(out.contains("DONE") && !out.contains("GAVE UP"), qPrintable(out));
+    QVERIFY2(out.startsWith(first ? "SENT\n" : "NOT SENT\n"), qPrintable(out));
+    QTRY_COMPARE_WITH_TIMEOUT(g_server->paths.size(), before + (first ? 1 : 0), 20000);
     if (first) {
         // The browser is sent to the very address of the request.
         const QString browser = QString("BROWSER http://127.0.0.1:%1").arg(g_server->port) + g_server->paths.last();

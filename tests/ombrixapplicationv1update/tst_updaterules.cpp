@@ -200,5 +200,5 @@ void TestUpdateRules::redirectTargets()
     QCOMPARE(Facts::isFollowableRedirect(QUrl(url)), follow);
 }
 
-QTEST_GUILESS_MAIN(TestUpdateRules)
+QTEST_APPLESS_MAIN(TestUpdateRules)
 #include "tst_updaterules.moc"

@@ -1,3 +1,4 @@
+#include "logcapture.h"
 #include "testexercise.h"
 
 #include <ombrixexercicecommonv1.h>
@@ -13,10 +14,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#ifdef OBX_EXO_HAVE_MAIA
 #include <maiaxmlrpcserver.h>
 #include <ombrixnetworkaccessmanagerv1.h>
-#endif
 
 Q_DECLARE_METATYPE(QList<OmbrixExerciceLogsV1::InterfaceFacts>)
 
@@ -101,10 +100,8 @@ void TstAnswerLog::initTestCase()
     QCoreApplication::setApplicationName(QStringLiteral("tst-answerlog"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.1.4"));
     QSettings().remove(QStringLiteral("exerciceLogs"));
-#ifdef OBX_EXO_HAVE_MAIA
-    // The client sends through the network access manager that is a child of the application.
-    new OmbrixNetworkAccessManagerV1(QCoreApplication::instance());
-#endif
+    // The client sends through the shared network access manager.
+    OmbrixNetworkAccessManagerV1::setShared(new OmbrixNetworkAccessManagerV1(QCoreApplication::instance()));
 }
 
 void TstAnswerLog::newDataIsEmpty()
@@ -329,9 +326,11 @@ void TstAnswerLog::endpointIsASetting()
     QCOMPARE(OmbrixExerciceLogsV1::obxEndpoint().path(), QStringLiteral("/index.php"));
     if (!setting.isEmpty())
         QSettings().setValue(QStringLiteral("exerciceLogs/url"), setting);
-    if (used != setting && !setting.isEmpty() && QUrl(setting).isValid() && !QUrl(setting).host().isEmpty())
-        QTest::ignoreMessage(QtWarningMsg, "OmbrixExerciceLogsV1: the log service must be reached over HTTPS; the setting is ignored");
+    const bool refused = used != setting && !setting.isEmpty() && QUrl(setting).isValid() && !QUrl(setting).host().isEmpty();
+    LogCapture log(OmbrixLoggingV1::LevelWarn);
     QCOMPARE(OmbrixExerciceLogsV1::obxEndpoint().toString(), used);
+    QCOMPARE(log.contains(QStringLiteral("OmbrixExerciceLogsV1: the log service must be reached over HTTPS; the setting is ignored")),
+             refused);
 }
 
 void TstAnswerLog::pushOnlyWhenSignedOn_data()
@@ -345,9 +344,6 @@ void TstAnswerLog::pushOnlyWhenSignedOn_data()
 
 void TstAnswerLog::pushOnlyWhenSignedOn()
 {
-#ifndef OBX_EXO_HAVE_MAIA
-    QSKIP("no XML-RPC client in this build");
-#else
     QFETCH(int, status);
     QFETCH(bool, sent);
     auto cleanup = qScopeGuard([&] {
@@ -394,14 +390,10 @@ void TstAnswerLog::pushOnlyWhenSignedOn()
     QCOMPARE(got.value("application_hostname").toString(), QHostInfo::localHostName());
     QVERIFY(got.contains("application_ip_locale"));
     QVERIFY(!got.value("application_ip_locale").toString().startsWith("127."));
-#endif
 }
 
 void TstAnswerLog::pushLeavesEvenWhenTheExerciseGoesAtOnce()
 {
-#ifndef OBX_EXO_HAVE_MAIA
-    QSKIP("no XML-RPC client in this build");
-#else
     auto cleanup = qScopeGuard([&] {
         OmbrixExerciceServicesV1::setFallbackSignOnStatus(-1);
         QSettings().remove(QStringLiteral("exerciceLogs"));
@@ -423,14 +415,10 @@ void TstAnswerLog::pushLeavesEvenWhenTheExerciseGoesAtOnce()
     QCOMPARE(service.pushes.first().value("exercice_nb_questions_log").toInt(), 0);
     QCOMPARE(service.pushes.first().value("module_name").toString(), QStringLiteral("Vide"));
     QTRY_VERIFY_WITH_TIMEOUT(sender.isNull(), 20000);   // and the sender does not linger once answered
-#endif
 }
 
 void TstAnswerLog::exerciseRunsToItsEndAndItsLogReachesTheService()
 {
-#ifndef OBX_EXO_HAVE_MAIA
-    QSKIP("no XML-RPC client in this build");
-#else
     auto cleanup = qScopeGuard([&] {
         OmbrixExerciceServicesV1::setFallbackSignOnStatus(-1);
         *OmbrixExerciceServicesV1::displayRatio() = 1.0f;
@@ -502,7 +490,6 @@ void TstAnswerLog::exerciseRunsToItsEndAndItsLogReachesTheService()
     QCOMPARE(got.value("1_question_evaluation").toString(), QStringLiteral("5"));    // given up: evalZ
     QCOMPARE(got.value("1_question_expected").toString(), QString());
     QCOMPARE(got.value("application_name").toString(), QStringLiteral("tst-answerlog"));
-#endif
 }
 
 QTEST_MAIN(TstAnswerLog)

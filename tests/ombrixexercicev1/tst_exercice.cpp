@@ -14,9 +14,7 @@
 #include <QStyleOptionGraphicsItem>
 #include <QtTest>
 
-#ifdef OBX_EXO_HAVE_MESSAGEBOX
 #include <ombrixmessageboxv1.h>
-#endif
 
 class TstExercice : public QObject
 {
@@ -91,9 +89,6 @@ QT_WARNING_POP
 
 void TstExercice::missingExerciseTypeBox()
 {
-#ifndef OBX_EXO_HAVE_MESSAGEBOX
-    QSKIP("no framework message box in this build");
-#else
     QWidget page;
     page.resize(800, 600);
     TestExercise ex(&page);
@@ -108,7 +103,6 @@ void TstExercice::missingExerciseTypeBox()
     QCOMPARE(text->text(), QStringLiteral("Ce module ne contient aucun exercice de type <i>Sauts</i>"));
     box->close();          // deleted on close
     QTRY_VERIFY(box.isNull());
-#endif
 }
 
 void TstExercice::evaluationFromErrors_data()

@@ -13,9 +13,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#ifdef OBX_EXO_HAVE_MESSAGEBOX
 #include <ombrixmessageboxv1.h>
-#endif
 
 class TstStateMachine : public QObject
 {
@@ -133,7 +131,6 @@ void TstStateMachine::wholeSequenceByEventsAndClicks()
             for (QLabel *l : w->findChildren<QLabel *>())
                 found = found || l->text().contains(QStringLiteral("Compte de 2 en 2"));
             if (found) {
-#ifdef OBX_EXO_HAVE_MESSAGEBOX
                 // The framework's box, winking, without a parent, so modal for the application.
                 auto *box = qobject_cast<OmbrixMessageBoxV1 *>(w);
                 QVERIFY(box);
@@ -141,7 +138,6 @@ void TstStateMachine::wholeSequenceByEventsAndClicks()
                 QVERIFY(box->getWink());
                 QVERIFY(!box->parentWidget());
                 QCOMPARE(box->windowModality(), Qt::ApplicationModal);
-#endif
                 w->close();    // deleted on close
                 break;
             }

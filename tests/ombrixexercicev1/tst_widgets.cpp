@@ -3,7 +3,6 @@
 #include <ombrixexercicewidgetmessagev1.h>
 #include <ombrixexercicewidgettelecommandev1.h>
 
-#ifdef OBX_EXO_HAVE_MULTIMEDIA
 #include <ombrixcontrolaudiov1.h>
 #include <ombrixflatboutonv1.h>
 #include <ombrixmultimediav1.h>
@@ -35,7 +34,6 @@ private:
     QBoxLayout *m_layout;
 };
 }
-#endif
 
 #include <QGraphicsPixmapItem>
 #include <QGraphicsProxyWidget>
@@ -504,9 +502,6 @@ void TstWidgets::messageConsigneVisibility()
 
 void TstWidgets::messageMediaShowsControlBar()
 {
-#ifndef OBX_EXO_HAVE_MULTIMEDIA
-    QSKIP("no media player in this build");
-#else
     QTemporaryDir unit;
     QFile sound(unit.filePath("consigne.ogg"));
     QVERIFY(sound.open(QIODevice::WriteOnly));
@@ -529,14 +524,10 @@ void TstWidgets::messageMediaShowsControlBar()
     panel.hide();
     panel.setObxMedia(OmbrixMediaMedias(QString(), sound.fileName(), QString()));
     QVERIFY(!panel.isVisible());
-#endif
 }
 
 void TstWidgets::messageControlBarPlaysTheInstructionSound()
 {
-#ifndef OBX_EXO_HAVE_MULTIMEDIA
-    QSKIP("no media player in this build");
-#else
     // The panel shows only the hidden player's control bar: that bar must drive the player.
     QPointer<SoundViewerStandIn> viewer;
     OmbrixMultiMediaV1::obxMultiMediaSetViewerFactory([&](OmbrixMultiMediaV1::enumMediaViewerType type) {
@@ -589,7 +580,6 @@ void TstWidgets::messageControlBarPlaysTheInstructionSound()
     QTRY_COMPARE(viewer->played.count(), 2);
     delete panel;
     QVERIFY(viewer.isNull());
-#endif
 }
 
 namespace {

@@ -45,6 +45,7 @@ private slots:
     void secondOpenStartsFresh();
     void deeplyNestedMetadata();
     void unwritableEntryFails();
+    void fullDiskNamesTheCause();
 
 private:
     QString fixture(const QString &name) const { return m_fixtures + QLatin1Char('/') + name; }
@@ -421,6 +422,9 @@ void TestUnitOpen::craftedArchives_data()
     QTest::newRow("duplicate names") << QStringLiteral("duplicate.zip") << false;
     QTest::newRow("truncated") << QStringLiteral("truncated.zip") << false;
     QTest::newRow("bad crc") << QStringLiteral("badcrc.zip") << false;
+    QTest::newRow("NUL in a name") << QStringLiteral("nul-name.zip") << false;
+    QTest::newRow("control character in a name") << QStringLiteral("control-name.zip") << false;
+    QTest::newRow("line break in a name") << QStringLiteral("newline-name.zip") << false;
 }
 
 void TestUnitOpen::craftedArchives()
@@ -470,6 +474,10 @@ void TestUnitOpen::caps_data()
     QTest::newRow("zip bomb over the size cap") << QStringLiteral("bomb.zip") << qint64(5 * 1024 * 1024) << d.maxEntries << qint64(0);
     QTest::newRow("zip bomb over the ratio cap") << QStringLiteral("bomb.zip") << d.maxTotalSize << d.maxEntries << qint64(100);
     QTest::newRow("too many entries") << QStringLiteral("many.zip") << d.maxTotalSize << 10 << qint64(0);
+    // Only the bytes really read count: declared sizes lie, small entries add up.
+    QTest::newRow("declared compressed size lies") << QStringLiteral("lying-size.zip") << d.maxTotalSize << d.maxEntries << qint64(100);
+    QTest::newRow("one entry over the ratio cap in a big package") << QStringLiteral("bomb-padded.zip") << d.maxTotalSize << d.maxEntries << qint64(100);
+    QTest::newRow("many entries under the ratio floor") << QStringLiteral("many-small-bombs.zip") << d.maxTotalSize << d.maxEntries << qint64(100);
 }
 
 void TestUnitOpen::caps()
@@ -485,7 +493,7 @@ void TestUnitOpen::caps()
     OmbrixFileV1::obxFileSetUnpackLimits(loose);
     {
         OmbrixFileV1 unit;
-        QVERIFY(unit.obxFileOpen(fixture(file)));
+        QVERIFY2(unit.obxFileOpen(fixture(file)), qPrintable(unit.obxFileLastError()));
     }
 
     OmbrixFileV1::UnpackLimits limits;
@@ -509,16 +517,30 @@ void TestUnitOpen::secondOpenStartsFresh()
     const QString first = unit.obxFileGetUnitDirectory()->absolutePath();
     const QSharedPointer<OmbrixLOMV1> firstRecord = unit.obxFileGetLOM();
 
-    QVERIFY(unit.obxFileOpen(fixture(QStringLiteral("good.zip"))));
+    // A unit with its own metadata gets a record of its own.
+    QVERIFY(unit.obxFileOpen(fixture(QStringLiteral("independent.obx"))));
     QVERIFY(!QFileInfo::exists(first));
     QVERIFY(unit.obxFileGetLOM() != firstRecord);
-    QCOMPARE(unit.obxFileGetLOM()->obxLOMgetGeneralTitle(QStringLiteral("fre")), QString());
-    QCOMPARE(unit.obxFileGetTitle(), QString());
-    QCOMPARE(unit.obxFileGetCreator(), QString());
-    QCOMPARE(unit.obxFileGetURI(), QString());
-    QCOMPARE(unit.obxFileGetVersion(), QStringLiteral("1.0"));
+    QCOMPARE(unit.obxFileGetTitle(), QStringLiteral("Le chat"));
+    QCOMPARE(unit.obxFileGetVersion(), QStringLiteral("2.0"));
     // A holder of the first record keeps it intact.
     QCOMPARE(firstRecord->obxLOMgetGeneralTitle(QStringLiteral("fre")), QStringLiteral("Le chat"));
+    const QString second = unit.obxFileGetUnitDirectory()->absolutePath();
+    const QSharedPointer<OmbrixLOMV1> secondRecord = unit.obxFileGetLOM();
+
+    // Without "lom.xml" the record and its texts stay; files and version start afresh.
+    QVERIFY(unit.obxFileOpen(fixture(QStringLiteral("good.zip"))));
+    QVERIFY(!QFileInfo::exists(second));
+    QCOMPARE(unit.obxFileGetLOM(), secondRecord);
+    QCOMPARE(unit.obxFileGetLOM()->obxLOMgetGeneralTitle(QStringLiteral("fre")), QStringLiteral("Le chat"));
+    QCOMPARE(unit.obxFileGetTitle(), QStringLiteral("Le chat"));
+    QCOMPARE(unit.obxFileGetLanguage(), QStringLiteral("fre"));
+    QCOMPARE(unit.obxFileGetCreator(), QStringLiteral("Marie Curie"));
+    QCOMPARE(unit.obxFileGetKeywords(), QStringLiteral("chat,points"));
+    QCOMPARE(unit.obxFileGetURI(), QStringLiteral("https://mediatheque.example.org/r/42"));
+    QCOMPARE(unit.obxFileGetVersion(), QStringLiteral("1.0"));
+    const QString dir = unit.obxFileGetUnitDirectory()->absolutePath();
+    QCOMPARE(unit.obxFileGetFileList(true).first(), dir + QStringLiteral("/a.txt"));
 }
 
 void TestUnitOpen::deeplyNestedMetadata()
@@ -552,6 +574,19 @@ void TestUnitOpen::unwritableEntryFails()
     const QStringList before = tempFolders();
     QVERIFY(!unit.obxFileOpen(path));
     QVERIFY(unit.obxFileLastError().contains(QStringLiteral("a/b")));
+    QCOMPARE(tempFolders(), before);
+}
+
+void TestUnitOpen::fullDiskNamesTheCause()
+{
+    OmbrixFileV1 unit;
+    const QStringList before = tempFolders();
+    // "a.txt" holds 6000 bytes: its write fails past the limit, like on a full disk.
+    const bool opened = withFileSizeLimit(4096, [&] { return unit.obxFileOpen(fixture(QStringLiteral("good.zip"))); });
+    QVERIFY(!opened);
+    const QString error = unit.obxFileLastError();
+    QVERIFY2(error.contains(QStringLiteral("a.txt")) && error.contains(QStringLiteral("taille")), qPrintable(error));
+    QVERIFY2(!error.contains(QStringLiteral("Unknown error")), qPrintable(error));
     QCOMPARE(tempFolders(), before);
 }
 

@@ -59,6 +59,11 @@ private slots:
     void unwritableFolder();
     void failedWriteKeepsPreviousUnit_data();
     void failedWriteKeepsPreviousUnit();
+    void failedLastBytesKeepPreviousUnit_data();
+    void failedLastBytesKeepPreviousUnit();
+    void linksLeftOut();
+    void entryCapSharedWithOpening_data();
+    void entryCapSharedWithOpening();
     void setFileList();
     void nonAsciiNames();
 
@@ -280,6 +285,8 @@ void TestUnitPack::thumbnail_data()
     // 50 x 80 scales to 77 x 124.
     QTest::newRow("tall picture") << "data/b.png" << QRect(25, 2, 77, 124);
     QTest::newRow("settings first") << "conf/module.conf" << QRect();
+    // A small file declaring a picture beyond the exercises' bound is not decoded.
+    QTest::newRow("picture over the pixel bound") << "data/huge.svg" << QRect();
 }
 
 void TestUnitPack::thumbnail()
@@ -292,6 +299,10 @@ void TestUnitPack::thumbnail()
     QStringList order{QStringLiteral("data/a.png"), QStringLiteral("data/b.png"), QStringLiteral("conf/module.conf")};
     order.removeAll(first);
     order.prepend(first);
+    if (first == QLatin1String("data/huge.svg"))
+        QVERIFY(writeFile(folder + QLatin1Char('/') + first,
+                          "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10001\" height=\"10000\">"
+                          "<rect width=\"10001\" height=\"10000\" fill=\"red\"/></svg>"));
     const QString destination = m_root.path() + QStringLiteral("/thumb.obx");
     QVERIFY(unit.obxFileExport(destination, makeUnit(folder, order), folder, QStringLiteral("obx"), true));
 
@@ -464,12 +475,14 @@ void TestUnitPack::failedSaveKeepsPreviousUnit()
         files << folder + QStringLiteral("/data/../../beside.txt");
     } else if (problem == QLatin1String("missing")) {
         files << folder + QStringLiteral("/data/gone.png");
-    } else {
-        // Opens like a file but fails on the first read, after the archive was begun.
-        QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), folder + QStringLiteral("/data/zz-broken.png")));
-        files << folder + QStringLiteral("/data/zz-broken.png");
     }
-    QVERIFY(!unit.obxFileExport(destination, files, folder, QStringLiteral("obx"), true));
+    QString base = folder;
+    if (problem == QLatin1String("unreadable")) {
+        // Opens like a file but fails on the first read, after the archive was begun.
+        base = QStringLiteral("/proc/self");
+        files = QStringList{QStringLiteral("/proc/self/mem")};
+    }
+    QVERIFY(!unit.obxFileExport(destination, files, base, QStringLiteral("obx"), true));
     QVERIFY(!unit.obxFileLastError().isEmpty());
     QCOMPARE(readFile(destination), previous);
     QCOMPARE(QDir(QFileInfo(destination).absolutePath()).entryList(QDir::Files | QDir::Hidden),
@@ -541,26 +554,119 @@ void TestUnitPack::failedWriteKeepsPreviousUnit()
     QVERIFY(!previous.isEmpty());
     const QStringList placeBefore = tree(place);
 
-    bool saved = false;
-    if (problem == QLatin1String("full")) {
-        struct rlimit saved_limit;
-        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved_limit), 0);
-        struct rlimit small = saved_limit;
-        small.rlim_cur = 256 * 1024;
-        auto *previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
-        saved = unit.obxFileExport(destination, files, folder, QStringLiteral("obx"), true);
-        ::setrlimit(RLIMIT_FSIZE, &saved_limit);
-        std::signal(SIGXFSZ, previousHandler);
-    } else {
-        saved = unit.obxFileExport(destination, files, folder, QStringLiteral("obx"), true);
-    }
+    auto save = [&] { return unit.obxFileExport(destination, files, folder, QStringLiteral("obx"), true); };
+    const bool saved = problem == QLatin1String("full") ? withFileSizeLimit(256 * 1024, save) : save();
     QVERIFY(!saved);
     QVERIFY(!unit.obxFileLastError().isEmpty());
     QCOMPARE(readFile(previousPath), previous);
     // No half-written archive stays beside the target.
     QCOMPARE(tree(place), placeBefore);
     QTRY_VERIFY(!failureBoxes().isEmpty());
+}
+
+void TestUnitPack::failedLastBytesKeepPreviousUnit_data()
+{
+    QTest::addColumn<int>("missing");
+    // Bytes short of the whole archive: inside the central directory, in its end record.
+    QTest::newRow("430 bytes short") << 430;
+    QTest::newRow("22 bytes short") << 22;
+    QTest::newRow("1 byte short") << 1;
+}
+
+void TestUnitPack::failedLastBytesKeepPreviousUnit()
+{
+    QFETCH(int, missing);
+
+    OmbrixFileV1 unit;
+    const QString folder = unit.obxFileGetUnitDirectory()->absolutePath();
+    const QStringList files = makeUnit(folder);
+    const QString place = m_root.path() + QStringLiteral("/last-bytes-%1").arg(missing);
+    QVERIFY(QDir().mkpath(place));
+    const QString destination = place + QStringLiteral("/unit.obx");
+    QVERIFY(unit.obxFileExport(destination, files.mid(0, 1), folder, QStringLiteral("obx"), true));
+    const QByteArray previous = readFile(destination);
+
+    // The same save elsewhere gives the size the new archive will have.
+    const QString probe = m_root.path() + QStringLiteral("/probe-%1.obx").arg(missing);
+    QVERIFY(unit.obxFileExport(probe, files, folder, QStringLiteral("obx"), true));
+    const qint64 size = QFileInfo(probe).size();
+    QVERIFY(size > previous.size());
+    const QStringList placeBefore = tree(place);
+
+    const bool saved = withFileSizeLimit(size - missing, [&] {
+        return unit.obxFileExport(destination, files, folder, QStringLiteral("obx"), true);
+    });
+    QVERIFY(!saved);
+    QVERIFY(unit.obxFileLastError().contains(QStringLiteral("File too large")) || unit.obxFileLastError().contains(QStringLiteral("taille")));
+    QCOMPARE(readFile(destination), previous);
+    QCOMPARE(tree(place), placeBefore);
+    QTRY_VERIFY(!failureBoxes().isEmpty());
+
+    // With room again the same save goes through and opens.
+    closeFailureBoxes();
+    QVERIFY(unit.obxFileExport(destination, files, folder, QStringLiteral("obx"), true));
+    OmbrixFileV1 reopened;
+    QVERIFY(reopened.obxFileOpen(destination));
+}
+
+void TestUnitPack::linksLeftOut()
+{
+    OmbrixFileV1 unit;
+    const QString folder = unit.obxFileGetUnitDirectory()->absolutePath();
+    QStringList files = makeUnit(folder);
+    const QString secrets = m_root.path() + QStringLiteral("/secrets");
+    QVERIFY(writeFile(secrets + QStringLiteral("/passwd"), "root:secret"));
+    // A link to a file, a dangling link, and a folder reached through a link.
+    QVERIFY(QFile::link(secrets + QStringLiteral("/passwd"), folder + QStringLiteral("/data/aa.png")));
+    QVERIFY(QFile::link(secrets + QStringLiteral("/gone"), folder + QStringLiteral("/data/gone.txt")));
+    QVERIFY(QFile::link(secrets, folder + QStringLiteral("/data/linked")));
+    files.prepend(folder + QStringLiteral("/data/aa.png"));
+    files << folder + QStringLiteral("/data/gone.txt") << folder + QStringLiteral("/data/linked")
+          << folder + QStringLiteral("/data/linked/passwd");
+
+    const QString destination = m_root.path() + QStringLiteral("/links.obx");
+    QVERIFY(unit.obxFileExport(destination, files, folder, QStringLiteral("obx"), true));
+    const QList<Entry> entries = readEntries(destination);
+    QCOMPARE(names(entries), kReserved + QStringList({"data/a.png", "Thumbnails/thumbnail.png", "data/b.png",
+                                                      "data/notes.txt", "conf/module.conf"}));
+    for (const Entry &e : entries)
+        QVERIFY2(!e.data.contains("root:secret"), qPrintable(e.name));
+}
+
+void TestUnitPack::entryCapSharedWithOpening_data()
+{
+    QTest::addColumn<int>("maxEntries");
+    QTest::addColumn<bool>("packs");
+    // Eight reserved entries, four files and the thumbnail: thirteen entries.
+    QTest::newRow("at the cap") << 13 << true;
+    QTest::newRow("one over the cap") << 12 << false;
+}
+
+void TestUnitPack::entryCapSharedWithOpening()
+{
+    QFETCH(int, maxEntries);
+    QFETCH(bool, packs);
+
+    OmbrixFileV1 unit;
+    const QString folder = unit.obxFileGetUnitDirectory()->absolutePath();
+    const QStringList files = makeUnit(folder);
+    OmbrixFileV1::UnpackLimits limits;
+    limits.maxEntries = maxEntries;
+    OmbrixFileV1::obxFileSetUnpackLimits(limits);
+    const QString destination = m_root.path() + QStringLiteral("/cap-%1.obx").arg(maxEntries);
+    const bool packed = unit.obxFileExport(destination, files, folder, QStringLiteral("obx"), true);
+    OmbrixFileV1 opened;
+    const bool opens = packed && opened.obxFileOpen(destination);
+    OmbrixFileV1::obxFileSetUnpackLimits(OmbrixFileV1::UnpackLimits());
+
+    QCOMPARE(packed, packs);
+    // What packs also opens under the same cap; what is refused leaves no file.
+    QCOMPARE(opens, packs);
+    QCOMPARE(QFileInfo::exists(destination), packs);
+    if (!packs) {
+        QVERIFY(unit.obxFileLastError().contains(QString::number(maxEntries)));
+        QTRY_COMPARE(failureBoxes().size(), 1);
+    }
 }
 
 void TestUnitPack::setFileList()

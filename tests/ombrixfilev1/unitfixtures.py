@@ -110,6 +110,27 @@ def crafted(out, outside):
     # Metadata nested deep enough to overflow a naive DOM parser.
     plain_zip(out + "/deep-lom.zip", [("lom.xml", b"<lom:lom>" + b"<a>" * 100000 + b"</a>" * 100000 + b"</lom:lom>"),
                                       ("ok.txt", b"fine")])
+    # Python's writer cuts names at a NUL: write a marker and patch it in.
+    plain_zip(out + "/nul-name.zip", [("data/a.txt#hidden.png", b"hidden"), ("ok.txt", b"fine")])
+    data = open(out + "/nul-name.zip", "rb").read()
+    open(out + "/nul-name.zip", "wb").write(data.replace(b"data/a.txt#hidden.png", b"data/a.txt\0hidden.png"))
+    plain_zip(out + "/control-name.zip", [("ok.txt", b"fine"), ("a\x01b.txt", b"odd")])
+    plain_zip(out + "/newline-name.zip", [("ok.txt", b"fine"), ("a\nb.txt", b"odd")])
+    # 8 MiB of zeros whose headers declare 8 MiB compressed (the stream is 8 KB). The
+    # entry after it keeps the last read of the stream inside the file.
+    import random
+    plain_zip(out + "/lying-size.zip", [("zeros.bin", b"\0" * (8 << 20)),
+                                        ("pad.bin", random.Random(1).randbytes(32768))])
+    data = bytearray(open(out + "/lying-size.zip", "rb").read())
+    central = data.index(b"PK\x01\x02")
+    struct.pack_into("<I", data, 18, 8 << 20)
+    struct.pack_into("<I", data, central + 20, 8 << 20)
+    open(out + "/lying-size.zip", "wb").write(bytes(data))
+    # Big enough a package that only the entry's own ratio can refuse it.
+    plain_zip(out + "/bomb-padded.zip", [("zeros.bin", b"\0" * (20 << 20)),
+                                         ("pad.bin", random.Random(2).randbytes(1 << 20))])
+    # Each entry under the per-entry floor; together far beyond the archive's size.
+    plain_zip(out + "/many-small-bombs.zip", [("z%03d.bin" % i, b"\0" * (256 * 1024)) for i in range(100)])
     plain_zip(out + "/many.zip", [("f%03d.txt" % i, b"x") for i in range(50)])
 
 

@@ -18,7 +18,27 @@
 #include <QWidget>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace UnitTest {
+
+// Runs `work` with the process's file size limit at `limit` bytes, as on a disk that
+// fills up: writes past it fail (SIGXFSZ ignored) instead of killing the test.
+template <typename Work>
+auto withFileSizeLimit(qint64 limit, Work work) -> decltype(work())
+{
+    struct rlimit saved;
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    struct rlimit small = saved;
+    small.rlim_cur = rlim_t(limit);
+    auto *previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    auto result = work();
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+    return result;
+}
 
 struct Entry {
     QString name;

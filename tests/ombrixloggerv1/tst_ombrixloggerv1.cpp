@@ -88,6 +88,27 @@ private slots:
         QCOMPARE(evaluations, expectedLines);
     }
 
+    // The macro is one statement: an unbraced if/else around it keeps its meaning, and
+    // this file is built with -Werror=dangling-else.
+    void statementInUnbracedIfElse()
+    {
+        OmbrixLoggerV1::instance().setCurrentLevel(LevelDebug);
+        for (const bool condition : {true, false}) {
+            bool elseTaken = false;
+            if (condition)
+                OMBRIX_LOG_DEBUG << "then" << QStringList{"a", "b"};
+            else
+                elseTaken = true;
+            QCOMPARE(elseTaken, !condition);
+            if (condition)
+                OMBRIX_LOG_DEBUG << "alone";
+        }
+        const QStringList lines = memory->taken();
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines[0].contains(QLatin1String("then (\"a\", \"b\")")), qPrintable(lines[0]));
+        QVERIFY2(lines[1].contains(QLatin1String("alone")), qPrintable(lines[1]));
+    }
+
     void initialLevelIsInfo()
     {
         QCOMPARE(OmbrixLoggerV1::instance().currentLevel(), LevelInfo);

@@ -1,6 +1,7 @@
 // Characters beyond the BMP survive "lom.xml" even where the process drops invalid DOM
 // characters (as the XML-RPC object sets it); only what XML forbids is dropped.
 
+#include "logcapture.h"
 #include "lomsnapshot.h"
 
 #include <QDomImplementation>
@@ -172,8 +173,11 @@ void TestLomXmlText::policyKeptAround()
     OmbrixSCOLOMFrV1 read;
     QVERIFY(read.obxLOMimportFromByteArray(xml));
     QCOMPARE(QDomImplementation::invalidDataPolicy(), QDomImplementation::DropInvalidChars);
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^LOM document refused")));
-    QVERIFY(!read.obxLOMimportFromByteArray("<lom:lom><broken"));
+    {
+        LogCapture log(OmbrixLoggingV1::LevelWarn);
+        QVERIFY(!read.obxLOMimportFromByteArray("<lom:lom><broken"));
+        QVERIFY(log.contains(QStringLiteral("LOM document refused")));
+    }
     QCOMPARE(QDomImplementation::invalidDataPolicy(), QDomImplementation::DropInvalidChars);
 
     QDomImplementation::setInvalidDataPolicy(QDomImplementation::ReturnNullNode);

@@ -54,5 +54,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestMediaMedias)
+QTEST_APPLESS_MAIN(TestMediaMedias)
 #include "tst_mediamedias.moc"

@@ -1,6 +1,7 @@
 // Playback on a machine without a sound server: the output cannot open, and a
 // sound that cannot be heard must still end, or a list never moves on and the
 // control bar stays in its playing state.
+#include "logcapture.h"
 #include "ombrixaudiodecoderv1.h"
 #include "ombrixaudioplayerv1.h"
 #include "ombrixcontrolaudiov1.h"
@@ -41,18 +42,19 @@ private slots:
         QSignalSpy finished(&player, &OmbrixAudioPlayerV1::signalObxAudioPlayerMediaFinished);
         QSignalSpy states(&player, &OmbrixAudioPlayerV1::stateChanged);
         player.setFileName(m_sound);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot play"));
+        LogCapture log(OmbrixLoggingV1::LevelWarn);
         player.play();
         QVERIFY(finished.wait(20000));
+        QCOMPARE(log.count(QStringLiteral("cannot play")), 1);
         QVERIFY(player.output());
         QCOMPARE(player.output()->state(), QAudio::StoppedState);
         QVERIFY(player.output()->error() != QAudio::NoError);
         // Once only, and a new play fails and ends again.
         QTest::qWait(200);
         QCOMPARE(finished.count(), 1);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot play"));
         player.play();
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, 20000);
+        QCOMPARE(log.count(QStringLiteral("cannot play")), 2);
         for (const auto &args : states)
             QCOMPARE(args.at(0).value<QAudio::State>(), QAudio::StoppedState);
     }
@@ -79,13 +81,13 @@ private slots:
         QTRY_VERIFY(playerInState(&player, "stoppedState"));
         QSignalSpy changed(&player, &OmbrixMultiMediaV1::signalObxMultiMediaCurrentMediaChanged);
         QSignalSpy finished(&player, &OmbrixMultiMediaV1::signalObxMultiMediaFinished);
-        for (int i = 0; i < count; ++i)
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot play"));
+        LogCapture log(OmbrixLoggingV1::LevelWarn);
         OmbrixControlAudioV1 *bar = player.obxMultiMediaGetControlAudio();
         bar->obxControlAudioGetButton(OmbrixControlAudioV1::BtnPlay)->click();
         QVERIFY(finished.wait(30000));
         QTRY_VERIFY(playerInState(&player, "stoppedState"));
         QCOMPARE(finished.count(), 1);
+        QCOMPARE(log.count(QStringLiteral("cannot play")), count);
         if (count == 3) {
             // Each silent media still hands over to the next one.
             QList<int> values;

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QTextEdit>
 
+#include "logcapture.h"
 #include "ombrixanimatedgifviewerv1.h"
 #include "ombrixslidesviewerv1.h"
 #include "ombrixsoundplayerv1.h"
@@ -28,16 +29,6 @@ public:
     void slotObxMediaViewerStop() override {}
     void slotObxMediaViewerResume() override {}
 };
-
-int g_destructorLines = 0;
-QtMessageHandler g_previous = nullptr;
-void countDestructorLines(QtMsgType type, const QMessageLogContext &ctx, const QString &msg)
-{
-    if (msg == QLatin1String("virtual OmbrixMediaViewerInterface::~OmbrixMediaViewerInterface()"))
-        ++g_destructorLines;
-    else if (g_previous)
-        g_previous(type, ctx, msg);
-}
 
 
 QString htmlOf(QTextEdit *e) { return e->toHtml(); }
@@ -105,12 +96,10 @@ private slots:
 
     void destructorLineOnce()
     {
-        g_destructorLines = 0;
-        g_previous = qInstallMessageHandler(countDestructorLines);
+        LogCapture log(OmbrixLoggingV1::LevelDebug);
         delete new OmbrixSlidesViewerV1;
         delete new OmbrixSoundPlayerV1(QString(), QString(), QString());
-        qInstallMessageHandler(g_previous);
-        QCOMPARE(g_destructorLines, 2);
+        QCOMPARE(log.count(QStringLiteral("virtual OmbrixMediaViewerInterface::~OmbrixMediaViewerInterface()")), 2);
     }
 
     void alignment_data()

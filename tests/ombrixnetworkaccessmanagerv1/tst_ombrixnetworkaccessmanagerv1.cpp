@@ -131,6 +131,7 @@ private slots:
     void acceptedSignOn()
     {
         OmbrixNetworkAccessManagerV1 nam;
+        nam.setIdentity(identity);
         QCOMPARE(nam.obxGetSSOAuthStatus(), -1);
         QCOMPARE(nam.objectName(), QStringLiteral("obxNetworkAccessManager"));
         Callbacks cb;
@@ -175,6 +176,7 @@ private slots:
     void refusedSignOn()
     {
         OmbrixNetworkAccessManagerV1 nam;
+        nam.setIdentity(identity);
         Callbacks cb;
         nam.obxSSOSetLoginFailureSlot(&cb, SLOT(onFailure()));
         nam.obxSSOSetLoginPassword(user(), QStringLiteral("wrong"));
@@ -206,6 +208,7 @@ private slots:
         QFETCH(QString, login);
         QFETCH(QString, pass);
         OmbrixNetworkAccessManagerV1 nam;
+        nam.setIdentity(identity);
         nam.obxSSOSetLoginPassword(login, pass);
         QSignalSpy status(&nam, &OmbrixNetworkAccessManagerV1::ssoAuthStatus);
         nam.obxSSOLogin();
@@ -218,6 +221,7 @@ private slots:
     {
         // A school login goes to the school endpoint, which the stand-in does not serve.
         OmbrixNetworkAccessManagerV1 nam;
+        nam.setIdentity(identity);
         nam.obxSSOSetLoginPassword("prof@" + schoolServerHost, password());
         QCOMPARE(signOn(nam), 0);
         QCOMPARE(nam.obxGetSSOAuthStatus(), 0);
@@ -229,6 +233,7 @@ private slots:
     void otherRepliesLeftAlone()
     {
         OmbrixNetworkAccessManagerV1 nam;
+        nam.setIdentity(identity);
         QNetworkReply *mine = nam.get(QNetworkRequest(QUrl(base() + "plain")));
         mine->setObjectName(QStringLiteral("OnlineUpdateRequest"));
         QPointer<QNetworkReply> guard(mine);
@@ -243,6 +248,7 @@ private slots:
     void otherRequestsAuthenticatedOnlyWhenSignedOn()
     {
         OmbrixNetworkAccessManagerV1 nam;
+        nam.setIdentity(identity);
         nam.obxSSOSetLoginPassword(user(), password());
         QScopedPointer<QNetworkReply> before(nam.get(QNetworkRequest(QUrl(base() + "protected"))));
         QSignalSpy done1(before.data(), &QNetworkReply::finished);
@@ -260,6 +266,7 @@ private slots:
     void signOff()
     {
         OmbrixNetworkAccessManagerV1 nam;
+        nam.setIdentity(identity);
         QSignalSpy status(&nam, &OmbrixNetworkAccessManagerV1::ssoAuthStatus);
         nam.obxSSOLogout(); // status -1: nothing at all
         QTest::qWait(100);
@@ -296,6 +303,7 @@ private slots:
         QFETCH(bool, slowRunning);
         QFETCH(bool, sentAfter);
         OmbrixNetworkAccessManagerV1 nam;
+        nam.setIdentity(identity);
         nam.obxSSOSetLoginPassword(user(), password());
         QCOMPARE(signOn(nam), 1);
         // Signed on, the credentials are remembered and sent up front.
@@ -361,6 +369,7 @@ private slots:
         QFETCH(QString, newPassword);
         QFETCH(int, expected);
         OmbrixNetworkAccessManagerV1 nam;
+        nam.setIdentity(identity);
         nam.obxSSOSetLoginPassword(user(), password());
         QCOMPARE(signOn(nam), 1);
         clearServer();
@@ -443,6 +452,8 @@ private slots:
         });
 
         OmbrixNetworkAccessManagerV1 nam;
+
+        nam.setIdentity(identity);
         nam.obxSSOSetLoginPassword(user(), password());
         QCOMPARE(signOn(nam), 1);
         clearServer();

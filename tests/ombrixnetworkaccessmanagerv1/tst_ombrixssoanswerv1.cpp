@@ -68,5 +68,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSSOAnswer)
+QTEST_APPLESS_MAIN(TestSSOAnswer)
 #include "tst_ombrixssoanswerv1.moc"

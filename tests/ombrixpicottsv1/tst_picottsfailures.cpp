@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "logcapture.h"
 #include "ombrixpicottsv1.h"
 
 class TestPicottsFailures : public QObject
@@ -31,9 +32,10 @@ private slots:
         OmbrixPicottsV1 tts(OmbrixPicottsV1::fr);
         QSignalSpy begin(&tts, &OmbrixPicottsV1::beginOfPlay);
         QSignalSpy end(&tts, &OmbrixPicottsV1::endOfPlay);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot speak"));
+        LogCapture log(OmbrixLoggingV1::LevelWarn);
         tts.obxPicoPlay(QStringLiteral("Bonjour"));
         qputenv("TMPDIR", oldTmp);
+        QVERIFY(log.contains(QStringLiteral("cannot speak")));
         // Later, not inside the call: the end may start the next media.
         QCOMPARE(end.count(), 0);
         QVERIFY(end.wait(5000));

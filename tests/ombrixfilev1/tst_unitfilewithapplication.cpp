@@ -22,7 +22,7 @@ private slots:
     void cachedThumbnailUnderApplicationHome();
 
 private:
-    OmbrixApplicationV1 *app() const { return qobject_cast<OmbrixApplicationV1 *>(QCoreApplication::instance()); }
+    OmbrixApplicationV1 *app() const { return OmbrixApplicationV1::obxApp(); }
     QStringList makeUnit(const QString &folder);
 
     QTemporaryDir m_root;
@@ -112,4 +112,4 @@ int main(int argc, char **argv)
     TestWithApplication tc;
     return QTest::qExec(&tc, argc, argv);
 }
-#include "tst_withapplication.moc"
+#include "tst_unitfilewithapplication.moc"

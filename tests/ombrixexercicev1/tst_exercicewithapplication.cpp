@@ -20,7 +20,7 @@ private slots:
 
 void TstWithApplication::widgetsFollowTheApplicationRatio()
 {
-    auto *app = qobject_cast<OmbrixApplicationV1 *>(QCoreApplication::instance());
+    auto *app = OmbrixApplicationV1::obxApp();
     QVERIFY(app);
     QCOMPARE(OmbrixExerciceServicesV1::displayRatio(), app->displayRatio());
     *app->displayRatio() = 1.5f;
@@ -36,7 +36,7 @@ void TstWithApplication::widgetsFollowTheApplicationRatio()
 
 void TstWithApplication::signOnStatusComesFromTheApplication()
 {
-    auto *app = qobject_cast<OmbrixApplicationV1 *>(QCoreApplication::instance());
+    auto *app = OmbrixApplicationV1::obxApp();
     QVERIFY(app->networkAccessManager());
     // The stand-in value is only for programs without an application object.
     OmbrixExerciceServicesV1::setFallbackSignOnStatus(1);
@@ -52,4 +52,4 @@ int main(int argc, char **argv)
     TstWithApplication tc;
     return QTest::qExec(&tc, argc, argv);
 }
-#include "tst_withapplication.moc"
+#include "tst_exercicewithapplication.moc"

@@ -55,5 +55,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestConstants)
+QTEST_APPLESS_MAIN(TestConstants)
 #include "tst_constants.moc"

@@ -1,0 +1,100 @@
+#!/usr/bin/env python3
+"""Fails when the libraries of the tree link each other in a cycle.
+
+Configures the tree again in a work folder with `cmake --graphviz` (tests and
+benchmarks left out: only the libraries and the program matter), reads the
+dependency graph and looks for a cycle. With --dot it reads a given .dot file
+instead (to check the reader itself on a hand-made graph).
+"""
+import argparse
+import os
+import re
+import subprocess
+import sys
+
+NODE = re.compile(r'^\s*"(node\d+)"\s*\[\s*label\s*=\s*"([^"]*)"')
+EDGE = re.compile(r'^\s*"(node\d+)"\s*->\s*"(node\d+)"')
+
+
+def read_graph(path):
+    names, edges = {}, {}
+    with open(path, encoding='utf-8') as f:
+        for line in f:
+            m = NODE.match(line)
+            if m:
+                names[m.group(1)] = m.group(2)
+                continue
+            m = EDGE.match(line)
+            if m:
+                edges.setdefault(m.group(1), set()).add(m.group(2))
+    graph = {names[n]: set() for n in names}
+    for src, dsts in edges.items():
+        graph.setdefault(names.get(src, src), set()).update(names.get(d, d) for d in dsts)
+    return graph
+
+
+def find_cycle(graph):
+    """One cycle as a list of names (first == last), or None."""
+    WHITE, GREY, BLACK = 0, 1, 2
+    colour = {n: WHITE for n in graph}
+    for start in sorted(graph):
+        if colour[start] != WHITE:
+            continue
+        # Iterative depth-first walk: the stack holds (node, remaining successors).
+        path = [start]
+        stack = [(start, iter(sorted(graph[start])))]
+        colour[start] = GREY
+        while stack:
+            node, succ = stack[-1]
+            nxt = next(succ, None)
+            if nxt is None:
+                colour[node] = BLACK
+                stack.pop()
+                path.pop()
+                continue
+            state = colour.setdefault(nxt, WHITE)
+            if state == GREY:
+                return path[path.index(nxt):] + [nxt]
+            if state == WHITE:
+                colour[nxt] = GREY
+                path.append(nxt)
+                stack.append((nxt, iter(sorted(graph.get(nxt, ())))))
+    return None
+
+
+def configure(cmake, source, work):
+    os.makedirs(work, exist_ok=True)
+    with open(os.path.join(work, 'CMakeGraphVizOptions.cmake'), 'w', encoding='utf-8') as f:
+        f.write('set(GRAPHVIZ_GENERATE_PER_TARGET FALSE)\n'
+                'set(GRAPHVIZ_GENERATE_DEPENDERS FALSE)\n'
+                'set(GRAPHVIZ_EXTERNAL_LIBS FALSE)\n')
+    dot = os.path.join(work, 'libraries.dot')
+    subprocess.run([cmake, '-S', source, '-B', work, '-G', 'Ninja',
+                    '-DOMBRIX_BUILD_TESTS=OFF', '-DOMBRIX_BUILD_BENCH=OFF',
+                    '--graphviz=' + dot],
+                   check=True, stdout=subprocess.DEVNULL)
+    return dot
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument('--cmake', default='cmake')
+    parser.add_argument('--source')
+    parser.add_argument('--work')
+    parser.add_argument('--dot', help='read this graph instead of configuring')
+    args = parser.parse_args()
+    dot = args.dot or configure(args.cmake, args.source, args.work)
+    graph = read_graph(dot)
+    if not graph:
+        print('no target in', dot)
+        return 1
+    cycle = find_cycle(graph)
+    if cycle:
+        print('cycle between libraries: ' + ' -> '.join(cycle))
+        return 1
+    print('%d targets, no cycle' % len(graph))
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
