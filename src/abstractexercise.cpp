@@ -44,7 +44,6 @@ static void initDotlineResources()
 AbstractExercise::AbstractExercise(QWidget *parent, const QString &unitDir)
     : OmbrixCommonStatesV1(parent)
     , m_repertoireUnite(unitDir)
-    , m_moduleConf(nullptr)
     , m_vue(nullptr)
     , m_scene(nullptr)
     , m_proxyVue(nullptr)
@@ -53,7 +52,6 @@ AbstractExercise::AbstractExercise(QWidget *parent, const QString &unitDir)
     , m_itemTitre(nullptr)
     , m_cadreTitre(nullptr)
     , m_nbImages(0)
-    , m_pixmapImage(nullptr)
     , m_itemPause(nullptr)
     , m_mapperPastilles(nullptr)
     , m_nbAbandons(0)
@@ -78,6 +76,7 @@ AbstractExercise::AbstractExercise(QWidget *parent, const QString &unitDir)
     , m_delaiAffichage(5000)
     , m_pressionsScene(0)
     , m_pressionJugee(-1)
+    , m_pressionDouble(false)
     , m_minuterieAide(nullptr)
     , m_xImage(0)
     , m_yImage(0)
@@ -97,7 +96,7 @@ AbstractExercise::AbstractExercise(QWidget *parent, const QString &unitDir)
         return;
     }
 
-    m_moduleConf = new QSettings(m_repertoireUnite + QStringLiteral("/conf/module.conf"), QSettings::IniFormat);
+    m_moduleConf = std::make_unique<QSettings>(m_repertoireUnite + QStringLiteral("/conf/module.conf"), QSettings::IniFormat);
 
     m_vue = new QGraphicsView();
     m_scene = new QGraphicsScene(this);
@@ -149,10 +148,7 @@ AbstractExercise::~AbstractExercise()
         QCoreApplication::instance()->removeEventFilter(this);
     if (m_moduleConf)
         obxPushLogs(obxModuleName());
-    delete m_moduleConf;
-    m_moduleConf = nullptr;
-    delete m_pixmapImage;
-    m_pixmapImage = nullptr;
+    m_moduleConf.reset();
     m_pastilles.clear();
     m_fleches.clear();
     m_listeIntrus.clear();
@@ -208,8 +204,10 @@ bool AbstractExercise::eventFilter(QObject *obj, QEvent *event)
     if (event->type() == QEvent::Resize && obj == m_message)
         synchronisePanneau();
     if (obj == m_scene && m_scene
-        && (event->type() == QEvent::GraphicsSceneMousePress || event->type() == QEvent::GraphicsSceneMouseDoubleClick))
+        && (event->type() == QEvent::GraphicsSceneMousePress || event->type() == QEvent::GraphicsSceneMouseDoubleClick)) {
         ++m_pressionsScene;
+        m_pressionDouble = event->type() == QEvent::GraphicsSceneMouseDoubleClick;
+    }
     if (event->type() != QEvent::KeyRelease)
         return QObject::eventFilter(obj, event);
     auto *key = static_cast<QKeyEvent *>(event);
@@ -411,9 +409,9 @@ void AbstractExercise::clearScene()
     m_listeIntrus.clear();
 }
 
-QPixmap *AbstractExercise::creeImage(QString path, double w, double h)
+QPixmap AbstractExercise::creeImage(QString path, double w, double h)
 {
-    auto *pixmap = new QPixmap();
+    QPixmap pixmap;
     if (!path.isEmpty() && QFile::exists(path)) {
         OMBRIX_LOG_DEBUG << "Le chemin est trouve" << path;
         // A small file can declare a huge picture; one beyond a photograph's size would only
@@ -424,9 +422,9 @@ QPixmap *AbstractExercise::creeImage(QString path, double w, double h)
             OMBRIX_LOG_WARN << qUtf8Printable(QStringLiteral("Image trop grande, laissee de cote : %1 (%2 x %3)")
                                               .arg(path).arg(taille.width()).arg(taille.height()));
         else
-            pixmap->load(path);
-        if (!pixmap->isNull())
-            *pixmap = pixmap->scaled(qRound(w), qRound(h), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            pixmap.load(path);
+        if (!pixmap.isNull())
+            pixmap = pixmap.scaled(qRound(w), qRound(h), Qt::KeepAspectRatio, Qt::SmoothTransformation);
     } else {
         OMBRIX_LOG_DEBUG << "Le chemin n'est pas trouve" << path;
     }
@@ -443,11 +441,10 @@ void AbstractExercise::construitImage()
     const QString relatif = chemins.value(i);
     const QString chemin = DotlineUnit::resolveInside(m_repertoireUnite, relatif);
 
-    m_pixmapImage = creeImage(chemin, w, h);
-    m_itemImage = new QGraphicsPixmapItem(*m_pixmapImage);
+    const QPixmap image = creeImage(chemin, w, h);
+    m_itemImage = new QGraphicsPixmapItem(image);
     m_scene->addItem(m_itemImage);
-    m_itemImage->setPos((m_vue->width() - m_pixmapImage->width()) / 2.0,
-                        (m_vue->height() - m_pixmapImage->height()) / 2.0);
+    m_itemImage->setPos((m_vue->width() - image.width()) / 2.0, (m_vue->height() - image.height()) / 2.0);
     m_itemImage->hide();
 
     m_itemTitre = new QGraphicsSimpleTextItem();
@@ -462,9 +459,6 @@ void AbstractExercise::construitImage()
     m_cadreTitre->setZValue(200);
     m_scene->addItem(m_cadreTitre);
     m_cadreTitre->hide();
-
-    delete m_pixmapImage;
-    m_pixmapImage = nullptr;
 }
 
 void AbstractExercise::construitFleches()
@@ -652,17 +646,21 @@ void AbstractExercise::slotAfficheCorrectionQuestionEntered()
 
 // The dots decline a press, so the scene hands it on to every dot under the pointer:
 // only the topmost one, the first to report it, is the pupil's click.
-bool AbstractExercise::premierePastilleDeLaPression()
+// Qt hands the second press of a double click to the dot as one more press: on the dot
+// the first press was judged for, it is the same answer and is ignored.
+bool AbstractExercise::premierePastilleDeLaPression(const QString &pastille)
 {
     if (m_pressionJugee == m_pressionsScene)
         return false;
     m_pressionJugee = m_pressionsScene;
-    return true;
+    const bool repetee = m_pressionDouble && pastille == m_pastilleJugee;
+    m_pastilleJugee = pastille;
+    return !repetee;
 }
 
 void AbstractExercise::slotPastilleClicked(QString objectName)
 {
-    if (sender() == m_mapperPastilles && !premierePastilleDeLaPression())
+    if (sender() == m_mapperPastilles && !premierePastilleDeLaPression(objectName))
         return;
     ++m_nbClics;
     verifieClic(objectName);
@@ -672,12 +670,7 @@ bool AbstractExercise::verifieClic(QString pastille)
 {
     const int n = pastille.toInt();
     if (n == m_numPastille && n >= 0 && n < m_pastilles.size()) {
-        setObxTeteTelecommande(QStringLiteral("tresbien"));
-        setObxEvaluation(obx::evalA);
-        if (m_tetes)
-            m_tetes->setEtatTete(m_numExercice, getObxEvaluation(), false, -1);
-        ++m_clicsJustes;
-        ++m_clicsJustesExercice;
+        compteReponseJuste();
         OmbrixStickyLabelV1 *juste = m_pastilles.at(m_numPastille);
         juste->obxStickyLabelSetClicked();
         juste->setZValue(10);
@@ -688,15 +681,30 @@ bool AbstractExercise::verifieClic(QString pastille)
         obxPostStringEvent(QStringLiteral("QuestionVerifie"));
         return true;
     }
-    setObxTeteTelecommande(QStringLiteral("mal"));
-    setObxEvaluation(obx::evalD);
-    ++m_clicsFaux;
-    ++m_clicsFauxExercice;
+    compteReponseFausse();
     if (n >= 0 && n < m_pastilles.size())
         m_pastilles.at(n)->obxStickLabelSetEval(static_cast<obx::OBX_EVAL>(DotlineRules::tirage(6)));
     if (m_tetes)
         m_tetes->setEtatTete(m_numExercice, getObxEvaluation(), false, -1);
     return false;
+}
+
+void AbstractExercise::compteReponseJuste()
+{
+    setObxTeteTelecommande(QStringLiteral("tresbien"));
+    setObxEvaluation(obx::evalA);
+    if (m_tetes)
+        m_tetes->setEtatTete(m_numExercice, getObxEvaluation(), false, -1);
+    ++m_clicsJustes;
+    ++m_clicsJustesExercice;
+}
+
+void AbstractExercise::compteReponseFausse()
+{
+    setObxTeteTelecommande(QStringLiteral("mal"));
+    setObxEvaluation(obx::evalD);
+    ++m_clicsFaux;
+    ++m_clicsFauxExercice;
 }
 
 void AbstractExercise::slotFinVerificationQuestionEntered()

@@ -6,11 +6,14 @@
 #include <QList>
 #include <QMap>
 #include <QPair>
+#include <QPixmap>
 #include <QPointF>
 #include <QSettings>
 #include <QString>
 #include <QStringList>
 #include <QTime>
+
+#include <memory>
 
 #include "ombrixcommonstatesv1.h"
 
@@ -20,7 +23,6 @@ class QGraphicsRectItem;
 class QGraphicsScene;
 class QGraphicsSimpleTextItem;
 class QGraphicsView;
-class QPixmap;
 class QSignalMapper;
 class QTimer;
 class OmbrixEdgeV1;
@@ -94,7 +96,7 @@ public slots:
     virtual void construitLog();
     virtual bool verifieClic(QString pastille);
     virtual QList<int> creeIndexImages(int total, int n);
-    virtual QPixmap *creeImage(QString path, double w, double h);
+    virtual QPixmap creeImage(QString path, double w, double h);
     virtual void cancelTemporisation();
     virtual void slotPastilleClicked(QString objectName);
 
@@ -128,14 +130,19 @@ protected:
     OmbrixStickyLabelV1 *creePastille(int i, const QString &texte, const QFont &police, const QPointF &fraction,
                                       bool ajoute = true);
     void terminePreparation();
-    // True for the first dot that reports the press being delivered on the own scene.
-    bool premierePastilleDeLaPression();
+    // True for the first dot that reports the press being delivered on the own scene,
+    // unless that press is the second of a double click on the dot judged before.
+    bool premierePastilleDeLaPression(const QString &pastille);
+    // The remote control's face, the evaluation, the head and the counts of a right
+    // answer; of a wrong one, all but the head.
+    void compteReponseJuste();
+    void compteReponseFausse();
     void bilanExercice(bool parAbandons);
     int rayon() const;
     void termineAffichage();
 
     QString m_repertoireUnite;
-    QSettings *m_moduleConf;
+    std::unique_ptr<QSettings> m_moduleConf;
     QGraphicsView *m_vue;
     QGraphicsScene *m_scene;
     QGraphicsProxyWidget *m_proxyVue;
@@ -151,7 +158,6 @@ protected:
     QGraphicsRectItem *m_cadreTitre;
     QList<OmbrixEdgeV1 *> m_fleches;
     int m_nbImages;
-    QPixmap *m_pixmapImage;
     QList<OmbrixStickyLabelV1 *> m_pastilles;
     QGraphicsPixmapItem *m_itemPause;
     QColor m_couleurNormale;
@@ -193,6 +199,9 @@ protected:
     // Presses delivered on the own scene, and the last one a dot was judged for.
     int m_pressionsScene;
     int m_pressionJugee;
+    // The press being delivered is the second of a double click; the dot judged last.
+    bool m_pressionDouble;
+    QString m_pastilleJugee;
     // Hides the panel that help showed; made at the first help.
     QTimer *m_minuterieAide;
     // Question picture geometry, read by the types' set-up.

@@ -224,12 +224,7 @@ bool ExerciceDevine::verifieClic(QString index)
 {
     OmbrixStickyLabelV1 *d = pastilleDevinee();
     if (d && index.toInt() == m_numPastille && index == QString::number(m_numPastille)) {
-        setObxTeteTelecommande(QStringLiteral("tresbien"));
-        setObxEvaluation(obx::evalA);
-        if (m_tetes)
-            m_tetes->setEtatTete(m_numExercice, getObxEvaluation(), false, -1);
-        ++m_clicsJustes;
-        ++m_clicsJustesExercice;
+        compteReponseJuste();
         restoreStickyLabel();
         d->obxStickyLabelSetClicked();
         d->setZValue(10);
@@ -238,10 +233,7 @@ bool ExerciceDevine::verifieClic(QString index)
         obxPostStringEvent(QStringLiteral("QuestionVerifie"));
         return true;
     }
-    setObxTeteTelecommande(QStringLiteral("mal"));
-    setObxEvaluation(obx::evalD);
-    ++m_clicsFaux;
-    ++m_clicsFauxExercice;
+    compteReponseFausse();
     return false;
 }
 

@@ -47,6 +47,7 @@ OmbrixApplicationV1::OmbrixApplicationV1(int &argc, char **argv, QString applica
     d->networkAccessManager = new OmbrixNetworkAccessManagerV1(this);
     d->identity = new OmbrixIdentitesV1(this);
     d->networkAccessManager->setIdentity(d->identity);
+    d->identity->obxSetNetworkAccessManager(d->networkAccessManager);
     OmbrixNetworkAccessManagerV1::setShared(d->networkAccessManager);
 
     d->updateRequestMemory = new QSharedMemory(QStringLiteral("obxUpdateRequest-") + applicationName, this);

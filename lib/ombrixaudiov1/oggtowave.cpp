@@ -12,7 +12,8 @@
 namespace OmbrixAudioV1 {
 
 namespace {
-constexpr qint64 kGrowth = 1000000;
+// Decoded samples held at once before they are written.
+constexpr qint64 kBufferBytes = 1000000;
 
 size_t readCallback(void *ptr, size_t size, size_t count, void *datasource)
 {
@@ -135,51 +136,61 @@ bool OggToWave::convert(const QString &input, const QString &output)
         return failWith(Error_Vorbis_Info);
     if (m_info->channels != 1 && m_info->channels != 2)
         return failWith(Error_Info_Channel);
-    const int channels = m_info->channels;
-    const int rate = int(m_info->rate);
-
-    for (;;) {
-        if (m_used >= m_capacity) {
-            char *grown = static_cast<char *>(realloc(m_buffer, size_t(m_capacity + kGrowth)));
-            if (!grown)
-                return failWith(Error_Out_Pcm_Buffer);
-            m_buffer = grown;
-            m_capacity += kGrowth;
-        }
-        int section = 0;
-        const int room = int(qMin<qint64>(m_capacity - m_used, 1 << 20));
-        const long got = ov_read(m_vorbis, m_buffer + m_used, room, 0, 2, 1, &section);
-        if (got == 0 || got == OV_EINVAL)
-            break;
-        if (got == OV_HOLE)
-            continue;
-        if (got < 0)
-            return failWith(Error_Vorbis_Data);
-        m_used += got;
-    }
 
     // The stream's own rate: a 22050 Hz voice must not play twice as fast.
     QAudioFormat format;
-    format.setChannelCount(channels);
+    format.setChannelCount(m_info->channels);
     format.setSampleSize(16);
-    format.setSampleRate(rate);
+    format.setSampleRate(int(m_info->rate));
     format.setCodec(QStringLiteral("audio/pcm"));
     format.setSampleType(QAudioFormat::SignedInt);
 
-    if (!m_writer.isOpen() && !m_writer.open(output, format)) {
+    // The samples go to the file as they are decoded, one buffer at a time: a small file can
+    // hold hours of silence. They are written beside the output, which a failed conversion
+    // leaves as it was.
+    const QString partial = output + QStringLiteral(".part");
+    if (!m_writer.isOpen() && !m_writer.open(partial, format)) {
         clearDecoder();
         closeInput();
         freeBuffer();
         return false;
     }
-    const bool written = m_writer.writeData(m_buffer, m_used);
+    auto fail = [&](OggToWave_Error error) {
+        m_writer.close();
+        QFile::remove(partial);
+        return failWith(error);
+    };
+
+    m_buffer = static_cast<char *>(malloc(size_t(kBufferBytes)));
+    if (!m_buffer)
+        return fail(Error_Out_Pcm_Buffer);
+    m_capacity = kBufferBytes;
+    for (bool end = false; !end;) {
+        m_used = 0;
+        while (m_used < m_capacity) {
+            int section = 0;
+            const long got = ov_read(m_vorbis, m_buffer + m_used, int(m_capacity - m_used), 0, 2, 1, &section);
+            if (got == 0 || got == OV_EINVAL) {
+                end = true;
+                break;
+            }
+            if (got == OV_HOLE)
+                continue;
+            if (got < 0)
+                return fail(Error_Vorbis_Data);
+            m_used += got;
+        }
+        if (m_used > 0 && !m_writer.writeData(m_buffer, m_used))
+            return fail(Error_PCM_Data);
+    }
+
     const bool closed = m_writer.close();
     freeBuffer();
     clearDecoder();
     closeInput();
-    if (!written || !closed) {
+    if (!closed || (QFile::exists(output) && !QFile::remove(output)) || !QFile::rename(partial, output)) {
+        QFile::remove(partial);
         emit signalOggtoWaveError(Error_PCM_Data);
-        QFile::remove(output);
         return false;
     }
     return true;

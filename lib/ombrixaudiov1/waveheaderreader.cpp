@@ -53,6 +53,8 @@ WaveHeaderReader::Status WaveHeaderReader::walk(std::ifstream &file)
         return RiffHeader_Type;
 
     for (int chunk = 0;; ++chunk) {
+        if (chunk == maxChunks)
+            return FileError;
         unsigned char header[8];
         if (!file.read(reinterpret_cast<char *>(header), 8))
             return FileError;
@@ -125,7 +127,7 @@ bool WaveHeaderReader::findDataChunk(std::istream &file, qint64 fileSize, qint64
     file.clear();
     file.seekg(12, std::ios_base::beg);
     qint64 pos = 12;
-    while (pos + 8 <= fileSize) {
+    for (int walked = 0; walked < maxChunks && pos + 8 <= fileSize; ++walked) {
         unsigned char header[8];
         if (!file.read(reinterpret_cast<char *>(header), 8))
             return false;

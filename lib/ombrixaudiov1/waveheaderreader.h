@@ -46,10 +46,15 @@ public:
 
     explicit WaveHeaderReader(QObject *parent = nullptr);
 
+    // A recorder writes a handful of chunks; a file of millions of empty ones would hold the
+    // GUI thread for seconds. The walk reports FileError, and the search finds no samples,
+    // past this many chunks.
+    static constexpr int maxChunks = 1024;
+
     WaveInformations informations() const;
 
     // Where the samples of a WAV file are: the offset and size of its "data" chunk,
-    // clipped to the file. False when there is no data chunk.
+    // clipped to the file. False when there is no data chunk among the first maxChunks.
     static bool findDataChunk(std::istream &file, qint64 fileSize, qint64 *offset, qint64 *size);
 
     qint32 formatTag = 0;

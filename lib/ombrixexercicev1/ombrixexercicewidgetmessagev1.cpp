@@ -11,16 +11,23 @@
 #include <QGraphicsView>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScroller>
 #include <QSettings>
 #include <QSpacerItem>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextImageFormat>
 #include <QTextEdit>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
+#include <cmath>
 
 #include <ombrixcontrolaudiov1.h>
 #include <ombrixmultimediav1.h>
@@ -35,6 +42,82 @@ int pixmapHeight(const QLabel *label)
     return label->pixmap(Qt::ReturnByValue).height();
 }
 
+// The file a picture of a rich-text box names.
+QString pathOfResource(const QUrl &name)
+{
+    return name.isLocalFile() ? name.toLocalFile()
+                              : (name.scheme() == QLatin1String("qrc") ? QLatin1Char(':') + name.path() : name.toString());
+}
+
+// A picture declared far larger than the panel (height="9999999") would hold Qt's text
+// layout and painting for minutes: the size it would be shown at is brought down to fit,
+// keeping its proportions. Done on the parsed document, so every way of writing the size
+// is caught; naturalSize gives a picture's own size (empty when unknown). True when a
+// picture was changed.
+bool boundPictures(QTextDocument *document, const QSizeF &bound,
+                   const std::function<QSizeF(const QUrl &)> &naturalSize)
+{
+    QList<QPair<QTextFragment, QTextImageFormat>> changes;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.isValid() || !fragment.charFormat().isImageFormat())
+                continue;
+            QTextImageFormat image = fragment.charFormat().toImageFormat();
+            const bool hasWidth = image.hasProperty(QTextFormat::ImageWidth);
+            const bool hasHeight = image.hasProperty(QTextFormat::ImageHeight);
+            qreal width = image.width();
+            qreal height = image.height();
+            // "nan" or a negative size: shown at the bound.
+            bool repaired = false;
+            if (hasWidth && !(width >= 0)) {
+                width = bound.width();
+                repaired = true;
+            }
+            if (hasHeight && !(height >= 0)) {
+                height = bound.height();
+                repaired = true;
+            }
+            if (!hasWidth || !hasHeight) {
+                // The other side follows the picture's own proportions, as Qt would show it.
+                const QSizeF natural = naturalSize(document->baseUrl().resolved(QUrl(image.name())));
+                if (natural.isEmpty())
+                    continue;
+                if (!hasWidth && !hasHeight) {
+                    width = natural.width();
+                    height = natural.height();
+                } else if (!hasWidth) {
+                    width = natural.width() * height / natural.height();
+                } else {
+                    height = natural.height() * width / natural.width();
+                }
+            }
+            qreal factor = 1.0;
+            if (width > bound.width())
+                factor = bound.width() / width;
+            if (height > bound.height())
+                factor = std::min(factor, bound.height() / height);
+            if (factor >= 1.0 && !repaired)
+                continue;
+            image.setWidth(std::floor(width * factor));
+            image.setHeight(std::floor(height * factor));
+            changes.append(qMakePair(fragment, image));
+        }
+    }
+    if (changes.isEmpty())
+        return false;
+    const bool undo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    QTextCursor cursor(document);
+    for (const auto &change : qAsConst(changes)) {
+        cursor.setPosition(change.first.position());
+        cursor.setPosition(change.first.position() + change.first.length(), QTextCursor::KeepAnchor);
+        cursor.setCharFormat(change.second);
+    }
+    document->setUndoRedoEnabled(undo);
+    return true;
+}
+
 // A rich-text box that reads pictures only where the panel allows it.
 class ConsigneTextEdit : public QTextEdit
 {
@@ -46,9 +129,7 @@ protected:
     QVariant loadResource(int type, const QUrl &name) override
     {
         if (type == QTextDocument::ImageResource) {
-            const QString path = name.isLocalFile() ? name.toLocalFile()
-                                 : (name.scheme() == QLatin1String("qrc") ? QLatin1Char(':') + name.path()
-                                                                          : name.toString());
+            const QString path = pathOfResource(name);
             // An empty answer would make Qt read the file itself: answer with a blank picture.
             if (!m_panel->obxCheminImageAutorise(path)) {
                 QImage blank(1, 1, QImage::Format_ARGB32);
@@ -243,14 +324,14 @@ void OmbrixExerciceWidgetMessageV1::setObxTitre(const QString &text)
 
 void OmbrixExerciceWidgetMessageV1::setObxConsigne(const QString &html)
 {
-    teConsigne->setHtml(html);
+    setBoundedHtml(teConsigne, html);
     teConsigne->setVisible(!html.isEmpty());
     lbSeparationTitre->setVisible(!teConsigne->isHidden());
 }
 
 void OmbrixExerciceWidgetMessageV1::setObxTexteExercice(const QString &html)
 {
-    teTextExercice->setHtml(html);
+    setBoundedHtml(teTextExercice, html);
     teTextExercice->setVisible(!html.isEmpty());
     const QSizeF s = teTextExercice->document()->size();
     teTextExercice->setMinimumSize(qRound(s.width()), qRound(s.height()));
@@ -364,11 +445,14 @@ void OmbrixExerciceWidgetMessageV1::setDimensionsWidget()
         if (html.contains(QLatin1String("img"))) {
             const float change = r / m_ratio;
             const QString wider = scaleImgWidthHtml(html, change);
-            teConsigne->setHtml(wider);
-            teConsigne->setHtml(scaleImgHeightHtml(wider, change));
+            setBoundedHtml(teConsigne, wider);
+            setBoundedHtml(teConsigne, scaleImgHeightHtml(wider, change));
         }
         m_ratio = r;
     }
+    // Bounded again now that the instruction's width is known.
+    for (QTextEdit *box : {teConsigne, teTextExercice})
+        boundPictures(box->document(), pictureBound(), [this](const QUrl &name) { return pictureSize(name); });
 
     // 7. and 8. Instruction height and the content height.
     teConsigne->document()->setTextWidth(w);
@@ -408,6 +492,39 @@ void OmbrixExerciceWidgetMessageV1::setDimensionsWidget()
     // 14. Never taller than the panel.
     if (H > height())
         teTextExercice->setFixedHeight(qMax(0, int(teTextExercice->height() - ((H - height()) + 12 * rd))));
+}
+
+void OmbrixExerciceWidgetMessageV1::setBoundedHtml(QTextEdit *box, const QString &html)
+{
+    // The box lays its text out as soon as it is set: the pictures are bounded on a copy
+    // that nothing lays out.
+    QTextDocument copy;
+    copy.setBaseUrl(box->document()->baseUrl());
+    copy.setHtml(html);
+    if (boundPictures(&copy, pictureBound(), [this](const QUrl &name) { return pictureSize(name); }))
+        box->setHtml(copy.toHtml());
+    else
+        box->setHtml(html);
+}
+
+QSizeF OmbrixExerciceWidgetMessageV1::pictureSize(const QUrl &name) const
+{
+    const QString path = pathOfResource(name);
+    if (!obxCheminImageAutorise(path))
+        return QSizeF();
+    return QSizeF(QImageReader(resolveImagePath(path)).size());
+}
+
+QSizeF OmbrixExerciceWidgetMessageV1::pictureBound() const
+{
+    // The instruction's width once laid out, and the page's height; before the first
+    // layout, the work area's size at this display ratio.
+    const double r = double(OmbrixExerciceServicesV1::displayRatioValue());
+    const double width = teConsigne->maximumWidth() < QWIDGETSIZE_MAX
+        ? teConsigne->maximumWidth() - 2 * teConsigne->document()->documentMargin()
+        : 0.0;
+    const double height = m_parent ? m_parent->height() : 0.0;
+    return QSizeF(width > 0 ? width : 1550 * r, height > 0 ? height : 1100 * r);
 }
 
 QString OmbrixExerciceWidgetMessageV1::scaleImgWidthHtml(QString html, float ratio)

@@ -2,6 +2,7 @@
 #define OMBRIXEXERCICEWIDGETMESSAGEV1_H
 
 #include <QPixmap>
+#include <QSizeF>
 #include <QWidget>
 
 #include <ombrixmediamedias.h>
@@ -15,6 +16,7 @@ class QHBoxLayout;
 class QLabel;
 class QSpacerItem;
 class QTextEdit;
+class QUrl;
 class QVBoxLayout;
 class OmbrixMultiMediaV1;
 
@@ -92,6 +94,12 @@ protected:
 private:
     QString scaleImgHtml(QString html, float ratio, bool width);
     QString resolveImagePath(const QString &path) const;
+    // The largest size an instruction picture may take.
+    QSizeF pictureBound() const;
+    // The picture's own size, read from its header; empty when it may not be read.
+    QSizeF pictureSize(const QUrl &name) const;
+    // Sets the box's text with its pictures bounded to the panel.
+    void setBoundedHtml(QTextEdit *box, const QString &html);
     // The player: built, filled and asked in these few places only.
     void createPlayer();
     bool playerMediaIsEmpty() const;

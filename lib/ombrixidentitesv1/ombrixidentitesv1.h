@@ -6,10 +6,14 @@
 #include <QStringList>
 #include <QVariant>
 
+#include "vcard.h"
+
 class QNetworkReply;
+class OmbrixIdentitesNetworkV1;
+class OmbrixNetworkAccessManagerV1;
 
 // The signed-on user's identity: anonymous at start and after a sign-off,
-// filled from the sign-on answer.
+// filled from the sign-on answer, sent back to the account service on update.
 class OmbrixIdentitesV1 : public QObject
 {
     Q_OBJECT
@@ -17,33 +21,69 @@ public:
     explicit OmbrixIdentitesV1(QObject *parent = nullptr);
     ~OmbrixIdentitesV1() override;
 
+    // The application hands over its manager: the updates and the log download use it.
+    void obxSetNetworkAccessManager(OmbrixNetworkAccessManagerV1 *manager);
+    OmbrixIdentitesNetworkV1 *obxNetwork() const { return m_network; }
+
     QString obxGetNom() const { return m_nom; }
     void obxSetNom(const QString &nom) { m_nom = nom; }
     QString obxGetPrenom() const { return m_prenom; }
     void obxSetPrenom(const QString &prenom) { m_prenom = prenom; }
+    void obxSetMotDePasse(const QString &motdepasse) { m_motdepasse = motdepasse; }
     QPixmap obxGetPhoto() const { return m_photo; }
     void obxSetPhoto(const QPixmap &photo) { m_photo = photo; }
     QString obxGetLogin() const { return m_login; }
     QStringList obxGetEmails() const { return m_emails; }
-    QString obxGetDomaine() const { return m_domaine; }
+    void obxSetEmails(const QStringList &emails) { m_emails = emails; }
     QStringList obxGetGroupes() const { return m_groupes; }
+    QStringList obxGetManager() const { return m_manager; }
+    void obxSetManager(const QStringList &manager) { m_manager = manager; }
+    QString obxGetTelephone() const { return m_telephone; }
+    void obxSetTelephone(const QString &telephone) { m_telephone = telephone; }
+    QString obxGetMobile() const { return m_mobile; }
+    void obxSetMobile(const QString &mobile) { m_mobile = mobile; }
+    QString obxGetAdresse() const { return m_adresse; }
+    void obxSetAdresse(const QString &adresse) { m_adresse = adresse; }
+    QString obxGetCodePostal() const { return m_codepostal; }
+    void obxSetCodePostal(const QString &codepostal) { m_codepostal = codepostal; }
+    QString obxGetVille() const { return m_ville; }
+    void obxSetVille(const QString &ville) { m_ville = ville; }
+    QString obxGetDomaine() const { return m_domaine; }
 
     // Back to the anonymous identity.
-    void obxResetIdentite();
+    Q_INVOKABLE void obxResetIdentite();
+    // The map that the account service's update receives.
+    QVariantMap obxUpdateMap() const;
+    void obxUpdateIdentite();
+    vCard obxGetVCard() const;
+    void obxGetMyLogsAsPDF();
 
 signals:
     void signalLoaded();
+    void signalGetMyLogsAsPDF();
+    void signalMessageAvailable(QString message);
 
 public slots:
     void slotSetFromNetworkReply(QVariant &v, QNetworkReply *reply);
+    void slotErrorPDFDownload(QString message);
+    void slotPDFDownloaded(QString filename);
+    void slotMessageAvailable(QString message);
 
 private:
+    OmbrixIdentitesNetworkV1 *m_network = nullptr;
     QString m_nom;
     QString m_prenom;
+    QString m_motdepasse;
     QPixmap m_photo;
     QString m_login;
     QStringList m_emails;
     QStringList m_groupes;
+    QStringList m_manager;
+    QString m_telephone;
+    QString m_mobile;
+    QString m_adresse;
+    QString m_codepostal;
+    QString m_ville;
     QString m_domaine;
 };
 

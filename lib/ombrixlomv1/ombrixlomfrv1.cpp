@@ -159,9 +159,7 @@ bool OmbrixLOMFrV1::obxLOMaddEducationalCredit(QString language, QString text)
         language = code;
     if (language.isEmpty() || text.isEmpty() || !m_languageVocabulary.contains(language))
         return false;
-    QStringList &credits = m_educationalCredits[language];
-    if (!credits.contains(text))
-        credits.append(text);
+    obxLOMappendOnce(m_educationalCredits, language, text);
     return true;
 }
 
@@ -233,7 +231,11 @@ QList<QDate> OmbrixLOMFrV1::obxLOMgetLifeCycleContributionDates(QString role)
 // ---- Clearing ----
 
 void OmbrixLOMFrV1::obxLOMclearEducationalActivities() { m_educationalActivities.clear(); }
-void OmbrixLOMFrV1::obxLOMclearEducationalCredit() { m_educationalCredits.clear(); }
+void OmbrixLOMFrV1::obxLOMclearEducationalCredit()
+{
+    obxLOMforgetIndexes(m_educationalCredits);
+    m_educationalCredits.clear();
+}
 void OmbrixLOMFrV1::obxLOMclearLifeCycleContributions() { m_lifeCycleContributions.clear(); }
 
 // ---- XML ----

@@ -167,13 +167,6 @@ QStringList textsOrOneEmpty(const LangString &field, const QString &language)
     return texts.isEmpty() ? QStringList(QString()) : texts;
 }
 
-void appendUnlessPresent(LangString &field, const QString &language, const QString &text)
-{
-    QStringList &texts = field[language];
-    if (!texts.contains(text))
-        texts.append(text);
-}
-
 // role ":" yyyy-MM-dd, formatted by hand: QDate::toString with a pattern goes through the
 // locale machinery, and every contribution read makes a key.
 QString dateKey(const QString &role, const QDate &date)
@@ -318,13 +311,29 @@ uint OmbrixLOMV1::entityHash(const vCard &card)
 
 void OmbrixLOMV1::rememberEntity(const vCard &entity)
 {
-    // Hash first: a record read back compares every entity with every earlier one otherwise.
-    const uint h = entityHash(entity);
-    for (auto it = m_knownEntityIndex.constFind(h); it != m_knownEntityIndex.constEnd() && it.key() == h; ++it)
-        if (m_knownEntities.at(it.value()) == entity)
-            return;
-    m_knownEntityIndex.insert(h, m_knownEntities.size());
-    m_knownEntities.append(entity);
+    // Hashed: a record read back compares every entity with every earlier one otherwise.
+    m_knownEntityIndex.appendUnique(m_knownEntities, entity);
+}
+
+bool OmbrixLOMV1::obxLOMappendOnce(QStringList &list, const QString &text)
+{
+    return m_textIndexes[&list].appendUnique(list, text);
+}
+
+bool OmbrixLOMV1::obxLOMappendOnce(LangString &field, const QString &language, const QString &text)
+{
+    return obxLOMappendOnce(field[language], text);
+}
+
+void OmbrixLOMV1::obxLOMforgetIndex(const QStringList &list)
+{
+    m_textIndexes.remove(&list);
+}
+
+void OmbrixLOMV1::obxLOMforgetIndexes(const LangString &field)
+{
+    for (auto it = field.constBegin(); it != field.constEnd(); ++it)
+        obxLOMforgetIndex(it.value());
 }
 
 vCard OmbrixLOMV1::placeholderEntity() const
@@ -586,6 +595,7 @@ bool OmbrixLOMV1::obxLOMsetGeneralDescription(QString language, QString text)
 {
     if (!eitherLanguage(&language) || text.trimmed().isEmpty())
         return false;
+    obxLOMforgetIndexes(m_generalDescription);
     m_generalDescription.insert(language, QStringList(text));
     return true;
 }
@@ -594,7 +604,7 @@ bool OmbrixLOMV1::obxLOMaddGeneralDescription(QString language, QString text)
 {
     if (!strictLanguage(&language, text))
         return false;
-    appendUnlessPresent(m_generalDescription, language, text);
+    obxLOMappendOnce(m_generalDescription, language, text);
     return true;
 }
 
@@ -602,6 +612,7 @@ bool OmbrixLOMV1::obxLOMsetGeneralKeyword(QString language, QString keyword)
 {
     if (!strictLanguage(&language, keyword))
         return false;
+    obxLOMforgetIndexes(m_generalKeyword);
     m_generalKeyword.insert(language, QStringList(keyword));
     return true;
 }
@@ -610,7 +621,7 @@ bool OmbrixLOMV1::obxLOMaddGeneralKeyword(QString language, QString keyword)
 {
     if (!strictLanguage(&language, keyword))
         return false;
-    appendUnlessPresent(m_generalKeyword, language, keyword);
+    obxLOMappendOnce(m_generalKeyword, language, keyword);
     return true;
 }
 
@@ -618,6 +629,7 @@ bool OmbrixLOMV1::obxLOMsetGeneralCoverage(QString language, QString text)
 {
     if (!strictLanguage(&language, text))
         return false;
+    obxLOMforgetIndexes(m_generalCoverage);
     m_generalCoverage.insert(language, QStringList(text));
     return true;
 }
@@ -626,12 +638,13 @@ bool OmbrixLOMV1::obxLOMaddGeneralCoverage(QString language, QString text)
 {
     if (!strictLanguage(&language, text))
         return false;
-    QStringList texts = m_generalCoverage.value(language);
-    if (texts.contains(text))
+    QStringList &texts = m_generalCoverage[language];
+    OmbrixLOMTextIndex &index = m_textIndexes[&texts];
+    if (index.contains(texts, text))
         return false;
-    texts.removeAll(QString());
-    texts.append(text);
-    m_generalCoverage.insert(language, texts);
+    if (index.contains(texts, QString()))
+        texts.removeAll(QString()); // the index sees the shorter list
+    index.appendUnique(texts, text);
     return true;
 }
 
@@ -651,7 +664,7 @@ bool OmbrixLOMV1::obxLOMaddEducationalTypicalAgeRange(QString language, QString 
     language = codeOf(language);
     if (language.isEmpty() || range.isEmpty() || range == QLatin1String("0-0"))
         return false;
-    appendUnlessPresent(m_educationalTypicalAgeRange, language, range);
+    obxLOMappendOnce(m_educationalTypicalAgeRange, language, range);
     return true;
 }
 
@@ -659,7 +672,7 @@ bool OmbrixLOMV1::obxLOMaddEducationalDescription(QString language, QString text
 {
     if (!strictLanguage(&language, text))
         return false;
-    appendUnlessPresent(m_educationalDescription, language, text);
+    obxLOMappendOnce(m_educationalDescription, language, text);
     return true;
 }
 
@@ -680,7 +693,7 @@ bool OmbrixLOMV1::obxLOMsetClassificationKeyword(QString language, QString keywo
 
 void OmbrixLOMV1::obxLOMaddRelationResourceDescription(QString language, QString text)
 {
-    appendUnlessPresent(m_relationResourceDescription, language, text);
+    obxLOMappendOnce(m_relationResourceDescription, language, text);
 }
 
 void OmbrixLOMV1::obxLOMsetClassificationDescription(QString language, QString text)
@@ -803,33 +816,51 @@ QStringList OmbrixLOMV1::obxLOMgetAnnotationDescriptionLanguages() const { retur
 QStringList OmbrixLOMV1::obxLOMgetClassificationDescriptionLanguages() const { return m_classificationDescription.keys(); }
 QStringList OmbrixLOMV1::obxLOMgetClassificationKeywordLanguages() const { return m_classificationKeyword.keys(); }
 
-void OmbrixLOMV1::obxLOMclearGeneralDescription() { m_generalDescription.clear(); }
-void OmbrixLOMV1::obxLOMclearGeneralKeywords() { m_generalKeyword.clear(); }
-void OmbrixLOMV1::obxLOMclearEducationalTypicalAgeRange() { m_educationalTypicalAgeRange.clear(); }
-void OmbrixLOMV1::obxLOMclearEducationalDescription() { m_educationalDescription.clear(); }
+void OmbrixLOMV1::obxLOMclearGeneralDescription()
+{
+    obxLOMforgetIndexes(m_generalDescription);
+    m_generalDescription.clear();
+}
+void OmbrixLOMV1::obxLOMclearGeneralKeywords()
+{
+    obxLOMforgetIndexes(m_generalKeyword);
+    m_generalKeyword.clear();
+}
+void OmbrixLOMV1::obxLOMclearEducationalTypicalAgeRange()
+{
+    obxLOMforgetIndexes(m_educationalTypicalAgeRange);
+    m_educationalTypicalAgeRange.clear();
+}
+void OmbrixLOMV1::obxLOMclearEducationalDescription()
+{
+    obxLOMforgetIndexes(m_educationalDescription);
+    m_educationalDescription.clear();
+}
 
 // ---- Technical lists and relation resources ----
 
 bool OmbrixLOMV1::obxLOMaddTechnicalFormat(QString format)
 {
-    if (format.isEmpty() || m_technicalFormats.contains(format))
-        return false;
-    m_technicalFormats.append(format);
-    return true;
+    return !format.isEmpty() && obxLOMappendOnce(m_technicalFormats, format);
 }
 QStringList OmbrixLOMV1::obxLOMgetTechnicalFormat() const { return m_technicalFormats; }
-void OmbrixLOMV1::obxLOMclearTechnicalFormats() { m_technicalFormats.clear(); }
+void OmbrixLOMV1::obxLOMclearTechnicalFormats()
+{
+    obxLOMforgetIndex(m_technicalFormats);
+    m_technicalFormats.clear();
+}
 
 void OmbrixLOMV1::obxLOMaddTechnicalLocation(QString location)
 {
-    if (!location.trimmed().isEmpty() && !m_technicalLocations.contains(location))
-        m_technicalLocations.append(location);
+    if (!location.trimmed().isEmpty())
+        obxLOMappendOnce(m_technicalLocations, location);
 }
 
 bool OmbrixLOMV1::obxLOMremoveTechnicalLocation(QString location)
 {
     if (location.trimmed().isEmpty() || !m_technicalLocations.contains(location))
         return false;
+    obxLOMforgetIndex(m_technicalLocations);
     m_technicalLocations.removeAll(location);
     return true;
 }
@@ -874,15 +905,8 @@ bool OmbrixLOMV1::obxLOMinsertLifeCycleContribution(QString roleKey, vCard entit
     if (!date.isValid())
         date = QDate::currentDate();
     const QString key = dateKey(roleKey, date);
-    auto it = m_lifeCycleContributions.find(key);
-    if (it != m_lifeCycleContributions.end()) {
-        if (it.value().contains(entity))
-            return false;
-        it.value().append(entity);
-    } else {
-        m_lifeCycleContributions.insert(key, QList<vCard>() << entity);
-    }
-    return true;
+    // Hashed: a contribution of thousands of entities was compared entity by entity.
+    return m_contributionIndexes[key].appendUnique(m_lifeCycleContributions[key], entity);
 }
 
 bool OmbrixLOMV1::obxLOMremoveLifeCycleContribution(QString roleKey, vCard entity, QDate date)
@@ -891,6 +915,7 @@ bool OmbrixLOMV1::obxLOMremoveLifeCycleContribution(QString roleKey, vCard entit
     auto it = m_lifeCycleContributions.find(key);
     if (it == m_lifeCycleContributions.end() || !it.value().contains(entity))
         return false;
+    m_contributionIndexes.remove(key);
     it.value().removeAll(entity);
     return true;
 }
@@ -1068,6 +1093,8 @@ bool OmbrixLOMV1::obxLOMclear()
 {
     m_knownEntities.clear();
     m_knownEntityIndex.clear();
+    m_contributionIndexes.clear();
+    m_textIndexes.clear();
     m_domDocument = QDomDocument();
     m_domRoot = QDomElement();
     m_domCurrentCategory = QDomElement();

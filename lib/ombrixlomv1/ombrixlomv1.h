@@ -1,6 +1,7 @@
 #ifndef OMBRIXLOMV1_H
 #define OMBRIXLOMV1_H
 
+#include "ombrixlomlistindex.h"
 #include "ombrixlomtaxonlines.h"
 #include "vcard.h"
 
@@ -294,6 +295,14 @@ protected:
     static QDomElement obxLOMfirstChildElement(const QDomElement &parent, const QString &name);
     static QString obxLOMchildValue(const QDomElement &parent, const QString &name, const QString &valueName);
 
+    // Appends a text to a list of distinct free texts (or to its language's list of a
+    // language string) unless it is there; false when it was. Hashed: a read appends thousands.
+    bool obxLOMappendOnce(QStringList &list, const QString &text);
+    bool obxLOMappendOnce(LangString &field, const QString &language, const QString &text);
+    // Called by whatever empties or replaces such a list other than by appending to it.
+    void obxLOMforgetIndex(const QStringList &list);
+    void obxLOMforgetIndexes(const LangString &field);
+
     // Key lookups in a vocabulary; an empty result with ok == false means not found.
     static bool obxLOMisKey(const QMap<QString, QString> &vocabulary, const QString &value);
     static bool obxLOMkeyOfLabel(const QMap<QString, QString> &vocabulary, const QString &label, QString *key);
@@ -383,7 +392,12 @@ private:
     void rememberEntity(const vCard &entity);
     vCard placeholderEntity() const;
 
-    QMultiHash<uint, int> m_knownEntityIndex;
+    typedef OmbrixLOMListIndex<vCard, entityHash> EntityIndex;
+    EntityIndex m_knownEntityIndex;
+    // By role and date key, beside m_lifeCycleContributions.
+    QHash<QString, EntityIndex> m_contributionIndexes;
+    // By the address of the list they follow.
+    QHash<const QStringList *, OmbrixLOMTextIndex> m_textIndexes;
     // Language rules of the language-tagged setters.
     bool eitherLanguage(QString *language) const;
     bool strictLanguage(QString *language, const QString &text) const;

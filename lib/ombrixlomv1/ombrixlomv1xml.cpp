@@ -674,9 +674,7 @@ bool OmbrixLOMV1::obxLOMimportGeneral(QDomElement element)
             forEachString(child, [this](QString language, const QString &text) {
                 if (!eitherLanguage(&language) || text.trimmed().isEmpty())
                     return;
-                QStringList &texts = m_generalDescription[language];
-                if (!texts.contains(text))
-                    texts.append(text);
+                obxLOMappendOnce(m_generalDescription, language, text);
             });
         } else if (isLomName(name, QLatin1String("keyword"))) {
             forEachString(child, [this](const QString &l, const QString &t) { obxLOMaddGeneralKeyword(l, t); });

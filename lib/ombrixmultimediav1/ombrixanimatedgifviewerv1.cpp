@@ -4,7 +4,7 @@
 
 OmbrixAnimatedGifViewerV1::OmbrixAnimatedGifViewerV1(const QString &picture, const QString &sound,
                                                      const QString &text)
-    : m_picture(picture), m_text(text), m_sound(sound)
+    : OmbrixMediaViewerBaseV1(sound, text), m_picture(picture)
 {
     m_layout = new QBoxLayout(QBoxLayout::BottomToTop, this);
     m_layout->setContentsMargins(0, 0, 0, 0);
@@ -31,8 +31,7 @@ OmbrixAnimatedGifViewerV1::~OmbrixAnimatedGifViewerV1()
     delete m_label;
     delete m_movie;
     delete m_textEdit;
-    m_audioPlayer->stop();
-    delete m_audioPlayer;
+    releaseAudioPlayer();
 }
 
 void OmbrixAnimatedGifViewerV1::updateText(const QString &sound, const QString &text)
@@ -56,19 +55,6 @@ void OmbrixAnimatedGifViewerV1::obxMediaViewerSetPicture(const QString &picture)
     m_picture = picture;
 }
 
-void OmbrixAnimatedGifViewerV1::obxMediaViewerSetText(const QString &text)
-{
-    m_text = text;
-    m_textEdit->setHtml(decoratedText(text));
-}
-
-void OmbrixAnimatedGifViewerV1::obxMediaViewerSetSound(const QString &sound)
-{
-    slotObxMediaViewerStop();
-    m_sound = sound;
-    m_audioPlayer->setFileName(sound);
-}
-
 void OmbrixAnimatedGifViewerV1::obxMediaViewerSetMedia(const QString &picture, const QString &sound,
                                                        const QString &text)
 {
@@ -80,19 +66,6 @@ void OmbrixAnimatedGifViewerV1::obxMediaViewerSetMedia(const QString &picture, c
     updateText(m_sound, m_text);
 }
 
-void OmbrixAnimatedGifViewerV1::obxMediaViewerSetTextPosition(enumAlignment position)
-{
-    obxMediaViewerPlaceText(m_layout, position);
-}
-
-QBoxLayout *OmbrixAnimatedGifViewerV1::obxMediaViewerGetLayout() { return m_layout; }
-Qt::Alignment OmbrixAnimatedGifViewerV1::obxMediaViewerGetTextAlignment() { return alignmentFromPrefix(); }
-void OmbrixAnimatedGifViewerV1::obxMediaViewerSetTextAlignment(Qt::Alignment alignment)
-{
-    setPrefixFromAlignment(alignment);
-}
-int OmbrixAnimatedGifViewerV1::obxMediaViewerGetFontSize() { return obxMediaViewerFontSizeOf(m_textEdit); }
-void OmbrixAnimatedGifViewerV1::obxMediaViewerSetFontSize(int pointSize) { obxMediaViewerSetFontSizeOf(m_textEdit, pointSize); }
 
 void OmbrixAnimatedGifViewerV1::slotObxMediaViewerPlay()
 {

@@ -7,10 +7,10 @@
 #include <QTextEdit>
 
 #include "ombrixaudioplayerv1.h"
-#include "ombrixmediaviewerinterface.h"
+#include "ombrixmediaviewerbasev1.h"
 
 // Shows the media's picture path as an animation, with its text and sound.
-class OmbrixAnimatedGifViewerV1 : public OmbrixMediaViewerInterface
+class OmbrixAnimatedGifViewerV1 : public OmbrixMediaViewerBaseV1
 {
     Q_OBJECT
 public:
@@ -18,20 +18,11 @@ public:
     ~OmbrixAnimatedGifViewerV1() override;
 
     void obxMediaViewerSetPicture(const QString &picture) override;
-    void obxMediaViewerSetText(const QString &text) override;
-    void obxMediaViewerSetSound(const QString &sound) override;
     void obxMediaViewerSetMedia(const QString &picture, const QString &sound, const QString &text) override;
-    void obxMediaViewerSetTextPosition(enumAlignment position) override;
-    QBoxLayout *obxMediaViewerGetLayout() override;
-    Qt::Alignment obxMediaViewerGetTextAlignment() override;
-    void obxMediaViewerSetTextAlignment(Qt::Alignment alignment) override;
-    int obxMediaViewerGetFontSize() override;
-    void obxMediaViewerSetFontSize(int pointSize) override;
 
     QMovie *obxAnimatedGifViewerMovie() const { return m_movie; }
     QLabel *obxAnimatedGifViewerLabel() const { return m_label; }
     QTextEdit *obxAnimatedGifViewerTextEdit() const { return m_textEdit; }
-    OmbrixAudioPlayerV1 *obxMediaViewerGetAudioPlayer() const { return m_audioPlayer; }
 
 public slots:
     void slotObxMediaViewerPlay() override;
@@ -51,14 +42,9 @@ private slots:
 private:
     void updateText(const QString &sound, const QString &text);
 
-    QBoxLayout *m_layout = nullptr;
     QString m_picture;
     QLabel *m_label = nullptr;
     QMovie *m_movie = nullptr;
-    QString m_text;
-    QTextEdit *m_textEdit = nullptr;
-    QString m_sound;
-    OmbrixAudioPlayerV1 *m_audioPlayer = nullptr;
 };
 
 #endif

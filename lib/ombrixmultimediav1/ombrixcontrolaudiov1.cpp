@@ -213,37 +213,10 @@ void OmbrixControlAudioV1::setMeterActive(bool active)
 void OmbrixControlAudioV1::obxControlAudioSetState(enumControlAudioState state)
 {
     m_state = state;
+    // Speech can always be played; it has no media to check and no recording state.
+    const bool speech = speechOn();
 
-    if (speechOn()) {
-        switch (state) {
-        case Playing:
-            setButtonEnabled(BtnPause, true);
-            setButtonEnabled(BtnStop, true);
-            setButtonEnabled(BtnPlay, false);
-            setButtonEnabled(BtnRecord, false);
-            setMeterActive(true);
-            break;
-        case Stopped:
-            setButtonEnabled(BtnPause, false);
-            setButtonEnabled(BtnStop, false);
-            setButtonEnabled(BtnPlay, true);
-            setButtonEnabled(BtnNext, false);
-            setButtonEnabled(BtnPrevious, false);
-            setButtonEnabled(BtnRecord, true);
-            setMeterActive(false);
-            break;
-        case Paused:
-            setButtonEnabled(BtnPause, false);
-            setButtonEnabled(BtnStop, true);
-            setButtonEnabled(BtnPlay, true);
-            break;
-        case Recording:
-            break;
-        }
-        return;
-    }
-
-    if (currentMediaIsEmpty()) {
+    if (!speech && currentMediaIsEmpty()) {
         for (enumControlButton b : {BtnPause, BtnNext, BtnPlay, BtnPrevious, BtnStop, BtnRecord})
             setButtonEnabled(b, false);
         setMeterActive(false);
@@ -261,7 +234,7 @@ void OmbrixControlAudioV1::obxControlAudioSetState(enumControlAudioState state)
     case Stopped:
         setButtonEnabled(BtnPause, false);
         setButtonEnabled(BtnStop, false);
-        setButtonEnabled(BtnPlay, currentMediaSoundExists());
+        setButtonEnabled(BtnPlay, speech || currentMediaSoundExists());
         setButtonEnabled(BtnNext, false);
         setButtonEnabled(BtnPrevious, false);
         setButtonEnabled(BtnRecord, true);
@@ -270,12 +243,11 @@ void OmbrixControlAudioV1::obxControlAudioSetState(enumControlAudioState state)
     case Paused:
         setButtonEnabled(BtnPause, false);
         setButtonEnabled(BtnStop, true);
-        if (m_type == RecorderType)
-            setButtonEnabled(BtnPlay, !m_form->btnRecord->isEnabled());
-        else
-            setButtonEnabled(BtnPlay, true);
+        setButtonEnabled(BtnPlay, speech || m_type != RecorderType || !m_form->btnRecord->isEnabled());
         break;
     case Recording:
+        if (speech)
+            break;
         setButtonEnabled(BtnPause, m_type == RecorderType);
         setButtonEnabled(BtnStop, true);
         setButtonEnabled(BtnPlay, false);

@@ -44,7 +44,7 @@ void OmbrixMultiMediaV1::obxMultiMediaSetViewerFactory(const ViewerFactory &fact
 OmbrixMultiMediaV1::OmbrixMultiMediaV1(const QList<OmbrixMediaMedias> &medias, enumMediaViewerType type,
                                        int ttsLanguage, bool showText, enumPlayMode playMode, QWidget *parent)
     : QWidget(parent),
-      m_form(new Form),
+      m_form(std::make_unique<Form>()),
       m_medias(medias),
       m_viewerType(type)
 {
@@ -60,7 +60,7 @@ OmbrixMultiMediaV1::OmbrixMultiMediaV1(const QList<OmbrixMediaMedias> &medias, e
 
 OmbrixMultiMediaV1::OmbrixMultiMediaV1(enumMediaViewerType type, QWidget *parent)
     : QWidget(parent),
-      m_form(new Form),
+      m_form(std::make_unique<Form>()),
       m_viewerType(type)
 {
     setupForm();
@@ -76,18 +76,16 @@ OmbrixMultiMediaV1::~OmbrixMultiMediaV1()
 {
     delete m_viewer;
     m_viewer = nullptr;
-    if (m_machine) {
+    // The machine, a child, goes with the widget; stopped first so that it no longer
+    // reacts while the viewer and the bar go.
+    if (m_machine)
         m_machine->stop();
-        delete m_machine;
-        m_machine = nullptr;
-    }
     delete m_pico;
     m_pico = nullptr;
     // A bar that another widget adopted lives on with it; one left without any
     // parent (taken out of an instruction box) would be owned by nobody.
     if (m_form->controlAudio && !m_form->controlAudio->parent())
         delete m_form->controlAudio.data();
-    delete m_form;
     m_settings.clear();
 }
 
@@ -229,7 +227,7 @@ void OmbrixMultiMediaV1::buildStateMachine()
         m_machine->stop();
         m_machine->deleteLater();
     }
-    m_machine = new QStateMachine();
+    m_machine = new QStateMachine(this);
     m_initialState = new QState(m_machine);
     m_initialState->setObjectName(QStringLiteral("initialState"));
     m_stoppedState = new QState(m_initialState);

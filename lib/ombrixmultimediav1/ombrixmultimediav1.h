@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QSharedPointer>
 #include <QWidget>
+
+#include <memory>
 #include <functional>
 
 #include "ombrixmediamedias.h"
@@ -153,7 +155,7 @@ private:
     void setBarState(int state);
     bool waitsOnSlideDelay() const;
 
-    Form *m_form;
+    std::unique_ptr<Form> m_form;
     QStateMachine *m_machine = nullptr;
     QState *m_initialState = nullptr;
     QState *m_stoppedState = nullptr;

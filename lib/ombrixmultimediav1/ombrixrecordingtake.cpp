@@ -3,12 +3,12 @@
 #include "ombrixloggerv1.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QThread>
+#include <QTimer>
 #include <QUrl>
 #include <QAudioEncoderSettings>
 #include <QVariant>
@@ -47,6 +47,33 @@ void record(QAudioRecorder *recorder)
         qunsetenv("PULSE_SOURCE");
 }
 }
+
+namespace {
+// The container is finalised after stop: the take is whole once the service lets the
+// file go. Waits for that status change (or an error), at most kFinaliseMs, in an event
+// loop that sleeps until then.
+constexpr int kFinaliseMs = 5000;
+
+void waitForFinalising(QAudioRecorder *recorder)
+{
+    if (recorder->status() != QMediaRecorder::FinalizingStatus)
+        return;
+    QEventLoop loop;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+    QObject::connect(recorder, &QMediaRecorder::statusChanged, &loop, [&loop](QMediaRecorder::Status status) {
+        if (status != QMediaRecorder::FinalizingStatus)
+            loop.quit();
+    });
+    QObject::connect(recorder, QOverload<QMediaRecorder::Error>::of(&QMediaRecorder::error), &loop, &QEventLoop::quit);
+    QObject::connect(recorder, &QObject::destroyed, &loop, &QEventLoop::quit);
+    deadline.start(kFinaliseMs);
+    // The status may have moved on while the connections were made.
+    if (recorder->status() == QMediaRecorder::FinalizingStatus)
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+} // namespace
 
 QString takeFileFor(const QString &outputFile)
 {
@@ -149,12 +176,7 @@ QString end(QAudioRecorder *recorder, QString *takeFile, const QString &outputFi
     takeFile->clear();
     const bool wasRecording = recorder->state() != QMediaRecorder::StoppedState;
     recorder->stop();
-    // The container is finalised after stop; wait for the service to let the file go.
-    QDeadlineTimer deadline(5000);
-    while (recorder->status() == QMediaRecorder::FinalizingStatus && !deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 50);
-        QThread::msleep(10);
-    }
+    waitForFinalising(recorder);
     if (take.isEmpty())
         return QString();
     QString failure;

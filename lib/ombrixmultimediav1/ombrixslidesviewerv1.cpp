@@ -9,7 +9,7 @@ OmbrixSlidesViewerV1::OmbrixSlidesViewerV1()
 }
 
 OmbrixSlidesViewerV1::OmbrixSlidesViewerV1(const QString &picture, const QString &sound, const QString &text)
-    : m_picture(picture), m_text(text), m_sound(sound)
+    : OmbrixMediaViewerBaseV1(sound, text), m_picture(picture)
 {
     build();
 }
@@ -90,19 +90,6 @@ void OmbrixSlidesViewerV1::obxMediaViewerSetPicture(const QString &picture)
     refreshPicture();
 }
 
-void OmbrixSlidesViewerV1::obxMediaViewerSetText(const QString &text)
-{
-    m_text = text;
-    m_textEdit->setHtml(decoratedText(text));
-}
-
-void OmbrixSlidesViewerV1::obxMediaViewerSetSound(const QString &sound)
-{
-    slotObxMediaViewerStop();
-    m_sound = sound;
-    m_audioPlayer->setFileName(sound);
-}
-
 void OmbrixSlidesViewerV1::obxMediaViewerSetMedia(const QString &picture, const QString &sound, const QString &text)
 {
     slotObxMediaViewerStop();
@@ -111,11 +98,6 @@ void OmbrixSlidesViewerV1::obxMediaViewerSetMedia(const QString &picture, const 
     m_audioPlayer->setFileName(sound);
     m_text = text;
     updateText(m_picture, m_sound, m_text);
-}
-
-void OmbrixSlidesViewerV1::obxMediaViewerSetTextPosition(enumAlignment position)
-{
-    obxMediaViewerPlaceText(m_layout, position);
 }
 
 void OmbrixSlidesViewerV1::obxMediaViewerSetTextVisible(bool visible)
@@ -130,18 +112,13 @@ void OmbrixSlidesViewerV1::obxMediaViewerSetOutputDevice(const QAudioDeviceInfo 
 }
 
 QTextEdit *OmbrixSlidesViewerV1::obxMediaViewerGetTextEdit() { return m_textEdit; }
-QBoxLayout *OmbrixSlidesViewerV1::obxMediaViewerGetLayout() { return m_layout; }
 void OmbrixSlidesViewerV1::obxMediaViewerRefresh() { refreshPicture(); }
-Qt::Alignment OmbrixSlidesViewerV1::obxMediaViewerGetTextAlignment() { return alignmentFromPrefix(); }
-
 void OmbrixSlidesViewerV1::obxMediaViewerSetTextAlignment(Qt::Alignment alignment)
 {
     setPrefixFromAlignment(alignment);
     m_textEdit->setAlignment(alignment);
 }
 
-int OmbrixSlidesViewerV1::obxMediaViewerGetFontSize() { return obxMediaViewerFontSizeOf(m_textEdit); }
-void OmbrixSlidesViewerV1::obxMediaViewerSetFontSize(int pointSize) { obxMediaViewerSetFontSizeOf(m_textEdit, pointSize); }
 
 void OmbrixSlidesViewerV1::slotObxMediaViewerPlay() { m_audioPlayer->play(); }
 void OmbrixSlidesViewerV1::slotObxMediaViewerPause() { m_audioPlayer->pause(); }

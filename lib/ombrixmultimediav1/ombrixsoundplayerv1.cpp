@@ -1,7 +1,7 @@
 #include "ombrixsoundplayerv1.h"
 
 OmbrixSoundPlayerV1::OmbrixSoundPlayerV1(const QString &, const QString &sound, const QString &text)
-    : m_sound(sound), m_text(text)
+    : OmbrixMediaViewerBaseV1(sound, text)
 {
     m_layout = new QBoxLayout(QBoxLayout::BottomToTop, this);
     m_layout->setContentsMargins(0, 0, 0, 0);
@@ -22,8 +22,7 @@ OmbrixSoundPlayerV1::~OmbrixSoundPlayerV1()
 {
     delete m_textEdit;
     delete m_layout;
-    m_audioPlayer->stop();
-    delete m_audioPlayer;
+    releaseAudioPlayer();
 }
 
 void OmbrixSoundPlayerV1::updateText(const QString &sound, const QString &text)
@@ -40,12 +39,6 @@ void OmbrixSoundPlayerV1::updateText(const QString &sound, const QString &text)
 }
 
 void OmbrixSoundPlayerV1::obxMediaViewerSetPicture(const QString &) {}
-
-void OmbrixSoundPlayerV1::obxMediaViewerSetText(const QString &text)
-{
-    m_text = text;
-    m_textEdit->setHtml(decoratedText(text));
-}
 
 void OmbrixSoundPlayerV1::obxMediaViewerSetSound(const QString &sound)
 {
@@ -75,11 +68,6 @@ void OmbrixSoundPlayerV1::obxMediaViewerSetOutputDevice(const QAudioDeviceInfo &
     m_audioPlayer->setDevice(device);
 }
 
-QBoxLayout *OmbrixSoundPlayerV1::obxMediaViewerGetLayout() { return m_layout; }
-Qt::Alignment OmbrixSoundPlayerV1::obxMediaViewerGetTextAlignment() { return alignmentFromPrefix(); }
-void OmbrixSoundPlayerV1::obxMediaViewerSetTextAlignment(Qt::Alignment alignment) { setPrefixFromAlignment(alignment); }
-int OmbrixSoundPlayerV1::obxMediaViewerGetFontSize() { return obxMediaViewerFontSizeOf(m_textEdit); }
-void OmbrixSoundPlayerV1::obxMediaViewerSetFontSize(int pointSize) { obxMediaViewerSetFontSizeOf(m_textEdit, pointSize); }
 
 void OmbrixSoundPlayerV1::slotObxMediaViewerPlay() { m_audioPlayer->play(); }
 void OmbrixSoundPlayerV1::slotObxMediaViewerPause() { m_audioPlayer->pause(); }

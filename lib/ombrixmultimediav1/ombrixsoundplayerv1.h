@@ -5,10 +5,10 @@
 #include <QTextEdit>
 
 #include "ombrixaudioplayerv1.h"
-#include "ombrixmediaviewerinterface.h"
+#include "ombrixmediaviewerbasev1.h"
 
 // Plays the sound of a media and shows only its text.
-class OmbrixSoundPlayerV1 : public OmbrixMediaViewerInterface
+class OmbrixSoundPlayerV1 : public OmbrixMediaViewerBaseV1
 {
     Q_OBJECT
 public:
@@ -16,19 +16,12 @@ public:
     ~OmbrixSoundPlayerV1() override;
 
     void obxMediaViewerSetPicture(const QString &picture) override;
-    void obxMediaViewerSetText(const QString &text) override;
     void obxMediaViewerSetSound(const QString &sound) override;
     void obxMediaViewerSetMedia(const QString &picture, const QString &sound, const QString &text) override;
     void obxMediaViewerSetTextPosition(enumAlignment position) override;
     void obxMediaViewerSetTextVisible(bool visible) override;
     void obxMediaViewerSetOutputDevice(const QAudioDeviceInfo &device) override;
-    QBoxLayout *obxMediaViewerGetLayout() override;
-    Qt::Alignment obxMediaViewerGetTextAlignment() override;
-    void obxMediaViewerSetTextAlignment(Qt::Alignment alignment) override;
-    int obxMediaViewerGetFontSize() override;
-    void obxMediaViewerSetFontSize(int pointSize) override;
 
-    OmbrixAudioPlayerV1 *obxMediaViewerGetAudioPlayer() const { return m_audioPlayer; }
     // The text edit, which the player widget does not get (it is laid out here).
     QTextEdit *obxSoundPlayerTextEdit() const { return m_textEdit; }
 
@@ -48,13 +41,8 @@ private slots:
 
 protected:
     void updateText(const QString &sound, const QString &text);
-    QString m_sound;
 
 private:
-    QBoxLayout *m_layout = nullptr;
-    QString m_text;
-    QTextEdit *m_textEdit = nullptr;
-    OmbrixAudioPlayerV1 *m_audioPlayer = nullptr;
     qint64 m_duration = 0;
     bool m_showText = true;
 };

@@ -3,7 +3,7 @@
 #include <QUrl>
 
 OmbrixVideoViewerV1::OmbrixVideoViewerV1(const QString &media, const QString &sound, const QString &text)
-    : m_media(media), m_text(text), m_sound(sound)
+    : OmbrixMediaViewerBaseV1(sound, text), m_media(media)
 {
     m_mediaPlayer = new QMediaPlayer;
     connect(m_mediaPlayer, &QMediaPlayer::mediaStatusChanged, this, &OmbrixVideoViewerV1::slotObxMediaStatusChanged,
@@ -36,8 +36,7 @@ OmbrixVideoViewerV1::~OmbrixVideoViewerV1()
     delete m_mediaPlayer;
     delete m_textEdit;
     delete m_videoWidget;
-    m_audioPlayer->stop();
-    delete m_audioPlayer;
+    releaseAudioPlayer();
 }
 
 void OmbrixVideoViewerV1::updateVideo(const QString &sound, const QString &text)
@@ -63,19 +62,6 @@ void OmbrixVideoViewerV1::obxMediaViewerSetPicture(const QString &path)
     m_mediaPlayer->setMedia(QUrl::fromLocalFile(path));
 }
 
-void OmbrixVideoViewerV1::obxMediaViewerSetText(const QString &text)
-{
-    m_text = text;
-    m_textEdit->setHtml(decoratedText(text));
-}
-
-void OmbrixVideoViewerV1::obxMediaViewerSetSound(const QString &sound)
-{
-    slotObxMediaViewerStop();
-    m_sound = sound;
-    m_audioPlayer->setFileName(sound);
-}
-
 void OmbrixVideoViewerV1::obxMediaViewerSetMedia(const QString &path, const QString &sound, const QString &text)
 {
     slotObxMediaViewerStop();
@@ -87,16 +73,6 @@ void OmbrixVideoViewerV1::obxMediaViewerSetMedia(const QString &path, const QStr
     updateVideo(m_sound, m_text);
 }
 
-void OmbrixVideoViewerV1::obxMediaViewerSetTextPosition(enumAlignment position)
-{
-    obxMediaViewerPlaceText(m_layout, position);
-}
-
-QBoxLayout *OmbrixVideoViewerV1::obxMediaViewerGetLayout() { return m_layout; }
-Qt::Alignment OmbrixVideoViewerV1::obxMediaViewerGetTextAlignment() { return alignmentFromPrefix(); }
-void OmbrixVideoViewerV1::obxMediaViewerSetTextAlignment(Qt::Alignment alignment) { setPrefixFromAlignment(alignment); }
-int OmbrixVideoViewerV1::obxMediaViewerGetFontSize() { return obxMediaViewerFontSizeOf(m_textEdit); }
-void OmbrixVideoViewerV1::obxMediaViewerSetFontSize(int pointSize) { obxMediaViewerSetFontSizeOf(m_textEdit, pointSize); }
 
 void OmbrixVideoViewerV1::slotObxMediaViewerPlay()
 {

@@ -7,10 +7,10 @@
 #include <QVideoWidget>
 
 #include "ombrixaudioplayerv1.h"
-#include "ombrixmediaviewerinterface.h"
+#include "ombrixmediaviewerbasev1.h"
 
 // Plays the media's picture path as a video, with its text and an optional separate sound.
-class OmbrixVideoViewerV1 : public OmbrixMediaViewerInterface
+class OmbrixVideoViewerV1 : public OmbrixMediaViewerBaseV1
 {
     Q_OBJECT
 public:
@@ -18,20 +18,11 @@ public:
     ~OmbrixVideoViewerV1() override;
 
     void obxMediaViewerSetPicture(const QString &path) override;
-    void obxMediaViewerSetText(const QString &text) override;
-    void obxMediaViewerSetSound(const QString &sound) override;
     void obxMediaViewerSetMedia(const QString &path, const QString &sound, const QString &text) override;
-    void obxMediaViewerSetTextPosition(enumAlignment position) override;
-    QBoxLayout *obxMediaViewerGetLayout() override;
-    Qt::Alignment obxMediaViewerGetTextAlignment() override;
-    void obxMediaViewerSetTextAlignment(Qt::Alignment alignment) override;
-    int obxMediaViewerGetFontSize() override;
-    void obxMediaViewerSetFontSize(int pointSize) override;
 
     // For tests: the parts the viewer drives.
     QMediaPlayer *obxVideoViewerPlayer() const { return m_mediaPlayer; }
     QTextEdit *obxVideoViewerTextEdit() const { return m_textEdit; }
-    OmbrixAudioPlayerV1 *obxMediaViewerGetAudioPlayer() const { return m_audioPlayer; }
 
 public slots:
     void slotObxMediaViewerPlay() override;
@@ -49,14 +40,9 @@ private slots:
 private:
     void updateVideo(const QString &sound, const QString &text);
 
-    QBoxLayout *m_layout = nullptr;
     QString m_media;
     QMediaPlayer *m_mediaPlayer = nullptr;
     QVideoWidget *m_videoWidget = nullptr;
-    QString m_text;
-    QTextEdit *m_textEdit = nullptr;
-    QString m_sound;
-    OmbrixAudioPlayerV1 *m_audioPlayer = nullptr;
     qint64 m_duration = 0;
 };
 

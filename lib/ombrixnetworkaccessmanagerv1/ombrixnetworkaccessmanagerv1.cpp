@@ -1,8 +1,10 @@
 #include "ombrixnetworkaccessmanagerv1.h"
 
 #include "ombrixconstantsv1.h"
-#include "ombrixidentitesv1.h"
+#include "ombrixlocalsocketipcclientv1.h"
+#include "ombrixlocalsocketipcserverv1.h"
 #include "ombrixloggerv1.h"
+#include "ombrixnetworktests.h"
 #include "ombrixsitesettingsv1.h"
 #include "ombrixssoanswerv1.h"
 
@@ -10,15 +12,32 @@
 
 #include <QAuthenticator>
 #include <QCoreApplication>
+#include <QFile>
 #include <QHostAddress>
 #include <QNetworkRequest>
+#include <QRegularExpression>
 #include <QSettings>
+#include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QTimer>
+
+static void initNetworkAccessManagerResources()
+{
+    Q_INIT_RESOURCE(ombrixnetworkaccessmanagerv1);
+}
 
 // Set on a reply once its first authentication challenge has been answered.
 static const char authAnsweredProperty[] = "obxAuthAnswered";
+// Set on a reply aborted because the service challenged the credentials again.
+static const char refusedProperty[] = "obxCredentialsRefused";
 
 namespace {
+
+const char toolName[] = "ombrix-quendis";
+const int defaultSSOTimeoutMs = 20000;
+// The sign-on answer holds the identity and a photo: a few hundred kilobytes at most.
+const qint64 maximumSignOnAnswer = 16 * 1024 * 1024;
+const qint64 maximumCaFileSize = 1024 * 1024;
 
 // The log sender's own fallback when its setting is empty or refused.
 const char defaultExerciseLogsEndpoint[] = "https://logs.ombrix.education/index.php";
@@ -65,6 +84,7 @@ QList<QUrl> trustedServices()
     for (const QString &endpoint : endpoints)
         services << QUrl(endpoint);
     services << exerciseLogsEndpoint();
+
     // A bare "host[:port]" means HTTPS: plain HTTP has to be written out.
     const QStringList extra = OmbrixSiteSettingsV1::trustedHosts().split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (const QString &entry : extra) {
@@ -96,8 +116,33 @@ OmbrixNetworkAccessManagerV1::OmbrixNetworkAccessManagerV1(QObject *parent)
     : QNetworkAccessManager(parent)
 {
     obxSSOReset();
+    m_networkTests = new OmbrixNetworkTests(this);
+    connect(m_networkTests, &OmbrixNetworkTests::signalError,
+            this, &OmbrixNetworkAccessManagerV1::slotInternetUnavailable, Qt::UniqueConnection);
+    connect(m_networkTests, &OmbrixNetworkTests::signalOk,
+            this, &OmbrixNetworkAccessManagerV1::slotInternetAvailable, Qt::UniqueConnection);
     setObjectName(QStringLiteral("obxNetworkAccessManager"));
     m_popupEnable = true;
+
+    obxAddCertificates();
+
+    // Sharing the sign-on with the family's other applications of this user.
+    m_userName = obxLocalUserName();
+    const QString appName = QCoreApplication::applicationName();
+    if (!isTool()) {
+        m_ipcServer = new OmbrixLocalSocketIpcServerV1(appName + QLatin1Char('-') + m_userName, this);
+        m_ipcClient = new OmbrixLocalSocketIpcClientV1(obxToolServerName(), this);
+    } else {
+        m_ipcServer = new OmbrixLocalSocketIpcServerV1(obxToolServerName(), this);
+        // The tool relays to every server it knows: never to its own.
+        m_ipcClient = new OmbrixLocalSocketIpcClientV1(QString(), this);
+    }
+    connect(m_ipcServer, &OmbrixLocalSocketIpcServerV1::obxSignalMessageReceived,
+            this, &OmbrixNetworkAccessManagerV1::slotLocalSocketMessageReceived, Qt::UniqueConnection);
+    if (!isTool())
+        m_ipcClient->obxSlotSendMessageToServer(QStringLiteral("HELLO:") + appName + QStringLiteral(":ssoRequest:"),
+                                                obxToolServerName());
+
     connect(this, &QNetworkAccessManager::sslErrors,
             this, &OmbrixNetworkAccessManagerV1::slotSslErrors, Qt::UniqueConnection);
     connect(this, &QNetworkAccessManager::authenticationRequired,
@@ -109,6 +154,96 @@ OmbrixNetworkAccessManagerV1::OmbrixNetworkAccessManagerV1(QObject *parent)
 
 OmbrixNetworkAccessManagerV1::~OmbrixNetworkAccessManagerV1()
 {
+    delete m_ipcServer;
+    delete m_ipcClient;
+    delete m_networkTests;
+}
+
+bool OmbrixNetworkAccessManagerV1::isTool() const
+{
+    return QCoreApplication::applicationName() == QLatin1String(toolName);
+}
+
+QString OmbrixNetworkAccessManagerV1::obxLocalUserName()
+{
+    QString name = qEnvironmentVariable("USER");
+    if (name.isEmpty())
+        name = qEnvironmentVariable("USERNAME");
+    return name;
+}
+
+QString OmbrixNetworkAccessManagerV1::obxToolServerName()
+{
+    return QStringLiteral("ombrix-quendis-serveur-") + obxLocalUserName();
+}
+
+int OmbrixNetworkAccessManagerV1::obxSSOTimeoutMs()
+{
+    bool ok = false;
+    const int ms = QSettings().value(QStringLiteral("network/ssoTimeoutMs")).toInt(&ok);
+    return ok && ms > 0 ? ms : defaultSSOTimeoutMs;
+}
+
+void OmbrixNetworkAccessManagerV1::obxAddCertificates()
+{
+    initNetworkAccessManagerResources();
+    QList<QSslCertificate> wanted;
+    static const char *const resources[] = {
+        ":/ombrixnetworkaccessmanagerv1/sslrapidssl-01", ":/ombrixnetworkaccessmanagerv1/sslgeotrust-01",
+        ":/ombrixnetworkaccessmanagerv1/ssladdtrust-01", ":/ombrixnetworkaccessmanagerv1/sslpositive-01"};
+    for (const char *resource : resources) {
+        QFile file(QString::fromLatin1(resource));
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            continue;
+        const QSslCertificate certificate(file.readAll(), QSsl::Pem);
+        if (!certificate.isNull())
+            wanted << certificate;
+    }
+    // An installation's own CA (a school proxy, the tests' local one).
+    const QString extra = OmbrixSiteSettingsV1::extraCaFile();
+    if (!extra.isEmpty()) {
+        QFile file(extra);
+        if (file.open(QIODevice::ReadOnly) && file.size() <= maximumCaFileSize) {
+            const QList<QSslCertificate> found = QSslCertificate::fromData(file.readAll(), QSsl::Pem);
+            if (found.isEmpty())
+                OMBRIX_LOG_WARN << "OMBRIX_EXTRA_CA_FILE: no certificate in" << extra;
+            wanted << found;
+        } else {
+            OMBRIX_LOG_WARN << "OMBRIX_EXTRA_CA_FILE: cannot be read:" << extra;
+        }
+    }
+    QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+    const QList<QSslCertificate> known = config.caCertificates();
+    QList<QSslCertificate> added;
+    for (const QSslCertificate &certificate : qAsConst(wanted)) {
+        if (!known.contains(certificate) && !added.contains(certificate))
+            added << certificate;
+    }
+    if (added.isEmpty())
+        return;
+    config.setCaCertificates(known + added);
+    QSslConfiguration::setDefaultConfiguration(config);
+}
+
+void OmbrixNetworkAccessManagerV1::obxSetAllowedHosts(QStringList hosts)
+{
+    // Kept for the siblings that call it; no request is filtered by it.
+    m_allowedHosts.clear();
+    if (!hosts.isEmpty())
+        m_allowedHosts << hosts;
+}
+
+void OmbrixNetworkAccessManagerV1::slotInternetAvailable(int elapsedTimeInMs)
+{
+    Q_UNUSED(elapsedTimeInMs)
+    m_internetAvailable = true;
+}
+
+void OmbrixNetworkAccessManagerV1::slotInternetUnavailable(int errorCode, int elapsedTimeInMs)
+{
+    Q_UNUSED(errorCode)
+    Q_UNUSED(elapsedTimeInMs)
+    m_internetAvailable = false;
 }
 
 QString OmbrixNetworkAccessManagerV1::obxSSOEndpointForLogin(const QString &login)
@@ -120,9 +255,17 @@ QString OmbrixNetworkAccessManagerV1::obxSSOEndpointForLogin(const QString &logi
 
 void OmbrixNetworkAccessManagerV1::obxSSOSetLoginPassword(QString login, QString password)
 {
+    const bool changed = login != m_login || password != m_password;
     m_login = login;
     m_password = password;
     m_ssoAuthStatus = 0;
+    if (changed) {
+        // Qt would otherwise answer the next challenge with what it remembers of the
+        // previous user, and the new credentials would never be asked for.
+        m_authAnswered = false;
+        m_cacheHoldsEndedSession = true;
+        QMetaObject::invokeMethod(this, &OmbrixNetworkAccessManagerV1::clearAccessCacheWhenIdle, Qt::QueuedConnection);
+    }
 }
 
 void OmbrixNetworkAccessManagerV1::obxSSOReset()
@@ -161,6 +304,8 @@ QNetworkRequest OmbrixNetworkAccessManagerV1::ssoRequest(const QString &login, c
     request.setRawHeader("User-Agent", (QCoreApplication::applicationName() + QLatin1Char('/')
                                         + QCoreApplication::applicationVersion()).toLatin1());
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+    // A service that accepts and never answers must not hold the program (start-up waits on it).
+    request.setTransferTimeout(obxSSOTimeoutMs());
     return request;
 }
 
@@ -183,6 +328,10 @@ void OmbrixNetworkAccessManagerV1::obxSSOLogin()
     QNetworkReply *reply = post(request, OmbrixSSOAnswerV1::methodCall(QStringLiteral("ombrix.sso.login")));
     m_sendingSignOn = false;
     reply->setObjectName(QStringLiteral("ssoLogin"));
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
+        if (received > maximumSignOnAnswer)
+            reply->abort();
+    });
     OMBRIX_LOG_DEBUG << Q_FUNC_INFO << request.url().toString();
 }
 
@@ -198,8 +347,8 @@ void OmbrixNetworkAccessManagerV1::obxSSOLogout()
         return;
     const QNetworkRequest request = ssoRequest(m_login, QStringLiteral("logout.php"));
     obxSSOReset();
-    if (OmbrixIdentitesV1 *ident = identity())
-        ident->obxResetIdentite();
+    if (QObject *ident = identity())
+        QMetaObject::invokeMethod(ident, "obxResetIdentite", Qt::DirectConnection);
     m_ssoAuthStatus = -1;
     m_cacheHoldsEndedSession = true;
     // The sign-off carries no credentials, not even cached ones.
@@ -261,12 +410,12 @@ void OmbrixNetworkAccessManagerV1::setShared(OmbrixNetworkAccessManagerV1 *manag
     sharedManager() = manager;
 }
 
-void OmbrixNetworkAccessManagerV1::setIdentity(OmbrixIdentitesV1 *identity)
+void OmbrixNetworkAccessManagerV1::setIdentity(QObject *identity)
 {
     m_identity = identity;
 }
 
-OmbrixIdentitesV1 *OmbrixNetworkAccessManagerV1::identity() const
+QObject *OmbrixNetworkAccessManagerV1::identity() const
 {
     return m_identity.data();
 }
@@ -289,6 +438,7 @@ void OmbrixNetworkAccessManagerV1::slotSSOAuth(QNetworkReply *networkReply, QAut
     }
     if (networkReply->property(authAnsweredProperty).toBool()) {
         // Second challenge on the same request: the credentials were refused.
+        networkReply->setProperty(refusedProperty, true);
         networkReply->abort();
         return;
     }
@@ -324,39 +474,151 @@ void OmbrixNetworkAccessManagerV1::slotFinishedSSOReplies(QNetworkReply *reply)
 {
     const QNetworkReply::NetworkError code = reply->error();
     if (code == QNetworkReply::NoError) {
-        m_ssoAuthStatus = 1;
-        if (qstrlen(m_successSlot) > 0) {
-            if (m_successReceiver)
-                QTimer::singleShot(10, m_successReceiver.data(), m_successSlot);
-            m_successSlot = "";
-        }
         QByteArray body = reply->readAll();
         const int nul = body.indexOf('\0');
         if (nul >= 0)
             body.truncate(nul);
+        // Only a methodResponse signs on: a fault, or any other document, is a refusal.
         QVariant answer;
-        QString problem;
-        if (OmbrixSSOAnswerV1::readMethodResponse(body, &answer, &problem)) {
-            if (OmbrixIdentitesV1 *ident = identity())
-                ident->slotSetFromNetworkReply(answer, reply);
+        QString faultText;
+        const bool accepted = OmbrixSSOAnswerV1::readMethodResponse(body, &answer, &faultText);
+        if (accepted) {
+            m_ssoAuthStatus = 1;
+            // Filled before anyone hears of the new status.
+            if (QObject *ident = identity())
+                QMetaObject::invokeMethod(ident, "slotSetFromNetworkReply", Qt::DirectConnection,
+                                          Q_ARG(QVariant &, answer), Q_ARG(QNetworkReply *, reply));
+            m_lastError.clear();
+            shareCredentials();
+            if (qstrlen(m_successSlot) > 0) {
+                if (m_successReceiver)
+                    QTimer::singleShot(10, m_successReceiver.data(), m_successSlot);
+                m_successSlot = "";
+            }
         } else {
-            OMBRIX_LOG_DEBUG << Q_FUNC_INFO << "sign-on answer not read:" << problem;
-        }
-    } else if (code == QNetworkReply::OperationCanceledError
-               || code == QNetworkReply::AuthenticationRequiredError) {
-        m_ssoAuthStatus = -1;
-        m_authAnswered = false;
-        if (qstrlen(m_failureSlot) > 0) {
-            if (m_failureReceiver)
-                QTimer::singleShot(10, m_failureReceiver.data(), m_failureSlot);
-            m_failureSlot = "";
+            OMBRIX_LOG_WARN << "sign-on answer refused:" << faultText;
+            signOnRefused(tr("Le service d'authentification a refusé la connexion."));
         }
     } else {
-        OMBRIX_LOG_WARN << "CAS DEFAUT A TRAITER pour SSOLogIn >> OmbrixNetworkAccessManagerV1::slotFinishedSSOReplies(QNetworkReply *reply)"
-                        << int(code);
+        QString why;
+        const bool refused = code == QNetworkReply::AuthenticationRequiredError
+                || (code == QNetworkReply::OperationCanceledError && reply->property(refusedProperty).toBool());
+        if (refused)
+            why = tr("Identifiant ou mot de passe incorrect.");
+        else if (code == QNetworkReply::TimeoutError || code == QNetworkReply::OperationCanceledError)
+            why = tr("Le service d'authentification ne répond pas.");
+        else if (code == QNetworkReply::SslHandshakeFailedError)
+            why = tr("La connexion sécurisée au service d'authentification a échoué.");
+        else
+            why = tr("Le service d'authentification n'est pas joignable.");
+        OMBRIX_LOG_WARN << "sign-on failed:" << int(code) << reply->url().host();
+        signOnRefused(why);
     }
     reply->deleteLater();
     emit ssoAuthStatus(m_ssoAuthStatus);
+}
+
+void OmbrixNetworkAccessManagerV1::signOnRefused(const QString &why)
+{
+    m_ssoAuthStatus = -1;
+    m_authAnswered = false;
+    m_lastError = why;
+    if (qstrlen(m_failureSlot) > 0) {
+        if (m_failureReceiver)
+            QTimer::singleShot(10, m_failureReceiver.data(), m_failureSlot);
+        m_failureSlot = "";
+    }
+}
+
+void OmbrixNetworkAccessManagerV1::shareCredentials()
+{
+    const QString message = QStringLiteral("IPCSSOLOGIN:") + QString::fromLatin1(m_login.toUtf8().toBase64())
+            + QLatin1Char(':') + QString::fromLatin1(m_password.toUtf8().toBase64());
+    if (isTool())
+        m_ipcClient->obxSlotSendMessageToServers(message);
+    else
+        m_ipcClient->obxSlotSendMessageToServer(message, obxToolServerName());
+}
+
+namespace {
+
+QString decodeField(const QStringList &fields, int index)
+{
+    QByteArray bytes = QByteArray::fromBase64(fields.value(index).toLatin1());
+    const int nul = bytes.indexOf('\0');
+    if (nul >= 0)
+        bytes.truncate(nul);
+    return QString::fromUtf8(bytes);
+}
+
+// A server name taken from a message: a plain name, never a path.
+bool isPlainServerName(const QString &name)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9._-]{1,100}$"));
+    return plain.match(name).hasMatch() && name != QLatin1String(".") && name != QLatin1String("..");
+}
+
+} // namespace
+
+void OmbrixNetworkAccessManagerV1::obxIpcSSOLogin(const QStringList &fields)
+{
+    if (fields.size() < 3)
+        return;
+    const QString login = decodeField(fields, 1);
+    const QString password = decodeField(fields, 2);
+    if (login.isEmpty() || login == QLatin1String("anonymous") || login == m_login || password == m_password)
+        return;
+    obxSSOSetLoginPassword(login, password);
+    obxSSOLogin();
+}
+
+void OmbrixNetworkAccessManagerV1::slotLocalSocketMessageReceived(QString message)
+{
+    const QStringList fields = message.split(QLatin1Char(':'), Qt::KeepEmptyParts);
+    const QString verb = fields.value(0);
+    if (!isTool()) {
+        if (verb == QLatin1String("HELLO")) {
+            if (fields.size() < 4)
+                return;
+            const QString login = decodeField(fields, 2);
+            const QString password = decodeField(fields, 3);
+            if (login.isEmpty() || login == QLatin1String("anonymous"))
+                return;
+            obxSSOSetLoginPassword(login, password);
+            obxSSOLogin();
+        } else if (verb == QLatin1String("IPCSSOLOGIN")) {
+            obxIpcSSOLogin(fields);
+        } else if (verb == QLatin1String("SSOLOGOUT")) {
+            obxSSOLogout();
+        }
+        return;
+    }
+
+    if (verb == QLatin1String("HELLO")) {
+        if (fields.size() < 2)
+            return;
+        const QString asker = fields.at(1);
+        const QString server = asker + QLatin1Char('-') + m_userName;
+        const bool plain = isPlainServerName(asker) && server != obxToolServerName();
+        if (plain && asker != QLatin1String("none"))
+            m_ipcClient->obxAddServer(server);
+        const bool known = !m_login.isEmpty();
+        const QString answer = QStringLiteral("HELLO:ssoAnswer:")
+                + QString::fromLatin1((known ? m_login : QStringLiteral("anonymous")).toUtf8().toBase64())
+                + QLatin1Char(':')
+                + QString::fromLatin1((known ? m_password : QStringLiteral("none")).toUtf8().toBase64());
+        if (plain)
+            m_ipcClient->obxSlotSendMessageToServer(answer, server);
+        emit ssoAuthPropagated(m_login);
+    } else if (verb == QLatin1String("QUIT")) {
+        if (fields.size() >= 2)
+            m_ipcClient->obxRemoveServer(fields.at(1) + QLatin1Char('-') + m_userName);
+    } else if (verb == QLatin1String("IPCSSOLOGIN")) {
+        if (fields.size() < 3)
+            return;
+        obxIpcSSOLogin(fields);
+        m_ipcClient->obxSlotSendMessageToServers(message);
+    }
 }
 
 void OmbrixNetworkAccessManagerV1::slotFinishedSSOLogoutReply(QNetworkReply *reply)

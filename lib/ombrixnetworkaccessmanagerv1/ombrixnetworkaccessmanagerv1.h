@@ -10,7 +10,9 @@
 #include <QUrl>
 
 class QAuthenticator;
-class OmbrixIdentitesV1;
+class OmbrixLocalSocketIpcClientV1;
+class OmbrixLocalSocketIpcServerV1;
+class OmbrixNetworkTests;
 
 // The application's one network access manager. Besides being the transport it
 // holds the single sign-on: credentials, status and the HTTP authentication.
@@ -26,9 +28,10 @@ public:
     static OmbrixNetworkAccessManagerV1 *shared();
     static void setShared(OmbrixNetworkAccessManagerV1 *manager);
 
-    // The identity filled by an accepted sign-on and reset by a sign-off; handed in by
-    // its owner, never owned.
-    void setIdentity(OmbrixIdentitesV1 *identity);
+    // The identity (an OmbrixIdentitesV1) filled by an accepted sign-on and reset by a
+    // sign-off; handed in by its owner, never owned. Reached through its slots only,
+    // since the identity's own network part stands on this manager.
+    void setIdentity(QObject *identity);
 
     // Stores the credentials of the next sign-on; the status becomes 0.
     void obxSSOSetLoginPassword(QString login, QString password);
@@ -45,6 +48,20 @@ public:
     QString obxGetSSOLogin() const { return m_login; }
     QString obxGetSSOPassword() const { return m_password; }
     bool obxIsInternetAvailable() const { return m_internetAvailable; }
+    // Why the last sign-on failed, in words for the user; empty after a success.
+    QString obxGetSSOLastError() const { return m_lastError; }
+
+    // The time a sign-on, sign-off or account request may take ("network/ssoTimeoutMs").
+    static int obxSSOTimeoutMs();
+    // The operating-system user, part of the local-socket server names.
+    static QString obxLocalUserName();
+    // The server name of the family's configuration tool for this user.
+    static QString obxToolServerName();
+    // Adds the service certificates and the one named by OMBRIX_EXTRA_CA_FILE
+    // to the CAs that every TLS connection of the process trusts.
+    static void obxAddCertificates();
+    OmbrixLocalSocketIpcClientV1 *obxIpcClient() const { return m_ipcClient; }
+    OmbrixLocalSocketIpcServerV1 *obxIpcServer() const { return m_ipcServer; }
 
     // The XML endpoint that serves a login: the school server for school accounts.
     static QString obxSSOEndpointForLogin(const QString &login);
@@ -59,6 +76,7 @@ signals:
 
 public slots:
     void obxSSOPopupEnable(bool enable);
+    void obxSetAllowedHosts(QStringList hosts);
 
 protected:
     QNetworkReply *createRequest(Operation op, const QNetworkRequest &request,
@@ -68,28 +86,41 @@ private slots:
     void slotSSOAuth(QNetworkReply *networkReply, QAuthenticator *authenticator);
     void slotFinishedReplies(QNetworkReply *reply);
     void slotSslErrors(QNetworkReply *reply, QList<QSslError> errors);
+    void slotLocalSocketMessageReceived(QString message);
+    void slotInternetUnavailable(int errorCode, int elapsedTimeInMs);
+    void slotInternetAvailable(int elapsedTimeInMs);
 
 private:
     void slotFinishedSSOReplies(QNetworkReply *reply);
     void slotFinishedSSOLogoutReply(QNetworkReply *reply);
     void slotFinishedProxyReply(QNetworkReply *reply);
+    void signOnRefused(const QString &why);
+    void obxIpcSSOLogin(const QStringList &fields);
+    void shareCredentials();
+    bool isTool() const;
     void showSSOPopup();
     QNetworkRequest ssoRequest(const QString &login, const QString &script) const;
-    OmbrixIdentitesV1 *identity() const;
+    QObject *identity() const;
     void clearAccessCacheWhenIdle();
 
-    QPointer<OmbrixIdentitesV1> m_identity;
+    QPointer<QObject> m_identity;
     bool m_authAnswered = false;
     int m_ssoAuthStatus = -1;
+    QStringList m_allowedHosts;
     bool m_popupEnable = true;
     // The command line writes these two directly, without touching the status.
     QString m_login;
     QString m_password;
+    OmbrixLocalSocketIpcServerV1 *m_ipcServer = nullptr;
+    OmbrixLocalSocketIpcClientV1 *m_ipcClient = nullptr;
     const char *m_successSlot = "";
     QPointer<QObject> m_successReceiver;
     const char *m_failureSlot = "";
     QPointer<QObject> m_failureReceiver;
+    OmbrixNetworkTests *m_networkTests = nullptr;
     bool m_internetAvailable = false;
+    QString m_lastError;
+    QString m_userName;
     // Replies that may still be running. Clearing the access cache ends the HTTP
     // thread, and with it every request still running, so the clear waits for them.
     QList<QPointer<QNetworkReply>> m_running;

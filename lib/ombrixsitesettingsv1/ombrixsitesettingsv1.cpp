@@ -56,10 +56,20 @@ QString updateServiceBase()
     return value("OMBRIX_UPDATE_URL", "http://update.nubrant.example");
 }
 
+QString activityLogsEndpoint()
+{
+    return value("OMBRIX_ACTIVITY_LOGS_URL", "https://journal.nubrant.example/");
+}
+
+QString extraCaFile()
+{
+    return value("OMBRIX_EXTRA_CA_FILE", "");
+}
+
 QStringList serviceEndpoints()
 {
     return {schoolServerXmlEndpoint(), schoolServerFilesEndpoint(), internetXmlEndpoint(),
-            internetFilesEndpoint(), updateServiceBase()};
+            internetFilesEndpoint(), updateServiceBase(), activityLogsEndpoint()};
 }
 
 QString trustedHosts()

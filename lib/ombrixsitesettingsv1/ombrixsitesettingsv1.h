@@ -19,6 +19,9 @@ QString schoolServerFilesEndpoint();// OMBRIX_SCHOOL_FILES_ENDPOINT
 QString internetXmlEndpoint();      // OMBRIX_INTERNET_XML_ENDPOINT
 QString internetFilesEndpoint();    // OMBRIX_INTERNET_FILES_ENDPOINT
 QString updateServiceBase();        // OMBRIX_UPDATE_URL
+QString activityLogsEndpoint();     // OMBRIX_ACTIVITY_LOGS_URL (HTTPS)
+// A PEM file of further certificate authorities to trust (OMBRIX_EXTRA_CA_FILE); empty by default.
+QString extraCaFile();
 // Every service address above, for the checks that depend on where a request goes.
 QStringList serviceEndpoints();
 // Further trusted services, comma-separated (OMBRIX_TRUSTED_HOSTS); empty by default.

@@ -34,6 +34,28 @@ QByteArray trimmedLine(const QByteArray &line)
     return line.mid(begin, end - begin);
 }
 
+// Whether the line, white space aside, ends with "=": only its end is looked at.
+bool endsWithSoftBreak(const QByteArray &line)
+{
+    int end = line.size();
+    while (end > 0 && isAsciiSpace(line.at(end - 1)))
+        --end;
+    return end > 0 && line.at(end - 1) == '=';
+}
+
+void trimInPlace(QByteArray *line)
+{
+    int end = line->size();
+    while (end > 0 && isAsciiSpace(line->at(end - 1)))
+        --end;
+    line->truncate(end);
+    int begin = 0;
+    while (begin < end && isAsciiSpace(line->at(begin)))
+        ++begin;
+    if (begin > 0)
+        line->remove(0, begin);
+}
+
 bool isFrameLine(const QByteArray &trimmed)
 {
     return trimmed == "BEGIN:VCARD" || trimmed == "END:VCARD";
@@ -115,12 +137,11 @@ QList<QByteArray> logicalLines(const QByteArray &text)
         const QByteArray trimmed = trimmedLine(line);
         if (open && !isFrameLine(trimmed)) {
             QByteArray &last = result.last();
-            QByteArray lastTrimmed = trimmedLine(last);
-            const bool softBreak = openQuotedPrintable && lastTrimmed.endsWith('=');
             const int indent = indentOf(line);
-            if (softBreak) {
+            if (openQuotedPrintable && endsWithSoftBreak(last)) {
                 // "=" at the end of a quoted-printable line joins the next one as it stands.
-                last = lastTrimmed;
+                // Trimmed in place: the joined line grows with every soft break.
+                trimInPlace(&last);
                 last.chop(1);
                 last += line.mid(qMin(indent, openIndent));
                 continue;

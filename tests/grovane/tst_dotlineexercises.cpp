@@ -542,6 +542,58 @@ private slots:
         QCOMPARE(ex->getObxLogs().value(0).value(QStringLiteral("answer")), answer);
     }
 
+    void doubleClickIsOneAnswer_data()
+    {
+        QTest::addColumn<bool>("waitBetweenPresses");
+        QTest::addColumn<bool>("onTheExpectedDot");
+        QTest::addColumn<QString>("answer");
+        // The second press comes before the state machine has moved on, or after it.
+        QTest::newRow("expected dot, at once") << false << true << QStringLiteral("Exercice en cours -- Clics Faux : 0 -- Clics Justes : 3");
+        QTest::newRow("expected dot, once judged") << true << true << QStringLiteral("Exercice en cours -- Clics Faux : 0 -- Clics Justes : 3");
+        QTest::newRow("wrong dot first") << false << false << QStringLiteral("Exercice en cours -- Clics Faux : 1 -- Clics Justes : 3");
+    }
+    void doubleClickIsOneAnswer()
+    {
+        QFETCH(bool, waitBetweenPresses);
+        QFETCH(bool, onTheExpectedDot);
+        QFETCH(QString, answer);
+        DotlineFixture unit;
+        unit.write({FixtureExercise{QStringLiteral("Serre"), 1,
+                                    {DotlineFixture::picture(QStringLiteral("m.png"), QString(), DotlineFixture::houseDots(3))}}});
+        std::unique_ptr<AbstractExercise> ex(launch<ExercicePointeClique>(unit));
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("presentationExercices")), kWait);
+        button(ex.get(), "suivant")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("Question")), kWait);
+        const QList<OmbrixStickyLabelV1 *> dots = ex->obxPastilles();
+        QCOMPARE(dots.size(), 3);
+        QGraphicsView *view = ex->obxVue();
+        // What a real double click delivers: press, release, double click, release.
+        auto doubleClick = [&](OmbrixStickyLabelV1 *dot, int expectedNext) {
+            const QPoint at = view->mapFromScene(dot->pos());
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+            if (waitBetweenPresses)
+                QTRY_VERIFY_WITH_TIMEOUT((ex->obxNumPastille() == expectedNext && inState(ex.get(), QStringLiteral("Question")))
+                                             || ex->obxItemImage()->isVisible(),
+                                         kWait);
+            QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+            QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        };
+        if (!onTheExpectedDot) {
+            doubleClick(dots.at(2), 0);
+            QCOMPARE(ex->obxNumPastille(), 0);
+        }
+        for (int i = 0; i < dots.size(); ++i) {
+            QTRY_VERIFY_WITH_TIMEOUT(ex->obxNumPastille() == i && inState(ex.get(), QStringLiteral("Question")), kWait);
+            doubleClick(dots.at(i), i + 1);
+            if (i + 1 < dots.size()) {
+                QCOMPARE(ex->getObxEvaluation(), obx::evalA);
+                QVERIFY(!dots.at(i)->obxStickLabelGetSmiley() || !dots.at(i)->obxStickLabelGetSmiley()->isVisible());
+            }
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!ex->getObxLogs().isEmpty(), kWait);
+        QCOMPARE(ex->getObxLogs().value(0).value(QStringLiteral("answer")), answer);
+    }
+
     void guessTheNextWithKeypadAndKeyboard()
     {
         DotlineFixture unit;

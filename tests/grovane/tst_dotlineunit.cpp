@@ -5,6 +5,58 @@
 #include "dotlinefixture.h"
 #include "logcapture.h"
 #include "dotlineunit.h"
+#include "ombrixloggerv1.h"
+
+#include <atomic>
+
+namespace {
+
+// Counts the warnings written while it lives, through Qt's handler or the logger.
+class WarningCount
+{
+public:
+    WarningCount()
+    {
+        s_count = 0;
+        m_previous = qInstallMessageHandler(&WarningCount::handle);
+        m_logs = QSharedPointer<LogCount>::create();
+        OmbrixLoggingV1::OmbrixLoggerV1::instance().addDestination(m_logs);
+    }
+    ~WarningCount()
+    {
+        qInstallMessageHandler(m_previous);
+        m_logs->active = false;
+    }
+    int count() const
+    {
+        OmbrixLoggingV1::OmbrixLoggerV1::flush();
+        return s_count + m_logs->warnings;
+    }
+
+private:
+    struct LogCount : OmbrixLoggingV1::OmbrixLogDestinationV1
+    {
+        void write(const QString &, OmbrixLoggingV1::OmbrixLogLevelV1 level) override
+        {
+            if (active && level >= OmbrixLoggingV1::LevelWarn)
+                ++warnings;
+        }
+        bool isValid() override { return true; }
+        std::atomic<int> warnings{0};
+        std::atomic<bool> active{true};
+    };
+    static void handle(QtMsgType type, const QMessageLogContext &, const QString &)
+    {
+        if (type != QtDebugMsg && type != QtInfoMsg)
+            ++s_count;
+    }
+    static int s_count;
+    QtMessageHandler m_previous;
+    QSharedPointer<LogCount> m_logs;
+};
+int WarningCount::s_count = 0;
+
+} // namespace
 
 class TestDotlineUnit : public QObject
 {
@@ -69,6 +121,55 @@ private slots:
         }
     }
 
+    void sizesAreBoundedAcrossExercises_data()
+    {
+        QTest::addColumn<QString>("shape");
+        QTest::newRow("exercises of empty pictures") << QStringLiteral("pictures");
+        QTest::newRow("pictures of empty dots") << QStringLiteral("points");
+    }
+    void sizesAreBoundedAcrossExercises()
+    {
+        // Each size stays within the key count, so only a bound shared by all exercises
+        // keeps K of them declaring K entries from costing K * K reads and warnings.
+        QFETCH(QString, shape);
+        constexpr int k = 300;
+        DotlineFixture unit;
+        unit.write({FixtureExercise{QStringLiteral("Maisons"), 1,
+                                    {DotlineFixture::picture(QStringLiteral("maison.png"), QString(), DotlineFixture::houseDots())}}});
+        {
+            QSettings conf(unit.confPath(), QSettings::IniFormat);
+            conf.setValue(QStringLiteral("images/size"), k);
+            for (int i = 2; i <= k; ++i) {
+                if (shape == QLatin1String("pictures"))
+                    conf.setValue(QStringLiteral("images/%1/pictures/size").arg(i), k);
+                else
+                    conf.setValue(QStringLiteral("images/1/pictures/%1/points/size").arg(i), k);
+            }
+            if (shape == QLatin1String("points"))
+                conf.setValue(QStringLiteral("images/1/pictures/size"), k);
+        }
+        QSettings conf(unit.confPath(), QSettings::IniFormat);
+        const int keys = conf.allKeys().size();
+        QVERIFY(keys > k && keys < 2 * k);
+
+        WarningCount warnings;
+        const auto pictures = DotlineUnit::readPictures(conf, unit.path());
+        // The real picture, read first, is whole.
+        QCOMPARE(pictures.value(0).value(0).path, QStringLiteral("maison.png"));
+        QCOMPARE(pictures.value(0).value(0).points, DotlineFixture::houseDots());
+        int read = 0;
+        int dots = 0;
+        for (const auto &exercise : pictures) {
+            read += exercise.size();
+            for (const auto &picture : exercise)
+                dots += picture.points.size();
+        }
+        QVERIFY(read <= keys);
+        QVERIFY(dots <= keys);
+        // A run of refused pictures is one line.
+        QVERIFY2(warnings.count() <= 5, qPrintable(QString::number(warnings.count())));
+    }
+
     void missingFileReadsAsNothing()
     {
         DotlineFixture unit;
@@ -89,6 +190,10 @@ private slots:
         QTest::newRow("empty") << QString() << false;
         QTest::newRow("link out") << QStringLiteral("lien.png") << false;
         QTest::newRow("folder link out") << QStringLiteral("dehors/x.png") << false;
+        QTest::newRow("folder link out, file not there") << QStringLiteral("dehors/absent.png") << false;
+        QTest::newRow("folder link out, folders not there") << QStringLiteral("dehors/a/b/absent.png") << false;
+        QTest::newRow("broken folder link") << QStringLiteral("casse/x.png") << false;
+        QTest::newRow("missing file inside") << QStringLiteral("a/absent.png") << true;
     }
     void hostilePathsAreRefused()
     {
@@ -101,6 +206,7 @@ private slots:
         secret.close();
         QVERIFY(QFile::link(secret.fileName(), unit.path() + QStringLiteral("/data/lien.png")));
         QVERIFY(QFile::link(outside.path(), unit.path() + QStringLiteral("/data/dehors")));
+        QVERIFY(QFile::link(outside.path() + QStringLiteral("/nulle-part"), unit.path() + QStringLiteral("/data/casse")));
 
         QString why;
         const QString resolved = DotlineUnit::resolveInside(unit.path(), path, QStringLiteral("data"), &why);

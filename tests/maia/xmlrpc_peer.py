@@ -83,6 +83,8 @@ def serve(args):
     server.register_function(fail, "fail")
     server.register_function(lambda: dict(Handler.current), "requestInfo")
     server.register_function(lambda *values: len(values), "count")
+    # The sign-on: a fault would be a refusal.
+    server.register_function(lambda: {}, "ombrix.sso.login")
 
     print(server.server_address[1], flush=True)
 

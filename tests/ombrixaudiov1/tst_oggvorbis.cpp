@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <ctime>
+#include <sstream>
 
 #include <vorbis/vorbisenc.h>
 #include <vorbis/vorbisfile.h>
@@ -11,6 +12,7 @@
 #include "wavefilewriter.h"
 #include "waveheaderreader.h"
 #include "wavetoogg.h"
+#include "craftedogg.h"
 
 using OmbrixAudioV1::OggToWave;
 using OmbrixAudioV1::WaveHeaderReader;
@@ -194,6 +196,16 @@ private slots:
         QTest::newRow("fmt too small") << riff("WAVE", chunk("fmt ", QByteArray(12, '\1')) + data) << int(WaveHeaderReader::WaveFMT_Size);
         QTest::newRow("fmt last") << riff("WAVE", chunk("fmt ", fmtBody(1, 2, 44100, 16))) << int(WaveHeaderReader::FileError);
         QTest::newRow("short") << QByteArray("RIFF") << int(WaveHeaderReader::FileError);
+        // Empty chunks before the format: up to the cap they are skipped, past it the walk
+        // stops at once (a file of millions of them held the GUI thread for seconds).
+        const QByteArray format = chunk("fmt ", fmtBody(1, 2, 44100, 16));
+        const QByteArray junk = chunk("JUNK", QByteArray());
+        QTest::newRow("chunks up to the cap")
+            << riff("WAVE", junk.repeated(WaveHeaderReader::maxChunks - 2) + format + data) << int(WaveHeaderReader::FileOK);
+        QTest::newRow("one chunk past the cap")
+            << riff("WAVE", junk.repeated(WaveHeaderReader::maxChunks - 1) + format + data) << int(WaveHeaderReader::FileError);
+        QTest::newRow("a million empty chunks")
+            << riff("WAVE", junk.repeated(1000000) + format + data) << int(WaveHeaderReader::FileError);
         QTest::newRow("fmt claims 4 GB") << riff("WAVE", QByteArray("fmt ") + le32(0xFFFFFFF0u) + fmtBody(1, 2, 44100, 16)) << int(WaveHeaderReader::FileError);
     }
     void headerWalk()
@@ -225,6 +237,32 @@ private slots:
             QCOMPARE(i.sampleRate, 44100);
             QCOMPARE(i.bitsPerSample, 16);
             QCOMPARE(i.blockAlign, 4);
+        }
+    }
+
+    void dataChunkSearch_data()
+    {
+        QTest::addColumn<int>("chunksBefore");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("format only") << 1 << true;
+        QTest::newRow("up to the cap") << WaveHeaderReader::maxChunks - 1 << true;
+        QTest::newRow("past the cap") << WaveHeaderReader::maxChunks << false;
+        QTest::newRow("a million") << 1000000 << false;
+    }
+    void dataChunkSearch()
+    {
+        QFETCH(int, chunksBefore);
+        QFETCH(bool, found);
+        const QByteArray samples = tone(44100, 2, 10);
+        const QByteArray bytes = riff("WAVE", chunk("fmt ", fmtBody(1, 2, 44100, 16))
+                                                  + chunk("JUNK", QByteArray()).repeated(chunksBefore - 1)
+                                                  + chunk("data", samples));
+        std::istringstream in(bytes.toStdString());
+        qint64 offset = 0, size = 0;
+        QCOMPARE(WaveHeaderReader::findDataChunk(in, bytes.size(), &offset, &size), found);
+        if (found) {
+            QCOMPARE(offset, qint64(bytes.size() - samples.size()));
+            QCOMPARE(size, qint64(samples.size()));
         }
     }
 
@@ -319,6 +357,33 @@ private slots:
         QCOMPARE(qint64(dataSize), framesOf(ogg) * channels * 2);
         // the same converter runs again
         QVERIFY(converter.convert(ogg, wav));
+    }
+
+    void oggToWaveStreamsInBoundedMemory()
+    {
+        // An hour of silence: 150 KB of Ogg, 57.6 MB of samples. They go to the file as they
+        // are decoded; held whole, the peak of the process grew by their size and more.
+        const QByteArray silence = craftedaudio::longSilence(8000, 1, 3600);
+        QVERIFY(silence.size() > 0 && silence.size() < 1000000);
+        const QString ogg = m_dir.filePath("hour.ogg");
+        const QString wav = m_dir.filePath("hour.wav");
+        QVERIFY(save(ogg, silence));
+        const qint64 frames = framesOf(ogg);
+        QVERIFY(frames >= 3600LL * 8000);
+
+        const bool peakReset = craftedaudio::resetPeakMemory();
+        const qint64 before = craftedaudio::statusKb("VmRSS:");
+        OggToWave converter;
+        QVERIFY(converter.convert(ogg, wav));
+        const qint64 peak = craftedaudio::statusKb("VmHWM:");
+        QVERIFY(!QFileInfo::exists(wav + QStringLiteral(".part")));
+        QFile f(wav);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.size(), 44 + frames * 2);
+        QCOMPARE(qint64(qFromLittleEndian<quint32>(f.read(44).constData() + 40)), frames * 2);
+        if (!peakReset)
+            QSKIP("the peak memory of the process cannot be reset here");
+        QVERIFY2(peak - before < 24 * 1024, qPrintable(QStringLiteral("peak grew by %1 KB").arg(peak - before)));
     }
 
     void unwritableOutputKeepsTheInput()

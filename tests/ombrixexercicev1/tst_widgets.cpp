@@ -82,6 +82,8 @@ private slots:
     void messageConsigneVisibility();
     void messageScalesInstructionPictures();
     void messagePictureScalingKeepsSource();
+    void messageHugePicturesAreBoundedToThePanel_data();
+    void messageHugePicturesAreBoundedToThePanel();
     void messageMediaShowsControlBar();
     void messageControlBarPlaysTheInstructionSound();
     void messagePicturePaths_data();
@@ -635,6 +637,47 @@ void TstWidgets::messagePictureScalingKeepsSource()
     QVERIFY2(tag.contains("src=\"img200/p200.png\""), qPrintable(tag));
     QVERIFY2(tag.contains("width=\"100\""), qPrintable(tag));
     QVERIFY2(tag.contains("height=\"100\""), qPrintable(tag));
+}
+
+void TstWidgets::messageHugePicturesAreBoundedToThePanel_data()
+{
+    QTest::addColumn<QString>("attributes");
+    QTest::addColumn<float>("ratio");
+    QTest::newRow("height, same ratio") << QStringLiteral("height=\"9999999\"") << 1.0f;
+    QTest::newRow("height, ratio changed") << QStringLiteral("height=\"9999999\"") << 0.5f;
+    QTest::newRow("width, ratio changed") << QStringLiteral("width=\"9999999\"") << 0.5f;
+    QTest::newRow("both, ratio changed") << QStringLiteral("width=\"9999999\" height=\"9999999\"") << 0.5f;
+    QTest::newRow("unquoted") << QStringLiteral("height=9999999") << 1.0f;
+}
+
+void TstWidgets::messageHugePicturesAreBoundedToThePanel()
+{
+    // A declared size far beyond any screen would hold Qt's text layout for minutes.
+    QFETCH(QString, attributes);
+    QFETCH(float, ratio);
+    QTemporaryDir unit;
+    QImage picture(100, 60, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    QVERIFY(picture.save(unit.filePath("chat.png")));
+    QWidget page;
+    page.resize(1550, 1100);
+    OmbrixExerciceWidgetMessageV1 panel(&page);
+    panel.setObxDossierUnite(unit.path());
+    panel.setObxConsigne(QStringLiteral("<p>Regarde <img src=\"chat.png\" %1 /></p>").arg(attributes));
+    *OmbrixExerciceServicesV1::displayRatio() = ratio;
+    panel.setObxTexteExerciceVisible(false);
+    panel.show();
+    QCoreApplication::processEvents();
+    QVERIFY2(panel.teConsigne->height() <= page.height(), qPrintable(QString::number(panel.teConsigne->height())));
+    const QString tag = firstImgTag(panel.teConsigne->toHtml());
+    const QRegularExpressionMatch size = QRegularExpression("width=\"(\\d+)\" height=\"(\\d+)\"").match(tag);
+    QVERIFY2(size.hasMatch(), qPrintable(tag));
+    QVERIFY2(size.captured(1).toInt() <= panel.teConsigne->width(), qPrintable(tag));
+    QVERIFY2(size.captured(2).toInt() <= page.height(), qPrintable(tag));
+    // The picture keeps its proportions (100 x 60) when one side was given.
+    if (!attributes.contains("width"))
+        QVERIFY2(qAbs(size.captured(1).toInt() * 0.6 - size.captured(2).toInt()) <= 1, qPrintable(tag));
+    QVERIFY2(!tag.contains("9999999"), qPrintable(tag));
 }
 
 void TstWidgets::messagePicturePaths_data()

@@ -1,7 +1,10 @@
 #include <QtTest>
 #include <QBuffer>
+#include <QMessageBox>
+#include <QApplication>
 
 #include "ombrixidentitesv1.h"
+#include "vcardproperty.h"
 
 typedef QVariantMap Map;
 
@@ -68,6 +71,98 @@ private slots:
         id.obxResetIdentite();
         QCOMPARE(id.obxGetLogin(), QString());
         QVERIFY(!id.obxGetPhoto().isNull());
+    }
+
+    void fullMemberAndUnicode()
+    {
+        // Strings come from the XML-RPC reader as UTF-8 bytes.
+        Map m{{"login", QByteArray("zoe@x.fr")}, {"nom", QStringLiteral("Lœtitia").toUtf8()},
+              {"prenom", QByteArray("Zo\xc3\xa9")}, {"mobile", QByteArray("06")}, {"telephone", QByteArray("01")},
+              {"adresse", QByteArray("1 rue")}, {"codepostal", QByteArray("75001")}, {"ville", QByteArray("Paris")},
+              {"email", QByteArray("zoe@x.fr")}, {"domaine", QByteArray("x.fr")},
+              {"manager", QVariantList{QByteArray("chef@x.fr")}}};
+        QVariant v = Map{{"0", m}};
+        OmbrixIdentitesV1 id;
+        id.slotSetFromNetworkReply(v, nullptr);
+        QCOMPARE(id.obxGetNom(), QStringLiteral("Lœtitia"));
+        QCOMPARE(id.obxGetPrenom(), QStringLiteral("Zoé"));
+        QCOMPARE(id.obxGetManager(), QStringList{"chef@x.fr"});
+        QCOMPARE(id.obxGetVille(), QStringLiteral("Paris"));
+
+        id.obxSetMotDePasse("nouveau");
+        const QVariantMap update = id.obxUpdateMap();
+        QCOMPARE(update.value("nom").toString(), QStringLiteral("Lœtitia"));
+        QCOMPARE(update.value("email").toString(), QStringLiteral("zoe@x.fr"));
+        QCOMPARE(update.value("manager").toString(), QStringLiteral("chef@x.fr"));
+        QCOMPARE(update.value("motdepasse").toString(), QStringLiteral("nouveau"));
+        QCOMPARE(update.value("codepostal").toString(), QStringLiteral("75001"));
+
+        // Every text is emptied at sign-off, the password to send included.
+        id.obxResetIdentite();
+        const QVariantMap empty = id.obxUpdateMap();
+        for (const QString &key : {"mobile", "telephone", "nom", "prenom", "email", "adresse",
+                                   "codepostal", "ville", "manager", "motdepasse"})
+            QCOMPARE(empty.value(key).toString(), QString());
+        QVERIFY(!id.obxGetPhoto().isNull());
+    }
+
+    // The avatar goes as a JPEG; a picture that cannot be saved is not sent as an empty photo.
+    void updatePhoto()
+    {
+        OmbrixIdentitesV1 id;
+        QPixmap red(4, 4);
+        red.fill(Qt::red);
+        id.obxSetPhoto(red);
+        const QByteArray jpeg = QByteArray::fromBase64(id.obxUpdateMap().value("photo").toString().toLatin1());
+        QVERIFY(jpeg.startsWith("\xff\xd8"));
+        id.obxSetPhoto(QPixmap());
+        QVERIFY(!id.obxUpdateMap().contains("photo"));
+    }
+
+    void vcardExport()
+    {
+        OmbrixIdentitesV1 id;
+        vCard anonymous = id.obxGetVCard();
+        QCOMPARE(anonymous.property("N").values(), (QStringList{"", "", "", "", ""}));
+        QCOMPARE(anonymous.property("FN").value(), QStringLiteral(" "));
+        QVERIFY(anonymous.formattedName().trimmed().isEmpty());
+        QCOMPARE(anonymous.property("EMAIL").values(), QStringList());
+        QCOMPARE(anonymous.property("ADR").values(), (QStringList{"", "", "", "", "", "", ""}));
+
+        Map m{{"login", QByteArray("zoe@x.fr")}, {"nom", QByteArray("Durand")}, {"prenom", QByteArray("Zo\xc3\xa9")},
+              {"email", QByteArray("zoe@x.fr")}, {"adresse", QByteArray("1 rue")}, {"ville", QByteArray("Paris")},
+              {"codepostal", QByteArray("75001")}, {"telephone", QByteArray("0102")}};
+        QVariant v = Map{{"0", m}};
+        id.slotSetFromNetworkReply(v, nullptr);
+        const vCard card = id.obxGetVCard();
+        QStringList names;
+        for (const vCardProperty &p : card.properties())
+            names << p.name();
+        QCOMPARE(names, (QStringList{"N", "FN", "NOTE", "ORG", "EMAIL", "ADR", "TEL", "URL"}));
+        QCOMPARE(card.property("N").values(), (QStringList{"Durand", QStringLiteral("Zoé"), "", "", ""}));
+        QCOMPARE(card.formattedName(), QStringLiteral("Zoé Durand"));
+        QCOMPARE(card.property("ADR").values(), (QStringList{"", "1 rue", "", "Paris", "", "75001", ""}));
+        QCOMPARE(card.property("TEL").value(), QStringLiteral("0102"));
+        // Through its text and back, as the metadata stores it.
+        const vCard again = vCard::fromByteArray(card.toByteArray()).first();
+        QCOMPARE(again.formattedName(), QStringLiteral("Zoé Durand"));
+        QCOMPARE(again.property("EMAIL").value(), QStringLiteral("zoe@x.fr"));
+    }
+
+    void logsNeedALogin()
+    {
+        OmbrixIdentitesV1 id;
+        QSignalSpy asked(&id, &OmbrixIdentitesV1::signalGetMyLogsAsPDF);
+        QString shown;
+        QTimer::singleShot(0, [&shown]() {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                shown = box->text();
+                box->accept();
+            }
+        });
+        id.obxGetMyLogsAsPDF();
+        QCOMPARE(asked.count(), 0);
+        QVERIFY(shown.contains(QStringLiteral("authentifié")));
     }
 };
 

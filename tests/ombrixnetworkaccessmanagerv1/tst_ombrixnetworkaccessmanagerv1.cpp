@@ -84,6 +84,14 @@ private:
         delete r;
         return a;
     }
+    void setFault(const QString &query)
+    {
+        QNetworkAccessManager plain;
+        QNetworkReply *r = plain.get(QNetworkRequest(QUrl(base() + "__set?" + query)));
+        QSignalSpy done(r, &QNetworkReply::finished);
+        done.wait(20000);
+        delete r;
+    }
     void clearServer()
     {
         QNetworkAccessManager plain;
@@ -116,7 +124,12 @@ private slots:
         QSettings().clear();
         qunsetenv("OMBRIX_TRUSTED_HOSTS");
         logs = QSharedPointer<LogCollector>::create();
+        OmbrixLoggingV1::OmbrixLoggerV1::instance().setCurrentLevel(OmbrixLoggingV1::LevelTrace);
         OmbrixLoggingV1::OmbrixLoggerV1::instance().addDestination(logs);
+        // A log file as the program writes it, searched for the password at the end.
+        logFile = settingsDir.filePath(QStringLiteral("tst-nam.log"));
+        OmbrixLoggingV1::OmbrixLoggerV1::instance().addDestination(
+                OmbrixLoggingV1::createFileDestination(logFile, OmbrixLoggingV1::SizeRotation, 4194304, 5));
     }
     void init()
     {
@@ -126,6 +139,77 @@ private slots:
     void cleanup()
     {
         delete identity;
+        QSettings().remove(QStringLiteral("network"));
+    }
+    void cleanupTestCase()
+    {
+        OmbrixLoggingV1::OmbrixLoggerV1::flush();
+        QFile file(logFile);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray all = file.readAll();
+        QVERIFY(all.size() > 0);
+        QVERIFY(!all.contains(password().toUtf8()));
+        QVERIFY(!all.contains(password().toUtf8().toBase64()));
+    }
+
+    // Every way a sign-on can fail ends at -1 with the failure callback, once, and a message.
+    void failedSignOn_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("pass");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("wrong password") << "" << "wrong" << "mot de passe";
+        QTest::newRow("fault answer") << "signon=fault" << "" << "refusé";
+        QTest::newRow("not an XML-RPC answer") << "signon=notxmlrpc" << "" << "refusé";
+        QTest::newRow("dropped connection") << "signon=drop" << "" << "joignable";
+        QTest::newRow("never answers") << "signon=silent" << "" << "ne répond pas";
+    }
+    void failedSignOn()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, pass);
+        QFETCH(QString, words);
+        if (!fault.isEmpty())
+            setFault(fault);
+        QSettings().setValue(QStringLiteral("network/ssoTimeoutMs"), 1500);
+        OmbrixNetworkAccessManagerV1 nam;
+        nam.setIdentity(identity);
+        Callbacks cb;
+        nam.obxSSOSetLoginSuccessSlot(&cb, SLOT(onSuccess()));
+        nam.obxSSOSetLoginFailureSlot(&cb, SLOT(onFailure()));
+        nam.obxSSOSetLoginPassword(user(), pass.isEmpty() ? password() : pass);
+        QSignalSpy loaded(identity, &OmbrixIdentitesV1::signalLoaded);
+        QSignalSpy status(&nam, &OmbrixNetworkAccessManagerV1::ssoAuthStatus);
+        nam.obxSSOLogin();
+        QVERIFY(status.wait(20000));
+        QCOMPARE(status.count(), 1);
+        QCOMPARE(status.at(0).at(0).toInt(), -1);
+        QCOMPARE(nam.obxGetSSOAuthStatus(), -1);
+        QCOMPARE(loaded.count(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(cb.failures, 1, 10000);
+        QCOMPARE(cb.successes, 0);
+        QVERIFY2(nam.obxGetSSOLastError().contains(words), qPrintable(nam.obxGetSSOLastError()));
+        // The same manager signs on once the service behaves again.
+        clearServer();
+        nam.obxSSOSetLoginPassword(user(), password());
+        QCOMPARE(signOn(nam), 1);
+        QCOMPARE(nam.obxGetSSOLastError(), QString());
+        QCOMPARE(cb.successes, 0); // the one-shot callbacks were spent
+    }
+
+    // New credentials are asked for again: Qt's memory of the last ones does not answer.
+    void newCredentialsAreUsed()
+    {
+        OmbrixNetworkAccessManagerV1 nam;
+        nam.setIdentity(identity);
+        nam.obxSSOSetLoginPassword(user(), password());
+        QCOMPARE(signOn(nam), 1);
+        nam.obxSSOSetLoginPassword(user(), QStringLiteral("wrong"));
+        QCOMPARE(signOn(nam), -1);
+        nam.obxSSOSetLoginPassword(user(), password());
+        QCOMPARE(signOn(nam), 1);
+        nam.obxSSOSetLoginPassword(QStringLiteral("autre@nubrant.example"), password());
+        QCOMPARE(signOn(nam), -1);
     }
 
     void acceptedSignOn()
@@ -217,17 +301,17 @@ private slots:
         QCOMPARE(serverRequests().size(), 0);
     }
 
-    void networkErrorKeepsStatus()
+    void schoolLoginGoesToSchoolEndpoint()
     {
-        // A school login goes to the school endpoint, which the stand-in does not serve.
+        // The stand-in knows only the internet user: the school server refuses this one.
         OmbrixNetworkAccessManagerV1 nam;
         nam.setIdentity(identity);
         nam.obxSSOSetLoginPassword("prof@" + schoolServerHost, password());
-        QCOMPARE(signOn(nam), 0);
-        QCOMPARE(nam.obxGetSSOAuthStatus(), 0);
+        QCOMPARE(signOn(nam), -1);
         const QJsonArray seen = serverRequests();
-        QCOMPARE(seen.size(), 1);
-        QCOMPARE(seen[0].toObject()["path"].toString(), QStringLiteral("/school/login.php"));
+        QVERIFY(!seen.isEmpty());
+        for (const QJsonValue &v : seen)
+            QCOMPARE(v.toObject()["path"].toString(), QStringLiteral("/school/login.php"));
     }
 
     void otherRepliesLeftAlone()
@@ -550,6 +634,7 @@ private slots:
 private:
     OmbrixIdentitesV1 *identity = nullptr;
     QTemporaryDir settingsDir;
+    QString logFile;
     QSharedPointer<LogCollector> logs;
 };
 

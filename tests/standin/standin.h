@@ -7,13 +7,20 @@
 
 // Without a stand-in address, re-run this test under the local services stand-in,
 // which sets the endpoint variables before the program's constants are built.
-#define OMBRIX_STANDIN_MAIN(TestClass)                                              \
+#define OMBRIX_STANDIN_MAIN(TestClass) OMBRIX_STANDIN_MAIN_WITH(TestClass, "--http")
+
+// The same, with the sign-on service served over HTTPS by a local CA
+// (OMBRIX_EXTRA_CA_FILE names it).
+#define OMBRIX_STANDIN_TLS_MAIN(TestClass) OMBRIX_STANDIN_MAIN_WITH(TestClass, "--tls")
+
+#define OMBRIX_STANDIN_MAIN_WITH(TestClass, option)                                 \
     int main(int argc, char **argv)                                                 \
     {                                                                               \
         if (!getenv("OMBRIX_STANDIN_BASE")) {                                       \
             std::vector<char *> args;                                               \
             args.push_back(const_cast<char *>("python3"));                          \
             args.push_back(const_cast<char *>(OMBRIX_STANDIN_SCRIPT));               \
+            args.push_back(const_cast<char *>(option));                             \
             args.push_back(const_cast<char *>("--"));                               \
             for (int i = 0; i < argc; ++i)                                          \
                 args.push_back(argv[i]);                                            \

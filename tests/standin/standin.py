@@ -26,6 +26,117 @@ PASSWORD = "s3cret-Pass"
 requests_seen = []
 lock = threading.Lock()
 
+# --- sign-on faults and the identity services -------------------------------
+# GET /__set?name=value switches a behaviour until /__clear:
+#   signon=fault|notxmlrpc|drop|silent   what login.php does once credentials are right
+#                                        (or a path marker "-faultsignon", "-silentsignon"...)
+#   delay=<ms>                           wait before answering login.php
+#   exportlogs=pdf|html|error|notpdf     what export_logs.php serves
+faults = {}
+stopping = threading.Event()
+
+FAULT = """<?xml version="1.0"?>
+<methodResponse><fault><value><struct>
+<member><name>faultCode</name><value><int>4</int></value></member>
+<member><name>faultString</name><value><string>refused</string></value></member>
+</struct></value></fault></methodResponse>
+"""
+
+MESSAGE = """<?xml version="1.0"?>
+<methodResponse><params><param><value><struct>
+<member><name>Message</name><value><string>{}</string></value></member>
+</struct></value></param></params></methodResponse>
+"""
+
+PDF = b"%PDF-1.4\n1 0 obj << >> endobj\ntrailer << >>\n%%EOF\n"
+
+
+def set_fault(query):
+    from urllib.parse import parse_qsl
+    with lock:
+        for k, v in parse_qsl(query):
+            faults[k] = v
+
+
+def fault(name):
+    with lock:
+        return faults.get(name, "")
+
+
+def sso_answer(handler, body):
+    """login.php once the credentials are right: by method name and fault switch."""
+    delay = fault("delay")
+    if delay:
+        time.sleep(int(delay) / 1000.0)
+    mode = fault("signon")
+    marker = handler.path.split("/")[1]
+    for name in ("fault", "notxmlrpc", "drop", "silent"):
+        if f"-{name}signon" in marker:
+            mode = name
+    if b"<methodName>ombrix.sso.updateLogin</methodName>" in body:
+        import xmlrpc.client
+        params, _ = xmlrpc.client.loads(body.decode("utf-8"))
+        nom = params[0].get("nom", "") if params and isinstance(params[0], dict) else ""
+        handler._send(200, MESSAGE.format("mis à jour : " + nom).encode("utf-8"))
+        return
+    if mode == "fault":
+        handler._send(200, FAULT.encode())
+    elif mode == "notxmlrpc":
+        handler._send(200, b"<html><body>maintenance</body></html>", "text/html")
+    elif mode == "drop":
+        handler.close_connection = True
+        handler.connection.shutdown(2)
+    elif mode == "silent":
+        stopping.wait()
+    else:
+        if "-slowsignon" in handler.path.split("/")[1]:
+            time.sleep(1.5)
+        handler._send(200, IDENTITY.encode("utf-8"))
+
+
+def logs_push(handler, body):
+    """The exercise log service: XML-RPC ombrix.logs.push behind authentication."""
+    if not handler._authorized():
+        handler._challenge()
+        return
+    handler._send(200, MESSAGE.format("ok").encode())
+
+
+def export_logs(handler):
+    """GET export_logs.php: the activity log as a PDF, behind authentication."""
+    if not handler._authorized():
+        handler._challenge()
+        return
+    mode = fault("exportlogs") or "pdf"
+    disposition = {"Content-Disposition": 'attachment; filename="../../journal.pdf"'}
+    if mode == "pdf":
+        handler._send(200, PDF, "application/pdf", disposition)
+    elif mode == "html":
+        handler._send(200, b"<html>login</html>", "text/html")
+    elif mode == "notpdf":
+        handler._send(200, b"GIF89a not a pdf", "application/pdf", disposition)
+    else:
+        handler._send(500, b"broken", "text/plain")
+
+
+def make_tls_server(handler):
+    """An HTTPS copy of the stand-in, with a certificate from a CA made here by openssl."""
+    import ssl
+    import tempfile
+    folder = tempfile.mkdtemp(prefix="standin-tls-")
+    cert = os.path.join(folder, "ca.pem")
+    key = os.path.join(folder, "key.pem")
+    subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2",
+                    "-subj", "/CN=localhost", "-addext", "subjectAltName=DNS:localhost,IP:127.0.0.1",
+                    "-keyout", key, "-out", cert], check=True,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    server = ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    context.load_cert_chain(cert, key)
+    server.socket = context.wrap_socket(server.socket, server_side=True)
+    return server, cert
+# ---------------------------------------------------------------------------
+
 IDENTITY = """<?xml version="1.0"?>
 <methodResponse><params><param><value><struct>
 <member><name>0</name><value><struct>
@@ -85,13 +196,13 @@ class Handler(BaseHTTPRequestHandler):
         length = int(self.headers.get("Content-Length", "0"))
         body = self.rfile.read(length)
         self._record(body)
-        if self._route() == "/login.php":
+        if self._route().endswith("/login.php"):
             if self._authorized():
-                if "-slowsignon" in self.path.split("/")[1]:
-                    time.sleep(1.5)
-                self._send(200, IDENTITY.encode("utf-8"))
+                sso_answer(self, body)
             else:
                 self._challenge()
+        elif self._route().endswith("/logs/index.php"):
+            logs_push(self, body)
         else:
             self._send(404)
 
@@ -104,6 +215,11 @@ class Handler(BaseHTTPRequestHandler):
         if self.path == "/__clear":
             with lock:
                 requests_seen.clear()
+                faults.clear()
+            self._send(200)
+            return
+        if self.path.startswith("/__set?"):
+            set_fault(self.path[len("/__set?"):])
             self._send(200)
             return
         self._record(b"")
@@ -114,6 +230,8 @@ class Handler(BaseHTTPRequestHandler):
             self._send(200, b"slow", "text/plain")
         elif path.startswith("/redirect?to="):
             self._send(302, b"", "text/plain", {"Location": unquote(path[len("/redirect?to="):])})
+        elif path.split("?")[0].endswith("/export_logs.php"):
+            export_logs(self)
         elif path.endswith("/logout.php"):
             self._send(200, b"bye", "text/plain")
         elif path.endswith("/protected"):
@@ -127,6 +245,10 @@ class Handler(BaseHTTPRequestHandler):
 
 def main():
     args = sys.argv[1:]
+    tls_signon = False
+    while args and args[0] != "--":
+        tls_signon = tls_signon or args[0] == "--tls"
+        args = args[1:]
     if args and args[0] == "--":
         args = args[1:]
     server = ThreadingHTTPServer(("127.0.0.1", 0), Handler)
@@ -144,9 +266,19 @@ def main():
     env["OMBRIX_SCHOOL_SERVER_HOST"] = "skylane.ecole.lan"
     env["OMBRIX_SCHOOL_XML_ENDPOINT"] = base + "school/"
     env["OMBRIX_UPDATE_URL"] = base + "update"
+    tls, ca = make_tls_server(Handler)
+    threading.Thread(target=tls.serve_forever, daemon=True).start()
+    env["OMBRIX_STANDIN_TLS_BASE"] = f"https://127.0.0.1:{tls.server_address[1]}/"
+    env["OMBRIX_STANDIN_CA"] = ca
+    if tls_signon:
+        # The sign-on service over HTTPS, trusted through the local CA only.
+        env["OMBRIX_INTERNET_XML_ENDPOINT"] = env["OMBRIX_STANDIN_TLS_BASE"]
+        env["OMBRIX_EXTRA_CA_FILE"] = ca
     code = subprocess.call(args, env=env)
+    stopping.set()
     server.shutdown()
     other.shutdown()
+    tls.shutdown()
     sys.exit(code)
 
 

@@ -1,0 +1,97 @@
+// Reads hostile "lom.xml" documents and vCard texts that are large inside the bounds
+// (thousands of entries of one list, folded lines) and prints the time of each read beside
+// the time Qt's XML tokenizer alone takes for the same bytes. An argument keeps only the
+// rows whose name contains it.
+
+#include "lomcrafted.h"
+#include "ombrixscolomfrv1.h"
+#include "vcard.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QXmlStreamReader>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+// The count whose document is about the given size (pieces grow by a digit now and then).
+int countFor(const std::function<QByteArray(int)> &make, int bytes)
+{
+    const int small = make(1000).size() - make(0).size();
+    return int(qint64(bytes) * 1000 / qMax(1, small));
+}
+
+double seconds(const std::function<void()> &step)
+{
+    QElapsedTimer timer;
+    timer.start();
+    step();
+    return timer.nsecsElapsed() / 1e9;
+}
+
+double tokenizerSeconds(const QByteArray &xml)
+{
+    return seconds([&] {
+        QXmlStreamReader reader(xml);
+        while (!reader.atEnd())
+            reader.readNext();
+    });
+}
+
+void lomRow(const char *name, const QByteArray &xml, int count)
+{
+    OmbrixSCOLOMFrV1 record;
+    bool ok = false;
+    const double read = seconds([&] { ok = record.obxLOMimportFromByteArray(xml); });
+    std::printf("%-44s %8d %9.2f MB  read %8.3f s  tokenizer %7.3f s  %s\n", name, count, xml.size() / 1e6, read,
+                tokenizerSeconds(xml), ok ? "" : "(refused)");
+}
+
+void cardRow(const char *name, const QByteArray &text, int count)
+{
+    int cards = 0;
+    const double read = seconds([&] { cards = vCard::fromByteArray(text).size(); });
+    std::printf("%-44s %8d %9.2f MB  read %8.3f s  (%d card)\n", name, count, text.size() / 1e6, read, cards);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QByteArray only = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+    auto wanted = [&](const char *name) { return only.isEmpty() || QByteArray(name).contains(only); };
+    const int twoMB = 2 * 1000 * 1000;
+
+    std::printf("%-44s %8s %12s\n", "document", "entries", "size");
+    struct Lom {
+        const char *name;
+        std::function<QByteArray(int)> make;
+        int count;
+    };
+    const Lom loms[] = {
+        {"one contribute, 10,000 entities", lomcrafted::oneContributeOfEntities, 10000},
+        {"one contribute, 40,000 entities", lomcrafted::oneContributeOfEntities, 40000},
+        {"one contribute, 8 MB of entities", lomcrafted::oneContributeOfEntities,
+         countFor(lomcrafted::oneContributeOfEntities, 8 * 1000 * 1000)},
+        {"contributes of one role and date, 2 MB", lomcrafted::contributesOfOneRoleAndDate,
+         countFor(lomcrafted::contributesOfOneRoleAndDate, twoMB)},
+        {"technical formats, 2 MB", lomcrafted::technicalFormats, countFor(lomcrafted::technicalFormats, twoMB)},
+        {"technical locations, 2 MB", lomcrafted::technicalLocations, countFor(lomcrafted::technicalLocations, twoMB)},
+        {"general keywords, 2 MB", lomcrafted::keywords, countFor(lomcrafted::keywords, twoMB)},
+        {"general descriptions, 2 MB", lomcrafted::descriptions, countFor(lomcrafted::descriptions, twoMB)},
+        {"LOM-FR credits, 2 MB", lomcrafted::credits, countFor(lomcrafted::credits, twoMB)},
+        {"one folded entity, 2 MB", lomcrafted::foldedEntity, countFor(lomcrafted::foldedEntity, twoMB)},
+    };
+    for (const Lom &l : loms)
+        if (wanted(l.name))
+            lomRow(l.name, l.make(l.count), l.count);
+
+    if (wanted("vCard folded lines, 400,000"))
+        cardRow("vCard folded lines, 400,000", lomcrafted::foldedCard(400000), 400000);
+    if (wanted("vCard soft breaks, 400,000"))
+        cardRow("vCard soft breaks, 400,000", lomcrafted::softBreakCard(400000), 400000);
+    return 0;
+}
