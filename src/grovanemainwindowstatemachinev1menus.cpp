@@ -142,6 +142,8 @@ void GrovaneMainWindowStateMachineV1::on_actionQuitter_triggered()
 void GrovaneMainWindowStateMachineV1::on_action_Journal_de_mes_activit_s_triggered()
 {
     trace("on_action_Journal_de_mes_activit_s_triggered");
+    if (OmbrixApplicationV1 *app = OmbrixApplicationV1::obxApp())
+        app->identities()->obxGetMyLogsAsPDF();
 }
 
 void GrovaneMainWindowStateMachineV1::on_actionMode_D_mo_triggered(bool checked)
