@@ -3,6 +3,8 @@
 
 #include "grovanemainwindowstatemachinev1.h"
 
+#include <QPointer>
+
 // The program's main window: launches the dot-to-dot exercise of a zone and offers
 // on the home page only the exercise types that the open unit activates. It deletes
 // itself when closed, which ends the event loop as the last window closes.
@@ -17,7 +19,7 @@ public:
     // How a settings value reads as a switch: false when empty, "0" or "false" in any case.
     static bool activationValue(const QVariant &value);
 
-    QObject *obxGVMWcurrentExercise() const { return m_exercise; }
+    QObject *obxGVMWcurrentExercise() const { return m_exercise.data(); }
 
 protected:
     void slotObxGVMWSMlaunchExercise(int number = 0) override;
@@ -25,7 +27,8 @@ protected:
 
 private:
     bool m_traceOwn = false;
-    QObject *m_exercise = nullptr;
+    // The exercise deletes itself when it is left.
+    QPointer<QObject> m_exercise;
 };
 
 #endif // GROVANEMAINWINDOW_H
