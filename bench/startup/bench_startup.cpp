@@ -67,11 +67,17 @@ int bare(int argc, char **argv)
 
 int program(int argc, char **argv)
 {
+    QElapsedTimer phase;
+    phase.start();
     OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral("1.1.4"),
                             QStringLiteral("nubrant.example"), QStringLiteral("Nubrant"), QStringLiteral("2.0"));
     app.setLongName(QStringLiteral("Ombrix Grovane -- Dotline"));
+    if (qEnvironmentVariableIsSet("BENCH_PHASES"))
+        std::fprintf(stderr, "application object %.1f ms\n", phase.nsecsElapsed() / 1e6);
     FirstPaint paint;
     OmbrixSplashScreenV1 *splash = new OmbrixSplashScreenV1(nullptr, false, Qt::WindowMaximized);
+    if (qEnvironmentVariableIsSet("BENCH_PHASES"))
+        std::fprintf(stderr, "splash built %.1f ms\n", phase.nsecsElapsed() / 1e6);
     splash->installEventFilter(&paint);
     splash->show();
     QCoreApplication::processEvents();

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -77,14 +78,17 @@ void OmbrixPageAccueilV1::build()
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     if (!m_settings->value(QStringLiteral("cheminFond")).toString().isEmpty()) {
-        m_background = QPixmap(kImages + QStringLiteral("fond.jpg"));
-        if (m_background.isNull()) {
+        // Only the picture's size is read here: each fit decodes it at the size shown.
+        QImageReader reader(kImages + QStringLiteral("fond.jpg"));
+        QSize size = reader.size();
+        if (!size.isValid() || size.isEmpty()) {
             OMBRIX_LOG_WARN << "home page: background picture missing, plain colour used";
-            m_background = QPixmap(kReferenceWidth, kReferenceHeight);
-            m_background.fill(QColor(31, 44, 78));
+            size = QSize(kReferenceWidth, kReferenceHeight);
+        } else {
+            m_backgroundPath = kImages + QStringLiteral("fond.jpg");
         }
-        m_backgroundWidth = m_background.width();
-        m_backgroundHeight = m_background.height();
+        m_backgroundWidth = size.width();
+        m_backgroundHeight = size.height();
         m_backgroundAspect = float(double(m_backgroundWidth) / double(m_backgroundHeight));
     }
 
@@ -154,7 +158,7 @@ void OmbrixPageAccueilV1::setDimensionsWidget()
     const int h = height();
     move(int((W - w) * 0.5), int((H - h) * 0.5));
     m_scene->setSceneRect(0, 0, w, h);
-    setBackgroundBrush(m_background.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    setBackgroundBrush(scaledBackground(QSize(w, h)));
     for (OmbrixZoneV1 *zone : qAsConst(zones))
         zone->setRatio(m_ratio);
     if (OmbrixApplicationV1 *app = OmbrixApplicationV1::obxApp())
@@ -164,6 +168,22 @@ void OmbrixPageAccueilV1::setDimensionsWidget()
     if (graphicMenu)
         graphicMenu->setDimensionsWidget();
     emit dimensionsChangees();
+}
+
+QPixmap OmbrixPageAccueilV1::scaledBackground(const QSize &size) const
+{
+    // Decoded straight at the shown size: the full 2048 x 1100 picture is never held.
+    QImage image;
+    if (!m_backgroundPath.isEmpty()) {
+        QImageReader reader(m_backgroundPath);
+        reader.setScaledSize(size);
+        image = reader.read();
+    }
+    if (image.isNull()) {
+        image = QImage(size, QImage::Format_RGB32);
+        image.fill(QColor(31, 44, 78));
+    }
+    return QPixmap::fromImage(image);
 }
 
 void OmbrixPageAccueilV1::updateZonesActivity(bool allInactive)

@@ -4,6 +4,7 @@
 #include <QGraphicsView>
 #include <QList>
 #include <QPixmap>
+#include <QString>
 
 class QGraphicsScene;
 class QPushButton;
@@ -51,11 +52,12 @@ protected:
 
 private:
     void build();
+    QPixmap scaledBackground(const QSize &size) const;
 
     QGraphicsScene *m_scene = nullptr;
     QSettings *m_settings = nullptr;
     int m_first = 0;
-    QPixmap m_background;
+    QString m_backgroundPath;
     int m_backgroundWidth = -1;
     int m_backgroundHeight = -1;
     float m_backgroundAspect = 0.0f;
