@@ -192,6 +192,12 @@ void GrovaneMainWindowStateMachineV1::setupForm()
 
     ui->pageAbout = new QWidget();
     ui->pageAbout->setObjectName(QStringLiteral("pageAbout"));
+    // Until the about box comes, its page offers the way back.
+    QVBoxLayout *aboutLayout = new QVBoxLayout(ui->pageAbout);
+    QPushButton *back = new QPushButton(tr("Retour à l'accueil"), ui->pageAbout);
+    back->setObjectName(QStringLiteral("btnAboutBack"));
+    aboutLayout->addWidget(back, 0, Qt::AlignCenter);
+    connect(back, &QPushButton::clicked, this, &GrovaneMainWindowStateMachineV1::slotObxGVMWshowHomePage);
     ui->sw_mainWindow->addWidget(ui->pageAbout);
 
     ui->gridLayout->addWidget(ui->sw_mainWindow, 1, 0);

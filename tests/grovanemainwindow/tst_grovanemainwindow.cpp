@@ -384,6 +384,10 @@ private slots:
         QCOMPARE(w->form()->sw_mainWindow->currentWidget(), w->form()->pageAbout);
         emit page->signalObxPageAccueilMousePressed();
         QVERIFY(!box->isVisible());
+        QVERIFY(!w->form()->menuBar->isEnabled());
+        w->form()->pageAbout->findChild<QPushButton *>("btnAboutBack")->click();
+        QCOMPARE(w->form()->sw_mainWindow->currentWidget(), w->form()->pageHome);
+        QVERIFY(w->form()->menuBar->isEnabled());
     }
 
     void languageSwitch()
