@@ -390,6 +390,24 @@ private slots:
         QVERIFY(w->form()->menuBar->isEnabled());
     }
 
+    // Holding the right button on the window shows every zone's bubble.
+    void rightButtonShowsBubbles()
+    {
+        QScopedPointer<GrovaneMainWindow> w(homeWindow());
+        QVERIFY(w);
+        w->show();
+        OmbrixPageAccueilV1 *page = w->obxGVMWSMgetOmbrixPageAccueil();
+        QTest::mousePress(w.data(), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+        for (OmbrixZoneV1 *zone : page->zones)
+            QVERIFY(zone->bulle()->isVisible());
+        QTest::mouseRelease(w.data(), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+        for (OmbrixZoneV1 *zone : page->zones)
+            QVERIFY(!zone->bulle()->isVisible());
+        QTest::mousePress(w.data(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QVERIFY(!page->zones.at(0)->bulle()->isVisible());
+        QTest::mouseRelease(w.data(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    }
+
     void languageSwitch()
     {
         QScopedPointer<GrovaneMainWindow> w(homeWindow());
