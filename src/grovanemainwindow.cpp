@@ -19,6 +19,7 @@
 
 GrovaneMainWindow::GrovaneMainWindow(QWidget *parent) : GrovaneMainWindowStateMachineV1(parent)
 {
+    OMBRIX_LOG_TRACE << Q_FUNC_INFO;
     m_traceOwn = false;
     m_exercise = nullptr;
     setAttribute(Qt::WA_QuitOnClose);
@@ -29,6 +30,10 @@ GrovaneMainWindow::~GrovaneMainWindow()
 {
     if (m_traceOwn)
         OMBRIX_LOG_TRACE << Q_FUNC_INFO;
+    // A running exercise goes with the home page, after this window's parts: its
+    // last signal must not come back to them.
+    if (m_exercise)
+        m_exercise->disconnect(this);
 }
 
 QString GrovaneMainWindow::activationKey(int number)

@@ -58,6 +58,7 @@ OmbrixPageAccueilV1::~OmbrixPageAccueilV1()
     delete graphicMenu;
     graphicMenu = nullptr;
     // The zones go with the scene; each takes its bubble and arrow along.
+    zones.clear();
     delete m_scene;
 }
 
