@@ -335,6 +335,10 @@ private slots:
         OmbrixMessageBoxV1 *box = w->obxGVMWSMhintBox();
         QTRY_VERIFY_WITH_TIMEOUT(box->isVisible(), 10000);
         OmbrixPageAccueilV1 *page = w->obxGVMWSMgetOmbrixPageAccueil();
+        // The box keeps at least the size its contents need.
+        const QRect hint = GrovaneMainWindowStateMachineV1::hintGeometry(page->ratio());
+        QCOMPARE(box->pos(), hint.topLeft());
+        QVERIFY(box->width() >= hint.width() && box->height() >= hint.height());
         for (OmbrixZoneV1 *zone : page->zones) {
             QVERIFY(zone->bulle()->isVisible());
             QCOMPARE(zone->pen().style(), Qt::DashLine);
