@@ -1,7 +1,7 @@
 // Screenshots of the program's road for looking at the screen by eye:
 //   xvfb-run -a -s "-screen 0 1280x800x24" ./homeshot /tmp/shot-1280
-// Writes <prefix>-splash.png, -home.png (a unit open, bubbles shown) and -exercise.png
-// (the jumps exercise running over the home page).
+// Writes <prefix>-splash.png, -home.png (a unit open, bubbles shown), -hint.png (the
+// "Mode Démo" hint) and -exercise.png (the jumps exercise running over the home page).
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -64,6 +64,8 @@ int main(int argc, char **argv)
     w->obxGVMWSMgetOmbrixPageAccueil()->showBubbles(true, false);
     shoot(prefix + QStringLiteral("-home.png"));
     w->obxGVMWSMgetOmbrixPageAccueil()->showBubbles(false, false);
+    emit w->obxGVMWSMgetOmbrixPageAccueil()->signalObxPageAccueilMousePressed();
+    shoot(prefix + QStringLiteral("-hint.png"));
 
     w->form()->menuExercices->actions().at(2)->trigger();
     if (!QTest::qWaitFor([&] { return inState(w, "exerciseState"); }, 10000))
