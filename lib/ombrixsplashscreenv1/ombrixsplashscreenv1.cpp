@@ -135,11 +135,17 @@ QString OmbrixSplashScreenV1::displayName() const
     OmbrixApplicationV1 *app = OmbrixApplicationV1::obxApp();
     if (!app)
         return QString();
-    QString name = app->identities()->obxGetPrenom();
-    if (!name.isEmpty() && !app->identities()->obxGetNom().isEmpty())
-        name += QLatin1Char(' ') + app->identities()->obxGetNom();
+    return displayName(app->identities()->obxGetPrenom(), app->identities()->obxGetNom(),
+                       app->networkAccessManager()->obxGetSSOLogin());
+}
+
+QString OmbrixSplashScreenV1::displayName(const QString &prenom, const QString &nom, const QString &login)
+{
+    QString name = prenom;
+    if (!name.isEmpty() && !nom.isEmpty())
+        name += QLatin1Char(' ') + nom;
     if (name.isEmpty())
-        name = app->networkAccessManager()->obxGetSSOLogin().section(QLatin1Char('@'), 0, 0);
+        name = login.section(QLatin1Char('@'), 0, 0);
     return name;
 }
 

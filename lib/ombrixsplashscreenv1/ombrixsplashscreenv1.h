@@ -31,6 +31,8 @@ public:
     static QFont fitButtonFont(QFont font, QString *text);
     static const int kButtonTextWidth = 299;
     static const int kMinimumPointSize = 8;
+    // The signed-on user's name on the identity button.
+    static QString displayName(const QString &prenom, const QString &nom, const QString &login);
 
 public slots:
     void show();

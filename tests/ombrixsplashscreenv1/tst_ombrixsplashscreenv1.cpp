@@ -105,6 +105,26 @@ private slots:
         }
     }
 
+    void displayName_data()
+    {
+        QTest::addColumn<QString>("prenom");
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("both names") << "Marie" << "Curie" << "Marie Curie";
+        QTest::newRow("first name only") << "Marie" << "" << "Marie";
+        QTest::newRow("no first name: login to its @") << "" << "Curie" << "eleve";
+        QTest::newRow("none") << "" << "" << "eleve";
+    }
+    void displayName()
+    {
+        QFETCH(QString, prenom);
+        QFETCH(QString, nom);
+        QFETCH(QString, expected);
+        QCOMPARE(OmbrixSplashScreenV1::displayName(prenom, nom, QStringLiteral("eleve@skylane.ecole.lan")), expected);
+        QCOMPARE(OmbrixSplashScreenV1::displayName(QString(), QString(), QStringLiteral("sans-arobase")),
+                 QStringLiteral("sans-arobase"));
+    }
+
     // The shortcuts act like the buttons; "Anonyme" shares the identity button's font.
     void shortcutsAndPicture()
     {
