@@ -270,6 +270,49 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "homeState"), 10000);
     }
 
+    // After the editor's "try" the first home page keeps what was declared before the
+    // editor; from the next home entry the back-to-editor button shows and "Ouvrir" and
+    // "Éditer" are off, until the editor says it was left.
+    void editorTryIsOneEntryLate()
+    {
+        UnitPackage unit(UnitPackage::activate(true, false, false, false));
+        QVERIFY(unit.ok);
+        QScopedPointer<GrovaneMainWindow> w(homeWindow());
+        QVERIFY(w);
+        w->show();
+        QVERIFY(openUnit(w.data(), unit.path()));
+        QPushButton *back = w->obxGVMWSMgetOmbrixPageAccueil()->btnRevenirEditeur;
+        w->form()->action_Editeur_de_modules->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "editorState"), 10000);
+        OmbrixEditor *editor = w->obxGVMWSMeditor();
+        emit editor->signalObxEditorTrySettings(w->obxGVMWSMgetOmbrixFile());
+        QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "homeState"), 10000);
+        QVERIFY(!back->isVisible());
+        QVERIFY(w->form()->action_Ouvrir_un_module->isEnabled());
+        QVERIFY(w->form()->action_Editeur_de_modules->isEnabled());
+
+        w->form()->menuExercices->actions().at(0)->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "exerciseState"), 10000);
+        delete w->obxGVMWcurrentExercise();
+        QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "homeState"), 10000);
+        QVERIFY(back->isVisible());
+        QVERIFY(!w->form()->action_Ouvrir_un_module->isEnabled());
+        QVERIFY(!w->form()->action_Editeur_de_modules->isEnabled());
+
+        // Back in the editor without handing the window over again, then left.
+        back->click();
+        QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "editorState"), 10000);
+        QCOMPARE(w->obxGVMWSMeditor(), editor);
+        emit editor->signalObxEditorLeaveEditor();
+        QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "homeState"), 10000);
+        w->form()->menuExercices->actions().at(0)->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "exerciseState"), 10000);
+        delete w->obxGVMWcurrentExercise();
+        QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "homeState"), 10000);
+        QVERIFY(!back->isVisible());
+        QVERIFY(w->form()->action_Ouvrir_un_module->isEnabled());
+    }
+
     void quitEndsInFinalState_data()
     {
         QTest::addColumn<bool>("graphicMenu");
