@@ -7,6 +7,8 @@
 #include <QTimeLine>
 
 #include "activityfilter.h"
+#include "ombrixexercicewidgettelecommandev1.h"
+#include "ombrixexercicewidgettelecommandev1form.h"
 #include "exercicepointeclique.h"
 #include "exercicesauts.h"
 #include "grovanemainwindow.h"
@@ -141,8 +143,12 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(w->obxGVMWcurrentExercise(), exercise.data());
 
-        // Leaving the exercise (its object goes) brings the home page back, ready again.
-        exercise->deleteLater();
+        // Leaving through the remote control's quit popup brings the home page back,
+        // ready again; the exercise object is gone.
+        auto *running = qobject_cast<AbstractExercise *>(exercise.data());
+        QTRY_VERIFY_WITH_TIMEOUT(running->getObxWidgetTelecommande()->ui->btnQuitter->isVisible(), 10000);
+        running->getObxWidgetTelecommande()->ui->btnQuitter->click();
+        running->getObxWidgetTelecommande()->ui->btnQuitterRetourMenuPrincipal->click();
         QTRY_VERIFY_WITH_TIMEOUT(exercise.isNull(), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "homeState"), 10000);
         QCOMPARE(w->obxGVMWSMcurrentExercise(), -1);
