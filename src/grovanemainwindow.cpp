@@ -13,6 +13,7 @@
 #include "ombrixzonev1.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QMenu>
 #include <QSettings>
@@ -115,8 +116,10 @@ void GrovaneMainWindow::slotObxGVMWSMhomeStateEntered()
             if (i < zones.size())
                 zones.at(i)->setActif(on);
         }
-        m_hintText = tr("Clique sur la flèche d'une des zones actives pour lancer un exercice.<br/>"
-                        "Tu peux voir les zones actives en appuyant sur la barre d'espace.");
+        // This class has no meta-object of its own: its texts are the base window's.
+        m_hintText = QCoreApplication::translate("GrovaneMainWindowStateMachineV1",
+                                                 "Clique sur la flèche d'une des zones actives pour lancer un exercice."
+                                                 "<br/>Tu peux voir les zones actives en appuyant sur la barre d'espace.");
         m_hintBox->showMessage(m_hintBox->getTitle(), m_hintText, m_hintBox->getWink());
         m_hintBox->hide();
         m_activityFilter->setInterval(12000);

@@ -130,7 +130,7 @@ void OmbrixPageAccueilV1::build()
     graphicMenu = new OmbrixGraphicMenuV1(this);
     graphicMenu->show();
 
-    btnRevenirEditeur = new QPushButton(QCoreApplication::translate(kContext, "Revenir à l'éditeur"));
+    btnRevenirEditeur = new QPushButton(QCoreApplication::translate("OmbrixPageAccueilV1", "Revenir à l'éditeur"));
     btnRevenirEditeur->move(0, m_backgroundHeight - btnRevenirEditeur->height());
     m_scene->addWidget(btnRevenirEditeur);
     btnRevenirEditeur->hide();

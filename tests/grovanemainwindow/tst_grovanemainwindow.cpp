@@ -463,6 +463,14 @@ private slots:
 
     void languageSwitch()
     {
+        // The program reads its translations from "lang" in the folder it starts from.
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(QStringLiteral(OMBRIX_BINARY_DIR));
+        QVERIFY(QFile::exists(QStringLiteral("lang/grovane-dotline_en.qm")));
+        // As on an English system, where the application object installed English first.
+        QTranslator systemEnglish;
+        QVERIFY(systemEnglish.load(QStringLiteral("grovane-dotline_en"), QStringLiteral("lang")));
+        QCoreApplication::installTranslator(&systemEnglish);
         QScopedPointer<GrovaneMainWindow> w(homeWindow());
         QVERIFY(w);
         QMenu *langs = w->form()->menuLangues;
@@ -471,16 +479,28 @@ private slots:
             en = w->findChild<QAction *>("en");
         QAction *fr = w->findChild<QAction *>("fr");
         QVERIFY(en && fr);
+        const QString entry = w->form()->menuExercices->actions().at(3)->text();
         en->trigger();
         QVERIFY(en->isChecked());
         QVERIFY(!fr->isChecked());
         QCOMPARE(w->windowTitle(), QCoreApplication::translate("GrovaneMainWindowStateMachineV1", "GrovaneMainWindow"));
+        QCOMPARE(w->form()->menuFichier->title(), QStringLiteral("&File"));
+        QCOMPARE(w->form()->actionQuitter->text(), QStringLiteral("&Quit"));
+        OmbrixPageAccueilV1 *page = w->obxGVMWSMgetOmbrixPageAccueil();
+        QCOMPARE(page->zones.at(3)->bulle()->text(), QStringLiteral("Guess the next"));
+        QTRY_COMPARE_WITH_TIMEOUT(page->graphicMenu->findChild<QPushButton *>("obxGraphicMenuBtnQuit")->text(), QStringLiteral("Exit"), 10000);
+        // The Exercices entries keep the texts they were made with.
+        QCOMPARE(w->form()->menuExercices->actions().at(3)->text(), entry);
         fr->trigger();
         QVERIFY(fr->isChecked());
         QVERIFY(!en->isChecked());
         // French is the language of the texts: it shows them whatever was loaded before.
         QCOMPARE(w->form()->menuFichier->title(), QStringLiteral("&Fichier"));
         QCOMPARE(w->obxGVMWSMgetOmbrixPageAccueil()->zones.at(3)->bulle()->text(), QStringLiteral("Devine le suivant"));
+        QTRY_COMPARE_WITH_TIMEOUT(page->graphicMenu->findChild<QPushButton *>("obxGraphicMenuBtnQuit")->text(), QStringLiteral("Sortie"), 10000);
+        w.reset();
+        QCoreApplication::removeTranslator(&systemEnglish);
+        QDir::setCurrent(previous);
     }
 
     // The start-up sequence of main: the splash shows the window, closing it ends the loop.
