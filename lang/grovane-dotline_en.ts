@@ -2498,8 +2498,8 @@ File name:
         <translation>Shall we go?</translation>
     </message>
     <message>
-        <source>Retour à l&apos;accueil</source>
-        <translation>Back to the home page</translation>
+        <source>Authentification impossible : %1 Vous travaillez en anonyme.</source>
+        <translation>Sign-on failed: %1 You are working anonymously.</translation>
     </message>
     <message>
         <source>GrovaneMainWindow</source>

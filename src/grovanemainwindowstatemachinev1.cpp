@@ -3,6 +3,7 @@
 #include "activityfilter.h"
 #include "grovanestringtransition.h"
 #include "ombrixapplicationv1.h"
+#include "ombrixaproposv1.h"
 #include "ombrixboxfilemanagerv1.h"
 #include "ombrixbullev1.h"
 #include "ombrixeditor.h"
@@ -71,6 +72,10 @@ GrovaneMainWindowStateMachineV1::GrovaneMainWindowStateMachineV1(QWidget *parent
         m_nam = app->networkAccessManager();
         connect(m_nam, &OmbrixNetworkAccessManagerV1::ssoAuthStatus,
                 this, &GrovaneMainWindowStateMachineV1::slotObxGVMWSMSSOStatusChanged, Qt::UniqueConnection);
+        // Also one tried from the command line, before this window existed.
+        connect(m_nam, &OmbrixNetworkAccessManagerV1::ssoAuthStatus,
+                this, &GrovaneMainWindowStateMachineV1::slotSignOnOutcome, Qt::UniqueConnection);
+        slotSignOnOutcome(m_nam->obxGetSSOAuthStatus());
     }
 
     m_activityFilter = new ActivityFilter(app ? static_cast<QObject *>(app) : QCoreApplication::instance());
@@ -108,6 +113,13 @@ GrovaneMainWindowStateMachineV1::GrovaneMainWindowStateMachineV1(QWidget *parent
             this, &GrovaneMainWindowStateMachineV1::slotObxGVMWshowAboutPage, Qt::UniqueConnection);
     connect(ui->action_Ouvrir_un_module, &QAction::triggered,
             this, &GrovaneMainWindowStateMachineV1::slotObxGVMWSMsetBoxFileManagerOnOpenMode, Qt::UniqueConnection);
+
+    // Any tab asked of the about page shows the about page.
+    ui->pageAbout->obxAproposInstallHelpMenu(this);
+    connect(ui->pageAbout, &OmbrixAproposV1::signalObxAproposSetindex,
+            m_pageAccueil->graphicMenu, &OmbrixGraphicMenuV1::btnAideTriggered, Qt::UniqueConnection);
+    connect(ui->pageAbout, &OmbrixAproposV1::signalObxAproposBtnCloseClicked,
+            this, &GrovaneMainWindowStateMachineV1::slotObxGVMWshowHomePage, Qt::UniqueConnection);
 
     createStateMachine();
     m_machine.start();
@@ -190,14 +202,8 @@ void GrovaneMainWindowStateMachineV1::setupForm()
     ui->verticalLayout_3->addWidget(ui->obxBoxFileManager);
     ui->sw_mainWindow->addWidget(ui->pageBoxFileManager);
 
-    ui->pageAbout = new QWidget();
+    ui->pageAbout = new OmbrixAproposV1(nullptr);
     ui->pageAbout->setObjectName(QStringLiteral("pageAbout"));
-    // Until the about box comes, its page offers the way back.
-    QVBoxLayout *aboutLayout = new QVBoxLayout(ui->pageAbout);
-    QPushButton *back = new QPushButton(tr("Retour à l'accueil"), ui->pageAbout);
-    back->setObjectName(QStringLiteral("btnAboutBack"));
-    aboutLayout->addWidget(back, 0, Qt::AlignCenter);
-    connect(back, &QPushButton::clicked, this, &GrovaneMainWindowStateMachineV1::slotObxGVMWshowHomePage);
     ui->sw_mainWindow->addWidget(ui->pageAbout);
 
     ui->gridLayout->addWidget(ui->sw_mainWindow, 1, 0);

@@ -19,6 +19,7 @@ class QState;
 class QTimeLine;
 class QVBoxLayout;
 class ActivityFilter;
+class OmbrixAproposV1;
 class OmbrixBoxFileManagerV1;
 class OmbrixEditor;
 class OmbrixFileV1;
@@ -68,7 +69,7 @@ public:
         QWidget *pageBoxFileManager = nullptr;
         QVBoxLayout *verticalLayout_3 = nullptr;
         OmbrixBoxFileManagerV1 *obxBoxFileManager = nullptr;
-        QWidget *pageAbout = nullptr;
+        OmbrixAproposV1 *pageAbout = nullptr;
         QMenuBar *menuBar = nullptr;
         QMenu *menuFichier = nullptr;
         QMenu *menuExercices = nullptr;
@@ -130,6 +131,8 @@ private slots:
     void slotObxGVMWshowAboutPage();
     void closeEvent(QCloseEvent *event) override;
     void on_sw_mainWindow_currentChanged(int index);
+    // A failed sign-on is told in the status bar, in words; a success clears it.
+    void slotSignOnOutcome(int authStatus);
 
 protected:
     virtual void createLangMenu();

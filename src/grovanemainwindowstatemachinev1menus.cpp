@@ -4,6 +4,7 @@
 
 #include "activityfilter.h"
 #include "ombrixapplicationv1.h"
+#include "ombrixaproposv1.h"
 #include "ombrixbullev1.h"
 #include "ombrixfilev1.h"
 #include "ombrixidentitesv1.h"
@@ -24,6 +25,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QTimeLine>
 
 void GrovaneMainWindowStateMachineV1::createLangMenu()
@@ -120,6 +122,15 @@ void GrovaneMainWindowStateMachineV1::slotObxGVMWSMSSOStatusChanged(int code)
 {
     trace("slotObxGVMWSMSSOStatusChanged");
     slotObxGVMWSMsetTitle(code);
+}
+
+void GrovaneMainWindowStateMachineV1::slotSignOnOutcome(int authStatus)
+{
+    const QString why = m_nam ? m_nam->obxGetSSOLastError() : QString();
+    if (authStatus == -1 && !why.isEmpty())
+        statusBar()->showMessage(tr("Authentification impossible : %1 Vous travaillez en anonyme.").arg(why));
+    else if (authStatus == 1)
+        statusBar()->clearMessage();
 }
 
 void GrovaneMainWindowStateMachineV1::slotSessionAuthenticated(bool enable)

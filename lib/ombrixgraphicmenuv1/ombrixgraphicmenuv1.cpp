@@ -2,6 +2,7 @@
 
 #include "ombrixapplicationv1.h"
 #include "ombrixflatboutonv1.h"
+#include "ombrixlabelv1.h"
 #include "ombrixloggerv1.h"
 
 #include <QEvent>
@@ -120,7 +121,7 @@ void OmbrixGraphicMenuV1::setupForm()
         setObjectName(QStringLiteral("OmbrixGraphicMenuV1"));
     setStyleSheet(QStringLiteral("background-color: rgba(255, 255, 255, 0);"));
 
-    ui->obxGraphicMenuLblBackground = new QLabel(this);
+    ui->obxGraphicMenuLblBackground = new OmbrixLabelV1(this);
     ui->obxGraphicMenuLblBackground->setObjectName(QStringLiteral("obxGraphicMenuLblBackground"));
     ui->obxGraphicMenuLblBackground->move(0, 0);
     ui->obxGraphicMenuLblBackground->setPixmap(QPixmap(kPrefix + QStringLiteral("fond-04")));

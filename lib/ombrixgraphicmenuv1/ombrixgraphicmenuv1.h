@@ -9,6 +9,7 @@ class QLabel;
 class QSettings;
 class QTimer;
 class OmbrixFlatBoutonV1;
+class OmbrixLabelV1;
 
 // The strip of picture buttons over the home page's top-right corner. It folds and
 // unfolds one step every 150 ms; its widgets, order and pictures come from its
@@ -58,7 +59,7 @@ private slots:
 
 private:
     struct Form {
-        QLabel *obxGraphicMenuLblBackground = nullptr;
+        OmbrixLabelV1 *obxGraphicMenuLblBackground = nullptr;
         OmbrixFlatBoutonV1 *obxGraphicMenuBtnReport = nullptr;
         OmbrixFlatBoutonV1 *obxGraphicMenuBtnHelp = nullptr;
         OmbrixFlatBoutonV1 *obxGraphicMenuBtnBox = nullptr;

@@ -14,16 +14,21 @@
 #include "grovanemainwindow.h"
 #include "grovanestringevent.h"
 #include "ombrixapplicationv1.h"
+#include "ombrixaproposv1.h"
 #include "ombrixboxfilemanagerv1.h"
 #include "ombrixbullev1.h"
 #include "ombrixeditor.h"
 #include "ombrixgraphicmenuv1.h"
+#include "ombrixidentitesv1.h"
 #include "ombrixmessageboxv1.h"
 #include "ombrixnetworkaccessmanagerv1.h"
 #include "ombrixpageaccueilv1.h"
 #include "ombrixsplashscreenv1.h"
 #include "ombrixzonev1.h"
+#include "standin.h"
 #include "unitpackage.h"
+
+#include <QStatusBar>
 
 using Box = OmbrixBoxFileManagerV1;
 
@@ -77,6 +82,17 @@ private slots:
 
     void startUpState()
     {
+        // The help menu of the about page joins the menu bar; its entries show the page.
+        {
+            QScopedPointer<GrovaneMainWindow> w(homeWindow());
+            QVERIFY(w);
+            QMenu *help = w->findChild<QMenu *>(QStringLiteral("menuAide"));
+            QVERIFY(help);
+            QCOMPARE(w->form()->menuBar->actions().last(), help->menuAction());
+            help->actions().first()->trigger();
+            QCOMPARE(w->form()->sw_mainWindow->currentWidget(), w->form()->pageAbout);
+            QVERIFY(in(w.data(), "homeState"));
+        }
         QScopedPointer<GrovaneMainWindow> w(homeWindow());
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QStringLiteral("Ombrix Grovane -- Dotline"));
@@ -438,7 +454,7 @@ private slots:
         emit page->signalObxPageAccueilMousePressed();
         QVERIFY(!box->isVisible());
         QVERIFY(!w->form()->menuBar->isEnabled());
-        w->form()->pageAbout->findChild<QPushButton *>("btnAboutBack")->click();
+        w->form()->pageAbout->findChild<QPushButton *>("btnAproposClose")->click();
         QCOMPARE(w->form()->sw_mainWindow->currentWidget(), w->form()->pageHome);
         QVERIFY(w->form()->menuBar->isEnabled());
     }
@@ -503,6 +519,44 @@ private slots:
         QDir::setCurrent(previous);
     }
 
+    // A refused or failed sign-on is told in the window, in words, and cleared by a success.
+    void signOnFailureIsShown()
+    {
+        OmbrixNetworkAccessManagerV1 *nam = app()->networkAccessManager();
+        nam->obxSSOSetLoginPassword(qEnvironmentVariable("OMBRIX_STANDIN_USER"), QStringLiteral("wrong"));
+        QSignalSpy status(nam, &OmbrixNetworkAccessManagerV1::ssoAuthStatus);
+        nam->obxSSOLogin();
+        QVERIFY(status.wait(20000));
+        QScopedPointer<GrovaneMainWindow> w(new GrovaneMainWindow(nullptr));
+        QVERIFY(w->statusBar()->currentMessage().contains(QStringLiteral("mot de passe incorrect")));
+        nam->obxSSOSetLoginPassword(qEnvironmentVariable("OMBRIX_STANDIN_USER"),
+                                    qEnvironmentVariable("OMBRIX_STANDIN_PASSWORD"));
+        nam->obxSSOLogin();
+        QVERIFY(status.wait(20000));
+        QCOMPARE(w->statusBar()->currentMessage(), QString());
+        nam->obxSSOLogout();
+        QVERIFY(status.wait(20000));
+    }
+
+    // The application's identity reaches the account service through the application's manager.
+    void identityUpdateReachesTheService()
+    {
+        OmbrixNetworkAccessManagerV1 *nam = app()->networkAccessManager();
+        nam->obxSSOSetLoginPassword(qEnvironmentVariable("OMBRIX_STANDIN_USER"),
+                                    qEnvironmentVariable("OMBRIX_STANDIN_PASSWORD"));
+        QSignalSpy status(nam, &OmbrixNetworkAccessManagerV1::ssoAuthStatus);
+        nam->obxSSOLogin();
+        QVERIFY(status.wait(20000));
+        QCOMPARE(app()->identities()->obxGetPrenom(), QStringLiteral("Zoé"));
+        QSignalSpy message(app()->identities(), &OmbrixIdentitesV1::signalMessageAvailable);
+        app()->identities()->obxUpdateIdentite();
+        QVERIFY(message.wait(20000));
+        QCOMPARE(message.at(0).at(0).toString(), QStringLiteral("mis à jour : Durand"));
+        nam->obxSSOLogout();
+        QVERIFY(status.wait(20000));
+        QCOMPARE(app()->identities()->obxGetPrenom(), QString());
+    }
+
     // The start-up sequence of main: the splash shows the window, closing it ends the loop.
     void splashToMainWindowToEnd()
     {
@@ -538,6 +592,7 @@ private slots:
 
 int main(int argc, char **argv)
 {
+    ombrixStandinReexec(argc, argv);
     OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral("1.1.4"),
                             QStringLiteral("nubrant.example"), QStringLiteral("Nubrant"), QStringLiteral("2.0"));
     TestMainWindow tc;
