@@ -76,16 +76,19 @@ int child(int argc, char **argv)
             return 2;
         const QStringList files = QString::fromUtf8(list.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         OmbrixFileV1 unit;
-        return unit.obxFileExport(QString::fromLocal8Bit(argv[2]), files, QString::fromLocal8Bit(argv[3]),
-                                  QStringLiteral("obx"), true)
-                   ? 0
-                   : 1;
+        if (unit.obxFileExport(QString::fromLocal8Bit(argv[2]), files, QString::fromLocal8Bit(argv[3]),
+                               QStringLiteral("obx"), true))
+            return 0;
+        fprintf(stderr, "pack failed: %s\n", qPrintable(unit.obxFileLastError()));
+        return 1;
     }
     if (mode == QLatin1String("--open") && argc == 3) {
         // Left undeleted: the working folder stays for the caller to remove, as unzip's does.
         auto *unit = new OmbrixFileV1;
-        if (!unit->obxFileOpen(QString::fromLocal8Bit(argv[2])))
+        if (!unit->obxFileOpen(QString::fromLocal8Bit(argv[2]))) {
+            fprintf(stderr, "open failed: %s\n", qPrintable(unit->obxFileLastError()));
             return 1;
+        }
         printf("%s\n", qPrintable(unit->obxFileGetUnitDirectory()->absolutePath()));
         return 0;
     }

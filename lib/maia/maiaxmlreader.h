@@ -27,10 +27,6 @@ struct XmlReadError
 // are not kept.
 bool readDocument(const QString &text, QDomDocument *doc, XmlReadError *error);
 
-// The value of a value element (MaiaObject::fromXml); `visitedNodes`, when
-// given, receives how many nodes the reading went through.
-QVariant readDomValue(const QDomElement &element, qint64 *visitedNodes);
-
 // The decoded bytes of an XML-RPC string value (see the .cpp for the rule).
 QByteArray stringValueBytes(const QString &text);
 

@@ -319,7 +319,7 @@ void OmbrixFileV1::showFailure(const QString &title, const QString &text)
     OmbrixFileV1Messages::show(title, text);
 }
 
-QString OmbrixFileV1::writeFailureText(int error, const QIODevice &device)
+QString OmbrixFileV1::writeFailureText(int error, const QIODevice *device)
 {
     switch (error) {
     case ENOSPC:
@@ -328,7 +328,7 @@ QString OmbrixFileV1::writeFailureText(int error, const QIODevice &device)
     case EFBIG:
         return tr("le fichier dépasse la taille permise sur ce disque (%1)").arg(qt_error_string(error));
     case 0:
-        return device.errorString();
+        return device ? device->errorString() : qt_error_string(EIO);
     default:
         return qt_error_string(error);
     }

@@ -137,7 +137,7 @@ private:
 
     static void showFailure(const QString &title, const QString &text);
     // Why a write failed, in the user's words ("le disque est plein").
-    static QString writeFailureText(int error, const QIODevice &device);
+    static QString writeFailureText(int error, const QIODevice *device = nullptr);
     // Whether an archive just written reads back: central directory present, entry count.
     static bool archiveIsComplete(const QString &path, int entries);
 

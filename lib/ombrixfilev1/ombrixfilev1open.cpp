@@ -15,6 +15,8 @@
 #include <QSet>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 #include <limits>
 
 namespace {
@@ -37,6 +39,21 @@ bool hasControlCharacter(const QString &name)
             return true;
     }
     return false;
+}
+
+// Answers 0 once every byte is written, else the system's error.
+int writeAll(int fd, const char *data, qint64 size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size_t(size));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n < 0 ? errno : ENOSPC;
+        data += n;
+        size -= n;
+    }
+    return 0;
 }
 
 } // namespace
@@ -192,50 +209,57 @@ bool OmbrixFileV1::unpackInto(const QString &fileName, const QString &folder, QS
         }
         // The reader stands at the entry's header now; each read moves it on by what it took.
         const qint64 readBefore = archive.pos();
-        // Unbuffered: a write that fails says why at once (a full disk, not "Unknown error").
-        QFile out(target);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
-            m_lastError = tr("Impossible d'écrire le fichier %1 : %2").arg(target, out.errorString());
+        // Written straight to the system: a write that fails says why at once (a full
+        // disk, not "Unknown error"), and a name someone slipped in meanwhile is not followed.
+        const int out = ::open(QFile::encodeName(target).constData(),
+                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (out < 0) {
+            const int error = errno;
+            m_lastError = tr("Impossible d'écrire le fichier %1 : %2").arg(target, writeFailureText(error));
             return false;
         }
+        int failure = 0;
         auto writeFailed = [&](int error) {
-            m_lastError = tr("Impossible d'écrire le fichier %1 : %2").arg(target, writeFailureText(error, out));
+            ::close(out);
+            m_lastError = tr("Impossible d'écrire le fichier %1 : %2").arg(target, writeFailureText(error));
+            return false;
+        };
+        auto damaged = [&]() {
+            ::close(out);
+            m_lastError = tr("L'entrée %1 est endommagée (erreur %2).").arg(name).arg(entry.getZipError());
             return false;
         };
         qint64 written = 0;
         for (;;) {
             const qint64 n = entry.read(buffer, chunkSize);
-            if (n < 0) {
-                m_lastError = tr("L'entrée %1 est endommagée (erreur %2).").arg(name).arg(entry.getZipError());
-                return false;
-            }
+            if (n < 0)
+                return damaged();
             if (n == 0)
                 break;
-            if (n > budget - total)
+            if (n > budget - total) {
+                ::close(out);
                 return overBudget();
+            }
             written += n;
             total += n;
             // Against the bytes the reader really took for this entry, not its declared size.
             const qint64 packed = qMax<qint64>(archive.pos() - readBefore, 1);
             if (written > limits.ratioFloor && written / packed > limits.maxRatio) {
+                ::close(out);
                 m_lastError = tr("L'entrée %1 est anormalement compressée.").arg(name);
                 return false;
             }
-            errno = 0;
-            if (out.write(buffer, n) != n)
-                return writeFailed(errno);
+            if ((failure = writeAll(out, buffer, n)) != 0)
+                return writeFailed(failure);
         }
         entry.close();
-        if (entry.getZipError() != UNZ_OK) {
-            m_lastError = tr("L'entrée %1 est endommagée (erreur %2).").arg(name).arg(entry.getZipError());
+        if (entry.getZipError() != UNZ_OK)
+            return damaged();
+        if (::close(out) != 0) {
+            const int error = errno;
+            m_lastError = tr("Impossible d'écrire le fichier %1 : %2").arg(target, writeFailureText(error));
             return false;
         }
-        errno = 0;
-        if (!out.flush())
-            return writeFailed(errno);
-        out.close();
-        if (out.error() != QFileDevice::NoError)
-            return writeFailed(errno);
         if (m_reservedNames.contains(name))
             reservedSeen->append(name);
     }

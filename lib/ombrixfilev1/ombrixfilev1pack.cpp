@@ -462,6 +462,7 @@ bool OmbrixFileV1::obxFileExport(QString destination, QStringList files, QString
         return inside;
     };
     QSet<QString> seenNames;
+    QSet<QString> leftOut;
     QStringList names;
     QStringList packed;
     QVector<bool> folders;
@@ -478,15 +479,17 @@ bool OmbrixFileV1::obxFileExport(QString destination, QStringList files, QString
         if ((unitPackage && m_reservedNames.contains(name)) || seenNames.contains(name))
             continue;
         // A link would pack whatever it points at, possibly far outside the unit.
-        if (info.isSymLink() || !folderInside(QFileInfo(absolute).absolutePath())) {
-            OMBRIX_LOG_WARN << "OmbrixFileV1: link left out of the package:" << absolute;
-            continue;
-        }
+        const bool link = info.isSymLink();
         // A file that exists but cannot be read fails when it is read, before any rename.
-        if (!info.isDir() && !info.isFile()) {
+        if (!link && !info.isDir() && !info.isFile()) {
             m_lastError = tr("Le fichier %1 ne peut pas être lu.").arg(absolute);
             showFailure(tr("Erreur de création du fichier d'export !"), m_lastError);
             return false;
+        }
+        if (link || !folderInside(QFileInfo(absolute).absolutePath())) {
+            OMBRIX_LOG_WARN << "OmbrixFileV1: link left out of the package:" << absolute;
+            leftOut.insert(file);
+            continue;
         }
         seenNames.insert(name);
         names << name;
@@ -494,6 +497,15 @@ bool OmbrixFileV1::obxFileExport(QString destination, QStringList files, QString
         folders << info.isDir();
         if (!info.isDir())
             ++dataEntries;
+    }
+
+    if (!leftOut.isEmpty()) {
+        QStringList kept;
+        for (const QString &file : qAsConst(m_fileList)) {
+            if (!leftOut.contains(file))
+                kept << file;
+        }
+        m_fileList = kept;
     }
 
     // Packing refuses what opening would refuse.
@@ -572,7 +584,7 @@ bool OmbrixFileV1::obxFileExport(QString destination, QStringList files, QString
         if (!out.finish() || out.systemError() != 0) {
             // The disk's own reason says more than the zip library's error number.
             m_lastError = tr("Impossible d'écrire le fichier %1 : %2")
-                              .arg(destination, writeFailureText(out.systemError(), out));
+                              .arg(destination, writeFailureText(out.systemError(), &out));
             ok = false;
         }
         out.close();

@@ -452,6 +452,7 @@ void TestUnitPack::failedSaveKeepsPreviousUnit_data()
     QTest::newRow("file outside the base") << "outside";
     QTest::newRow("name climbing out of the base") << "climbing";
     QTest::newRow("missing file") << "missing";
+    QTest::newRow("missing unit folder") << "missing-folder";
     QTest::newRow("read error while packing") << "unreadable";
 }
 
@@ -477,7 +478,10 @@ void TestUnitPack::failedSaveKeepsPreviousUnit()
         files << folder + QStringLiteral("/data/gone.png");
     }
     QString base = folder;
-    if (problem == QLatin1String("unreadable")) {
+    if (problem == QLatin1String("missing-folder")) {
+        base = folder + QStringLiteral("/nowhere");
+        files = QStringList{base + QStringLiteral("/data/a.png")};
+    } else if (problem == QLatin1String("unreadable")) {
         // Opens like a file but fails on the first read, after the archive was begun.
         base = QStringLiteral("/proc/self");
         files = QStringList{QStringLiteral("/proc/self/mem")};
@@ -631,6 +635,8 @@ void TestUnitPack::linksLeftOut()
                                                       "data/notes.txt", "conf/module.conf"}));
     for (const Entry &e : entries)
         QVERIFY2(!e.data.contains("root:secret"), qPrintable(e.name));
+    // The unit's list is what was packed.
+    QCOMPARE(unit.obxFileGetFileList(true), makeUnit(folder));
 }
 
 void TestUnitPack::entryCapSharedWithOpening_data()
