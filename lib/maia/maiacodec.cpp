@@ -389,10 +389,19 @@ private:
         return true;
     }
 
-    static bool isXmlCodePoint(uint c)
+    static bool isXmlCodePoint(uint c) { return c <= 0xFFFF ? obxXmlAllowedUnit(ushort(c)) : c <= 0x10FFFF; }
+
+    // The UTF-16 units of the character at `p` (1, or 2 for a pair), or 0 for
+    // one that is not ours: forbidden by XML, or a carriage return, which the
+    // stream reader turns into a line feed.
+    static int characterUnits(const QChar *p, const QChar *end)
     {
-        return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD)
-                || (c >= 0x10000 && c <= 0x10FFFF);
+        const ushort c = p->unicode();
+        if (c >= 0x20 && c < 0xD800)
+            return 1;
+        if (QChar::isHighSurrogate(c))
+            return p + 1 < end && p[1].isLowSurrogate() ? 2 : 0;
+        return c != '\r' && obxXmlAllowedUnit(c) ? 1 : 0;
     }
 
     // One reference after its '&', into the buffer.
@@ -466,11 +475,10 @@ private:
                 blank = false;
                 continue;
             }
-            if (c < 0x20 ? (c != '\t' && c != '\n') : (c >= 0xD800 && (c > 0xDFFF ? c >= 0xFFFE : true))) {
-                // Only a pair of surrogates is a character here.
-                if (!(c >= 0xD800 && c <= 0xDBFF && at + 1 < end && at[1].unicode() >= 0xDC00
-                      && at[1].unicode() <= 0xDFFF))
-                    return QXmlStreamReader::Invalid;
+            const int units = characterUnits(at, end);
+            if (units == 0)
+                return QXmlStreamReader::Invalid;
+            if (units == 2) {
                 if (decoded)
                     buffer.append(at, 2);
                 at += 2;
@@ -541,13 +549,10 @@ private:
                     return QXmlStreamReader::Invalid;
                 if (*at == QLatin1Char(']') && at[1] == QLatin1Char(']') && at[2] == QLatin1Char('>'))
                     break;
-                const ushort c = at->unicode();
-                if (c < 0x20 ? (c != '\t' && c != '\n') : (c >= 0xD800 && (c > 0xDFFF ? c >= 0xFFFE : true))) {
-                    if (!(c >= 0xD800 && c <= 0xDBFF && at[1].unicode() >= 0xDC00 && at[1].unicode() <= 0xDFFF))
-                        return QXmlStreamReader::Invalid;
-                    ++at;
-                }
-                ++at;
+                const int units = characterUnits(at, end);
+                if (units == 0)
+                    return QXmlStreamReader::Invalid;
+                at += units;
             }
             decoded = false;
             textStart = int(start - begin);
