@@ -11,9 +11,9 @@ PACKAGES=(
   libttspico-dev libttspico-data libttspico0 libvorbis-dev libogg-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   xvfb xauth fonts-dejavu-core fonts-sil-andika python3 openssl
-  pulseaudio pulseaudio-utils zip unzip
+  pulseaudio pulseaudio-utils zip unzip zlib1g-dev
   qttranslations5-l10n
-  clang
+  clang clang-format
 )
 
 SUDO=""

@@ -74,6 +74,7 @@ AbstractExercise::AbstractExercise(QWidget *parent, const QString &unitDir)
     , m_enPause(false)
     , m_idAffichage(0)
     , m_delaiAffichage(5000)
+    , m_delaiAide(5000)
     , m_pressionsScene(0)
     , m_pressionJugee(-1)
     , m_pressionDouble(false)
@@ -335,10 +336,10 @@ void AbstractExercise::slotAide()
     if (!m_minuterieAide) {
         m_minuterieAide = new QTimer(this);
         m_minuterieAide->setSingleShot(true);
-        m_minuterieAide->setInterval(5000);
+        m_minuterieAide->setObjectName(QStringLiteral("minuterieAide"));
         connect(m_minuterieAide, &QTimer::timeout, m_message, &QWidget::hide);
     }
-    m_minuterieAide->start();
+    m_minuterieAide->start(m_delaiAide);
 }
 
 void AbstractExercise::slotPresentationExerciceExited()

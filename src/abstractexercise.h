@@ -67,6 +67,8 @@ public:
 
     // How long the reveal and the give-up display stay (5000 ms); tests shorten it.
     void setObxDelaiAffichage(int ms) { m_delaiAffichage = ms; }
+    // How long the panel that help shows stays (5000 ms); tests shorten it.
+    void setObxDelaiAide(int ms) { m_delaiAide = ms; }
 
 signals:
     void exerciseExited();
@@ -195,6 +197,7 @@ protected:
     int m_idAffichage;
     QString m_typeExercice;
     int m_delaiAffichage;
+    int m_delaiAide;
     QString m_sonConsigne;
     // Presses delivered on the own scene, and the last one a dot was judged for.
     int m_pressionsScene;

@@ -6,6 +6,7 @@
 #include "ombrixnetworkaccessmanagerv1.h"
 
 #include <QLabel>
+#include <QStatusBar>
 
 GrovaneMainWindow::GrovaneMainWindow(QWidget *parent) : QMainWindow(parent)
 {
@@ -18,6 +19,22 @@ GrovaneMainWindow::GrovaneMainWindow(QWidget *parent) : QMainWindow(parent)
     home->setAlignment(Qt::AlignCenter);
     setCentralWidget(home);
     slotObxGVMWSMsetTitle(-1);
+    // A failed sign-on is told here in words, also one tried from the command line.
+    if (OmbrixApplicationV1 *app = OmbrixApplicationV1::obxApp()) {
+        connect(app->networkAccessManager(), &OmbrixNetworkAccessManagerV1::ssoAuthStatus,
+                this, &GrovaneMainWindow::slotSignOnOutcome, Qt::UniqueConnection);
+        slotSignOnOutcome(app->networkAccessManager()->obxGetSSOAuthStatus());
+    }
+}
+
+void GrovaneMainWindow::slotSignOnOutcome(int authStatus)
+{
+    OmbrixApplicationV1 *app = OmbrixApplicationV1::obxApp();
+    const QString why = app ? app->networkAccessManager()->obxGetSSOLastError() : QString();
+    if (authStatus == -1 && !why.isEmpty())
+        statusBar()->showMessage(tr("Authentification impossible : %1 Vous travaillez en anonyme.").arg(why));
+    else if (authStatus == 1 && statusBar())
+        statusBar()->clearMessage();
 }
 
 GrovaneMainWindow::~GrovaneMainWindow()

@@ -18,6 +18,7 @@ public slots:
 
 private slots:
     void slotObxGVMWSMsetTitle(int authStatus);
+    void slotSignOnOutcome(int authStatus);
 };
 
 #endif // GROVANEMAINWINDOW_H

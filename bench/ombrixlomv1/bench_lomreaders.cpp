@@ -45,8 +45,9 @@ void lomRow(const char *name, const QByteArray &xml, int count)
     OmbrixSCOLOMFrV1 record;
     bool ok = false;
     const double read = seconds([&] { ok = record.obxLOMimportFromByteArray(xml); });
-    std::printf("%-44s %8d %9.2f MB  read %8.3f s  tokenizer %7.3f s  %s\n", name, count, xml.size() / 1e6, read,
-                tokenizerSeconds(xml), ok ? "" : "(refused)");
+    const double write = seconds([&] { record.obxLOMexportAsByteArray(); });
+    std::printf("%-44s %8d %9.2f MB  read %8.3f s  tokenizer %7.3f s  write back %7.3f s %s\n", name, count,
+                xml.size() / 1e6, read, tokenizerSeconds(xml), write, ok ? "" : "(refused)");
 }
 
 void cardRow(const char *name, const QByteArray &text, int count)
@@ -83,6 +84,10 @@ int main(int argc, char **argv)
         {"general keywords, 2 MB", lomcrafted::keywords, countFor(lomcrafted::keywords, twoMB)},
         {"general descriptions, 2 MB", lomcrafted::descriptions, countFor(lomcrafted::descriptions, twoMB)},
         {"LOM-FR credits, 2 MB", lomcrafted::credits, countFor(lomcrafted::credits, twoMB)},
+        {"classification, large source and its taxa, 2 MB", lomcrafted::taxaOfALargeSource,
+         countFor(lomcrafted::taxaOfALargeSource, twoMB)},
+        {"classification, one taxon in many languages, 2 MB", lomcrafted::taxonInManyLanguages,
+         countFor(lomcrafted::taxonInManyLanguages, twoMB)},
         {"one folded entity, 2 MB", lomcrafted::foldedEntity, countFor(lomcrafted::foldedEntity, twoMB)},
     };
     for (const Lom &l : loms)
@@ -93,5 +98,8 @@ int main(int argc, char **argv)
         cardRow("vCard folded lines, 400,000", lomcrafted::foldedCard(400000), 400000);
     if (wanted("vCard soft breaks, 400,000"))
         cardRow("vCard soft breaks, 400,000", lomcrafted::softBreakCard(400000), 400000);
+    if (wanted("vCard quoted-printable line, 300,000 parameters and values"))
+        cardRow("vCard quoted-printable line, 300,000 parameters and values", lomcrafted::manyParametersAndValues(300000),
+                300000);
     return 0;
 }

@@ -45,10 +45,11 @@ OmbrixApplicationV1::OmbrixApplicationV1(int &argc, char **argv, QString applica
     readUserName();
 
     d->networkAccessManager = new OmbrixNetworkAccessManagerV1(this);
+    // Before the identity: its XML-RPC client takes the shared manager when it is made.
+    OmbrixNetworkAccessManagerV1::setShared(d->networkAccessManager);
     d->identity = new OmbrixIdentitesV1(this);
     d->networkAccessManager->setIdentity(d->identity);
     d->identity->obxSetNetworkAccessManager(d->networkAccessManager);
-    OmbrixNetworkAccessManagerV1::setShared(d->networkAccessManager);
 
     d->updateRequestMemory = new QSharedMemory(QStringLiteral("obxUpdateRequest-") + applicationName, this);
 

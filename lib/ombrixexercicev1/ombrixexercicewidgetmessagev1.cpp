@@ -174,7 +174,7 @@ void Ui_OmbrixExerciceWidgetMessageV1::retranslateUi(QWidget *form)
 }
 
 OmbrixExerciceWidgetMessageV1::OmbrixExerciceWidgetMessageV1(QWidget *parent)
-    : QWidget(parent), ui(new Ui::OmbrixExerciceWidgetMessageV1), m_multimedia(nullptr)
+    : QWidget(parent), ui(std::make_unique<Ui::OmbrixExerciceWidgetMessageV1>())
 {
     OmbrixExerciceServicesV1::initResources();
     itemFond = new QGraphicsPixmapItem();
@@ -198,7 +198,7 @@ OmbrixExerciceWidgetMessageV1::OmbrixExerciceWidgetMessageV1(QWidget *parent)
 
     ui->setupUi(this);
 
-    scene = new QGraphicsScene(ui->gvPrincipale);
+    scene = std::make_unique<QGraphicsScene>();
     if (parent && parent->metaObject()->className() == QLatin1String("OmbrixPageAccueilV1"))
         connect(parent, SIGNAL(dimensionsChangees()), this, SLOT(setDimensionsWidget()), Qt::UniqueConnection);
 
@@ -210,7 +210,7 @@ OmbrixExerciceWidgetMessageV1::OmbrixExerciceWidgetMessageV1(QWidget *parent)
     ui->gvPrincipale->setFrameShape(QFrame::NoFrame);
     // The view covers the whole panel and keeps every mouse release for its scene.
     ui->gvPrincipale->viewport()->installEventFilter(this);
-    ui->gvPrincipale->setScene(scene);
+    ui->gvPrincipale->setScene(scene.get());
     scene->setSceneRect(0, 0, ui->gvPrincipale->width(), ui->gvPrincipale->height());
     ui->gvPrincipale->setStyleSheet(QStringLiteral("background-color: transparent;"));
     scene->setObjectName(QStringLiteral("gsPrincipale"));
@@ -247,7 +247,7 @@ OmbrixExerciceWidgetMessageV1::OmbrixExerciceWidgetMessageV1(QWidget *parent)
     mediaLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     OmbrixControlAudioV1 *controle = m_multimedia->obxMultiMediaGetControlAudio();
     mediaLayout->addWidget(controle);
-    connect(m_multimedia, &OmbrixMultiMediaV1::signalObxMultiMediaStateChanged,
+    connect(m_multimedia.get(), &OmbrixMultiMediaV1::signalObxMultiMediaStateChanged,
             this, &OmbrixExerciceWidgetMessageV1::signalObxExerciceWidgetMessageMultimediaEvent, Qt::UniqueConnection);
     connect(controle, &OmbrixControlAudioV1::signalObxControlAudioToggleOutput,
             this, &OmbrixExerciceWidgetMessageV1::signalObxExerciceWidgetMessageMultimediaEvent, Qt::UniqueConnection);
@@ -281,20 +281,19 @@ OmbrixExerciceWidgetMessageV1::OmbrixExerciceWidgetMessageV1(QWidget *parent)
 OmbrixExerciceWidgetMessageV1::~OmbrixExerciceWidgetMessageV1()
 {
     releasePlayer();
-    delete scene;   // with the background item and frPrincipale and all in it, the control bar too
-    scene = nullptr;
-    // The player lost its control bar with the scene; it goes now, quietly.
+    // What the player and its bar still signal while they go must not reach this panel,
+    // half destroyed by then. The parts go with their owners, in any order: the scene
+    // takes the bar shown in it, and the player leaves a bar that has another parent.
     if (m_multimedia) {
-        disconnect(m_multimedia, nullptr, this, nullptr);
-        delete m_multimedia;
-        m_multimedia = nullptr;
+        disconnect(m_multimedia.get(), nullptr, this, nullptr);
+        if (QWidget *bar = m_multimedia->obxMultiMediaGetControlAudio())
+            disconnect(bar, nullptr, this, nullptr);
     }
-    delete ui;
 }
 
 void OmbrixExerciceWidgetMessageV1::createPlayer()
 {
-    m_multimedia = new OmbrixMultiMediaV1(OmbrixMultiMediaV1::Sound, nullptr);
+    m_multimedia = std::make_unique<OmbrixMultiMediaV1>(OmbrixMultiMediaV1::Sound, nullptr);
 }
 
 bool OmbrixExerciceWidgetMessageV1::playerMediaIsEmpty() const
@@ -424,7 +423,8 @@ void OmbrixExerciceWidgetMessageV1::setDimensionsWidget()
     const double rd = double(r);
     QPixmap P = imageFond;
 
-    // 1. to 4. Widths.
+    // Widths: the background's, or two thirds of the page without one; the content a
+    // margin narrower.
     const int W = m_avecImageFond ? int(P.width() * rd) : (m_parent ? (2 * m_parent->width()) / 3 : 0);
     // Without a background the panel has no width; keep the inner widths at 0 then.
     frPrincipale->setFixedWidth(qMax(0, int(W - 100 * rd)));
@@ -435,11 +435,11 @@ void OmbrixExerciceWidgetMessageV1::setDimensionsWidget()
         wid->setFixedWidth(w);
     teTextExercice->document()->setTextWidth(qMax(0.0, (W - 110 * rd) - 30));
 
-    // 5. Title and its separator.
+    // Title and its separator.
     lbTitre->setFixedHeight(QFontMetrics(lbTitre->font()).height() + 10);
     lbSeparationTitre->setFixedHeight(pixmapHeight(lbSeparationTitre));
 
-    // 6. Pictures of the instruction follow a change of display ratio.
+    // Pictures of the instruction follow a change of display ratio.
     if (m_ratio != 0.0f && m_ratio != r) {
         const QString html = teConsigne->toHtml();
         if (html.contains(QLatin1String("img"))) {
@@ -454,13 +454,13 @@ void OmbrixExerciceWidgetMessageV1::setDimensionsWidget()
     for (QTextEdit *box : {teConsigne, teTextExercice})
         boundPictures(box->document(), pictureBound(), [this](const QUrl &name) { return pictureSize(name); });
 
-    // 7. and 8. Instruction height and the content height.
+    // The instruction box as tall as its text; the content's height from it.
     teConsigne->document()->setTextWidth(w);
     teConsigne->setFixedHeight(int(teConsigne->document()->size().height()));
     int H = int(100 * rd) + lbTitre->height() + lbSeparationTitre->height() + teConsigne->height()
             + (frMedia->isHidden() ? 0 : frMedia->height()) + frVide->height();
 
-    // 9. to 11. Exercise text.
+    // The exercise text, at most half the panel (or the page) tall.
     lbSeparationConsigne->setFixedHeight(pixmapHeight(lbSeparationConsigne));
     const double L = m_avecImageFond ? double(frPrincipale->height() / 2 - 30)
                                      : (m_parent ? m_parent->height() * 0.5 : 0.0);
@@ -468,13 +468,14 @@ void OmbrixExerciceWidgetMessageV1::setDimensionsWidget()
     if (!teTextExercice->isHidden())
         H += lbSeparationConsigne->height() + teTextExercice->height();
 
-    // 12. Background scaled to the content.
+    // Background scaled to the content.
     if (!P.isNull())
         P = P.scaled(W, H, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     itemFond->setPixmap(P);
     itemFond->setPos(0, 0);
 
-    // 13. Sizes and place of the content.
+    // Sizes and place of the content: the panel fits its content over a background,
+    // and takes most of the page's height without one.
     const int margin = int(50 * rd);
     if (m_avecImageFond) {
         ui->gvPrincipale->setFixedSize(W, H);
@@ -489,7 +490,7 @@ void OmbrixExerciceWidgetMessageV1::setDimensionsWidget()
         setFixedSize(W, int(h * 0.9));
     }
 
-    // 14. Never taller than the panel.
+    // The exercise text gives way so that nothing overflows the panel.
     if (H > height())
         teTextExercice->setFixedHeight(qMax(0, int(teTextExercice->height() - ((H - height()) + 12 * rd))));
 }

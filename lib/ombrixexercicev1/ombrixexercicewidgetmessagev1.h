@@ -5,6 +5,8 @@
 #include <QSizeF>
 #include <QWidget>
 
+#include <memory>
+
 #include <ombrixmediamedias.h>
 
 class QBoxLayout;
@@ -60,9 +62,9 @@ public:
     // True when the picture path may be read (inside the unit's folder or a resource).
     bool obxCheminImageAutorise(const QString &path) const;
 
-    OmbrixMultiMediaV1 *obxMultimedia() const { return m_multimedia; }
+    OmbrixMultiMediaV1 *obxMultimedia() const { return m_multimedia.get(); }
 
-    Ui::OmbrixExerciceWidgetMessageV1 *ui;
+    std::unique_ptr<Ui::OmbrixExerciceWidgetMessageV1> ui;
     QFrame *frPrincipale;
     QLabel *lbTitre;
     QLabel *lbSeparationTitre;
@@ -105,13 +107,14 @@ private:
     bool playerMediaIsEmpty() const;
     void releasePlayer();
 
-    QGraphicsScene *scene;
+    std::unique_ptr<QGraphicsScene> scene;
     QGraphicsPixmapItem *itemFond;
     QPixmap imageFond;
     QVBoxLayout *m_vLayout;
     QBoxLayout *m_videLayout;
     QSpacerItem *verticalSpacer;
-    OmbrixMultiMediaV1 *m_multimedia;
+    // Without a parent: only its control bar is shown, inside the panel.
+    std::unique_ptr<OmbrixMultiMediaV1> m_multimedia;
     float m_ratio;
     bool m_fermerAuClic;
     bool m_avecImageFond;

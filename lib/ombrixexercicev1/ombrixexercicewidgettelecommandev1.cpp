@@ -242,7 +242,7 @@ void OmbrixExerciceWidgetTelecommandeV1::setDimensionsWidget()
     const float r = OmbrixExerciceServicesV1::displayRatioValue();
     const double rd = double(r);
 
-    // 1. Background, size and place of the control.
+    // The background sets the control's size; it stands right of the work area.
     QPixmap fond;
     if (!imageFond.isNull())
         fond = imageFond.scaled(roundUp(imageFond.width() * rd), roundUp(imageFond.height() * rd),
@@ -252,7 +252,7 @@ void OmbrixExerciceWidgetTelecommandeV1::setDimensionsWidget()
     ui->lbImageFond->setPixmap(fond);
     ui->lbImageFond->setFixedSize(fond.size());
 
-    // 2. General settings.
+    // Text colours and gaps shared by every button of the column.
     QSettings conf(OmbrixExerciceServicesV1::confPath(), QSettings::IniFormat);
     const double h = conf.value(QStringLiteral("resizeHeightFactor"), 0).toDouble();
     const QString cNormale = conf.value(QStringLiteral("CouleurTexteNormale")).toString();
@@ -262,7 +262,7 @@ void OmbrixExerciceWidgetTelecommandeV1::setDimensionsWidget()
     const float f = h > 0 ? float(h * rd) : r;
     const double fd = double(f);
 
-    // 3. and 4. Head picture and level picture, scaled to the column's width.
+    // Head picture and level picture, scaled to the column's width.
     const int W = int(498.0 * rd);
     auto scaledToW = [W](const QString &path) {
         const QPixmap pic(path);
@@ -276,7 +276,8 @@ void OmbrixExerciceWidgetTelecommandeV1::setDimensionsWidget()
     ui->lblNiveauEnCours->setPixmap(level);
     ui->lblNiveauEnCours->resize(level.size());
 
-    // 5. and 6. The column, from top to bottom.
+    // The column's buttons, labels and fields, from top to bottom, in the order the
+    // framework's settings list them.
     int y = ui->lblImageTop->height();
     const int n = conf.beginReadArray(QStringLiteral("telecommande"));
     for (int i = 0; i < n; ++i) {
@@ -352,7 +353,7 @@ void OmbrixExerciceWidgetTelecommandeV1::setDimensionsWidget()
     }
     conf.endArray();
 
-    // 7. Quit popup's button colours.
+    // The quit popup's buttons take their properties from the settings.
     conf.beginGroup(QStringLiteral("popupQuitter"));
     const int p = conf.value(QStringLiteral("gap"), 0).toInt();
     for (OmbrixFlatBoutonV1 *b : { ui->btnQuitterRetourMenuPrincipal, ui->btnQuitterAnnuler }) {
@@ -364,7 +365,7 @@ void OmbrixExerciceWidgetTelecommandeV1::setDimensionsWidget()
     }
     conf.endGroup();
 
-    // 8. The popup stands under our parent so that it stays usable while we are disabled.
+    // The popup stands under our parent so that it stays usable while we are disabled.
     if (m_popup) {
         // Reparenting hides a widget: do it once, the popup starts hidden anyway.
         QWidget *pw = parentWidget();

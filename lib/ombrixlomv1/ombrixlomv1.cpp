@@ -998,24 +998,74 @@ bool OmbrixLOMV1::obxLOMaddClassification(QString purpose, LangString source, QS
     else
         return false;
 
-    QHash<QString, QString> &taxa = m_classifications[purposeValue][obxLOMwriteTaxonLines(source)];
-    auto it = taxa.find(taxonId);
-    if (it == taxa.end()) {
-        taxa.insert(taxonId, obxLOMwriteTaxonLines(taxonEntry));
+    if (!m_taxonPath.open || m_taxonPath.purpose != purposeValue || !(m_taxonPath.source == source)) {
+        closeTaxonPath();
+        m_taxonPath.open = true;
+        m_taxonPath.purpose = purposeValue;
+        m_taxonPath.source = source;
+        m_taxonPath.sourceText = obxLOMwriteTaxonLines(source);
+        // Taken out, so that adding to them copies nothing.
+        m_taxonPath.taxa = m_classifications[purposeValue].take(m_taxonPath.sourceText);
+        const auto paths = m_mergedTaxa.find(purposeValue);
+        if (paths != m_mergedTaxa.end())
+            m_taxonPath.merged = paths->take(m_taxonPath.sourceText);
+    }
+
+    const auto merged = m_taxonPath.merged.find(taxonId);
+    if (merged != m_taxonPath.merged.end()) {
+        obxLOMmergeTaxonLines(merged.value(), taxonEntry);
+        return true;
+    }
+    const auto it = m_taxonPath.taxa.constFind(taxonId);
+    if (it == m_taxonPath.taxa.constEnd()) {
+        m_taxonPath.taxa.insert(taxonId, obxLOMwriteTaxonLines(taxonEntry));
     } else {
         // A taxon written in two languages comes back as two taxa with one id: the new
         // languages replace their own lines and leave the others in place.
-        LangString merged;
-        obxLOMparseTaxonLines(merged, it.value());
-        for (auto e = taxonEntry.constBegin(); e != taxonEntry.constEnd(); ++e)
-            merged.insert(e.key(), e.value());
-        it.value() = obxLOMwriteTaxonLines(merged);
+        LangString lines;
+        obxLOMparseTaxonLines(lines, it.value());
+        obxLOMmergeTaxonLines(lines, taxonEntry);
+        m_taxonPath.merged.insert(taxonId, lines);
     }
     return true;
 }
 
-OmbrixLOMClassifications OmbrixLOMV1::obxLOMgetClassifications() const { return m_classifications; }
-void OmbrixLOMV1::obxLOMclearClassifications() { m_classifications.clear(); }
+void OmbrixLOMV1::closeTaxonPath()
+{
+    if (!m_taxonPath.open)
+        return;
+    m_classifications[m_taxonPath.purpose].insert(m_taxonPath.sourceText, m_taxonPath.taxa);
+    if (!m_taxonPath.merged.isEmpty())
+        m_mergedTaxa[m_taxonPath.purpose].insert(m_taxonPath.sourceText, m_taxonPath.merged);
+    m_taxonPath = TaxonPath();
+}
+
+void OmbrixLOMV1::writePendingTaxa()
+{
+    closeTaxonPath();
+    for (auto purpose = m_mergedTaxa.constBegin(); purpose != m_mergedTaxa.constEnd(); ++purpose) {
+        auto &paths = m_classifications[purpose.key()];
+        for (auto path = purpose.value().constBegin(); path != purpose.value().constEnd(); ++path) {
+            auto &taxa = paths[path.key()];
+            for (auto taxon = path.value().constBegin(); taxon != path.value().constEnd(); ++taxon)
+                taxa.insert(taxon.key(), obxLOMwriteTaxonLines(taxon.value()));
+        }
+    }
+    m_mergedTaxa.clear();
+}
+
+OmbrixLOMClassifications OmbrixLOMV1::obxLOMgetClassifications() const
+{
+    // The pending taxa are part of the table; writing them changes nothing a reader sees.
+    const_cast<OmbrixLOMV1 *>(this)->writePendingTaxa();
+    return m_classifications;
+}
+void OmbrixLOMV1::obxLOMclearClassifications()
+{
+    m_taxonPath = TaxonPath();
+    m_mergedTaxa.clear();
+    m_classifications.clear();
+}
 
 // ---- Indexed tables ----
 

@@ -398,6 +398,25 @@ private:
     QHash<QString, EntityIndex> m_contributionIndexes;
     // By the address of the list they follow.
     QHash<const QStringList *, OmbrixLOMTextIndex> m_textIndexes;
+
+    // The taxon path (purpose and source) that taxa are being added to, out of
+    // m_classifications until the table is looked at: the source's text is made and hashed
+    // once per path rather than once per taxon, and a taxon merged again and again (one id in
+    // many languages) stays read instead of being read and written whole at each merge.
+    struct TaxonPath {
+        bool open = false;
+        QString purpose;
+        LangString source;
+        QString sourceText;
+        QHash<QString, QString> taxa;
+        QHash<QString, LangString> merged;
+    };
+    TaxonPath m_taxonPath;
+    // Read taxa of the paths closed since: purpose -> source text -> id -> taxon lines.
+    QHash<QString, QHash<QString, QHash<QString, LangString>>> m_mergedTaxa;
+    void closeTaxonPath();
+    // Brings m_classifications up to date; called before it is read.
+    void writePendingTaxa();
     // Language rules of the language-tagged setters.
     bool eitherLanguage(QString *language) const;
     bool strictLanguage(QString *language, const QString &text) const;

@@ -525,6 +525,7 @@ QByteArray OmbrixLOMV1::obxLOMexportAnnotation()
 
 QByteArray OmbrixLOMV1::obxLOMexportClassification()
 {
+    writePendingTaxa();
     const QString p = m_elementPrefix;
     QDomElement last;
     // Hash order carries no meaning; sorted keys give the same text for the same record.

@@ -36,13 +36,7 @@ OmbrixAnimatedGifViewerV1::~OmbrixAnimatedGifViewerV1()
 
 void OmbrixAnimatedGifViewerV1::updateText(const QString &sound, const QString &text)
 {
-    if (!text.isEmpty()) {
-        m_textEdit->show();
-        m_textEdit->setHtml(decoratedText(text));
-    } else {
-        m_textEdit->hide();
-        m_textEdit->setAlignment(obxMediaViewerGetTextAlignment());
-    }
+    showText(text);
     if (sound != m_sound) {
         m_sound = sound;
         m_audioPlayer->setFileName(sound);

@@ -28,6 +28,17 @@ void OmbrixMediaViewerBaseV1::obxMediaViewerSetTextAlignment(Qt::Alignment align
 int OmbrixMediaViewerBaseV1::obxMediaViewerGetFontSize() { return obxMediaViewerFontSizeOf(m_textEdit); }
 void OmbrixMediaViewerBaseV1::obxMediaViewerSetFontSize(int pointSize) { obxMediaViewerSetFontSizeOf(m_textEdit, pointSize); }
 
+void OmbrixMediaViewerBaseV1::showText(const QString &text)
+{
+    if (!text.isEmpty()) {
+        m_textEdit->show();
+        m_textEdit->setHtml(decoratedText(text));
+    } else {
+        m_textEdit->hide();
+        m_textEdit->setAlignment(obxMediaViewerGetTextAlignment());
+    }
+}
+
 void OmbrixMediaViewerBaseV1::releaseAudioPlayer()
 {
     if (!m_audioPlayer)

@@ -30,6 +30,8 @@ protected:
 
     // Stops the sound and deletes its player.
     void releaseAudioPlayer();
+    // Shows the text in its box, or hides the box when there is none.
+    void showText(const QString &text);
 
     QBoxLayout *m_layout = nullptr;
     QString m_text;

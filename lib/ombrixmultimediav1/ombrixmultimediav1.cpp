@@ -93,6 +93,7 @@ void OmbrixMultiMediaV1::setupForm()
 {
     m_slideTimer = new QTimer(this);
     m_slideTimer->setSingleShot(true);
+    m_slideTimer->setObjectName(QStringLiteral("slideTimer"));
     connect(m_slideTimer, &QTimer::timeout, this, &OmbrixMultiMediaV1::playNextMedia);
 
     if (objectName().isEmpty())

@@ -42,13 +42,7 @@ OmbrixVideoViewerV1::~OmbrixVideoViewerV1()
 void OmbrixVideoViewerV1::updateVideo(const QString &sound, const QString &text)
 {
     m_mediaPlayer->play();
-    if (!text.isEmpty()) {
-        m_textEdit->show();
-        m_textEdit->setHtml(decoratedText(text));
-    } else {
-        m_textEdit->hide();
-        m_textEdit->setAlignment(obxMediaViewerGetTextAlignment());
-    }
+    showText(text);
     if (!m_sound.isEmpty() || m_sound != sound) {
         m_sound = sound;
         m_audioPlayer->setFileName(sound);

@@ -14,21 +14,10 @@ namespace {
 
 const int connectWaitMs = 1000;
 
-// The peer behind a connected socket runs as the current user.
-bool peerIsCurrentUser(QLocalSocket *socket)
-{
-    struct ucred cred {};
-    socklen_t len = sizeof(cred);
-    const int fd = int(socket->socketDescriptor());
-    if (fd < 0 || getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0)
-        return false;
-    return cred.uid == geteuid();
-}
-
 // Writes the frame on a socket that has just connected, after checking who listens.
 bool writeFrame(QLocalSocket *socket, const QByteArray &frame)
 {
-    if (!peerIsCurrentUser(socket)) {
+    if (!OmbrixLocalSocketIpcClientV1::obxPeerIsCurrentUser(socket)) {
         OMBRIX_LOG_WARN << "local server run by another user, nothing sent:" << socket->serverName();
         socket->abort();
         return false;
@@ -58,6 +47,16 @@ OmbrixLocalSocketIpcClientV1::OmbrixLocalSocketIpcClientV1(QString server, QObje
 OmbrixLocalSocketIpcClientV1::~OmbrixLocalSocketIpcClientV1()
 {
     m_socket->abort();
+}
+
+bool OmbrixLocalSocketIpcClientV1::obxPeerIsCurrentUser(QLocalSocket *socket)
+{
+    struct ucred cred {};
+    socklen_t len = sizeof(cred);
+    const int fd = int(socket->socketDescriptor());
+    if (fd < 0 || getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0)
+        return false;
+    return cred.uid == geteuid();
 }
 
 QString OmbrixLocalSocketIpcClientV1::obxSocketPath(const QString &server)

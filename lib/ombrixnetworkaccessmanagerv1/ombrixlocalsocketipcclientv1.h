@@ -25,6 +25,8 @@ public:
     static QByteArray obxFrame(const QString &message);
     // True when the socket file of the name exists and belongs to the current user.
     static bool obxIsOwnSocket(const QString &server);
+    // True when the process at the other end of a connected socket runs as the current user.
+    static bool obxPeerIsCurrentUser(QLocalSocket *socket);
     // The socket file of a server name, where QLocalServer puts it.
     static QString obxSocketPath(const QString &server);
 

@@ -14,8 +14,6 @@
 #include <QTimer>
 #include <QtEndian>
 
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace {
 
@@ -25,16 +23,6 @@ const char pidKey[] = "OmbrixLocalSocketIpcServerV1-PID";
 bool processIsAlive(const QString &pid)
 {
     return QDir(QStringLiteral("/proc/") + pid).exists();
-}
-
-bool peerIsCurrentUser(QLocalSocket *socket)
-{
-    struct ucred cred {};
-    socklen_t len = sizeof(cred);
-    const int fd = int(socket->socketDescriptor());
-    if (fd < 0 || getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0)
-        return false;
-    return cred.uid == geteuid();
 }
 
 } // namespace
@@ -110,7 +98,7 @@ QString OmbrixLocalSocketIpcServerV1::obxFullServerName() const
 void OmbrixLocalSocketIpcServerV1::obxSlotSocketNewConnection()
 {
     while (QLocalSocket *connection = m_server->nextPendingConnection()) {
-        if (!peerIsCurrentUser(connection)) {
+        if (!OmbrixLocalSocketIpcClientV1::obxPeerIsCurrentUser(connection)) {
             OMBRIX_LOG_WARN << "local connection from another user closed unread";
             connection->abort();
             connection->deleteLater();

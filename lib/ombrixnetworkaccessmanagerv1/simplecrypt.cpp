@@ -7,12 +7,41 @@
 #include <QSettings>
 #include <QtEndian>
 
+#include <zlib.h>
+
 namespace {
 const char formatVersion = 3;
 const char flagCompressed = 0x01;
 const char flagChecksum = 0x02;
 const char flagHash = 0x04;
 const int hashSize = 20;
+
+// qCompress's form (big-endian length, then a zlib stream) at level 9, with a
+// window and memory sized to the input: a message of a few dozen bytes then costs
+// a few microseconds instead of the 300 KiB set-up of zlib's defaults.
+QByteArray compressLevel9(const QByteArray &plain)
+{
+    int windowBits = 9;
+    while (windowBits < 15 && (1 << windowBits) < plain.size())
+        ++windowBits;
+    z_stream stream {};
+    if (deflateInit2(&stream, 9, Z_DEFLATED, windowBits, windowBits < 15 ? 1 : 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        return qCompress(plain, 9);
+    const uLong bound = deflateBound(&stream, uLong(plain.size()));
+    QByteArray out(int(4 + bound), Qt::Uninitialized);
+    qToBigEndian(quint32(plain.size()), out.data());
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(plain.constData()));
+    stream.avail_in = uInt(plain.size());
+    stream.next_out = reinterpret_cast<Bytef *>(out.data() + 4);
+    stream.avail_out = uInt(bound);
+    const int result = deflate(&stream, Z_FINISH);
+    const uLong written = stream.total_out;
+    deflateEnd(&stream);
+    if (result != Z_STREAM_END)
+        return qCompress(plain, 9);
+    out.resize(int(4 + written));
+    return out;
+}
 
 // The family's shared value: changing it cuts an application off from its siblings.
 const quint64 defaultMessageKey = Q_UINT64_C(0x2a6d4c1f9e83b705);
@@ -38,11 +67,14 @@ void SimpleCrypt::useKey(quint64 key)
 
 quint64 SimpleCrypt::obxMessageKey()
 {
-    // Every application of the family reads the same store.
-    QSettings settings(QStringLiteral("ombrix"), QStringLiteral("OmbrixLocalSocketIpc"));
-    bool ok = false;
-    const quint64 key = settings.value(QStringLiteral("messageCipherKey")).toString().toULongLong(&ok, 0);
-    return ok ? key : defaultMessageKey;
+    // Read once: every message of the run uses it, and the store is a file.
+    static const quint64 key = [] {
+        QSettings settings(QStringLiteral("ombrix"), QStringLiteral("OmbrixLocalSocketIpc"));
+        bool ok = false;
+        const quint64 value = settings.value(QStringLiteral("messageCipherKey")).toString().toULongLong(&ok, 0);
+        return ok ? value : defaultMessageKey;
+    }();
+    return key;
 }
 
 QByteArray SimpleCrypt::encipher(const QByteArray &plain)
@@ -56,10 +88,10 @@ QByteArray SimpleCrypt::encipher(const QByteArray &plain)
     QByteArray payload = plain;
     char flags = 0;
     if (m_compressionMode == CompressionAlways) {
-        payload = qCompress(plain, 9);
+        payload = compressLevel9(plain);
         flags |= flagCompressed;
     } else if (m_compressionMode == CompressionAuto) {
-        const QByteArray compressed = qCompress(plain, 9);
+        const QByteArray compressed = compressLevel9(plain);
         if (compressed.size() < plain.size()) {
             payload = compressed;
             flags |= flagCompressed;

@@ -56,6 +56,17 @@ QString updateServiceBase()
     return value("OMBRIX_UPDATE_URL", "http://update.nubrant.example");
 }
 
+QString feedServiceBase()
+{
+    // The feeds are served by the update service.
+    return value("OMBRIX_FEED_URL", "http://update.nubrant.example");
+}
+
+QString forumBase()
+{
+    return value("OMBRIX_FORUM_URL", "http://forum.nubrant.example");
+}
+
 QString activityLogsEndpoint()
 {
     return value("OMBRIX_ACTIVITY_LOGS_URL", "https://journal.nubrant.example/");

@@ -20,6 +20,8 @@ QString internetXmlEndpoint();      // OMBRIX_INTERNET_XML_ENDPOINT
 QString internetFilesEndpoint();    // OMBRIX_INTERNET_FILES_ENDPOINT
 QString updateServiceBase();        // OMBRIX_UPDATE_URL
 QString activityLogsEndpoint();     // OMBRIX_ACTIVITY_LOGS_URL (HTTPS)
+QString feedServiceBase();          // OMBRIX_FEED_URL (news and resources feeds of the about box)
+QString forumBase();                // OMBRIX_FORUM_URL (the users' forum)
 // A PEM file of further certificate authorities to trust (OMBRIX_EXTRA_CA_FILE); empty by default.
 QString extraCaFile();
 // Every service address above, for the checks that depend on where a request goes.

@@ -121,8 +121,9 @@ bool vCardProperty::fromLine(const QStringRef &line, vCardProperty *property)
     property->m_params = hasParams ? vCardParam::fromText(line.mid(firstSemicolon + 1, colon - firstSemicolon - 1).toString())
                                    : QList<vCardParam>();
     if (vCardText::isQuotedPrintable(property->m_params)) {
+        QTextCodec *codec = vCardText::charsetCodec(property->m_params);
         for (QString &value : property->m_values)
-            value = vCardText::decodeQuotedPrintable(value, property->m_params);
+            value = vCardText::decodeQuotedPrintable(value, codec);
     }
     return true;
 }

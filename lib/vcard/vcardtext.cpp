@@ -218,7 +218,17 @@ bool isQuotedPrintable(const QList<vCardParam> &params)
     return false;
 }
 
+QTextCodec *charsetCodec(const QList<vCardParam> &params)
+{
+    return codecOf(params);
+}
+
 QString decodeQuotedPrintable(const QString &value, const QList<vCardParam> &params)
+{
+    return decodeQuotedPrintable(value, codecOf(params));
+}
+
+QString decodeQuotedPrintable(const QString &value, QTextCodec *codec)
 {
     const QByteArray in = value.toUtf8();
     QByteArray out;
@@ -234,7 +244,6 @@ QString decodeQuotedPrintable(const QString &value, const QList<vCardParam> &par
             out += c;
         }
     }
-    QTextCodec *codec = codecOf(params);
     return codec ? codec->toUnicode(out) : QString::fromUtf8(out);
 }
 

@@ -5,6 +5,8 @@
 
 #include <QList>
 
+class QTextCodec;
+
 // Helpers of the card reader and writer: joining folded lines and the quoted-printable
 // values that 2.1 writers send.
 namespace vCardText {
@@ -27,6 +29,11 @@ bool isQuotedPrintable(const QList<vCardParam> &params);
 
 // The decoded value, its bytes read in the parameters' charset (UTF-8 when none or unknown).
 QString decodeQuotedPrintable(const QString &value, const QList<vCardParam> &params);
+// The same with the charset's codec already looked up (null for UTF-8): a property of many
+// values looks it up once.
+QString decodeQuotedPrintable(const QString &value, QTextCodec *codec);
+// The codec of the parameters' charset; null when none or unknown.
+QTextCodec *charsetCodec(const QList<vCardParam> &params);
 QByteArray encodeQuotedPrintable(const QString &value, const QList<vCardParam> &params);
 
 } // namespace vCardText

@@ -3,7 +3,7 @@
 
 // Keeps the lines the logger writes while a LogCapture lives, with the logger at the given
 // level, so that a test can check what the code logged. Needs ombrixloggerv1 in the
-// test's LIBS.
+// test's LIBS. One capture at a time; a test that releases the logger loses it.
 
 #include <QMutex>
 #include <QMutexLocker>

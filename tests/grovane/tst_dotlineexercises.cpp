@@ -399,6 +399,8 @@ private slots:
         writeUnit(unit, {{QStringLiteral("pointeClique/1/consigneExercice"), QStringLiteral("Relie les points")}});
         QFile(unit.path() + QStringLiteral("/data/instructions/PointeClique0.ogg")).open(QIODevice::WriteOnly);
         std::unique_ptr<ExercicePointeClique> ex(launch<ExercicePointeClique>(unit));
+        constexpr int kAide = 400;
+        ex->setObxDelaiAide(kAide);
         auto *t = ex->getObxWidgetTelecommande()->ui;
         OmbrixExerciceWidgetMessageV1 *panel = ex->getObxWidgetMessage();
         QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("presentationExercices")), kWait);
@@ -418,17 +420,20 @@ private slots:
         // No help box of the framework beside it.
         for (QWidget *w : QApplication::topLevelWidgets())
             QVERIFY(windowsBefore.contains(w) || !w->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(!panel->isVisible(), 7000);
+        QTRY_VERIFY_WITH_TIMEOUT(!panel->isVisible(), kWait);
         QVERIFY(inState(ex.get(), QStringLiteral("Question")));
 
         // Help again, and the exercise ends before the help would have gone: the
-        // summary's panel stays.
+        // summary's panel stays, the help's hiding stopped.
+        ex->setObxDelaiAide(60000);
         t->btnAide->click();
+        QTimer *aide = ex->findChild<QTimer *>(QStringLiteral("minuterieAide"));
+        QVERIFY(aide && aide->isActive());
         QVERIFY(panel->isVisible());
         QVERIFY(playQuestion(ex.get()));
         QVERIFY(playQuestion(ex.get()));
         QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("bilanExercice")), kWait);
-        QTest::qWait(5500);
+        QVERIFY(!aide->isActive());
         QVERIFY(panel->isVisible());
 
         QCOMPARE(tetes->etatTete(0), obx::evalA);

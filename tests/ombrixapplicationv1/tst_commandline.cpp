@@ -31,6 +31,8 @@ class TestCommandLine : public QObject
         env.insert("OMBRIX_SCHOOL_XML_ENDPOINT", markedBase() + "school/");
         env.insert("OMBRIX_UPDATE_URL", markedBase() + "update");
         env.insert("HOME", home->path());
+        // The program's local socket in the run's own folder: a stopped program leaves it there.
+        env.insert("TMPDIR", home->path());
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("ASAN_OPTIONS", "detect_leaks=0");
         return env;
@@ -228,17 +230,26 @@ private slots:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<bool>("serviceUp");
-        QTest::newRow("anonymous") << QStringList() << true;
-        QTest::newRow("signed on") << QStringList{"-u", "eleve@nubrant.example", "-p", "s3cret-Pass"} << true;
-        QTest::newRow("refused") << QStringList{"-u", "eleve@nubrant.example", "-p", "wrong"} << true;
-        QTest::newRow("service down") << QStringList{"-u", "eleve@nubrant.example", "-p", "s3cret-Pass"} << false;
+        QTest::addColumn<bool>("silent");
+        QTest::newRow("anonymous") << QStringList() << true << false;
+        QTest::newRow("signed on") << QStringList{"-u", "eleve@nubrant.example", "-p", "s3cret-Pass"} << true << false;
+        QTest::newRow("refused") << QStringList{"-u", "eleve@nubrant.example", "-p", "wrong"} << true << false;
+        QTest::newRow("service down") << QStringList{"-u", "eleve@nubrant.example", "-p", "s3cret-Pass"} << false << false;
+        // Accepts the connection and never answers: the sign-on's time limit ends the wait.
+        QTest::newRow("service silent") << QStringList{"-u", "eleve@nubrant.example", "-p", "s3cret-Pass"} << true << true;
     }
     void startUpSequence()
     {
         QFETCH(QStringList, arguments);
         QFETCH(bool, serviceUp);
+        QFETCH(bool, silent);
         // The stand-in holds the accepted sign-on's answer a while.
         marker += QStringLiteral("-slowsignon");
+        if (silent) {
+            marker += QStringLiteral("-silentsignon");
+            QSettings program(home->filePath(".config/Nubrant/grovane-dotline.conf"), QSettings::IniFormat);
+            program.setValue("network/ssoTimeoutMs", 2000);
+        }
         QProcessEnvironment env = environment();
         if (!serviceUp)
             env.insert("OMBRIX_INTERNET_XML_ENDPOINT", "http://127.0.0.1:1/");
@@ -249,7 +260,7 @@ private slots:
         QByteArray err;
         QTRY_VERIFY_WITH_TIMEOUT((err += p.readAllStandardError()).contains("OmbrixSplashScreenV1::show()"), 60000);
         // A command-line sign-on has had its answer before the splash appears.
-        if (!arguments.isEmpty() && serviceUp) {
+        if (!arguments.isEmpty() && serviceUp && !silent) {
             bool answered = false;
             for (const QJsonValue &request : programRequests()) {
                 const QJsonObject r = request.toObject();

@@ -39,6 +39,27 @@ public slots:
     bool push(QVariantMap map) { pushes.append(map); return true; }
 };
 
+// The exercise log service on a local XML-RPC server, named by the settings and with the
+// user's sign-on status given, for as long as the fixture lives.
+struct LogServiceFixture
+{
+    explicit LogServiceFixture(int signOnStatus)
+        : server(0)
+    {
+        server.registerMethod(QStringLiteral("ombrix.logs.push"), &service, "push");
+        QSettings().setValue(QStringLiteral("exerciceLogs/url"),
+                             QStringLiteral("http://127.0.0.1:%1/index.php").arg(server.listeningPort()));
+        OmbrixExerciceServicesV1::setFallbackSignOnStatus(signOnStatus);
+    }
+    ~LogServiceFixture()
+    {
+        OmbrixExerciceServicesV1::setFallbackSignOnStatus(-1);
+        QSettings().remove(QStringLiteral("exerciceLogs"));
+    }
+    LogService service;
+    MaiaXmlRpcServer server;
+};
+
 using Line = QHash<QString, QString>;
 
 // An exercise that logs each question as it ends and sends its log when it goes, as the
@@ -346,16 +367,8 @@ void TstAnswerLog::pushOnlyWhenSignedOn()
 {
     QFETCH(int, status);
     QFETCH(bool, sent);
-    auto cleanup = qScopeGuard([&] {
-        OmbrixExerciceServicesV1::setFallbackSignOnStatus(-1);
-        QSettings().remove(QStringLiteral("exerciceLogs"));
-    });
-    LogService service;
-    MaiaXmlRpcServer server(0);
-    server.registerMethod(QStringLiteral("ombrix.logs.push"), &service, "push");
-    QSettings().setValue(QStringLiteral("exerciceLogs/url"),
-                         QStringLiteral("http://127.0.0.1:%1/index.php").arg(server.listeningPort()));
-    OmbrixExerciceServicesV1::setFallbackSignOnStatus(status);
+    LogServiceFixture logs(status);
+    LogService &service = logs.service;
 
     EventSink sink;
     {
@@ -394,16 +407,8 @@ void TstAnswerLog::pushOnlyWhenSignedOn()
 
 void TstAnswerLog::pushLeavesEvenWhenTheExerciseGoesAtOnce()
 {
-    auto cleanup = qScopeGuard([&] {
-        OmbrixExerciceServicesV1::setFallbackSignOnStatus(-1);
-        QSettings().remove(QStringLiteral("exerciceLogs"));
-    });
-    LogService service;
-    MaiaXmlRpcServer server(0);
-    server.registerMethod(QStringLiteral("ombrix.logs.push"), &service, "push");
-    QSettings().setValue(QStringLiteral("exerciceLogs/url"),
-                         QStringLiteral("http://127.0.0.1:%1/index.php").arg(server.listeningPort()));
-    OmbrixExerciceServicesV1::setFallbackSignOnStatus(1);
+    LogServiceFixture logs(1);
+    LogService &service = logs.service;
 
     // An empty log is sent too; the data goes away right after the push, as an exercise does.
     EventSink sink;
@@ -419,17 +424,9 @@ void TstAnswerLog::pushLeavesEvenWhenTheExerciseGoesAtOnce()
 
 void TstAnswerLog::exerciseRunsToItsEndAndItsLogReachesTheService()
 {
-    auto cleanup = qScopeGuard([&] {
-        OmbrixExerciceServicesV1::setFallbackSignOnStatus(-1);
-        *OmbrixExerciceServicesV1::displayRatio() = 1.0f;
-        QSettings().remove(QStringLiteral("exerciceLogs"));
-    });
-    LogService service;
-    MaiaXmlRpcServer server(0);
-    server.registerMethod(QStringLiteral("ombrix.logs.push"), &service, "push");
-    QSettings().setValue(QStringLiteral("exerciceLogs/url"),
-                         QStringLiteral("http://127.0.0.1:%1/index.php").arg(server.listeningPort()));
-    OmbrixExerciceServicesV1::setFallbackSignOnStatus(1);
+    auto cleanup = qScopeGuard([&] { *OmbrixExerciceServicesV1::displayRatio() = 1.0f; });
+    LogServiceFixture logs(1);
+    LogService &service = logs.service;
 
     // Half size, so that the whole exercise screen fits the test screen.
     *OmbrixExerciceServicesV1::displayRatio() = 0.5f;

@@ -98,6 +98,35 @@ inline QByteArray credits(int n)
                     + "</lom:educational>\n");
 }
 
+inline QByteArray classification(const QByteArray &source, const QByteArray &taxa)
+{
+    return document("<lom:classification><lom:purpose><lom:source>LOMv1.0</lom:source><lom:value>discipline"
+                    "</lom:value></lom:purpose><lom:taxonPath><lom:source>"
+                    + source + "</lom:source>" + taxa + "</lom:taxonPath></lom:classification>\n");
+}
+
+inline QByteArray taxon(const QByteArray &id, const QByteArray &language, const QByteArray &text)
+{
+    return "<lom:taxon><lom:id>" + id + "</lom:id><lom:entry><lom:string language=\"" + language + "\">" + text
+        + "</lom:string></lom:entry></lom:taxon>\n";
+}
+
+// One taxon path whose source holds n / 2 strings, with n / 2 taxa.
+inline QByteArray taxaOfALargeSource(int n)
+{
+    return classification(repeat(n / 2, [](const QByteArray &i) {
+                              return "<lom:string language=\"fre\">Programme " + i + "</lom:string>";
+                          }),
+                          repeat(n / 2, [](const QByteArray &i) { return taxon("ID-" + i, "fre", "Notion " + i); }));
+}
+
+// One taxon id given n times, each time in another language.
+inline QByteArray taxonInManyLanguages(int n)
+{
+    return classification("<lom:string language=\"fre\">Programme</lom:string>",
+                          repeat(n, [](const QByteArray &i) { return taxon("ID", "l" + i, "Notion " + i); }));
+}
+
 // A card of the given head line followed by n copies of a continuation.
 inline QByteArray continuedCard(const QByteArray &head, const QByteArray &continuation, int n, const QByteArray &tail)
 {
@@ -118,6 +147,19 @@ inline QByteArray foldedCard(int n)
 inline QByteArray softBreakCard(int n)
 {
     return continuedCard("BEGIN:VCARD\nVERSION:2.1\nFN;ENCODING=QUOTED-PRINTABLE:Nom=", "\nx=", n, "\nx");
+}
+
+// A quoted-printable property of n parameters and n values.
+inline QByteArray manyParametersAndValues(int n)
+{
+    QByteArray line = "FN;ENCODING=QUOTED-PRINTABLE";
+    line.reserve(4 * n + 64);
+    for (int i = 0; i < n; ++i)
+        line += ";X";
+    line += ":";
+    for (int i = 0; i < n; ++i)
+        line += "a;";
+    return "BEGIN:VCARD\nVERSION:2.1\n" + line + "\nEND:VCARD\n";
 }
 
 inline QByteArray foldedEntity(int n)

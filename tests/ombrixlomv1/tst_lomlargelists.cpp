@@ -43,7 +43,11 @@ private slots:
     void duplicatesInALargeListAreRefused();
     void foldedLinesAreJoined_data();
     void foldedLinesAreJoined();
+    void quotedPrintableLineOfManyParameters();
     void editsAfterAReadKeepDuplicateChecks();
+    void taxonMergesReadAsWrittenLines_data();
+    void taxonMergesReadAsWrittenLines();
+    void classificationsAfterAReadAreWhole();
 };
 
 typedef std::function<int(OmbrixSCOLOMFrV1 &)> Count;
@@ -76,6 +80,18 @@ void TestLomLargeLists::largeListIsReadWhole_data()
     });
     QTest::newRow("LOM-FR credits")
         << Make(lomcrafted::credits) << Count([](OmbrixSCOLOMFrV1 &r) { return r.obxLOMgetEducationalCredit(kFre).size(); });
+    // Half of the entries are the source's strings, half its taxa.
+    QTest::newRow("taxa of a large source") << Make(lomcrafted::taxaOfALargeSource) << Count([](OmbrixSCOLOMFrV1 &r) {
+        const auto paths = r.obxLOMgetClassifications().value(QStringLiteral("LOMv1.0;discipline"));
+        return paths.size() == 1 ? 2 * paths.begin().value().size() : -1;
+    });
+    QTest::newRow("one taxon in many languages")
+        << Make(lomcrafted::taxonInManyLanguages) << Count([](OmbrixSCOLOMFrV1 &r) {
+               const auto paths = r.obxLOMgetClassifications().value(QStringLiteral("LOMv1.0;discipline"));
+               LangString lines;
+               taxonTextToMap(lines, paths.value(QStringLiteral("fre;Programme")).value(QStringLiteral("ID")));
+               return lines.size();
+           });
 }
 
 void TestLomLargeLists::largeListIsReadWhole()
@@ -143,6 +159,19 @@ void TestLomLargeLists::foldedLinesAreJoined()
     QVERIFY(cards.first().formattedName() == name);
 }
 
+void TestLomLargeLists::quotedPrintableLineOfManyParameters()
+{
+    // Each value is decoded in the parameters' charset, looked up once for the line.
+    const int n = 1000000;
+    const QList<vCard> cards = vCard::fromByteArray(lomcrafted::manyParametersAndValues(n));
+    QCOMPARE(cards.size(), 1);
+    const vCardProperty fn = cards.first().property(QStringLiteral("FN"));
+    QCOMPARE(fn.params().size(), n + 1);
+    QCOMPARE(fn.values().size(), n + 1);
+    QCOMPARE(fn.values().first(), QStringLiteral("a"));
+    QVERIFY(fn.values().last().isEmpty());
+}
+
 void TestLomLargeLists::editsAfterAReadKeepDuplicateChecks()
 {
     OmbrixSCOLOMFrV1 record;
@@ -188,6 +217,114 @@ void TestLomLargeLists::editsAfterAReadKeepDuplicateChecks()
     QCOMPARE(record.obxLOMgetTechnicalFormat().size(), 3);
     QVERIFY(!record.obxLOMaddTechnicalFormat(QStringLiteral("image/x-2")));
     QVERIFY(record.obxLOMaddTechnicalFormat(QStringLiteral("image/png")));
+}
+
+typedef QList<LangString> Entries;
+Q_DECLARE_METATYPE(Entries)
+
+namespace {
+
+LangString entry(std::initializer_list<std::pair<QString, QStringList>> lines)
+{
+    LangString e;
+    for (const auto &l : lines)
+        e.insert(l.first, l.second);
+    return e;
+}
+
+} // namespace
+
+void TestLomLargeLists::taxonMergesReadAsWrittenLines_data()
+{
+    QTest::addColumn<Entries>("entries");
+    const QString fre = kFre, eng = QStringLiteral("eng");
+    QTest::newRow("languages added") << Entries{entry({{fre, {"Notion"}}}), entry({{eng, {"Idea"}}}),
+                                                entry({{QStringLiteral("spa"), {"Idea"}}})};
+    QTest::newRow("a language replaced") << Entries{entry({{fre, {"Notion"}}, {eng, {"Idea"}}}),
+                                                    entry({{fre, {"Autre", "notion"}}})};
+    QTest::newRow("texts holding a semicolon") << Entries{entry({{fre, {"a;b"}}}), entry({{eng, {"c;d", "e"}}})};
+    // Keys and texts that make other lines: the record reads back what the text says.
+    QTest::newRow("language holding a semicolon") << Entries{entry({{QStringLiteral("fr"), {"x"}}}),
+                                                             entry({{QStringLiteral("fr;e"), {"y"}}}),
+                                                             entry({{QStringLiteral("f"), {"z"}}})};
+    QTest::newRow("a language read as another, then replaced")
+        << Entries{entry({{QStringLiteral("fr"), {"x"}}}), entry({{QStringLiteral("fr;e"), {"y"}}}),
+                   entry({{QStringLiteral("fr"), {"z"}}})};
+    QTest::newRow("text holding a line break") << Entries{entry({{fre, {"\n  Notion\n"}}}),
+                                                          entry({{eng, {"Idea\nfre;Autre"}}}),
+                                                          entry({{QStringLiteral("a"), {"b"}}})};
+    QTest::newRow("empty language and text") << Entries{entry({{QString(), {""}}}), entry({{fre, {""}}}),
+                                                        entry({{QString(), {"x"}}})};
+}
+
+void TestLomLargeLists::taxonMergesReadAsWrittenLines()
+{
+    QFETCH(Entries, entries);
+    // What the record held when each merge wrote the taxon whole and read it back.
+    QString written = obxLOMwriteTaxonLines(entries.first());
+    for (int i = 1; i < entries.size(); ++i) {
+        LangString lines;
+        obxLOMparseTaxonLines(lines, written);
+        for (auto it = entries.at(i).constBegin(); it != entries.at(i).constEnd(); ++it)
+            lines.insert(it.key(), it.value());
+        written = obxLOMwriteTaxonLines(lines);
+    }
+    LangString expected;
+    obxLOMparseTaxonLines(expected, written);
+
+    OmbrixSCOLOMFrV1 record;
+    LangString source;
+    source.insert(kFre, QStringList(QStringLiteral("Programme")));
+    for (const LangString &e : entries)
+        QVERIFY(record.obxLOMaddClassification(QStringLiteral("discipline"), source, QStringLiteral("ID"), e));
+    const QString text = record.obxLOMgetClassifications()
+                             .value(QStringLiteral("LOMv1.0;discipline"))
+                             .value(obxLOMwriteTaxonLines(source))
+                             .value(QStringLiteral("ID"));
+    LangString got;
+    obxLOMparseTaxonLines(got, text);
+    QCOMPARE(got, expected);
+}
+
+void TestLomLargeLists::classificationsAfterAReadAreWhole()
+{
+    // Taxa added after a read, between reads of the table and after it is cleared, land in
+    // their paths; the document written says the same.
+    const QByteArray xml = lomcrafted::classification(
+        "<lom:string language=\"fre\">Programme</lom:string>",
+        lomcrafted::taxon("A", "fre", "Notion A") + lomcrafted::taxon("B", "fre", "Notion B")
+            + lomcrafted::taxon("A", "eng", "Idea A"));
+    OmbrixSCOLOMFrV1 record;
+    QVERIFY(record.obxLOMimportFromByteArray(xml));
+    const QString purpose = QStringLiteral("LOMv1.0;discipline");
+    const QString path = QStringLiteral("fre;Programme");
+    QCOMPARE(record.obxLOMgetClassifications().value(purpose).value(path).value(QStringLiteral("A")),
+             QStringLiteral("eng;Idea A\nfre;Notion A"));
+
+    LangString source;
+    source.insert(kFre, QStringList(QStringLiteral("Programme")));
+    LangString other;
+    other.insert(kFre, QStringList(QStringLiteral("Cycle 2")));
+    QVERIFY(record.obxLOMaddClassification(QStringLiteral("discipline"), other, QStringLiteral("C"),
+                                           entry({{kFre, {"Notion C"}}})));
+    QVERIFY(record.obxLOMaddClassification(QStringLiteral("discipline"), source, QStringLiteral("B"),
+                                           entry({{QStringLiteral("spa"), {"Noción B"}}})));
+    const OmbrixLOMClassifications table = record.obxLOMgetClassifications();
+    QCOMPARE(table.value(purpose).size(), 2);
+    QCOMPARE(table.value(purpose).value(path).value(QStringLiteral("B")), QStringLiteral("fre;Notion B\nspa;Noción B"));
+    QCOMPARE(table.value(purpose).value(QStringLiteral("fre;Cycle 2")).value(QStringLiteral("C")),
+             QStringLiteral("fre;Notion C"));
+
+    OmbrixSCOLOMFrV1 again;
+    QVERIFY(again.obxLOMimportFromByteArray(record.obxLOMexportAsByteArray()));
+    QCOMPARE(again.obxLOMgetClassifications(), table);
+
+    record.obxLOMclearClassifications();
+    QVERIFY(record.obxLOMgetClassifications().isEmpty());
+    QVERIFY(record.obxLOMaddClassification(QStringLiteral("discipline"), source, QStringLiteral("B"),
+                                           entry({{kFre, {"Seule"}}})));
+    QCOMPARE(record.obxLOMgetClassifications().value(purpose).value(path),
+             (QHash<QString, QString>{{QStringLiteral("B"), QStringLiteral("fre;Seule")}}));
 }
 
 QTEST_GUILESS_MAIN(TestLomLargeLists)

@@ -190,5 +190,5 @@ void TestLomXmlText::policyKeptAround()
     QCOMPARE(doc.createTextNode(QStringLiteral("a") + QChar(0x07)).data(), QStringLiteral("a"));
 }
 
-QTEST_GUILESS_MAIN(TestLomXmlText)
+QTEST_APPLESS_MAIN(TestLomXmlText)
 #include "tst_lomxmltext.moc"

@@ -11,6 +11,7 @@
 #include <QState>
 #include <QStateMachine>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 #include <memory>
 
@@ -415,14 +416,18 @@ void TestMultiMediaPlayer::slideDelayStopsWithThePlayer()
     player->obxMultiMediaSetSlideDelay(1);
     Bar *bar = player->obxMultiMediaGetControlAudio();
     QSignalSpy changed(player.get(), &Player::signalObxMultiMediaCurrentMediaChanged);
+    // The pending step of a silent media: nothing moves the show on once it is stopped.
+    QTimer *slide = player->findChild<QTimer *>(QStringLiteral("slideTimer"));
+    QVERIFY(slide);
 
     // Stopped during the pause of a silent media: the show goes no further.
     emit bar->signalObxControlAudioPlayClicked();
     QTRY_VERIFY(inState(player.get(), "playingState"));
     QCOMPARE(changed.count(), 1);
+    QVERIFY(slide->isActive());
     emit bar->signalObxControlAudioStopClicked();
     QTRY_VERIFY(inState(player.get(), "stoppedState"));
-    QTest::qWait(1500);
+    QVERIFY(!slide->isActive());
     QCOMPARE(changed.count(), 1);
     QCOMPARE(player->obxMultiMediaGetCurrentIndex(), 0);
 
@@ -431,9 +436,8 @@ void TestMultiMediaPlayer::slideDelayStopsWithThePlayer()
     QTRY_VERIFY(inState(player.get(), "playingState"));
     emit bar->signalObxControlAudioPauseClicked();
     QTRY_VERIFY(inState(player.get(), "pausedState"));
+    QVERIFY(!slide->isActive());
     changed.clear();
-    QTest::qWait(1500);
-    QCOMPARE(changed.count(), 0);
     emit bar->signalObxControlAudioPlayClicked();
     QTRY_VERIFY(inState(player.get(), "playingState"));
     QVERIFY(changed.wait(5000));
@@ -445,9 +449,9 @@ void TestMultiMediaPlayer::slideDelayStopsWithThePlayer()
     player->obxMultiMediaNext();
     QCOMPARE(player->obxMultiMediaGetCurrentIndex(), 1);
     QVERIFY(changed.wait(5000));
-    QTest::qWait(300);
-    QCOMPARE(player->obxMultiMediaGetCurrentIndex(), 2);
-    QTest::qWait(1500);
+    QTRY_COMPARE(player->obxMultiMediaGetCurrentIndex(), 2);
+    // The last media: no step is left to take.
+    QVERIFY(!slide->isActive());
     QCOMPARE(player->obxMultiMediaGetCurrentIndex(), 2);
 }
 

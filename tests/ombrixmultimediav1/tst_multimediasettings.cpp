@@ -1,3 +1,4 @@
+#include <QPointer>
 #include <QtTest>
 
 #include "ombrixmultimediasettingsv1.h"
@@ -136,6 +137,23 @@ private slots:
         auto b = Settings::obxMultiMediaSettingsShared();
         QCOMPARE(b.data(), a.data());
         QCOMPARE(b->obxMultiMediaSettingsGetTTSLanguage(), 4);
+    }
+
+    // Settings handed in by their owner are the shared ones while the owner keeps them,
+    // and are not kept alive from here once it lets them go.
+    void handedInSettingsEndWithTheirOwner()
+    {
+        const auto standIn = Settings::obxMultiMediaSettingsShared();
+        QPointer<Settings> watched;
+        {
+            QSharedPointer<Settings> owned(new Settings);
+            watched = owned.data();
+            Settings::obxMultiMediaSettingsSetShared(owned);
+            QCOMPARE(Settings::obxMultiMediaSettingsShared().data(), owned.data());
+        }
+        QVERIFY(watched.isNull());
+        QCOMPARE(Settings::obxMultiMediaSettingsShared().data(), standIn.data());
+        Settings::obxMultiMediaSettingsSetShared({});
     }
 };
 

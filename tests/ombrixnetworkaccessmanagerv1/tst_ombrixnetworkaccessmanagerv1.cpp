@@ -6,9 +6,13 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkReply>
+#include <QSslCertificate>
+#include <QSslConfiguration>
 
 #include "ombrixconstantsv1.h"
 #include "ombrixidentitesv1.h"
+#include "ombrixlocalsocketipcclientv1.h"
+#include "ombrixlocalsocketipcserverv1.h"
 #include "ombrixloggerv1.h"
 #include "ombrixnetworkaccessmanagerv1.h"
 #include "ombrixnetworkthreadv1.h"
@@ -31,11 +35,13 @@ class UrlCatcher : public QObject
 public:
     QMutex mutex;
     QList<QUrl> urls;
+    QList<QThread *> threads;
 public slots:
     void open(const QUrl &url)
     {
         QMutexLocker lock(&mutex);
         urls << url;
+        threads << QThread::currentThread();
     }
 };
 
@@ -122,6 +128,9 @@ private slots:
         QCoreApplication::setApplicationName(QStringLiteral("tst-nam"));
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
         QSettings().clear();
+        // The managers' local sockets in a folder of this run, away from other runs' ones.
+        QDir().mkpath(settingsDir.filePath("tmp"));
+        qputenv("TMPDIR", QFile::encodeName(settingsDir.filePath("tmp")));
         qunsetenv("OMBRIX_TRUSTED_HOSTS");
         logs = QSharedPointer<LogCollector>::create();
         OmbrixLoggingV1::OmbrixLoggerV1::instance().setCurrentLevel(OmbrixLoggingV1::LevelTrace);
@@ -195,6 +204,71 @@ private slots:
         QCOMPARE(signOn(nam), 1);
         QCOMPARE(nam.obxGetSSOLastError(), QString());
         QCOMPARE(cb.successes, 0); // the one-shot callbacks were spent
+    }
+
+    // The four service roots are current certificates, trusted by every TLS connection.
+    void certificates()
+    {
+        OmbrixNetworkAccessManagerV1 nam;
+        const QList<QSslCertificate> trusted = QSslConfiguration::defaultConfiguration().caCertificates();
+        for (const char *name : {"sslrapidssl-01", "sslgeotrust-01", "ssladdtrust-01", "sslpositive-01"}) {
+            QFile file(QStringLiteral(":/ombrixnetworkaccessmanagerv1/") + QLatin1String(name));
+            QVERIFY2(file.open(QIODevice::ReadOnly), name);
+            const QSslCertificate certificate(file.readAll(), QSsl::Pem);
+            QVERIFY2(!certificate.isNull(), name);
+            QVERIFY2(certificate.expiryDate() > QDateTime::currentDateTime().addYears(3), name);
+            QVERIFY2(trusted.contains(certificate), name);
+        }
+    }
+
+    // What an application does with each sharing message its server receives.
+    void sharingMessages_data()
+    {
+        QTest::addColumn<bool>("signedOnBefore");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("status"); // the status announced, or 99 for none
+        const auto b64 = [](const QString &t) { return QString::fromLatin1(t.toUtf8().toBase64()); };
+        const QString u = b64(user()), p = b64(password());
+        QTest::newRow("tool's answer") << false << "HELLO:ssoAnswer:" + u + ":" + p << 1;
+        QTest::newRow("tool's answer, anonymous")
+                << false << "HELLO:ssoAnswer:" + b64("anonymous") + ":" + b64("none") << 99;
+        QTest::newRow("new credentials") << false << "IPCSSOLOGIN:" + u + ":" + p << 1;
+        QTest::newRow("own credentials echoed") << true << "IPCSSOLOGIN:" + u + ":" + p << 99;
+        QTest::newRow("new login, same password")
+                << true << "IPCSSOLOGIN:" + b64("autre@nubrant.example") + ":" + p << 99;
+        QTest::newRow("verb in another case") << false << "ipcssologin:" + u + ":" + p << 99;
+        QTest::newRow("short message") << false << QStringLiteral("IPCSSOLOGIN:") + u << 99;
+        QTest::newRow("short hello") << false << QStringLiteral("HELLO:ssoAnswer") << 99;
+        QTest::newRow("sign-off") << true << QStringLiteral("SSOLOGOUT") << 0;
+        QTest::newRow("sign-off when not signed on") << false << QStringLiteral("SSOLOGOUT") << 99;
+        QTest::newRow("unknown") << true << QStringLiteral("QUIT:grovane-dotline") << 99;
+    }
+    void sharingMessages()
+    {
+        QFETCH(bool, signedOnBefore);
+        QFETCH(QString, message);
+        QFETCH(int, status);
+        OmbrixNetworkAccessManagerV1 nam;
+        nam.setIdentity(identity);
+        QVERIFY(nam.obxIpcServer()->obxIsListening());
+        if (signedOnBefore) {
+            nam.obxSSOSetLoginPassword(user(), password());
+            QCOMPARE(signOn(nam), 1);
+        }
+        QSignalSpy announced(&nam, &OmbrixNetworkAccessManagerV1::ssoAuthStatus);
+        const QString name = QCoreApplication::applicationName() + "-" + OmbrixNetworkAccessManagerV1::obxLocalUserName();
+        OmbrixLocalSocketIpcClientV1 sibling(name);
+        QSignalSpy received(nam.obxIpcServer(), &OmbrixLocalSocketIpcServerV1::obxSignalMessageReceived);
+        sibling.obxSlotSendMessageToServer(message, name);
+        QVERIFY(received.wait(10000));
+        if (status == 99) {
+            QVERIFY(!announced.wait(500));
+        } else {
+            QVERIFY(announced.wait(20000));
+            QCOMPARE(announced.at(0).at(0).toInt(), status);
+            if (status == 1)
+                QCOMPARE(nam.obxGetSSOLogin(), user());
+        }
     }
 
     // New credentials are asked for again: Qt's memory of the last ones does not answer.
@@ -489,8 +563,10 @@ private slots:
         QPointer<OmbrixNetworkThreadV1> thread = new OmbrixNetworkThreadV1(QUrl(QStringLiteral("obxtest://page/1")));
         thread->start();
         QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(catcher.urls, QList<QUrl>{QUrl(QStringLiteral("obxtest://page/1"))}, 20000);
         QDesktopServices::unsetUrlHandler(QStringLiteral("obxtest"));
-        QCOMPARE(catcher.urls, QList<QUrl>{QUrl(QStringLiteral("obxtest://page/1"))});
+        // Opened by the GUI thread, not by the worker.
+        QCOMPARE(catcher.threads.value(0), qApp->thread());
     }
 
     // Which challenges a signed-on manager answers with the user's credentials.

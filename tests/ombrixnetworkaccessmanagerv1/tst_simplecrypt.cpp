@@ -50,6 +50,27 @@ private slots:
     }
 
     // The checksum is qChecksum's CRC over the payload, big-endian, after the random byte.
+    // The compressed payload is qCompress's form: qUncompress reads it, for every size.
+    void compressedPayloadIsQtForm_data()
+    {
+        QTest::addColumn<int>("size");
+        for (int size : {1, 40, 511, 512, 513, 70000})
+            QTest::newRow(qPrintable(QString::number(size))) << size;
+    }
+    void compressedPayloadIsQtForm()
+    {
+        QFETCH(int, size);
+        QByteArray plain;
+        for (int i = 0; i < size; ++i)
+            plain.append(char('a' + (i * 7) % 13));
+        SimpleCrypt crypt(key);
+        crypt.setCompressionMode(SimpleCrypt::CompressionAlways);
+        crypt.setIntegrityProtectionMode(SimpleCrypt::ProtectionNone);
+        const QByteArray body = unchain(crypt.encipher(plain), key);
+        QCOMPARE(qUncompress(body.mid(1)), plain);
+        QCOMPARE(crypt.decipher(crypt.encipher(plain)), plain);
+    }
+
     void bodyLayout()
     {
         SimpleCrypt crypt(key);

@@ -13,25 +13,48 @@
 // (OMBRIX_EXTRA_CA_FILE names it).
 #define OMBRIX_STANDIN_TLS_MAIN(TestClass) OMBRIX_STANDIN_MAIN_WITH(TestClass, "--tls")
 
+// Re-runs this process under the stand-in unless it already runs under it;
+// returns only in the second case. For tests with a main of their own.
+inline void ombrixStandinReexec(int argc, char **argv, const char *option = "--http")
+{
+    if (getenv("OMBRIX_STANDIN_BASE"))
+        return;
+    std::vector<char *> args;
+    args.push_back(const_cast<char *>("python3"));
+    args.push_back(const_cast<char *>(OMBRIX_STANDIN_SCRIPT));
+    args.push_back(const_cast<char *>(option));
+    args.push_back(const_cast<char *>("--"));
+    for (int i = 0; i < argc; ++i)
+        args.push_back(argv[i]);
+    args.push_back(nullptr);
+    execvp("python3", args.data());
+    _exit(127);
+}
+
 #define OMBRIX_STANDIN_MAIN_WITH(TestClass, option)                                 \
     int main(int argc, char **argv)                                                 \
     {                                                                               \
-        if (!getenv("OMBRIX_STANDIN_BASE")) {                                       \
-            std::vector<char *> args;                                               \
-            args.push_back(const_cast<char *>("python3"));                          \
-            args.push_back(const_cast<char *>(OMBRIX_STANDIN_SCRIPT));               \
-            args.push_back(const_cast<char *>(option));                             \
-            args.push_back(const_cast<char *>("--"));                               \
-            for (int i = 0; i < argc; ++i)                                          \
-                args.push_back(argv[i]);                                            \
-            args.push_back(nullptr);                                                \
-            execvp("python3", args.data());                                         \
-            return 127;                                                             \
-        }                                                                           \
+        ombrixStandinReexec(argc, argv, option);                                    \
         QApplication app(argc, argv);                                               \
         TestClass tc;                                                               \
         QTEST_SET_MAIN_SOURCE_PATH                                                  \
         return QTest::qExec(&tc, argc, argv);                                       \
     }
+
+// For a test whose main builds its own application object: re-runs the process under
+// the stand-in when it is not there yet. Returns false once the stand-in is there;
+// otherwise it does not return (or returns true when python3 could not be started).
+inline bool ombrixStandinReexecNeeded(int argc, char **argv)
+{
+    if (getenv("OMBRIX_STANDIN_BASE"))
+        return false;
+    std::vector<char *> args{const_cast<char *>("python3"), const_cast<char *>(OMBRIX_STANDIN_SCRIPT),
+                             const_cast<char *>("--")};
+    for (int i = 0; i < argc; ++i)
+        args.push_back(argv[i]);
+    args.push_back(nullptr);
+    execvp("python3", args.data());
+    return true;
+}
 
 #endif // STANDIN_H

@@ -232,6 +232,8 @@ class Handler(BaseHTTPRequestHandler):
             self._send(302, b"", "text/plain", {"Location": unquote(path[len("/redirect?to="):])})
         elif path.split("?")[0].endswith("/export_logs.php"):
             export_logs(self)
+        elif path.startswith("/feeds"):
+            feeds_answer(self, path)
         elif path.endswith("/logout.php"):
             self._send(200, b"bye", "text/plain")
         elif path.endswith("/protected"):
@@ -241,6 +243,40 @@ class Handler(BaseHTTPRequestHandler):
                 self._challenge()
         else:
             self._send(200, b"plain", "text/plain")
+
+
+# --- Feeds of the about box (OMBRIX_FEED_URL = base + "feeds") -----------------------------
+# "/feeds/.../reflector/<word>": "news" answers Atom, any other word RSS. Variants of the
+# first segment: "feeds-error" (500), "feeds-broken" (not XML), "feeds-deep" (nested too deep).
+FEED_RSS = """<?xml version="1.0" encoding="UTF-8"?>
+<rss version="2.0"><channel><title>Ressources pédagogiques</title><link>http://ignored.example/</link>
+<item><title>Premier</title><link>https://res.example/1</link><description>Texte un</description></item>
+<item><title>Second &lt;b&gt;gras&lt;/b&gt;</title><link>https://res.example/2</link></item>
+<item><title>Piège</title><link>javascript:alert(1)</link><description>&lt;img src=x&gt;</description></item>
+</channel></rss>
+"""
+
+FEED_ATOM = """<?xml version="1.0" encoding="UTF-8"?>
+<feed xmlns="http://www.w3.org/2005/Atom"><title>  Nouveautés  </title>
+<entry><title> Version 1.2 </title><id>https://news.example/12</id><updated>2026-01-01</updated><content>Plus de points</content></entry>
+<entry><id>https://news.example/13</id><updated>2026-02-01</updated><content>Sans titre</content></entry>
+<entry><author>x</author><title>ignoré</title></entry>
+</feed>
+"""
+
+
+def feeds_answer(handler, path):
+    first = path.split("/")[1]
+    word = path.rstrip("/").rsplit("/", 1)[-1]
+    if first == "feeds-error":
+        handler._send(500, b"oops", "text/plain")
+    elif first == "feeds-broken":
+        handler._send(200, b"<rss><channel><title>cut", "text/xml")
+    elif first == "feeds-deep":
+        handler._send(200, b"<rss>" + b"<a>" * 5000 + b"</a>" * 5000 + b"</rss>", "text/xml")
+    else:
+        body = FEED_ATOM if word == "news" else FEED_RSS
+        handler._send(200, body.encode("utf-8"), "application/xml")
 
 
 def main():
@@ -266,6 +302,7 @@ def main():
     env["OMBRIX_SCHOOL_SERVER_HOST"] = "skylane.ecole.lan"
     env["OMBRIX_SCHOOL_XML_ENDPOINT"] = base + "school/"
     env["OMBRIX_UPDATE_URL"] = base + "update"
+    env["OMBRIX_FEED_URL"] = base + "feeds"
     tls, ca = make_tls_server(Handler)
     threading.Thread(target=tls.serve_forever, daemon=True).start()
     env["OMBRIX_STANDIN_TLS_BASE"] = f"https://127.0.0.1:{tls.server_address[1]}/"

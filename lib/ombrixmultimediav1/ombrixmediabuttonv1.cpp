@@ -1,0 +1,50 @@
+#include "ombrixmediabuttonv1.h"
+
+#include "ombrixmultimediav1.h"
+
+static void initMediaButtonResources()
+{
+    Q_INIT_RESOURCE(ombrixmediabuttonv1);
+}
+
+OmbrixMediaButtonV1::OmbrixMediaButtonV1(QWidget *parent, QWidget *playerParent, QList<OmbrixMediaMedias> medias,
+                                         int ttsLanguage, bool showText)
+    : OmbrixFlatBoutonV1(parent), m_medias(medias), m_ttsLanguage(ttsLanguage), m_showText(showText),
+      m_playerParent(playerParent)
+{
+    initMediaButtonResources();
+    setFixedSize(m_buttonSize);
+    setIcones(QStringLiteral(":/controlaudio/more"), QStringLiteral(":/controlaudio/more_hover"),
+              QStringLiteral(":/controlaudio/more_hover"), QString());
+    if (parent)
+        move(parent->width() - width(), parent->height() - height());
+    connect(this, &QPushButton::clicked, this, &OmbrixMediaButtonV1::slotObxShowMultiMedia);
+}
+
+OmbrixMediaButtonV1::~OmbrixMediaButtonV1()
+{
+    // A player made without owner would outlive its button as a stray window.
+    if (m_player && m_playerIsOwnWindow)
+        m_player->deleteLater();
+}
+
+void OmbrixMediaButtonV1::setButtonSize(int width, int height)
+{
+    m_buttonSize = QSize(width, height);
+    setFixedSize(m_buttonSize);
+}
+
+void OmbrixMediaButtonV1::slotObxShowMultiMedia()
+{
+    if (!m_player) {
+        m_playerIsOwnWindow = !m_playerParent;
+        m_player = new OmbrixMultiMediaV1(m_medias, OmbrixMultiMediaV1::Diapos, m_ttsLanguage, m_showText,
+                                          OmbrixMultiMediaSettingsV1::Automatic, m_playerParent);
+        m_player->obxMultiMediaSetButtonVisible(OmbrixMultiMediaV1::BtnPrevious | OmbrixMultiMediaV1::BtnNext
+                                                    | OmbrixMultiMediaV1::BtnMagnifyingGlass,
+                                                false);
+        m_player->move(0, 0);
+    }
+    m_player->show();
+    emit signalObxButtonMultiMediaWidgetCreated(m_player);
+}
