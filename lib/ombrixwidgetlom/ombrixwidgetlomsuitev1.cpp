@@ -4,6 +4,7 @@
 #include "ombrixscolomfrv1.h"
 #include "ombrixwidgetlomcombo.h"
 #include "ombrixwidgetlomgate.h"
+#include "ombrixwidgetlomrows.h"
 #include "ombrixwidgetlomui.h"
 #include "ombrixwidgettaxon.h"
 
@@ -441,62 +442,24 @@ void OmbrixWidgetLOMSuiteV1::addCBEducationalTool(QString tool)
     addVocabularyRow(F5_16, tool);
 }
 
-void OmbrixWidgetLOMSuiteV1::addLanguageTextRow(int *counter, QWidget *fixedText, QComboBox *fixedBox,
-                                                QGridLayout *layout, const QString &textTag, const QString &boxTag,
-                                                QString lang, const QString &value, bool multiLine)
-{
-    const QMap<QString, QString> languages = vocabularySource()->obxLOMgetLanguageVocabulary();
-    lang = OmbrixWidgetLOMCombo::obxLabelOf(languages, lang);
-    const int n = ++*counter;
-    const bool present = !lang.isNull() && !value.isNull();
-    if (n == 1) {
-        if (present) {
-            if (auto *edit = qobject_cast<QLineEdit *>(fixedText))
-                edit->setText(value);
-            else
-                static_cast<QTextEdit *>(fixedText)->setText(value);
-            OmbrixWidgetLOMCombo::obxSelectLabel(fixedBox, lang, languages.size());
-        }
-        return;
-    }
-    QWidget *text = nullptr;
-    if (multiLine) {
-        auto *edit = new QTextEdit;
-        edit->setMaximumHeight(60);
-        if (present)
-            edit->setText(value);
-        text = edit;
-    } else {
-        auto *edit = new QLineEdit;
-        if (present)
-            edit->setText(value);
-        text = edit;
-    }
-    text->setObjectName(textTag + QString::number(n));
-    auto *box = new QComboBox;
-    box->setObjectName(boxTag + QString::number(n));
-    OmbrixWidgetLOMCombo::obxAppendLabels(box, languages);
-    if (present)
-        OmbrixWidgetLOMCombo::obxSelectLabel(box, lang, languages.size());
-    layout->addWidget(text, n - 1, 2);
-    layout->addWidget(box, n - 1, 1, multiLine ? Qt::AlignTop : Qt::Alignment());
-    rowWidgets.append(qMakePair(textTag, text));
-    rowWidgets.append(qMakePair(boxTag, static_cast<QWidget *>(box)));
-    text->show();
-    box->show();
-    applyGate();
-}
-
 void OmbrixWidgetLOMSuiteV1::addEducationalValidation(QString lang, QString validation)
 {
-    addLanguageTextRow(&m_rows5_13, leLOM5_13, cbLangLOM5_13, glValidation, tagValidationEdit, tagValidationBox, lang,
-                       validation, false);
+    const OmbrixWidgetLOMLanguageField field{&m_rows5_13, leLOM5_13, cbLangLOM5_13, glValidation, tagValidationEdit,
+                                             tagValidationBox, false, &rowWidgets};
+    if (OmbrixWidgetLOMRows::obxAddLanguageTextRow(field, vocabularySource()->obxLOMgetLanguageVocabulary(), lang,
+                                                   validation))
+        applyGate();
 }
 
 void OmbrixWidgetLOMSuiteV1::addEducationalDescription(QString lang, QString description)
 {
-    addLanguageTextRow(&m_rows5_10, teLOM5_10, cbLangLOM5_10, glLOM5_10, tagDescriptionText, tagDescriptionBox, lang,
-                       description, true);
+    const OmbrixWidgetLOMLanguageField field{&m_rows5_10, teLOM5_10, cbLangLOM5_10, glLOM5_10, tagDescriptionText,
+                                             tagDescriptionBox, true, &rowWidgets};
+    if (OmbrixWidgetLOMRows::obxAddLanguageTextRow(field, vocabularySource()->obxLOMgetLanguageVocabulary(), lang,
+                                                   description)) {
+        glLOM5_10->setAlignment(rowWidgets.last().second, Qt::AlignTop);
+        applyGate();
+    }
 }
 
 void OmbrixWidgetLOMSuiteV1::addEducationalTypicalAgeRange(QString lang, QString range)

@@ -89,9 +89,6 @@ private:
     void addVocabularyRow(Field field, const QString &value);
     void loadVocabularyField(Field field, const QStringList &stored);
     void saveVocabularyField(Field field, const std::function<bool(QString)> &add);
-    void addLanguageTextRow(int *counter, QWidget *fixedText, QComboBox *fixedBox, QGridLayout *layout,
-                            const QString &textTag, const QString &boxTag, QString lang, const QString &value,
-                            bool multiLine);
 
     QSharedPointer<OmbrixLOMV1> m_lom;
     QSharedPointer<OmbrixLOMV1> m_ownVocabularies;

@@ -4,6 +4,7 @@
 #include "ombrixscolomfrv1.h"
 #include "ombrixwidgetlomcombo.h"
 #include "ombrixwidgetlomgate.h"
+#include "ombrixwidgetlomrows.h"
 #include "ombrixwidgetlomui.h"
 
 #include <QApplication>
@@ -280,33 +281,10 @@ void OmbrixWidgetLOMV1::obxWLOMDisplayAuthenticated(int returnAuthenticated)
 
 void OmbrixWidgetLOMV1::addFreeKeyword(QString lang, QString keyword)
 {
-    const QMap<QString, QString> languages = m_lom->obxLOMgetLanguageVocabulary();
-    lang = OmbrixWidgetLOMCombo::obxLabelOf(languages, lang);
-    const int n = ++m_keywordRows;
-    const bool present = !lang.isNull() && !keyword.isNull();
-    if (n == 1) {
-        if (present) {
-            leLOM1_5->setText(keyword);
-            OmbrixWidgetLOMCombo::obxSelectLabel(cbLOM1_5, lang, languages.size());
-        }
-        return;
-    }
-    auto *edit = new QLineEdit;
-    edit->setObjectName(tagKeywordEdit + QString::number(n));
-    auto *box = new QComboBox;
-    box->setObjectName(tagKeywordBox + QString::number(n));
-    OmbrixWidgetLOMCombo::obxAppendLabels(box, languages);
-    if (present) {
-        edit->setText(keyword);
-        OmbrixWidgetLOMCombo::obxSelectLabel(box, lang, languages.size());
-    }
-    glLOM1_5->addWidget(box, n - 1, 1);
-    glLOM1_5->addWidget(edit, n - 1, 2);
-    rowWidgets.append(qMakePair(tagKeywordEdit, static_cast<QWidget *>(edit)));
-    rowWidgets.append(qMakePair(tagKeywordBox, static_cast<QWidget *>(box)));
-    edit->show();
-    box->show();
-    applyGate();
+    const OmbrixWidgetLOMLanguageField field{&m_keywordRows, leLOM1_5, cbLOM1_5, glLOM1_5, tagKeywordEdit,
+                                             tagKeywordBox, false, &rowWidgets};
+    if (OmbrixWidgetLOMRows::obxAddLanguageTextRow(field, m_lom->obxLOMgetLanguageVocabulary(), lang, keyword))
+        applyGate();
 }
 
 void OmbrixWidgetLOMV1::addCBGeneralDocumentTypology(QString type)

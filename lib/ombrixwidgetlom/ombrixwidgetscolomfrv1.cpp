@@ -4,6 +4,7 @@
 #include "ombrixwidgetcontribution.h"
 #include "ombrixwidgetlomcombo.h"
 #include "ombrixwidgetlomgate.h"
+#include "ombrixwidgetlomrows.h"
 #include "ombrixwidgetlomui.h"
 
 #include <QComboBox>
@@ -292,33 +293,10 @@ void OmbrixWidgetSCOLOMFrV1::addCBLang(QString lang)
 void OmbrixWidgetSCOLOMFrV1::addDescription(QString lang, QString description)
 {
     const QMap<QString, QString> languages = m_lom ? m_lom->obxLOMgetLanguageVocabulary() : QMap<QString, QString>();
-    lang = OmbrixWidgetLOMCombo::obxLabelOf(languages, lang);
-    const int n = ++m_descriptionRows;
-    const bool present = !lang.isNull() && !description.isNull();
-    if (n == 1) {
-        if (present) {
-            teSCOLOMFR1_4->setText(description);
-            OmbrixWidgetLOMCombo::obxSelectLabel(cbSCOLOMFR1_4Langs, lang, languages.size());
-        }
-        return;
-    }
-    auto *text = new QTextEdit;
-    text->setMaximumHeight(60);
-    text->setObjectName(tagDescriptionText + QString::number(n));
-    auto *box = new QComboBox;
-    box->setObjectName(tagDescriptionLang + QString::number(n));
-    OmbrixWidgetLOMCombo::obxAppendLabels(box, languages);
-    if (present) {
-        text->setText(description);
-        OmbrixWidgetLOMCombo::obxSelectLabel(box, lang, languages.size());
-    }
-    glDescription->addWidget(text, n - 1, 2);
-    glDescription->addWidget(box, n - 1, 1);
-    rowWidgets.append(qMakePair(tagDescriptionText, static_cast<QWidget *>(text)));
-    rowWidgets.append(qMakePair(tagDescriptionLang, static_cast<QWidget *>(box)));
-    text->show();
-    box->show();
-    applyGate();
+    const OmbrixWidgetLOMLanguageField field{&m_descriptionRows, teSCOLOMFR1_4, cbSCOLOMFR1_4Langs, glDescription,
+                                             tagDescriptionText, tagDescriptionLang, true, &rowWidgets};
+    if (OmbrixWidgetLOMRows::obxAddLanguageTextRow(field, languages, lang, description))
+        applyGate();
 }
 
 void OmbrixWidgetSCOLOMFrV1::addContribution(QString role, QList<vCard> contributeurs, QDate date)

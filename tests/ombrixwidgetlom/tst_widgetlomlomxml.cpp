@@ -13,6 +13,30 @@
 
 using namespace formtest;
 
+namespace {
+struct AllForms
+{
+    explicit AllForms(const QSharedPointer<OmbrixLOMV1> &r)
+    {
+        page1.obxWLOMsetLOM(r);
+        page2.obxWLOMsetLOM(r);
+        lomFr.obxWLOMsetLOM(r);
+        scoLomFr.obxWLOMsetLOM(r);
+    }
+    void save()
+    {
+        page1.obxWLOMsaveLOM();
+        page2.obxWLOMsaveLOM();
+        lomFr.obxWLOMsaveLOM();
+        scoLomFr.obxWLOMsaveLOM();
+    }
+    OmbrixWidgetLOMV1 page1;
+    OmbrixWidgetLOMSuiteV1 page2;
+    OmbrixWidgetLOMFrV1 lomFr;
+    OmbrixWidgetSCOLOMFrV1 scoLomFr;
+};
+}
+
 // The four forms over one unit record, as an owner window holds them: what they save is
 // what "lom.xml" carries.
 class TstWidgetLOMLomXml : public QObject
@@ -30,14 +54,11 @@ private slots:
 void TstWidgetLOMLomXml::editsOfEveryFormReachTheDocument()
 {
     QSharedPointer<OmbrixLOMV1> r = fullRecord();
-    OmbrixWidgetLOMV1 page1;
-    OmbrixWidgetLOMSuiteV1 page2;
-    OmbrixWidgetLOMFrV1 lomFr;
-    OmbrixWidgetSCOLOMFrV1 scoLomFr;
-    page1.obxWLOMsetLOM(r);
-    page2.obxWLOMsetLOM(r);
-    lomFr.obxWLOMsetLOM(r);
-    scoLomFr.obxWLOMsetLOM(r);
+    AllForms forms(r);
+    OmbrixWidgetLOMV1 &page1 = forms.page1;
+    OmbrixWidgetLOMSuiteV1 &page2 = forms.page2;
+    OmbrixWidgetLOMFrV1 &lomFr = forms.lomFr;
+    OmbrixWidgetSCOLOMFrV1 &scoLomFr = forms.scoLomFr;
 
     page1.findChild<QLineEdit *>(QStringLiteral("QLineEditKeyword2"))->setText(QStringLiteral("chiffres"));
     page1.findChild<QTimeEdit *>(QStringLiteral("teLOM4_7"))->setTime(QTime(0, 45, 0));
@@ -49,10 +70,7 @@ void TstWidgetLOMLomXml::editsOfEveryFormReachTheDocument()
         ->findChild<QComboBox *>(QStringLiteral("cbEntite"))
         ->setEditText(QStringLiteral("Marc Durand"));
 
-    page1.obxWLOMsaveLOM();
-    page2.obxWLOMsaveLOM();
-    lomFr.obxWLOMsaveLOM();
-    scoLomFr.obxWLOMsaveLOM();
+    forms.save();
 
     OmbrixSCOLOMFrV1 read;
     QVERIFY(read.obxLOMimportFromByteArray(r->obxLOMexportAsByteArray()));
@@ -75,18 +93,8 @@ void TstWidgetLOMLomXml::unchangedFormsWriteTheSameDocument()
 {
     QSharedPointer<OmbrixLOMV1> r = fullRecord();
     const QByteArray before = r->obxLOMexportAsByteArray();
-    OmbrixWidgetLOMV1 page1;
-    OmbrixWidgetLOMSuiteV1 page2;
-    OmbrixWidgetLOMFrV1 lomFr;
-    OmbrixWidgetSCOLOMFrV1 scoLomFr;
-    page1.obxWLOMsetLOM(r);
-    page2.obxWLOMsetLOM(r);
-    lomFr.obxWLOMsetLOM(r);
-    scoLomFr.obxWLOMsetLOM(r);
-    page1.obxWLOMsaveLOM();
-    page2.obxWLOMsaveLOM();
-    lomFr.obxWLOMsaveLOM();
-    scoLomFr.obxWLOMsaveLOM();
+    AllForms forms(r);
+    forms.save();
     QCOMPARE(QString::fromUtf8(r->obxLOMexportAsByteArray()), QString::fromUtf8(before));
 }
 
