@@ -16,7 +16,7 @@ OmbrixNetworkAccessManagerV1 *obxManager()
     OmbrixApplicationV1 *app = OmbrixApplicationV1::obxApp();
     return app ? app->networkAccessManager() : nullptr;
 }
-}
+} // namespace
 
 OmbrixSSOLoginV1::OmbrixSSOLoginV1(QWidget *parent)
     : QWidget(parent, parent ? Qt::WindowFlags() : Qt::Window | Qt::FramelessWindowHint)
@@ -44,8 +44,8 @@ OmbrixSSOLoginV1::OmbrixSSOLoginV1(QWidget *parent)
     connect(m_submit, &QPushButton::clicked, this, &OmbrixSSOLoginV1::obxSSOLoginSubmit);
     connect(m_password, &QLineEdit::returnPressed, this, &OmbrixSSOLoginV1::obxSSOLoginSubmit);
     if (OmbrixNetworkAccessManagerV1 *manager = obxManager())
-        connect(manager, &OmbrixNetworkAccessManagerV1::ssoAuthStatus, this,
-                &OmbrixSSOLoginV1::obxSSOLoginStatus, Qt::UniqueConnection);
+        connect(manager, &OmbrixNetworkAccessManagerV1::ssoAuthStatus, this, &OmbrixSSOLoginV1::obxSSOLoginStatus,
+                Qt::UniqueConnection);
 }
 
 void OmbrixSSOLoginV1::obxSSOLoginSubmit()

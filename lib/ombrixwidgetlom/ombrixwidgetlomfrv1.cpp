@@ -101,13 +101,13 @@ void OmbrixWidgetLOMFrV1::retranslateUi()
 {
     setWindowTitle(tr("Form"));
     gbLOMFRRequises->setTitle(tr("Indexation LOMFR"));
-    lblCommentaireLOMFR->setText(tr(
-        "<html><body style=\"font-family:'Sans'; font-size:10pt;\">"
-        "<p>Ce Logiciel respecte la norme LOMFR (Learning Object Metadata) permettant de décrire les ressources "
-        "produites facilitant ainsi leur indexation.</p>"
-        "<p align=\"justify\">Les documents produits sont ainsi plus facile à retrouver.</p>"
-        "<p align=\"justify\">Vous devez renseigner manuellement des informations précises quand à la ressource "
-        "que vous produisez, condition indispensable à une indexation correcte ...</p></body></html>"));
+    lblCommentaireLOMFR->setText(
+        tr("<html><body style=\"font-family:'Sans'; font-size:10pt;\">"
+           "<p>Ce Logiciel respecte la norme LOMFR (Learning Object Metadata) permettant de décrire les ressources "
+           "produites facilitant ainsi leur indexation.</p>"
+           "<p align=\"justify\">Les documents produits sont ainsi plus facile à retrouver.</p>"
+           "<p align=\"justify\">Vous devez renseigner manuellement des informations précises quand à la ressource "
+           "que vous produisez, condition indispensable à une indexation correcte ...</p></body></html>"));
     lblLOMFR1_3->setText(tr("1.1 Identifiant"));
     lblLOMFR1_1_1->setText(tr("1.1.1 Catalogue "));
     // Hints only: a loaded value must survive a change of language.

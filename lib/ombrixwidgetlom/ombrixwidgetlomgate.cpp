@@ -16,7 +16,7 @@ namespace {
 const char *const alwaysReadOnly = "obxAlwaysReadOnly";
 bool hasTestStatus = false;
 int testStatus = -1;
-}
+} // namespace
 
 int OmbrixWidgetLOMGate::obxStatus()
 {

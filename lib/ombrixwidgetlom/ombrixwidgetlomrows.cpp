@@ -15,7 +15,7 @@ void setText(QWidget *widget, const QString &text)
     else if (auto *multi = qobject_cast<QTextEdit *>(widget))
         multi->setText(text);
 }
-}
+} // namespace
 
 bool OmbrixWidgetLOMRows::obxAddLanguageTextRow(const OmbrixWidgetLOMLanguageField &field,
                                                 const QMap<QString, QString> &languages, const QString &langCode,

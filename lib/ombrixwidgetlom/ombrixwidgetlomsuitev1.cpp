@@ -60,7 +60,7 @@ QString rangeText(const QSpinBox *min, const QSpinBox *max)
 {
     return QString::number(min->value()) + QLatin1Char('-') + QString::number(max->value());
 }
-}
+} // namespace
 
 OmbrixWidgetLOMSuiteV1::OmbrixWidgetLOMSuiteV1(QWidget *parent)
     : QWidget(parent)
@@ -71,17 +71,21 @@ OmbrixWidgetLOMSuiteV1::OmbrixWidgetLOMSuiteV1(QWidget *parent)
     glLOM5_10->setAlignment(cbLangLOM5_10, Qt::AlignTop);
     glLOM5_10->setAlignment(btnPlusLOM5_10, Qt::AlignTop);
 
-    m_vocabularyFields[F5_2] = {0, cbLOM5_2, gridLayout_7, 2, QStringLiteral("QComboBoxLearningRessourceType"),
+    m_vocabularyFields[F5_2] = {0,
+                                cbLOM5_2,
+                                gridLayout_7,
+                                2,
+                                QStringLiteral("QComboBoxLearningRessourceType"),
                                 {prefixSco, prefixFr, prefixLom}};
-    m_vocabularyFields[F5_6] = {0, cbLOM5_6, gridLayout_7, 6, QStringLiteral("QComboBoxEducationalContext"),
-                                {prefixFr, prefixLom}};
-    m_vocabularyFields[F5_12] = {0, cbLOM5_12, gridLayout_8, 1, QStringLiteral("QComboBoxEducationalActivity"),
-                                 {prefixSco, prefixFr}};
-    m_vocabularyFields[F5_14] = {0, cbLOM5_14, gridLayout_8, 5, QStringLiteral("QComboBoxEducationalLocation"),
+    m_vocabularyFields[F5_6] = {
+        0, cbLOM5_6, gridLayout_7, 6, QStringLiteral("QComboBoxEducationalContext"), {prefixFr, prefixLom}};
+    m_vocabularyFields[F5_12] = {
+        0, cbLOM5_12, gridLayout_8, 1, QStringLiteral("QComboBoxEducationalActivity"), {prefixSco, prefixFr}};
+    m_vocabularyFields[F5_14] = {0,          cbLOM5_14, gridLayout_8, 5, QStringLiteral("QComboBoxEducationalLocation"),
                                  {prefixSco}};
-    m_vocabularyFields[F5_15] = {0, cbLOM5_15, gridLayout_9, 1, QStringLiteral("QComboBoxEducationalPedagogicModality"),
-                                 {prefixSco}};
-    m_vocabularyFields[F5_16] = {0, cbLOM5_16, gridLayout_9, 5, QStringLiteral("QComboBoxEducationalTool"),
+    m_vocabularyFields[F5_15] = {
+        0, cbLOM5_15, gridLayout_9, 1, QStringLiteral("QComboBoxEducationalPedagogicModality"), {prefixSco}};
+    m_vocabularyFields[F5_16] = {0,          cbLOM5_16, gridLayout_9, 5, QStringLiteral("QComboBoxEducationalTool"),
                                  {prefixSco}};
 }
 
@@ -295,12 +299,12 @@ void OmbrixWidgetLOMSuiteV1::setupUi()
     btnAuthenticate->setText(tr("S'authentifier"));
     gridLayout_12->addWidget(frAuthenticate, 1, 0);
 
-    const QList<QWidget *> order{saLomProperties, cbLOM5_2, cbLOM5_6, btnPlusLOM5_2, btnPlusLOM5_6, cbLangLOM5_7,
-                                 sbMinLOM5_7, sbMaxLOM5_7, btnPlusLOM5_7, cbLangLOM5_10, teLOM5_10, btnPlusLOM5_10,
-                                 cbLOM5_12, cbLOM5_14, btnPlusLOM5_12, btnPlusLOM5_14, cbLangLOM5_13, leLOM5_13,
-                                 btnPlusLOM5_13, cbLOM5_15, cbLOM5_16, btnPlusLOM5_15, btnPlusLOM5_16, cbLOM6_1,
-                                 cbLOM6_2, cbLangLOM6_3, teLOM6_3, cbLOM9_1, btnPlusLOM9_2, leLOM9_3, cbLOM9_4,
-                                 leLOM9_4, btnAuthenticate};
+    const QList<QWidget *> order{
+        saLomProperties, cbLOM5_2,       cbLOM5_6,      btnPlusLOM5_2, btnPlusLOM5_6,  cbLangLOM5_7, sbMinLOM5_7,
+        sbMaxLOM5_7,     btnPlusLOM5_7,  cbLangLOM5_10, teLOM5_10,     btnPlusLOM5_10, cbLOM5_12,    cbLOM5_14,
+        btnPlusLOM5_12,  btnPlusLOM5_14, cbLangLOM5_13, leLOM5_13,     btnPlusLOM5_13, cbLOM5_15,    cbLOM5_16,
+        btnPlusLOM5_15,  btnPlusLOM5_16, cbLOM6_1,      cbLOM6_2,      cbLangLOM6_3,   teLOM6_3,     cbLOM9_1,
+        btnPlusLOM9_2,   leLOM9_3,       cbLOM9_4,      leLOM9_4,      btnAuthenticate};
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order.at(i - 1), order.at(i));
 
@@ -310,8 +314,8 @@ void OmbrixWidgetLOMSuiteV1::setupUi()
 
 void OmbrixWidgetLOMSuiteV1::obxWLOMSuiteHideClassification(bool hide)
 {
-    for (QWidget *w : QList<QWidget *>{cbLOM9_1, lblLOM9_1, lblAcacher, btnPlusLOM9_2, lblLOM9_3, leLOM9_3,
-                                       obxWidgetTaxon, frLOM9})
+    for (QWidget *w :
+         QList<QWidget *>{cbLOM9_1, lblLOM9_1, lblAcacher, btnPlusLOM9_2, lblLOM9_3, leLOM9_3, obxWidgetTaxon, frLOM9})
         w->setVisible(!hide);
 }
 
@@ -444,8 +448,8 @@ void OmbrixWidgetLOMSuiteV1::addCBEducationalTool(QString tool)
 
 void OmbrixWidgetLOMSuiteV1::addEducationalValidation(QString lang, QString validation)
 {
-    const OmbrixWidgetLOMLanguageField field{&m_rows5_13, leLOM5_13, cbLangLOM5_13, glValidation, tagValidationEdit,
-                                             tagValidationBox, false, &rowWidgets};
+    const OmbrixWidgetLOMLanguageField field{&m_rows5_13,       leLOM5_13,        cbLangLOM5_13, glValidation,
+                                             tagValidationEdit, tagValidationBox, false,         &rowWidgets};
     if (OmbrixWidgetLOMRows::obxAddLanguageTextRow(field, vocabularySource()->obxLOMgetLanguageVocabulary(), lang,
                                                    validation))
         applyGate();
@@ -453,8 +457,8 @@ void OmbrixWidgetLOMSuiteV1::addEducationalValidation(QString lang, QString vali
 
 void OmbrixWidgetLOMSuiteV1::addEducationalDescription(QString lang, QString description)
 {
-    const OmbrixWidgetLOMLanguageField field{&m_rows5_10, teLOM5_10, cbLangLOM5_10, glLOM5_10, tagDescriptionText,
-                                             tagDescriptionBox, true, &rowWidgets};
+    const OmbrixWidgetLOMLanguageField field{&m_rows5_10,        teLOM5_10,         cbLangLOM5_10, glLOM5_10,
+                                             tagDescriptionText, tagDescriptionBox, true,          &rowWidgets};
     if (OmbrixWidgetLOMRows::obxAddLanguageTextRow(field, vocabularySource()->obxLOMgetLanguageVocabulary(), lang,
                                                    description)) {
         glLOM5_10->setAlignment(rowWidgets.last().second, Qt::AlignTop);
@@ -519,16 +523,46 @@ void OmbrixWidgetLOMSuiteV1::addGBtaxon(QString taxon)
     applyGate();
 }
 
-void OmbrixWidgetLOMSuiteV1::on_btnPlusLOM5_2_clicked() { addCBLearningRessourceType(); }
-void OmbrixWidgetLOMSuiteV1::on_btnPlusLOM5_6_clicked() { addCBEducationalContext(); }
-void OmbrixWidgetLOMSuiteV1::on_btnPlusLOM5_7_clicked() { addEducationalTypicalAgeRange(); }
-void OmbrixWidgetLOMSuiteV1::on_btnPlusLOM5_10_clicked() { addEducationalDescription(); }
-void OmbrixWidgetLOMSuiteV1::on_btnPlusLOM5_12_clicked() { addCBEducationalActivities(); }
-void OmbrixWidgetLOMSuiteV1::on_btnPlusLOM5_13_clicked() { addEducationalValidation(); }
-void OmbrixWidgetLOMSuiteV1::on_btnPlusLOM5_14_clicked() { addCBEducationalLocation(); }
-void OmbrixWidgetLOMSuiteV1::on_btnPlusLOM5_15_clicked() { addCBEducationalPedagogicModality(); }
-void OmbrixWidgetLOMSuiteV1::on_btnPlusLOM5_16_clicked() { addCBEducationalTool(); }
-void OmbrixWidgetLOMSuiteV1::on_btnPlusLOM9_2_clicked() { addGBtaxon(); }
+void OmbrixWidgetLOMSuiteV1::on_btnPlusLOM5_2_clicked()
+{
+    addCBLearningRessourceType();
+}
+void OmbrixWidgetLOMSuiteV1::on_btnPlusLOM5_6_clicked()
+{
+    addCBEducationalContext();
+}
+void OmbrixWidgetLOMSuiteV1::on_btnPlusLOM5_7_clicked()
+{
+    addEducationalTypicalAgeRange();
+}
+void OmbrixWidgetLOMSuiteV1::on_btnPlusLOM5_10_clicked()
+{
+    addEducationalDescription();
+}
+void OmbrixWidgetLOMSuiteV1::on_btnPlusLOM5_12_clicked()
+{
+    addCBEducationalActivities();
+}
+void OmbrixWidgetLOMSuiteV1::on_btnPlusLOM5_13_clicked()
+{
+    addEducationalValidation();
+}
+void OmbrixWidgetLOMSuiteV1::on_btnPlusLOM5_14_clicked()
+{
+    addCBEducationalLocation();
+}
+void OmbrixWidgetLOMSuiteV1::on_btnPlusLOM5_15_clicked()
+{
+    addCBEducationalPedagogicModality();
+}
+void OmbrixWidgetLOMSuiteV1::on_btnPlusLOM5_16_clicked()
+{
+    addCBEducationalTool();
+}
+void OmbrixWidgetLOMSuiteV1::on_btnPlusLOM9_2_clicked()
+{
+    addGBtaxon();
+}
 void OmbrixWidgetLOMSuiteV1::on_btnPlusLOM9_4_clicked() {}
 
 void OmbrixWidgetLOMSuiteV1::obxWLOMChangeLang5_7(int index)
@@ -699,8 +733,8 @@ void OmbrixWidgetLOMSuiteV1::obxWLOMsaveLOM()
     saveVocabularyField(F5_6, [s](const QString &v) { return s->obxLOMaddEducationalContext(v); });
 
     s->obxLOMclearEducationalTypicalAgeRange();
-    const bool fixedRange = s->obxLOMaddEducationalTypicalAgeRange(cbLangLOM5_7->currentText(),
-                                                                    rangeText(sbMinLOM5_7, sbMaxLOM5_7));
+    const bool fixedRange =
+        s->obxLOMaddEducationalTypicalAgeRange(cbLangLOM5_7->currentText(), rangeText(sbMinLOM5_7, sbMaxLOM5_7));
     OMBRIX_LOG_DEBUG << (fixedRange ? "true" : "false");
     for (int i = rowWidgets.size() - 1; i >= 2; --i) {
         if (rowWidgets.at(i).first != tagLangRange)

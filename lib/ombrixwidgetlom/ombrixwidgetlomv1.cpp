@@ -37,7 +37,7 @@ int durationPart(QString *text, QChar unit)
     text->remove(first + unit);
     return ok ? value : 0;
 }
-}
+} // namespace
 
 OmbrixWidgetLOMV1::OmbrixWidgetLOMV1(QWidget *parent)
     : QWidget(parent)
@@ -265,7 +265,8 @@ void OmbrixWidgetLOMV1::obxWLOMsaveLOM()
     }
 
     const QTime time = teLOM4_7->time();
-    m_lom->obxLOMsetTechnicalDuration(QStringLiteral("PT%1H%2M%3S").arg(time.hour()).arg(time.minute()).arg(time.second()));
+    m_lom->obxLOMsetTechnicalDuration(
+        QStringLiteral("PT%1H%2M%3S").arg(time.hour()).arg(time.minute()).arg(time.second()));
 }
 
 void OmbrixWidgetLOMV1::on_btnAuthenticate_clicked()
@@ -281,8 +282,8 @@ void OmbrixWidgetLOMV1::obxWLOMDisplayAuthenticated(int returnAuthenticated)
 
 void OmbrixWidgetLOMV1::addFreeKeyword(QString lang, QString keyword)
 {
-    const OmbrixWidgetLOMLanguageField field{&m_keywordRows, leLOM1_5, cbLOM1_5, glLOM1_5, tagKeywordEdit,
-                                             tagKeywordBox, false, &rowWidgets};
+    const OmbrixWidgetLOMLanguageField field{&m_keywordRows, leLOM1_5,      cbLOM1_5, glLOM1_5,
+                                             tagKeywordEdit, tagKeywordBox, false,    &rowWidgets};
     if (OmbrixWidgetLOMRows::obxAddLanguageTextRow(field, m_lom->obxLOMgetLanguageVocabulary(), lang, keyword))
         applyGate();
 }
@@ -290,8 +291,8 @@ void OmbrixWidgetLOMV1::addFreeKeyword(QString lang, QString keyword)
 void OmbrixWidgetLOMV1::addCBGeneralDocumentTypology(QString type)
 {
     auto *sco = dynamic_cast<OmbrixSCOLOMFrV1 *>(m_lom.data());
-    const QMap<QString, QString> vocabulary = sco ? sco->obxLOMgetGeneralResourceTypeVocabulary()
-                                                  : QMap<QString, QString>();
+    const QMap<QString, QString> vocabulary =
+        sco ? sco->obxLOMgetGeneralResourceTypeVocabulary() : QMap<QString, QString>();
     const QString wanted = type.isNull() ? OmbrixWidgetLOMCombo::obxLabelOf(vocabulary, QString()) : type;
     const int n = ++m_typologyRows;
     QComboBox *box = cbLOM1_10;

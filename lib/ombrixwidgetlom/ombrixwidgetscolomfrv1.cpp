@@ -28,7 +28,7 @@ const QString tagDescriptionText = QStringLiteral("QTextEditDescription");
 const QString tagDescriptionLang = QStringLiteral("QComboBoxDescription");
 const QString tagContribution = QStringLiteral("OmbrixWidgetContribution");
 const QString tagLocation = QStringLiteral("QLineEdit");
-}
+} // namespace
 
 static void initScoLomResources()
 {
@@ -81,7 +81,8 @@ void OmbrixWidgetSCOLOMFrV1::setupUi()
     lblSCOLOMFR1_3->setScaledContents(true);
     cbScoLOMFR1_3 = new QComboBox(contents);
     cbScoLOMFR1_3->setObjectName(QStringLiteral("cbScoLOMFR1_3"));
-    pushBbtnPlusSCOLOMFR1_3utton = OmbrixWidgetLOMUi::obxPlusButton(QStringLiteral("pushBbtnPlusSCOLOMFR1_3utton"), contents);
+    pushBbtnPlusSCOLOMFR1_3utton =
+        OmbrixWidgetLOMUi::obxPlusButton(QStringLiteral("pushBbtnPlusSCOLOMFR1_3utton"), contents);
     glLangues->addWidget(lblSCOLOMFR1_3, 0, 0);
     glLangues->addWidget(cbScoLOMFR1_3, 0, 1);
     glLangues->addWidget(pushBbtnPlusSCOLOMFR1_3utton, 1, 0);
@@ -293,8 +294,9 @@ void OmbrixWidgetSCOLOMFrV1::addCBLang(QString lang)
 void OmbrixWidgetSCOLOMFrV1::addDescription(QString lang, QString description)
 {
     const QMap<QString, QString> languages = m_lom ? m_lom->obxLOMgetLanguageVocabulary() : QMap<QString, QString>();
-    const OmbrixWidgetLOMLanguageField field{&m_descriptionRows, teSCOLOMFR1_4, cbSCOLOMFR1_4Langs, glDescription,
-                                             tagDescriptionText, tagDescriptionLang, true, &rowWidgets};
+    const OmbrixWidgetLOMLanguageField field{
+        &m_descriptionRows, teSCOLOMFR1_4, cbSCOLOMFR1_4Langs, glDescription, tagDescriptionText,
+        tagDescriptionLang, true,          &rowWidgets};
     if (OmbrixWidgetLOMRows::obxAddLanguageTextRow(field, languages, lang, description))
         applyGate();
 }

@@ -11,8 +11,8 @@
 #include <QVBoxLayout>
 
 OmbrixWidgetTaxon::OmbrixWidgetTaxon(QWidget *parent, int number)
-    : QGroupBox(parent)
-    , m_number(number)
+    : QGroupBox(parent),
+      m_number(number)
 {
     setupUi();
     if (number > 1)

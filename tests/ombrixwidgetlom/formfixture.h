@@ -73,7 +73,8 @@ inline QSharedPointer<OmbrixLOMV1> fullRecord()
     s->obxLOMaddGeneralLanguage(QStringLiteral("eng"));
     s->obxLOMaddGeneralDescription(QStringLiteral("fre"), QStringLiteral("Relier les points"));
     s->obxLOMaddGeneralDescription(QStringLiteral("eng"), QStringLiteral("Join the dots"));
-    s->obxLOMaddLifeCycleContribution(QStringLiteral("author"), person(QStringLiteral("Anne Leroy")), QDate(2020, 5, 4));
+    s->obxLOMaddLifeCycleContribution(QStringLiteral("author"), person(QStringLiteral("Anne Leroy")),
+                                      QDate(2020, 5, 4));
     s->obxLOMaddTechnicalLocation(QStringLiteral("http://example.org/u/1"));
     s->obxLOMaddTechnicalLocation(QStringLiteral("http://example.org/u/2"));
     return r;

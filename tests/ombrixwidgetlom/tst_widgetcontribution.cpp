@@ -55,10 +55,14 @@ void TstWidgetContribution::roleByCodeOrLabel_data()
 {
     QTest::addColumn<QString>("role");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("LOM code") << "author" << "auteur";
-    QTest::newRow("LOM label") << "éditeur" << "éditeur";
-    QTest::newRow("LOM-FR code") << "contributeur" << "contributeur";
-    QTest::newRow("unknown") << "nobody" << "Non renseigné";
+    QTest::newRow("LOM code") << "author"
+                              << "auteur";
+    QTest::newRow("LOM label") << "éditeur"
+                               << "éditeur";
+    QTest::newRow("LOM-FR code") << "contributeur"
+                                 << "contributeur";
+    QTest::newRow("unknown") << "nobody"
+                             << "Non renseigné";
 }
 
 void TstWidgetContribution::roleByCodeOrLabel()

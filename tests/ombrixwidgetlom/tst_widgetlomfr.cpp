@@ -50,7 +50,8 @@ void TstWidgetLOMFr::loadsAndShowsTheFirstLanguage()
     QCOMPARE(form.findChild<QComboBox *>(QStringLiteral("cbLOMFR1_2Lang"))->currentText(), QStringLiteral("Anglais"));
     QCOMPARE(form.findChild<QLineEdit *>(QStringLiteral("leLOMFR1_2"))->text(), QStringLiteral("Animals"));
     QCOMPARE(form.findChild<QLineEdit *>(QStringLiteral("leLOMFR1_1_1"))->text(), QStringLiteral("URI"));
-    QCOMPARE(form.findChild<QLineEdit *>(QStringLiteral("leLOMFR1_1_2"))->text(), QStringLiteral("http://example.org/u/1"));
+    QCOMPARE(form.findChild<QLineEdit *>(QStringLiteral("leLOMFR1_1_2"))->text(),
+             QStringLiteral("http://example.org/u/1"));
     QVERIFY(form.findChild<QLineEdit *>(QStringLiteral("leLOMFR1_1_2"))->isReadOnly());
 }
 
@@ -149,7 +150,8 @@ void TstWidgetLOMFr::languageChangeKeepsLoadedValues()
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(&form, &change);
     QCOMPARE(form.findChild<QLineEdit *>(QStringLiteral("leLOMFR1_1_1"))->text(), QStringLiteral("ISBN"));
-    QCOMPARE(form.findChild<QLineEdit *>(QStringLiteral("leLOMFR1_1_2"))->text(), QStringLiteral("http://example.org/u/1"));
+    QCOMPARE(form.findChild<QLineEdit *>(QStringLiteral("leLOMFR1_1_2"))->text(),
+             QStringLiteral("http://example.org/u/1"));
     QCOMPARE(form.findChild<QLineEdit *>(QStringLiteral("leLOMFR1_2"))->text(), QStringLiteral("Les animaux"));
     form.obxWLOMsaveLOM();
     QCOMPARE(r->obxLOMgetGeneralIdentifierCatalog(), QStringLiteral("ISBN"));

@@ -35,7 +35,7 @@ struct AllForms
     OmbrixWidgetLOMFrV1 lomFr;
     OmbrixWidgetSCOLOMFrV1 scoLomFr;
 };
-}
+} // namespace
 
 // The four forms over one unit record, as an owner window holds them: what they save is
 // what "lom.xml" carries.

@@ -70,14 +70,16 @@ void TstWidgetLOMPage1::loadsKeywordsInCodeOrder()
     page.obxWLOMsetLOM(r);
     QCOMPARE(page.findChild<QComboBox *>(QStringLiteral("cbLOM1_5"))->currentText(), QStringLiteral("Anglais"));
     QCOMPARE(page.findChild<QLineEdit *>(QStringLiteral("leLOM1_5"))->text(), QStringLiteral("K3"));
-    QCOMPARE(page.findChild<QComboBox *>(QStringLiteral("QComboBoxKeyword2"))->currentText(), QStringLiteral("Français"));
+    QCOMPARE(page.findChild<QComboBox *>(QStringLiteral("QComboBoxKeyword2"))->currentText(),
+             QStringLiteral("Français"));
     QCOMPARE(page.findChild<QLineEdit *>(QStringLiteral("QLineEditKeyword2"))->text(), QStringLiteral("K1"));
     QCOMPARE(page.findChild<QLineEdit *>(QStringLiteral("QLineEditKeyword3"))->text(), QStringLiteral("K2"));
     auto *grid = page.findChild<QGridLayout *>(QStringLiteral("glLOM1_5"));
     QCOMPARE(cell(grid, page.findChild<QLineEdit *>(QStringLiteral("QLineEditKeyword3"))), qMakePair(2, 2));
 
     QCOMPARE(page.findChild<QComboBox *>(QStringLiteral("cbLOM1_10"))->currentText(), QStringLiteral("atlas"));
-    const QList<QComboBox *> typologies = page.findChild<QWidget *>(QStringLiteral("frGeneral"))->findChildren<QComboBox *>();
+    const QList<QComboBox *> typologies =
+        page.findChild<QWidget *>(QStringLiteral("frGeneral"))->findChildren<QComboBox *>();
     QStringList shown;
     for (QComboBox *b : typologies)
         if (b->count() == 47)

@@ -102,7 +102,8 @@ void TstWidgetLOMPage2::loadsEveryField()
     QCOMPARE(page.findChild<QSpinBox *>(QStringLiteral("sbMaxLOM5_7"))->value(), 11);
     QCOMPARE(text("cbLangLOM5_10"), QStringLiteral("Anglais"));
     QCOMPARE(page.findChild<QTextEdit *>(QStringLiteral("teLOM5_10"))->toPlainText(), QStringLiteral("In class"));
-    QCOMPARE(page.findChild<QTextEdit *>(QStringLiteral("QTextEditDescription2"))->toPlainText(), QStringLiteral("En classe"));
+    QCOMPARE(page.findChild<QTextEdit *>(QStringLiteral("QTextEditDescription2"))->toPlainText(),
+             QStringLiteral("En classe"));
     QCOMPARE(text("cbLOM5_12"), QStringLiteral("expérimenter"));
     QCOMPARE(text("cbLangLOM5_13"), QStringLiteral("Français"));
     auto *credit = page.findChild<QLineEdit *>(QStringLiteral("leLOM5_13"));
@@ -168,7 +169,8 @@ void TstWidgetLOMPage2::ageRanges()
     page.addEducationalTypicalAgeRange(QStringLiteral("eng"), range);
     QCOMPARE(page.findChild<QSpinBox *>(QStringLiteral("QSpinMinRange2"))->value(), min);
     QCOMPARE(page.findChild<QSpinBox *>(QStringLiteral("QSpinMaxRange2"))->value(), max);
-    QCOMPARE(page.findChild<QComboBox *>(QStringLiteral("QComboBoxLangRange2"))->currentText(), QStringLiteral("Anglais"));
+    QCOMPARE(page.findChild<QComboBox *>(QStringLiteral("QComboBoxLangRange2"))->currentText(),
+             QStringLiteral("Anglais"));
     QVERIFY(page.findChild<QLabel *>(QStringLiteral("QLabelMinus2")));
 }
 
@@ -188,7 +190,8 @@ void TstWidgetLOMPage2::rangesInCodeOrder()
     page.on_btnPlusLOM5_7_clicked();
     page.findChild<QComboBox *>(QStringLiteral("QComboBoxLangRange4"))->setCurrentText(QStringLiteral("Italien"));
     page.obxWLOMsaveLOM();
-    QCOMPARE(r->obxLOMgetEducationalTypicalAgeRangeLanguages(), (QStringList{QStringLiteral("eng"), QStringLiteral("fre")}));
+    QCOMPARE(r->obxLOMgetEducationalTypicalAgeRangeLanguages(),
+             (QStringList{QStringLiteral("eng"), QStringLiteral("fre")}));
     QCOMPARE(r->obxLOMgetEducationalTypicalAgeRange(QStringLiteral("fre")).size(), 2);
 
     // choosing the first language disables the fixed spin boxes only

@@ -40,16 +40,21 @@ void TstWidgetSCOLOMFr::loadsEveryField()
     form.obxWLOMsetLOM(fullRecord());
     QCOMPARE(form.findChild<QComboBox *>(QStringLiteral("cbScoLOMFR1_3"))->currentText(), QStringLiteral("Français"));
     auto *fixedText = form.findChild<QTextEdit *>(QStringLiteral("teSCOLOMFR1_4"));
-    QCOMPARE(form.findChild<QComboBox *>(QStringLiteral("cbSCOLOMFR1_4Langs"))->currentText(), QStringLiteral("Anglais"));
+    QCOMPARE(form.findChild<QComboBox *>(QStringLiteral("cbSCOLOMFR1_4Langs"))->currentText(),
+             QStringLiteral("Anglais"));
     QCOMPARE(fixedText->toPlainText(), QStringLiteral("Join the dots"));
     QVERIFY(fixedText->isEnabled());
-    QCOMPARE(form.findChild<QTextEdit *>(QStringLiteral("QTextEditDescription2"))->toPlainText(), QStringLiteral("Relier les points"));
-    QCOMPARE(form.findChild<QComboBox *>(QStringLiteral("QComboBoxDescription2"))->currentText(), QStringLiteral("Français"));
+    QCOMPARE(form.findChild<QTextEdit *>(QStringLiteral("QTextEditDescription2"))->toPlainText(),
+             QStringLiteral("Relier les points"));
+    QCOMPARE(form.findChild<QComboBox *>(QStringLiteral("QComboBoxDescription2"))->currentText(),
+             QStringLiteral("Français"));
     auto *contribution = form.findChild<OmbrixWidgetContribution *>(QStringLiteral("frScoLOMFR2_3"));
     QCOMPARE(contribution->findChild<QComboBox *>(QStringLiteral("cbRole"))->currentText(), QStringLiteral("auteur"));
-    QCOMPARE(contribution->findChild<QComboBox *>(QStringLiteral("cbEntite"))->currentText(), QStringLiteral("Anne Leroy"));
+    QCOMPARE(contribution->findChild<QComboBox *>(QStringLiteral("cbEntite"))->currentText(),
+             QStringLiteral("Anne Leroy"));
     QCOMPARE(contribution->findChild<QDateEdit *>(QStringLiteral("deDate"))->date(), QDate(2020, 5, 4));
-    QCOMPARE(form.findChild<QLineEdit *>(QStringLiteral("leScoLOMFR4_3"))->text(), QStringLiteral("http://example.org/u/1"));
+    QCOMPARE(form.findChild<QLineEdit *>(QStringLiteral("leScoLOMFR4_3"))->text(),
+             QStringLiteral("http://example.org/u/1"));
     QStringList locations;
     for (QLineEdit *e : form.findChildren<QLineEdit *>())
         if (e->objectName().isEmpty() && !qobject_cast<QComboBox *>(e->parentWidget())
@@ -195,7 +200,8 @@ void TstWidgetSCOLOMFr::locationsSavedLastFirst()
     form.addLELocation(QStringLiteral("L2"));
     form.obxWLOMsaveLOM();
     const QStringList stored = r->obxLOMgetTechnicalLocations();
-    QCOMPARE(stored.mid(stored.size() - 3), (QStringList{QStringLiteral("L0"), QStringLiteral("L2"), QStringLiteral("L1")}));
+    QCOMPARE(stored.mid(stored.size() - 3),
+             (QStringList{QStringLiteral("L0"), QStringLiteral("L2"), QStringLiteral("L1")}));
 }
 
 void TstWidgetSCOLOMFr::gate_data()
@@ -248,8 +254,10 @@ void TstWidgetSCOLOMFr::languageChangeKeepsLoadedValues()
     form.obxWLOMsetLOM(r);
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(&form, &change);
-    QCOMPARE(form.findChild<QTextEdit *>(QStringLiteral("teSCOLOMFR1_4"))->toPlainText(), QStringLiteral("Join the dots"));
-    QCOMPARE(form.findChild<QLineEdit *>(QStringLiteral("leScoLOMFR4_3"))->text(), QStringLiteral("http://example.org/u/1"));
+    QCOMPARE(form.findChild<QTextEdit *>(QStringLiteral("teSCOLOMFR1_4"))->toPlainText(),
+             QStringLiteral("Join the dots"));
+    QCOMPARE(form.findChild<QLineEdit *>(QStringLiteral("leScoLOMFR4_3"))->text(),
+             QStringLiteral("http://example.org/u/1"));
     QCOMPARE(form.findChild<QLabel *>(QStringLiteral("lblSCOLOMFR1_3"))->text(), QStringLiteral("1.3 Langue "));
     QVERIFY(!form.findChild<QLabel *>(QStringLiteral("lblLogoScolomFR"))->pixmap(Qt::ReturnByValue).isNull());
 }

@@ -43,8 +43,9 @@ void TstWidgetTaxon::addedTaxons()
     QStringList titles;
     for (QGroupBox *box : group.findChildren<QGroupBox *>())
         titles << box->title();
-    QCOMPARE(titles, (QStringList{QStringLiteral("9.2.2 Taxon"), QStringLiteral("9.2.2 Taxon - 2 - 2"),
-                                  QStringLiteral("9.2.2 Taxon - 2 - 3")}));
+    QCOMPARE(titles,
+             (QStringList{QStringLiteral("9.2.2 Taxon"), QStringLiteral("9.2.2 Taxon - 2 - 2"),
+                          QStringLiteral("9.2.2 Taxon - 2 - 3")}));
     auto *vl = group.findChild<QVBoxLayout *>(QStringLiteral("vlThis"));
     QCOMPARE(vl->itemAt(vl->count() - 1)->widget(), group.findChild<QPushButton *>(QStringLiteral("btnPlusLOM9_2_2")));
     group.findChild<QLineEdit *>(QStringLiteral("leEntry2 - 3"))->setText(QStringLiteral("e3"));
@@ -55,8 +56,8 @@ void TstWidgetTaxon::addedTaxons()
         names << pair.first;
         texts << static_cast<QLineEdit *>(pair.second)->text();
     }
-    QCOMPARE(names, (QStringList{"leSource", "leId1", "leEntry1", "leId2 - 2", "leEntry2 - 2", "leId2 - 3",
-                                 "leEntry2 - 3"}));
+    QCOMPARE(names,
+             (QStringList{"leSource", "leId1", "leEntry1", "leId2 - 2", "leEntry2 - 2", "leId2 - 3", "leEntry2 - 3"}));
     QCOMPARE(texts, (QStringList{"src", "id1", "", "", "", "", "e3"}));
     QCOMPARE(group.obxWTaxonGetSource(), QStringLiteral("src"));
     QCOMPARE(group.obxWTaxonGetId(), QStringLiteral("id1"));
