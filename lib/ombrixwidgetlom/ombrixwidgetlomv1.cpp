@@ -196,9 +196,10 @@ void OmbrixWidgetLOMV1::applyGate()
 
 void OmbrixWidgetLOMV1::obxWLOMsetLOM(const QSharedPointer<OmbrixLOMV1> &lom)
 {
-    m_lom = lom;
-    if (!m_lom)
+    // The page always keeps a record: a null one changes nothing.
+    if (!lom)
         return;
+    m_lom = lom;
     OmbrixWidgetLOMCombo::obxAppendLabels(cbLOM1_5, m_lom->obxLOMgetLanguageVocabulary());
 
     const QStringList keywordLanguages = m_lom->obxLOMgetGeneralKeywordLanguages();

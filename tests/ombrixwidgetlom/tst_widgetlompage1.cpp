@@ -54,6 +54,11 @@ void TstWidgetLOMPage1::plusBeforeLoadingCountsTheFixedRow()
     QCOMPARE(typology->count(), 47);
     QCOMPARE(typology->currentText(), QStringLiteral("Non renseignée"));
     QCOMPARE(page.findChild<QGridLayout *>(QStringLiteral("glLOM1_10"))->count(), 4);
+
+    // a null record is refused: the page keeps its own and its rows still work
+    page.obxWLOMsetLOM(QSharedPointer<OmbrixLOMV1>());
+    page.on_btnPlusLOM1_5_clicked();
+    QVERIFY(page.findChild<QLineEdit *>(QStringLiteral("QLineEditKeyword3")));
 }
 
 void TstWidgetLOMPage1::loadsKeywordsInCodeOrder()
