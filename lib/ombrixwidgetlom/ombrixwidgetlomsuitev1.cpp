@@ -480,6 +480,7 @@ void OmbrixWidgetLOMSuiteV1::addEducationalTypicalAgeRange(QString lang, QString
             sbMinLOM5_7->setValue(minimum);
             sbMaxLOM5_7->setValue(maximum);
             OmbrixWidgetLOMCombo::obxSelectLabel(cbLangLOM5_7, lang, languages.size());
+            keepRange(sbMinLOM5_7, sbMaxLOM5_7, range);
         }
         return;
     }
@@ -497,6 +498,7 @@ void OmbrixWidgetLOMSuiteV1::addEducationalTypicalAgeRange(QString lang, QString
     if (present) {
         min->setValue(minimum);
         max->setValue(maximum);
+        keepRange(min, max, range);
     }
     glTrancheAge->addWidget(min, n - 1, 2);
     glTrancheAge->addWidget(minus, n - 1, 3);
@@ -510,6 +512,22 @@ void OmbrixWidgetLOMSuiteV1::addEducationalTypicalAgeRange(QString lang, QString
     max->show();
     box->show();
     applyGate();
+}
+
+void OmbrixWidgetLOMSuiteV1::keepRange(const QSpinBox *min, const QSpinBox *max, const QString &range)
+{
+    if (rangeText(min, max) != range)
+        m_keptRanges.insert(min, {range, min->value(), max->value()});
+}
+
+QString OmbrixWidgetLOMSuiteV1::rangeToSave(const QSpinBox *min, const QSpinBox *max) const
+{
+    // A stored range the spin boxes cannot show ("adulte", "3-150") goes back as it was
+    // unless the user changed the numbers.
+    const auto it = m_keptRanges.constFind(min);
+    if (it != m_keptRanges.constEnd() && it->min == min->value() && it->max == max->value())
+        return it->text;
+    return rangeText(min, max);
 }
 
 void OmbrixWidgetLOMSuiteV1::addGBtaxon(QString taxon)
@@ -734,7 +752,7 @@ void OmbrixWidgetLOMSuiteV1::obxWLOMsaveLOM()
 
     s->obxLOMclearEducationalTypicalAgeRange();
     const bool fixedRange =
-        s->obxLOMaddEducationalTypicalAgeRange(cbLangLOM5_7->currentText(), rangeText(sbMinLOM5_7, sbMaxLOM5_7));
+        s->obxLOMaddEducationalTypicalAgeRange(cbLangLOM5_7->currentText(), rangeToSave(sbMinLOM5_7, sbMaxLOM5_7));
     OMBRIX_LOG_DEBUG << (fixedRange ? "true" : "false");
     for (int i = rowWidgets.size() - 1; i >= 2; --i) {
         if (rowWidgets.at(i).first != tagLangRange)
@@ -742,7 +760,7 @@ void OmbrixWidgetLOMSuiteV1::obxWLOMsaveLOM()
         const auto *min = static_cast<QSpinBox *>(rowWidgets.at(i - 2).second);
         const auto *max = static_cast<QSpinBox *>(rowWidgets.at(i - 1).second);
         s->obxLOMaddEducationalTypicalAgeRange(static_cast<QComboBox *>(rowWidgets.at(i).second)->currentText(),
-                                               rangeText(min, max));
+                                               rangeToSave(min, max));
     }
 
     // 5.10 is rebuilt: the fixed row, the added rows as shown, then what the language

@@ -1,6 +1,7 @@
 #ifndef OMBRIXWIDGETLOMSUITEV1_H
 #define OMBRIXWIDGETLOMSUITEV1_H
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QPair>
@@ -83,6 +84,8 @@ private:
 
     void setupUi();
     void applyGate();
+    void keepRange(const QSpinBox *min, const QSpinBox *max, const QString &range);
+    QString rangeToSave(const QSpinBox *min, const QSpinBox *max) const;
     // The record, or an empty one of the page's own for the vocabularies before loading.
     OmbrixSCOLOMFrV1 *vocabularySource();
     QList<QMap<QString, QString>> vocabularies(Field field);
@@ -94,6 +97,14 @@ private:
     QSharedPointer<OmbrixLOMV1> m_ownVocabularies;
     QMap<Field, VocabularyField> m_vocabularyFields;
     int m_rows5_7 = 0;
+    struct KeptRange
+    {
+        QString text;
+        int min;
+        int max;
+    };
+    // Loaded ranges that the spin boxes show other than stored, by their minimum box.
+    QHash<const QSpinBox *, KeptRange> m_keptRanges;
     int m_rows5_10 = 0;
     int m_rows5_13 = 0;
     int m_taxonPaths = 1;

@@ -29,6 +29,8 @@ private slots:
     void ageRanges_data();
     void ageRanges();
     void rangesInCodeOrder();
+    void unshownRangesAreKept_data();
+    void unshownRangesAreKept();
     void validationLanguageIsACode();
     void descriptionLanguageChange();
     void keepsTextTypedUnderTheFirstLanguage();
@@ -198,6 +200,34 @@ void TstWidgetLOMPage2::rangesInCodeOrder()
     page.findChild<QComboBox *>(QStringLiteral("cbLangLOM5_7"))->setCurrentIndex(0);
     QVERIFY(!page.findChild<QSpinBox *>(QStringLiteral("sbMinLOM5_7"))->isEnabled());
     QVERIFY(page.findChild<QSpinBox *>(QStringLiteral("QSpinMinRange2"))->isEnabled());
+}
+
+void TstWidgetLOMPage2::unshownRangesAreKept_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("newMax");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("words, unchanged") << "adulte" << -1 << "adulte";
+    QTest::newRow("above the bound, unchanged") << "3-150" << -1 << "3-150";
+    QTest::newRow("one number, unchanged") << "7" << -1 << "7";
+    QTest::newRow("above the bound, edited") << "3-150" << 50 << "3-50";
+}
+
+void TstWidgetLOMPage2::unshownRangesAreKept()
+{
+    QFETCH(QString, stored);
+    QFETCH(int, newMax);
+    QFETCH(QString, saved);
+    QSharedPointer<OmbrixLOMV1> r = emptyRecord();
+    r->obxLOMaddEducationalTypicalAgeRange(QStringLiteral("eng"), QStringLiteral("4-6"));
+    r->obxLOMaddEducationalTypicalAgeRange(QStringLiteral("fre"), stored);
+    OmbrixWidgetLOMSuiteV1 page;
+    page.obxWLOMsetLOM(r);
+    if (newMax >= 0)
+        page.findChild<QSpinBox *>(QStringLiteral("QSpinMaxRange2"))->setValue(newMax);
+    page.obxWLOMsaveLOM();
+    QCOMPARE(r->obxLOMgetEducationalTypicalAgeRange(QStringLiteral("fre")), QStringList{saved});
+    QCOMPARE(r->obxLOMgetEducationalTypicalAgeRange(QStringLiteral("eng")), QStringList{QStringLiteral("4-6")});
 }
 
 void TstWidgetLOMPage2::validationLanguageIsACode()
