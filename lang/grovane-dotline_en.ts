@@ -2483,4 +2483,227 @@ File name:
         <translation>secretpass</translation>
     </message>
 </context>
+<context>
+    <name>GrovaneMainWindowStateMachineV1</name>
+    <message>
+        <source>Choisis un module en cliquant sur le bouton &lt;b&gt;Ouverture&lt;/b&gt; du parchemin, les zones de lancement des exercices disponibles deviendront alors actives.</source>
+        <translation>Choose a module with the &lt;b&gt;Open&lt;/b&gt; button of the scroll: the zones that start the available exercises will then become active.</translation>
+    </message>
+    <message>
+        <source>Clique sur la flèche d&apos;une des zones actives pour lancer un exercice.&lt;br/&gt;Tu peux voir les zones actives en appuyant sur la barre d&apos;espace.</source>
+        <translation>Click the arrow of an active zone to start an exercise.&lt;br/&gt;Hold the space bar to see the active zones.</translation>
+    </message>
+    <message>
+        <source>On y va ?</source>
+        <translation>Shall we go?</translation>
+    </message>
+    <message>
+        <source>Authentification impossible : %1 Vous travaillez en anonyme.</source>
+        <translation>Sign-on failed: %1 You are working anonymously.</translation>
+    </message>
+    <message>
+        <source>GrovaneMainWindow</source>
+        <translation>GrovaneMainWindow</translation>
+    </message>
+    <message>
+        <source>&amp;Ouvrir un module...</source>
+        <translation>&amp;Open a module...</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>&amp;Éditer un module...</source>
+        <translation>&amp;Edit a module...</translation>
+    </message>
+    <message>
+        <source>Ctrl+E</source>
+        <translation>Ctrl+E</translation>
+    </message>
+    <message>
+        <source>&amp;Quitter</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Mode &amp;Démo</source>
+        <translation>&amp;Demo mode</translation>
+    </message>
+    <message>
+        <source>Ctrl+D</source>
+        <translation>Ctrl+D</translation>
+    </message>
+    <message>
+        <source>&amp;Journal de mes activités</source>
+        <translation>My activity &amp;log</translation>
+    </message>
+    <message>
+        <source>Ctrl+J</source>
+        <translation>Ctrl+J</translation>
+    </message>
+    <message>
+        <source>&amp;Authentification</source>
+        <translation>&amp;Sign on</translation>
+    </message>
+    <message>
+        <source>&amp;Fichier</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Exercices</source>
+        <translation>&amp;Exercises</translation>
+    </message>
+    <message>
+        <source>&amp;Langues</source>
+        <translation>&amp;Languages</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>&amp;Utilisateur</source>
+        <translation>&amp;User</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Français</source>
+        <translation>Français</translation>
+    </message>
+</context>
+<context>
+    <name>OmbrixBoxFileManagerV1</name>
+    <message>
+        <source>Gestionnaire de fichiers OmbrixBox</source>
+        <translation>OmbrixBox file manager</translation>
+    </message>
+    <message>
+        <source>Ouvrir</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Sauvegarde sur cet ordinateur</source>
+        <translation>Saving on this computer</translation>
+    </message>
+    <message>
+        <source>Ouverture depuis cet ordinateur</source>
+        <translation>Opening from this computer</translation>
+    </message>
+    <message>
+        <source>Ce module ne peut pas être ouvert : %1</source>
+        <translation>This module cannot be opened: %1</translation>
+    </message>
+    <message>
+        <source>Ouvrir un module</source>
+        <translation>Open a module</translation>
+    </message>
+    <message>
+        <source>Modules (*.obx)</source>
+        <translation>Modules (*.obx)</translation>
+    </message>
+</context>
+<context>
+    <name>OmbrixEditor</name>
+    <message>
+        <source>L&apos;éditeur de modules arrive dans une prochaine version.</source>
+        <translation>The module editor comes in a later version.</translation>
+    </message>
+    <message>
+        <source>Quitter l&apos;éditeur</source>
+        <translation>Leave the editor</translation>
+    </message>
+    <message>
+        <source>Éditeur de modules</source>
+        <translation>Module editor</translation>
+    </message>
+</context>
+<context>
+    <name>OmbrixGraphicMenuV1</name>
+    <message>
+        <source>Livret</source>
+        <translation>Booklet</translation>
+    </message>
+    <message>
+        <source>Ouvrir le livret de compétence</source>
+        <translation>Open the skills booklet</translation>
+    </message>
+    <message>
+        <source>Aide</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Ouvrir la boîte d&apos;Aide</source>
+        <translation>Open the help box</translation>
+    </message>
+    <message>
+        <source>Ouverture</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Ouvrir un module</source>
+        <translation>Open a module</translation>
+    </message>
+    <message>
+        <source>Replier le menu graphique</source>
+        <translation>Fold the graphic menu</translation>
+    </message>
+    <message>
+        <source>Sortie</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Quitter le logiciel</source>
+        <translation>Quit the program</translation>
+    </message>
+    <message>
+        <source>Ouvrir un fichier</source>
+        <translation>Open a file</translation>
+    </message>
+    <message>
+        <source>Paramètres</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Modifier les paramètres</source>
+        <translation>Change the settings</translation>
+    </message>
+    <message>
+        <source>Déplier le menu graphique</source>
+        <translation>Unfold the graphic menu</translation>
+    </message>
+</context>
+<context>
+    <name>OmbrixPageAccueilV1</name>
+    <message>
+        <source>Pointe et clique</source>
+        <translation>Point and click</translation>
+    </message>
+    <message>
+        <source>Suite continue</source>
+        <translation>Number sequence</translation>
+    </message>
+    <message>
+        <source>Sauts</source>
+        <translation>Jumps</translation>
+    </message>
+    <message>
+        <source>Devine le suivant</source>
+        <translation>Guess the next</translation>
+    </message>
+    <message>
+        <source>Revenir à l&apos;éditeur</source>
+        <translation>Back to the editor</translation>
+    </message>
+</context>
 </TS>

@@ -1,70 +1,128 @@
 #include "grovanemainwindow.h"
 
-#include "ombrixapplicationv1.h"
-#include "ombrixidentitesv1.h"
+#include "activityfilter.h"
+#include "exercicedevine.h"
+#include "exercicepointeclique.h"
+#include "exercicesauts.h"
+#include "exercicesuitecontinue.h"
+#include "grovanestringevent.h"
+#include "ombrixfilev1.h"
 #include "ombrixloggerv1.h"
-#include "ombrixnetworkaccessmanagerv1.h"
+#include "ombrixmessageboxv1.h"
+#include "ombrixpageaccueilv1.h"
+#include "ombrixzonev1.h"
 
-#include <QLabel>
-#include <QStatusBar>
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QMenu>
+#include <QSettings>
 
-GrovaneMainWindow::GrovaneMainWindow(QWidget *parent) : QMainWindow(parent)
+GrovaneMainWindow::GrovaneMainWindow(QWidget *parent) : GrovaneMainWindowStateMachineV1(parent)
 {
     OMBRIX_LOG_TRACE << Q_FUNC_INFO;
+    m_traceOwn = false;
+    m_exercise = nullptr;
+    setAttribute(Qt::WA_QuitOnClose);
     setAttribute(Qt::WA_DeleteOnClose);
-    setMinimumSize(1024, 600);
-    setObjectName(QStringLiteral("GrovaneMainWindow"));
-    QLabel *home = new QLabel(this);
-    home->setObjectName(QStringLiteral("homePlaceholder"));
-    home->setAlignment(Qt::AlignCenter);
-    setCentralWidget(home);
-    slotObxGVMWSMsetTitle(-1);
-    // A failed sign-on is told here in words, also one tried from the command line.
-    if (OmbrixApplicationV1 *app = OmbrixApplicationV1::obxApp()) {
-        connect(app->networkAccessManager(), &OmbrixNetworkAccessManagerV1::ssoAuthStatus,
-                this, &GrovaneMainWindow::slotSignOnOutcome, Qt::UniqueConnection);
-        slotSignOnOutcome(app->networkAccessManager()->obxGetSSOAuthStatus());
-    }
-}
-
-void GrovaneMainWindow::slotSignOnOutcome(int authStatus)
-{
-    OmbrixApplicationV1 *app = OmbrixApplicationV1::obxApp();
-    const QString why = app ? app->networkAccessManager()->obxGetSSOLastError() : QString();
-    if (authStatus == -1 && !why.isEmpty())
-        statusBar()->showMessage(tr("Authentification impossible : %1 Vous travaillez en anonyme.").arg(why));
-    else if (authStatus == 1 && statusBar())
-        statusBar()->clearMessage();
 }
 
 GrovaneMainWindow::~GrovaneMainWindow()
 {
+    if (m_traceOwn)
+        OMBRIX_LOG_TRACE << Q_FUNC_INFO;
+    // A running exercise goes with the home page, after this window's parts: its
+    // last signal must not come back to them.
+    if (m_exercise)
+        m_exercise->disconnect(this);
 }
 
-void GrovaneMainWindow::slotSessionAuthenticated(bool enable)
+QString GrovaneMainWindow::activationKey(int number)
 {
-    OMBRIX_LOG_TRACE << Q_FUNC_INFO << enable;
-    OmbrixApplicationV1 *app = OmbrixApplicationV1::obxApp();
-    if (!app)
+    static const char *const groups[] = {"pointeClique", "suiteContinue", "sauts", "devine"};
+    if (number < 0 || number > 3)
+        return QString();
+    return QLatin1String(groups[number]) + QStringLiteral("/exerciseActivated");
+}
+
+bool GrovaneMainWindow::activationValue(const QVariant &value)
+{
+    if (value.userType() == QMetaType::Bool)
+        return value.toBool();
+    const QString text = value.toString();
+    return !(text.isEmpty() || text == QLatin1String("0") || text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0);
+}
+
+void GrovaneMainWindow::slotObxGVMWSMlaunchExercise(int number)
+{
+    if (m_traceOwn)
+        OMBRIX_LOG_TRACE << Q_FUNC_INFO << number;
+    if (m_file->obxFileGetFileList(false).isEmpty()) {
+        m_machine.postEvent(new GrovaneStringEvent(QStringLiteral("toObxBoxFileManager")));
+        GrovaneMainWindowStateMachineV1::slotObxGVMWSMlaunchExercise(number);
         return;
-    if (enable)
-        app->networkAccessManager()->obxSSOLogin();
-    connect(app->networkAccessManager(), &OmbrixNetworkAccessManagerV1::ssoAuthStatus,
-            this, &GrovaneMainWindow::slotObxGVMWSMsetTitle, Qt::UniqueConnection);
-    slotObxGVMWSMsetTitle(app->networkAccessManager()->obxGetSSOAuthStatus());
+    }
+    int chosen = number;
+    if (sender() && !sender()->objectName().isEmpty()) {
+        bool ok = false;
+        chosen = sender()->objectName().toInt(&ok, 10);
+        if (!ok)
+            chosen = 0;
+    }
+    // Only from the home page, and only a type the unit activates: a shortcut or a
+    // click that reaches here otherwise starts nothing.
+    const bool home = m_machine.configuration().contains(homeState);
+    const bool offered = chosen >= 0 && chosen < m_pageAccueil->zones.size() && m_pageAccueil->zones.at(chosen)->actif();
+    QAction *entry = chosen >= 0 && chosen < ui->menuExercices->actions().size()
+                         ? ui->menuExercices->actions().at(chosen) : nullptr;
+    if (!home || !offered || !entry || !entry->isEnabled()) {
+        OMBRIX_LOG_DEBUG << "exercise" << chosen << "not offered now";
+        return;
+    }
+
+    m_machine.postEvent(new GrovaneStringEvent(QStringLiteral("launchExercise")));
+    m_pageAccueil->updateZonesActivity(true);
+    m_exerciseNumber = chosen;
+    OmbrixPageAccueilV1 *page = obxGVMWSMgetOmbrixPageAccueil();
+    const QString folder = obxGVMWSMgetOmbrixFile()->obxFileGetUnitDirectory()->absolutePath();
+    AbstractExercise *exercise = nullptr;
+    switch (chosen) {
+    case 0: exercise = new ExercicePointeClique(page, folder); break;
+    case 1: exercise = new ExerciceSuiteContinue(page, folder); break;
+    case 2: exercise = new ExerciceSauts(page, folder); break;
+    case 3: exercise = new ExerciceDevine(page, folder); break;
+    default: break;
+    }
+    if (exercise) {
+        m_exercise = exercise;
+        connect(exercise, SIGNAL(exerciseExited()), this, SLOT(slotObxGVMWSMbackFromExercise()));
+    }
+    GrovaneMainWindowStateMachineV1::slotObxGVMWSMlaunchExercise(chosen);
 }
 
-void GrovaneMainWindow::slotObxGVMWSMsetTitle(int authStatus)
+void GrovaneMainWindow::slotObxGVMWSMhomeStateEntered()
 {
-    OmbrixApplicationV1 *app = OmbrixApplicationV1::obxApp();
-    QString title = app ? app->longName() : QCoreApplication::applicationName();
-    if (app && authStatus == 1) {
-        const QString who = (app->identities()->obxGetPrenom() + QLatin1Char(' ')
-                             + app->identities()->obxGetNom()).trimmed();
-        if (!who.isEmpty())
-            title += QStringLiteral(" - ") + who;
+    if (m_traceOwn)
+        OMBRIX_LOG_TRACE << Q_FUNC_INFO;
+    if (!m_file->obxFileGetFileList(false).isEmpty()) {
+        const QList<QAction *> entries = ui->menuExercices->actions();
+        const QList<OmbrixZoneV1 *> zones = m_pageAccueil->zones;
+        QSettings conf(QDir(m_file->obxFileGetUnitDirectory()->path()).path() + QStringLiteral("/conf/module.conf"),
+                       QSettings::IniFormat);
+        for (int i = 0; i < 4; ++i) {
+            const bool on = activationValue(conf.value(activationKey(i), false));
+            if (i < entries.size())
+                entries.at(i)->setEnabled(on);
+            if (i < zones.size())
+                zones.at(i)->setActif(on);
+        }
+        // This class has no meta-object of its own: its texts are the base window's.
+        m_hintText = QCoreApplication::translate("GrovaneMainWindowStateMachineV1",
+                                                 "Clique sur la flèche d'une des zones actives pour lancer un exercice."
+                                                 "<br/>Tu peux voir les zones actives en appuyant sur la barre d'espace.");
+        m_hintBox->showMessage(m_hintBox->getTitle(), m_hintText, m_hintBox->getWink());
+        m_hintBox->hide();
+        m_activityFilter->setInterval(12000);
     }
-    setWindowTitle(title);
-    if (QLabel *home = findChild<QLabel *>(QStringLiteral("homePlaceholder")))
-        home->setText(title);
+    GrovaneMainWindowStateMachineV1::slotObxGVMWSMhomeStateEntered();
 }

@@ -1,24 +1,34 @@
 #ifndef GROVANEMAINWINDOW_H
 #define GROVANEMAINWINDOW_H
 
-#include <QMainWindow>
+#include "grovanemainwindowstatemachinev1.h"
 
-// The program's main window. It deletes itself when closed, which ends the
-// event loop as the last window closes.
-class GrovaneMainWindow : public QMainWindow
+#include <QPointer>
+
+// The program's main window: launches the dot-to-dot exercise of a zone and offers
+// on the home page only the exercise types that the open unit activates. It deletes
+// itself when closed, which ends the event loop as the last window closes.
+class GrovaneMainWindow : public GrovaneMainWindowStateMachineV1
 {
-    Q_OBJECT
 public:
     explicit GrovaneMainWindow(QWidget *parent = nullptr);
     ~GrovaneMainWindow() override;
 
-public slots:
-    // The splash screen's choice: true when the user wants to sign on.
-    void slotSessionAuthenticated(bool enable);
+    // The settings key that activates exercise type i (0 to 3).
+    static QString activationKey(int number);
+    // How a settings value reads as a switch: false when empty, "0" or "false" in any case.
+    static bool activationValue(const QVariant &value);
 
-private slots:
-    void slotObxGVMWSMsetTitle(int authStatus);
-    void slotSignOnOutcome(int authStatus);
+    QObject *obxGVMWcurrentExercise() const { return m_exercise.data(); }
+
+protected:
+    void slotObxGVMWSMlaunchExercise(int number = 0) override;
+    void slotObxGVMWSMhomeStateEntered() override;
+
+private:
+    bool m_traceOwn = false;
+    // The exercise deletes itself when it is left.
+    QPointer<QObject> m_exercise;
 };
 
 #endif // GROVANEMAINWINDOW_H

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Times Python's xmlrpc.client loads/dumps on one response document.
+"""Times Python's xmlrpc.client loads/dumps on one response document (best round of each).
 
   python_codec.py FILE ROUNDS   prints: decode_seconds encode_seconds own_document_bytes
 """
@@ -13,14 +13,16 @@ def main():
         document = f.read()
     rounds = int(sys.argv[2])
     params, _ = xmlrpc.client.loads(document)
-    start = time.perf_counter()
+    # The best round of each: the machine is shared, the slower rounds are other work.
+    decode = encode = float("inf")
     for _ in range(rounds):
+        start = time.perf_counter()
         params, _ = xmlrpc.client.loads(document)
-    decode = (time.perf_counter() - start) / rounds
-    start = time.perf_counter()
+        decode = min(decode, time.perf_counter() - start)
     for _ in range(rounds):
+        start = time.perf_counter()
         own = xmlrpc.client.dumps(params, methodresponse=True)
-    encode = (time.perf_counter() - start) / rounds
+        encode = min(encode, time.perf_counter() - start)
     print("%.6f %.6f %d" % (decode, encode, len(own.encode("utf-8"))))
 
 

@@ -2,38 +2,119 @@
 
 #include "maiaxmlreader.h"
 #include "ombrixloggerv1.h"
+#include "ombrixxmltext.h"
 
 #include <QDateTime>
 #include <QLocale>
+#include <QPair>
 #include <QStringList>
+#include <QVector>
 #include <QXmlStreamReader>
+
+#include <charconv>
+#include <cmath>
 
 namespace Maia {
 
 namespace {
 
+bool isPairStart(const QChar *data, int i, int size)
+{
+    return data[i].isHighSurrogate() && i + 1 < size && data[i + 1].isLowSurrogate();
+}
+
 const QString dateTimeFormat = QStringLiteral("yyyyMMddThh:mm:ss");
 
 void indent(int level, QString *out)
 {
-    out->append(QString(level, QLatin1Char(' ')));
+    static const QString spaces(256, QLatin1Char(' '));
+    while (level > 0) {
+        const int step = qMin(level, spaces.size());
+        out->append(spaces.constData(), step);
+        level -= step;
+    }
 }
 
-void appendTextElement(const char *tag, const QString &text, int level, QString *out)
+void appendTextElement(QLatin1String tag, const QString &text, int level, QString *out)
 {
     indent(level, out);
-    out->append(QLatin1Char('<')).append(QLatin1String(tag)).append(QLatin1Char('>'));
+    out->append(QLatin1Char('<')).append(tag).append(QLatin1Char('>'));
     appendEscaped(text, out);
-    out->append(QLatin1String("</")).append(QLatin1String(tag)).append(QLatin1String(">\n"));
+    out->append(QLatin1String("</")).append(tag).append(QLatin1String(">\n"));
 }
 
-bool isXmlChar(uint c)
+// For texts that need no escaping (numbers, dates, Base64).
+void appendPlainElement(QLatin1String tag, QLatin1String text, int level, QString *out)
 {
-    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD)
-            || (c >= 0x10000 && c <= 0x10FFFF);
+    indent(level, out);
+    out->append(QLatin1Char('<')).append(tag).append(QLatin1Char('>')).append(text);
+    out->append(QLatin1String("</")).append(tag).append(QLatin1String(">\n"));
 }
 
+// Digits written by hand: the general formatter is the slowest step of a document.
+char *putDigits(char *at, int value, int width)
+{
+    for (int i = width - 1; i >= 0; --i) {
+        at[i] = char('0' + value % 10);
+        value /= 10;
+    }
+    return at + width;
+}
+
+void appendDateTime(const QDateTime &when, int level, QString *out)
+{
+    const QDate date = when.date();
+    const QTime time = when.time();
+    if (!when.isValid() || date.year() < 1 || date.year() > 9999) {
+        appendTextElement(QLatin1String("dateTime.iso8601"), when.toString(dateTimeFormat), level, out);
+        return;
+    }
+    char text[17];
+    char *at = putDigits(text, date.year(), 4);
+    at = putDigits(at, date.month(), 2);
+    at = putDigits(at, date.day(), 2);
+    *at++ = 'T';
+    at = putDigits(at, time.hour(), 2);
+    *at++ = ':';
+    at = putDigits(at, time.minute(), 2);
+    *at++ = ':';
+    putDigits(at, time.second(), 2);
+    appendPlainElement(QLatin1String("dateTime.iso8601"), QLatin1String(text, 17), level, out);
+}
+
+// The shortest digits that read back to the same double, in plain notation,
+// into `text` (64 bytes); 0 for what is left to Qt: very large values (Qt
+// writes their shortest digits, then zeros), a negative zero, NaN, infinity.
+int fastDoubleChars(double value, char *text)
+{
+    if (!std::isfinite(value) || !(std::fabs(value) < 1e15) || (value == 0 && std::signbit(value)))
+        return 0;
+    const std::to_chars_result written = std::to_chars(text, text + 64, value, std::chars_format::fixed);
+    return written.ec == std::errc() ? int(written.ptr - text) : 0;
+}
+
+void appendDouble(double value, int level, QString *out)
+{
+    char text[64];
+    if (const int size = fastDoubleChars(value, text))
+        appendPlainElement(QLatin1String("double"), QLatin1String(text, size), level, out);
+    else
+        appendTextElement(QLatin1String("double"), doubleText(value), level, out);
+}
 } // namespace
+
+QString doubleText(double value)
+{
+    // Plain decimal notation with the shortest digits that read back to the
+    // same double: standard peers accept no exponent. The sign of a zero is
+    // kept, as Python's peers write and read it.
+    char text[64];
+    if (const int size = fastDoubleChars(value, text))
+        return QString::fromLatin1(text, size);
+    if (value == 0 && std::signbit(value))
+        return QStringLiteral("-0");
+    return QString::number(value, 'f', QLocale::FloatingPointShortest);
+}
 
 QString documentStart()
 {
@@ -44,63 +125,39 @@ void appendEscaped(const QString &text, QString *out)
 {
     const int size = text.size();
     const QChar *data = text.constData();
+    int run = 0;  // start of the characters not yet appended
     for (int i = 0; i < size; ++i) {
-        const QChar c = data[i];
-        const ushort u = c.unicode();
-        if (u >= 0x20 && u < 0xD800 && u != '<' && u != '>' && u != '&') {
-            out->append(c);
+        const ushort u = data[i].unicode();
+        if (u >= 0x20 && u < 0xD800 && u != '<' && u != '>' && u != '&')
+            continue;
+        if (u == '>' && !(i >= 2 && data[i - 1] == QLatin1Char(']') && data[i - 2] == QLatin1Char(']')))
+            continue;
+        if (isPairStart(data, i, size)) {  // a pair of surrogates is kept whole
+            ++i;
             continue;
         }
+        if (u == 0x9 || u == 0xA || (u >= 0xE000 && obxXmlAllowedUnit(u)))
+            continue;
+        out->append(data + run, i - run);
+        run = i + 1;
         switch (u) {
         case '<':
             out->append(QLatin1String("&lt;"));
-            continue;
+            break;
         case '&':
             out->append(QLatin1String("&amp;"));
-            continue;
+            break;
         case '>':
-            if (i >= 2 && data[i - 1] == QLatin1Char(']') && data[i - 2] == QLatin1Char(']'))
-                out->append(QLatin1String("&gt;"));
-            else
-                out->append(c);
-            continue;
+            out->append(QLatin1String("&gt;"));
+            break;
         case '\r':
             out->append(QLatin1String("&#xd;"));
-            continue;
-        default:
             break;
-        }
-        // Pairs of surrogates are kept whole; a lone one is not a character.
-        if (c.isHighSurrogate() && i + 1 < size && data[i + 1].isLowSurrogate()) {
-            out->append(c).append(data[i + 1]);
-            ++i;
-            continue;
-        }
-        if (isXmlChar(u))
-            out->append(c);
-    }
-}
-
-QString xmlAllowedText(const QString &text)
-{
-    const int size = text.size();
-    const QChar *data = text.constData();
-    int i = 0;
-    while (i < size && data[i].unicode() >= 0x20 && data[i].unicode() < 0xD800)
-        ++i;
-    if (i == size)
-        return text;
-    QString kept = text.left(i);
-    for (; i < size; ++i) {
-        const QChar c = data[i];
-        if (c.isHighSurrogate() && i + 1 < size && data[i + 1].isLowSurrogate()) {
-            kept.append(c).append(data[i + 1]);
-            ++i;
-        } else if (isXmlChar(c.unicode())) {
-            kept.append(c);
+        default:
+            break;  // a character XML does not allow: dropped
         }
     }
-    return kept;
+    out->append(data + run, size - run);
 }
 
 bool appendValue(const QVariant &value, int level, QString *out, QString *errorText)
@@ -110,25 +167,27 @@ bool appendValue(const QVariant &value, int level, QString *out, QString *errorT
     const int inner = level + 1;
     switch (value.userType()) {
     case QMetaType::Bool:
-        appendTextElement("boolean", value.toBool() ? QStringLiteral("1") : QStringLiteral("0"), inner, out);
+        appendPlainElement(QLatin1String("boolean"), QLatin1String(value.toBool() ? "1" : "0"), inner, out);
         break;
-    case QMetaType::Int:
-        appendTextElement("int", QString::number(value.toInt()), inner, out);
+    case QMetaType::Int: {
+        char text[16];
+        const std::to_chars_result written = std::to_chars(text, text + sizeof text, value.toInt());
+        appendPlainElement(QLatin1String("int"), QLatin1String(text, int(written.ptr - text)), inner, out);
         break;
+    }
     case QMetaType::Double:
-        // Plain decimal notation with the shortest digits that read back to the
-        // same double: standard peers accept no exponent.
-        appendTextElement("double", QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest), inner,
-                          out);
+        appendDouble(value.toDouble(), inner, out);
         break;
     case QMetaType::QString:
-        appendTextElement("string", value.toString(), inner, out);
+        appendTextElement(QLatin1String("string"), value.toString(), inner, out);
         break;
-    case QMetaType::QByteArray:
-        appendTextElement("base64", QString::fromLatin1(value.toByteArray().toBase64()), inner, out);
+    case QMetaType::QByteArray: {
+        const QByteArray encoded = value.toByteArray().toBase64();
+        appendPlainElement(QLatin1String("base64"), QLatin1String(encoded.constData(), encoded.size()), inner, out);
         break;
+    }
     case QMetaType::QDateTime:
-        appendTextElement("dateTime.iso8601", value.toDateTime().toString(dateTimeFormat), inner, out);
+        appendDateTime(value.toDateTime(), inner, out);
         break;
     case QMetaType::QVariantMap: {
         const QVariantMap map = value.toMap();
@@ -141,7 +200,7 @@ bool appendValue(const QVariant &value, int level, QString *out, QString *errorT
         for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
             indent(inner + 1, out);
             out->append(QLatin1String("<member>\n"));
-            appendTextElement("name", it.key(), inner + 2, out);
+            appendTextElement(QLatin1String("name"), it.key(), inner + 2, out);
             if (!appendValue(it.value(), inner + 2, out, errorText))
                 return false;
             indent(inner + 1, out);
@@ -221,12 +280,378 @@ bool isBlank(const QStringRef &text)
     return true;
 }
 
+// A tokenizer for the plain documents that services send, several times
+// faster than QXmlStreamReader. It gives the same tokens as that reader for
+// what it accepts, and fails (Invalid) on anything else: attributes, names
+// with a prefix or beyond ASCII, comments, DTDs, processing instructions,
+// carriage returns, entities other than the predefined ones. The caller then
+// reads the document again with QXmlStreamReader.
+class PlainScanner
+{
+public:
+    explicit PlainScanner(const QString &text)
+        : source(&text)
+        , begin(text.constData())
+        , at(text.constData())
+        , end(text.constData() + text.size())
+    {
+    }
+
+    QXmlStreamReader::TokenType readNext()
+    {
+        const QXmlStreamReader::TokenType type = scan();
+        if (type == QXmlStreamReader::Invalid)
+            at = end, failed = true;
+        return type;
+    }
+    QStringRef qualifiedName() const { return QStringRef(source, nameStart, nameSize); }
+    QStringRef text() const
+    {
+        return decoded ? QStringRef(&buffer) : QStringRef(source, textStart, textSize);
+    }
+
+private:
+    static bool isNameStart(ushort c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
+    static bool isNameChar(ushort c)
+    {
+        return isNameStart(c) || (c >= '0' && c <= '9') || c == '.' || c == '-';
+    }
+    static bool isSpace(ushort c) { return c == ' ' || c == '\t' || c == '\n'; }
+
+    bool startsWith(const char *literal) const
+    {
+        const QChar *p = at;
+        for (; *literal; ++literal, ++p) {
+            if (p == end || p->unicode() != ushort(uchar(*literal)))
+                return false;
+        }
+        return true;
+    }
+    void skipSpaces()
+    {
+        while (at < end && isSpace(at->unicode()))
+            ++at;
+    }
+    bool readName()
+    {
+        if (at == end || !isNameStart(at->unicode()))
+            return false;
+        nameStart = int(at - begin);
+        while (at < end && isNameChar(at->unicode()))
+            ++at;
+        nameSize = int(at - begin) - nameStart;
+        return true;
+    }
+
+    // <?xml version="1.0" [encoding="..."] [standalone="..."]?>, nothing more.
+    bool readDeclaration()
+    {
+        at += 5;
+        auto pseudoAttribute = [this](const char *name, QString *value) {
+            const QChar *start = at;
+            skipSpaces();
+            if (at == start || !startsWith(name)) {
+                at = start;
+                return false;
+            }
+            at += int(qstrlen(name));
+            skipSpaces();
+            if (at == end || *at != QLatin1Char('='))
+                return false;
+            ++at;
+            skipSpaces();
+            if (at == end || (*at != QLatin1Char('"') && *at != QLatin1Char('\'')))
+                return false;
+            const QChar quote = *at++;
+            const QChar *valueStart = at;
+            while (at < end && *at != quote && at - valueStart < 40)
+                ++at;
+            if (at == end || *at != quote)
+                return false;
+            *value = QString(valueStart, int(at - valueStart));
+            ++at;
+            return true;
+        };
+        QString value;
+        if (!pseudoAttribute("version", &value) || value != QLatin1String("1.0"))
+            return false;
+        if (pseudoAttribute("encoding", &value)) {
+            const QString name = value.toLower();
+            if (name != QLatin1String("utf-8") && name != QLatin1String("iso-8859-1"))
+                return false;
+        }
+        if (pseudoAttribute("standalone", &value) && value != QLatin1String("yes") && value != QLatin1String("no"))
+            return false;
+        skipSpaces();
+        if (!startsWith("?>"))
+            return false;
+        at += 2;
+        return true;
+    }
+
+    static bool isXmlCodePoint(uint c) { return c <= 0xFFFF ? obxXmlAllowedUnit(ushort(c)) : c <= 0x10FFFF; }
+
+    // The UTF-16 units of the character at `p` (1, or 2 for a pair), or 0 for
+    // one that is not ours: forbidden by XML, or a carriage return, which the
+    // stream reader turns into a line feed.
+    static int characterUnits(const QChar *p, const QChar *end)
+    {
+        const ushort c = p->unicode();
+        if (c >= 0x20 && c < 0xD800)
+            return 1;
+        if (QChar::isHighSurrogate(c))
+            return p + 1 < end && p[1].isLowSurrogate() ? 2 : 0;
+        return c != '\r' && obxXmlAllowedUnit(c) ? 1 : 0;
+    }
+
+    // One reference after its '&', into the buffer.
+    bool readReference()
+    {
+        static const struct
+        {
+            const char *name;
+            char value;
+        } predefined[] = {{"lt;", '<'}, {"gt;", '>'}, {"amp;", '&'}, {"quot;", '"'}, {"apos;", '\''}};
+        for (const auto &entity : predefined) {
+            if (startsWith(entity.name)) {
+                buffer.append(QLatin1Char(entity.value));
+                at += int(qstrlen(entity.name));
+                return true;
+            }
+        }
+        if (at == end || *at != QLatin1Char('#'))
+            return false;
+        ++at;
+        const bool hex = at < end && *at == QLatin1Char('x');
+        if (hex)
+            ++at;
+        uint code = 0;
+        int digits = 0;
+        for (; at < end && *at != QLatin1Char(';'); ++at, ++digits) {
+            const ushort c = at->unicode();
+            int digit;
+            if (c >= '0' && c <= '9')
+                digit = c - '0';
+            else if (hex && c >= 'a' && c <= 'f')
+                digit = c - 'a' + 10;
+            else if (hex && c >= 'A' && c <= 'F')
+                digit = c - 'A' + 10;
+            else
+                return false;
+            if (digits >= 8)
+                return false;
+            code = code * (hex ? 16 : 10) + uint(digit);
+        }
+        if (at == end || digits == 0 || !isXmlCodePoint(code))
+            return false;
+        ++at;
+        if (code >= 0x10000) {
+            buffer.append(QChar(QChar::highSurrogate(code)));
+            buffer.append(QChar(QChar::lowSurrogate(code)));
+        } else {
+            buffer.append(QChar(ushort(code)));
+        }
+        return true;
+    }
+
+    // Text up to the next '<'; checked character by character.
+    QXmlStreamReader::TokenType readText()
+    {
+        const QChar *start = at;
+        decoded = false;
+        bool blank = true;
+        while (at < end) {
+            const ushort c = at->unicode();
+            if (c == '<')
+                break;
+            if (c == '&') {
+                if (!decoded) {
+                    buffer = QString(start, int(at - start));
+                    decoded = true;
+                }
+                ++at;
+                if (!readReference())
+                    return QXmlStreamReader::Invalid;
+                blank = false;
+                continue;
+            }
+            const int units = characterUnits(at, end);
+            if (units == 0)
+                return QXmlStreamReader::Invalid;
+            if (units == 2) {
+                if (decoded)
+                    buffer.append(at, 2);
+                at += 2;
+                blank = false;
+                continue;
+            }
+            if (c == '>' && at - start >= 2 && at[-1] == QLatin1Char(']') && at[-2] == QLatin1Char(']'))
+                return QXmlStreamReader::Invalid;  // "]]>" may not stand in text
+            if (blank && !isSpace(c))
+                blank = false;
+            if (decoded)
+                buffer.append(*at);
+            ++at;
+        }
+        if (!blank && open.isEmpty())
+            return QXmlStreamReader::Invalid;  // text outside the root element
+        textStart = int(start - begin);
+        textSize = int(at - start);
+        return QXmlStreamReader::Characters;
+    }
+
+    QXmlStreamReader::TokenType scan()
+    {
+        if (failed)
+            return QXmlStreamReader::Invalid;
+        if (!started) {
+            started = true;
+            if (startsWith("<?xml") && !readDeclaration())
+                return QXmlStreamReader::Invalid;
+            return QXmlStreamReader::StartDocument;
+        }
+        if (closeEmpty) {
+            closeEmpty = false;
+            return closeElement();
+        }
+        if (at == end) {
+            if (!rootClosed)
+                return QXmlStreamReader::Invalid;
+            failed = true;  // nothing after the end
+            return QXmlStreamReader::EndDocument;
+        }
+        if (*at != QLatin1Char('<'))
+            return readText();
+        if (at + 1 == end)
+            return QXmlStreamReader::Invalid;
+        const ushort next = at[1].unicode();
+        if (next == '/') {
+            at += 2;
+            if (open.isEmpty() || !readName())
+                return QXmlStreamReader::Invalid;
+            const QPair<int, int> top = open.last();
+            if (top.second != nameSize
+                || QStringRef(source, top.first, top.second) != QStringRef(source, nameStart, nameSize))
+                return QXmlStreamReader::Invalid;
+            skipSpaces();
+            if (at == end || *at != QLatin1Char('>'))
+                return QXmlStreamReader::Invalid;
+            ++at;
+            return closeElement();
+        }
+        if (next == '!') {
+            if (open.isEmpty() || !startsWith("<![CDATA["))
+                return QXmlStreamReader::Invalid;
+            at += 9;
+            const QChar *start = at;
+            while (true) {
+                if (at + 2 >= end)
+                    return QXmlStreamReader::Invalid;
+                if (*at == QLatin1Char(']') && at[1] == QLatin1Char(']') && at[2] == QLatin1Char('>'))
+                    break;
+                const int units = characterUnits(at, end);
+                if (units == 0)
+                    return QXmlStreamReader::Invalid;
+                at += units;
+            }
+            decoded = false;
+            textStart = int(start - begin);
+            textSize = int(at - start);
+            at += 3;
+            return QXmlStreamReader::Characters;
+        }
+        if (next == '?' || rootClosed)
+            return QXmlStreamReader::Invalid;
+        ++at;
+        if (!readName())
+            return QXmlStreamReader::Invalid;
+        skipSpaces();
+        if (at < end && *at == QLatin1Char('/')) {
+            ++at;
+            closeEmpty = true;
+        }
+        if (at == end || *at != QLatin1Char('>'))
+            return QXmlStreamReader::Invalid;  // attributes among others
+        ++at;
+        open.append(qMakePair(nameStart, nameSize));
+        return QXmlStreamReader::StartElement;
+    }
+
+    QXmlStreamReader::TokenType closeElement()
+    {
+        const QPair<int, int> top = open.takeLast();
+        nameStart = top.first;
+        nameSize = top.second;
+        if (open.isEmpty())
+            rootClosed = true;
+        return QXmlStreamReader::EndElement;
+    }
+
+    const QString *source;
+    const QChar *begin;
+    const QChar *at;
+    const QChar *end;
+    QVector<QPair<int, int>> open;  // names of the open elements
+    int nameStart = 0;
+    int nameSize = 0;
+    int textStart = 0;
+    int textSize = 0;
+    QString buffer;
+    bool decoded = false;
+    bool started = false;
+    bool closeEmpty = false;
+    bool rootClosed = false;
+    bool failed = false;
+};
+
+template <class Reader>
 class FastReader
 {
 public:
-    explicit FastReader(const QString &text)
-        : reader(text)
+    template <class Input>
+    explicit FastReader(const Input &input)
+        : reader(input)
     {
+    }
+
+    // A call document: the root's first child is its methodName (text
+    // only), then an optional params element of param elements.
+    bool runCall(QString *method, QVariantList *args)
+    {
+        if (!nextContent() || token != QXmlStreamReader::StartElement)
+            return false;  // root
+        if (!nextContent() || token != QXmlStreamReader::StartElement
+            || reader.qualifiedName() != QLatin1String("methodName"))
+            return false;
+        if (!readText(false, method) || !nextContent())
+            return false;
+        if (token == QXmlStreamReader::StartElement) {
+            if (reader.qualifiedName() != QLatin1String("params"))
+                return false;
+            while (nextContent()) {
+                if (token == QXmlStreamReader::EndElement)
+                    break;
+                if (token != QXmlStreamReader::StartElement || !nextContent())
+                    return false;
+                QVariant value;
+                if (token == QXmlStreamReader::StartElement) {  // the param's first child
+                    if (!readValueElement(&value) || !skipElement())
+                        return false;
+                } else if (token != QXmlStreamReader::EndElement) {
+                    return false;
+                }
+                args->append(value);
+            }
+            if (token != QXmlStreamReader::EndElement)
+                return false;
+        } else if (token != QXmlStreamReader::EndElement) {
+            return false;
+        }
+        while (next()) {
+            if (token == QXmlStreamReader::EndDocument)
+                return true;
+        }
+        return false;
     }
 
     FastParse run(QVariant *result)
@@ -285,6 +710,8 @@ private:
         case QXmlStreamReader::StartElement:
             if (++depth > maximumDepth)
                 return false;
+            if (reader.qualifiedName() == QLatin1String("name"))
+                ++nameElements;
             return true;
         case QXmlStreamReader::EndElement:
             --depth;
@@ -349,7 +776,8 @@ private:
             *result = QVariant();
             return skipElement();
         }
-        QString text;
+        QString &text = scratch;
+        text.resize(0);
         while (next()) {
             if (token == QXmlStreamReader::Characters) {
                 text.append(reader.text());
@@ -374,7 +802,9 @@ private:
         const QStringRef name = reader.qualifiedName();
         if (!isAscii(name))
             return false;
-        QString text;
+        // One buffer for every text read: its room is kept from one value to the next.
+        QString &text = scratch;
+        text.resize(0);
         if (isTag(name, QLatin1String("string"))) {
             if (!readText(true, &text))
                 return false;
@@ -460,18 +890,24 @@ private:
             }
             if (token != QXmlStreamReader::StartElement)
                 return false;
-            // A member holding exactly a name and then a value.
-            if (!nextContent() || token != QXmlStreamReader::StartElement || reader.qualifiedName() != QLatin1String("name"))
+            // A member holding exactly a name and then a value, or a value
+            // alone with no name below it either: its key is then empty.
+            if (!nextContent() || token != QXmlStreamReader::StartElement)
                 return false;
             QString key;
-            if (!readText(true, &key))
+            const bool named = reader.qualifiedName() == QLatin1String("name");
+            if (named) {
+                if (!readText(true, &key) || !nextContent() || token != QXmlStreamReader::StartElement)
+                    return false;
+            }
+            if (reader.qualifiedName() != QLatin1String("value"))
                 return false;
-            if (!nextContent() || token != QXmlStreamReader::StartElement
-                || reader.qualifiedName() != QLatin1String("value"))
-                return false;
+            const qint64 namesBefore = nameElements;
             QVariant item;
             if (!readValueElement(&item))
                 return false;
+            if (!named && nameElements != namesBefore)
+                return false;  // the key is the first name inside the value
             if (!nextContent() || token != QXmlStreamReader::EndElement)
                 return false;
             map.insert(key, item);
@@ -485,26 +921,68 @@ public:
     QStringList unknownTypes;
 
 private:
-    QXmlStreamReader reader;
+    Reader reader;
+    QString scratch;
     QXmlStreamReader::TokenType token = QXmlStreamReader::NoToken;
     int depth = 0;
+    qint64 nameElements = 0;  // elements named "name" met so far
 };
 
 } // namespace
 
-FastParse fastParseResponse(const QString &text, QVariant *result)
+FastParse fastParseResponse(const QString &text, QVariant *result, FastRoad *road)
 {
     if (text.size() > maximumDocumentSize)
         return FastParse::Declined;
     QVariant value;
-    FastReader reader(text);
-    const FastParse kind = reader.run(&value);
+    QStringList unknownTypes;
+    FastReader<PlainScanner> plain(text);
+    FastParse kind = plain.run(&value);
+    unknownTypes = plain.unknownTypes;
+    if (road)
+        *road = FastRoad::Plain;
+    if (kind == FastParse::Declined) {
+        if (road)
+            *road = FastRoad::Stream;
+        FastReader<QXmlStreamReader> reader(text);
+        kind = reader.run(&value);
+        unknownTypes = reader.unknownTypes;
+    }
     if (kind != FastParse::Declined) {
-        for (const QString &type : qAsConst(reader.unknownTypes))
+        for (const QString &type : qAsConst(unknownTypes))
             OMBRIX_LOG_DEBUG << "Cannot demarshal unknown type " << type;
         *result = value;
     }
     return kind;
+}
+
+bool fastParseCall(const QByteArray &body, QString *method, QVariantList *args)
+{
+    // The text road reads the bytes as UTF-8 up to a zero byte, whatever a
+    // declaration or a byte order mark says: anything else is left to it.
+    if (body.size() > maximumDocumentSize || !body.startsWith('<') || body.contains('\0'))
+        return false;
+    // Qt's reader would drop a character cut at the end, where the text road
+    // reads a replacement character after the root element.
+    if (!isValidUtf8(body))
+        return false;
+    if (body.startsWith("<?xml")) {
+        const QByteArray declaration = body.left(body.indexOf("?>")).toLower();
+        const int at = declaration.indexOf("encoding");
+        if (at >= 0 && !declaration.mid(at).contains("utf-8"))
+            return false;
+    }
+    QString name;
+    QVariantList values;
+    // Bytes are decoded by the reader as they are read, without a whole copy as text.
+    FastReader<QXmlStreamReader> reader(body);
+    if (!reader.runCall(&name, &values))
+        return false;
+    for (const QString &type : qAsConst(reader.unknownTypes))
+        OMBRIX_LOG_DEBUG << "Cannot demarshal unknown type " << type;
+    *method = name;
+    *args = values;
+    return true;
 }
 
 } // namespace Maia

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <QVariantList>
 
 // Direct text forms of the XML-RPC documents: the same text as the DOM
 // writer gives (one space of indentation per level), without building a DOM.
@@ -13,17 +14,23 @@ namespace Maia {
 bool appendValue(const QVariant &value, int level, QString *out, QString *errorText);
 
 QString documentStart();
+// The text of a double value.
+QString doubleText(double value);
 // Text as a text node holds it: characters XML does not allow dropped, markup escaped.
 void appendEscaped(const QString &text, QString *out);
-// The same text without escaping: only the characters XML does not allow are
-// dropped (pairs of surrogates are kept).
-QString xmlAllowedText(const QString &text);
 
 // Reads a response document without a DOM when it has the usual shape.
 // Declined for anything else (odd layout, comments, errors, limits); the
 // caller then takes the DOM road, which defines the result.
 enum class FastParse { Response, Fault, Declined };
-FastParse fastParseResponse(const QString &text, QVariant *result);
+// Which reader gave the result: our plain tokenizer, or Qt's stream reader
+// for what the plain one leaves (attributes, prefixes, comments...).
+enum class FastRoad { Plain, Stream };
+FastParse fastParseResponse(const QString &text, QVariant *result, FastRoad *road = nullptr);
+
+// Reads a call document (UTF-8 bytes) without a DOM when it has the usual
+// shape; false for anything else, which the DOM road then defines.
+bool fastParseCall(const QByteArray &body, QString *method, QVariantList *args);
 
 } // namespace Maia
 

@@ -3,9 +3,11 @@
 #include "maiacodec.h"
 #include "maiaxmlreader.h"
 #include "ombrixloggerv1.h"
+#include "ombrixxmltext.h"
 
 #include <QDateTime>
 #include <QDomImplementation>
+#include <QHash>
 #include <QLocale>
 #include <QNetworkReply>
 #include <QPointer>
@@ -17,12 +19,7 @@ const QString dateTimeFormat = QStringLiteral("yyyyMMddThh:mm:ss");
 QDomElement textElement(QDomDocument &doc, const QString &tag, const QString &text)
 {
     QDomElement element = doc.createElement(tag);
-    // The DOM's own dropping also takes every character beyond the BMP, which
-    // XML allows: drop only what XML forbids, then let the node take the rest.
-    const QDomImplementation::InvalidDataPolicy previous = QDomImplementation::invalidDataPolicy();
-    QDomImplementation::setInvalidDataPolicy(QDomImplementation::AcceptInvalidChars);
-    element.appendChild(doc.createTextNode(Maia::xmlAllowedText(text)));
-    QDomImplementation::setInvalidDataPolicy(previous);
+    element.appendChild(obxXmlTextNode(doc, text));
     return element;
 }
 
@@ -38,11 +35,7 @@ bool writeValue(const QVariant &value, QDomDocument &doc, QDomElement *out, QStr
         element.appendChild(textElement(doc, QStringLiteral("int"), QString::number(value.toInt())));
         break;
     case QMetaType::Double:
-        // Plain decimal notation with the shortest digits that read back to the
-        // same double: standard peers accept no exponent.
-        element.appendChild(textElement(doc, QStringLiteral("double"),
-                                        QString::number(value.toDouble(), 'f',
-                                                        QLocale::FloatingPointShortest)));
+        element.appendChild(textElement(doc, QStringLiteral("double"), Maia::doubleText(value.toDouble())));
         break;
     case QMetaType::QString:
         element.appendChild(textElement(doc, QStringLiteral("string"), value.toString()));
@@ -97,23 +90,132 @@ bool writeValue(const QVariant &value, QDomDocument &doc, QDomElement *out, QStr
     return true;
 }
 
-// Preorder walk: the first element named `tag` below `node`, in document order.
-QDomElement firstDescendant(const QDomNode &node, const QString &tag)
+// The DOM classes are handles on shared nodes: this is the node itself.
+struct NodeIdentity : QDomNode
 {
+    static const void *of(const QDomNode &node) { return node.*(&NodeIdentity::impl); }
+};
+
+} // namespace
+
+namespace Maia {
+
+// Reads one value element. A struct member's key and value are the first
+// elements named "name" and "value" below it, in document order, wherever
+// they are: each node's answer is kept, so a document whose members lack
+// them is still read in one pass instead of once per level of nesting.
+class DomValueReader
+{
+public:
+    QVariant read(const QDomElement &element);
+    qint64 visited = 0;
+
+private:
+    using Found = QHash<const void *, QDomElement>;
+    QDomElement firstDescendant(const QDomNode &node, const QString &tag, Found *found);
+    QString keyText(const QDomElement &name);
+
+    Found names;
+    Found values;
+    QHash<const void *, QString> keys;
+};
+
+QDomElement DomValueReader::firstDescendant(const QDomNode &node, const QString &tag, Found *found)
+{
+    const void *id = NodeIdentity::of(node);
+    const auto known = found->constFind(id);
+    if (known != found->constEnd())
+        return *known;
+    QDomElement result;
     for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        ++visited;
         if (!child.isElement())
             continue;
         QDomElement element = child.toElement();
-        if (element.tagName() == tag)
-            return element;
-        QDomElement found = firstDescendant(element, tag);
-        if (!found.isNull())
-            return found;
+        if (element.tagName() == tag) {
+            result = element;
+            break;
+        }
+        result = firstDescendant(element, tag, found);
+        if (!result.isNull())
+            break;
     }
-    return QDomElement();
+    found->insert(id, result);
+    return result;
 }
 
-} // namespace
+QString DomValueReader::keyText(const QDomElement &name)
+{
+    if (name.isNull())
+        return QString();
+    // Members nested without names of their own may all share one.
+    const void *id = NodeIdentity::of(name);
+    auto known = keys.constFind(id);
+    if (known == keys.constEnd())
+        known = keys.insert(id, name.text());
+    return *known;
+}
+
+QVariant DomValueReader::read(const QDomElement &element)
+{
+    ++visited;
+    if (element.tagName().toLower() != QLatin1String("value"))
+        return QVariant();
+
+    const QDomNode first = element.firstChild();
+    if (!first.isElement())
+        return QVariant(element.text());
+
+    const QDomElement typed = first.toElement();
+    const QString type = typed.tagName().toLower();
+    if (type == QLatin1String("string"))
+        return QVariant(Maia::stringValueBytes(typed.text()));
+    if (type == QLatin1String("i4") || type == QLatin1String("int"))
+        return QVariant(typed.text().toInt());
+    if (type == QLatin1String("double"))
+        return QVariant(typed.text().toDouble());
+    if (type == QLatin1String("boolean")) {
+        const QString text = typed.text();
+        return QVariant(text.toLower() == QLatin1String("true") || text == QLatin1String("1"));
+    }
+    if (type == QLatin1String("base64"))
+        return QVariant(QByteArray::fromBase64(typed.text().toLatin1()));
+    if (type == QLatin1String("datetime") || type == QLatin1String("datetime.iso8601"))
+        return QVariant(Maia::parseDateTime(typed.text()));
+    if (type == QLatin1String("nil"))
+        return QVariant();
+    if (type == QLatin1String("array")) {
+        QVariantList list;
+        const QDomNode data = typed.firstChild();
+        for (QDomNode item = data.firstChild(); !item.isNull(); item = item.nextSibling())
+            list.append(read(item.toElement()));
+        return QVariant(list);
+    }
+    if (type == QLatin1String("struct")) {
+        static const QString nameTag = QStringLiteral("name");
+        static const QString valueTag = QStringLiteral("value");
+        QVariantMap map;
+        for (QDomNode member = typed.firstChild(); !member.isNull(); member = member.nextSibling()) {
+            const QString key = keyText(firstDescendant(member, nameTag, &names));
+            map.insert(key, read(firstDescendant(member, valueTag, &values)));
+        }
+        return QVariant(map);
+    }
+    OMBRIX_LOG_DEBUG << "Cannot demarshal unknown type " << type;
+    return QVariant();
+}
+
+QVariant readDomValue(const QDomElement &element, qint64 *visitedNodes)
+{
+    DomValueReader reader;
+    const QVariant value = reader.read(element);
+    if (visitedNodes)
+        *visitedNodes = reader.visited;
+    return value;
+}
+
+} // namespace Maia
+
 
 MaiaObject::MaiaObject(QObject *parent)
     : QObject(parent)
@@ -178,48 +280,7 @@ QDomElement MaiaObject::toXml(const QVariant &value, QDomDocument &doc, QString 
 
 QVariant MaiaObject::fromXml(const QDomElement &element)
 {
-    if (element.tagName().toLower() != QLatin1String("value"))
-        return QVariant();
-
-    const QDomNode first = element.firstChild();
-    if (!first.isElement())
-        return QVariant(element.text());
-
-    const QDomElement typed = first.toElement();
-    const QString type = typed.tagName().toLower();
-    if (type == QLatin1String("string"))
-        return QVariant(Maia::stringValueBytes(typed.text()));
-    if (type == QLatin1String("i4") || type == QLatin1String("int"))
-        return QVariant(typed.text().toInt());
-    if (type == QLatin1String("double"))
-        return QVariant(typed.text().toDouble());
-    if (type == QLatin1String("boolean")) {
-        const QString text = typed.text();
-        return QVariant(text.toLower() == QLatin1String("true") || text == QLatin1String("1"));
-    }
-    if (type == QLatin1String("base64"))
-        return QVariant(QByteArray::fromBase64(typed.text().toLatin1()));
-    if (type == QLatin1String("datetime") || type == QLatin1String("datetime.iso8601"))
-        return QVariant(Maia::parseDateTime(typed.text()));
-    if (type == QLatin1String("nil"))
-        return QVariant();
-    if (type == QLatin1String("array")) {
-        QVariantList list;
-        const QDomNode data = typed.firstChild();
-        for (QDomNode item = data.firstChild(); !item.isNull(); item = item.nextSibling())
-            list.append(fromXml(item.toElement()));
-        return QVariant(list);
-    }
-    if (type == QLatin1String("struct")) {
-        QVariantMap map;
-        for (QDomNode member = typed.firstChild(); !member.isNull(); member = member.nextSibling()) {
-            const QString key = firstDescendant(member, QStringLiteral("name")).text();
-            map.insert(key, fromXml(firstDescendant(member, QStringLiteral("value"))));
-        }
-        return QVariant(map);
-    }
-    OMBRIX_LOG_DEBUG << "Cannot demarshal unknown type " << type;
-    return QVariant();
+    return Maia::readDomValue(element, nullptr);
 }
 
 void MaiaObject::parseResponse(QString response, QNetworkReply *reply)

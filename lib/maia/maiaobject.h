@@ -47,4 +47,10 @@ private:
     void parseDocument(const QString &response, QNetworkReply *reply);
 };
 
+namespace Maia {
+// The value of a value element (MaiaObject::fromXml); `visitedNodes`, when
+// given, receives how many nodes the reading went through.
+QVariant readDomValue(const QDomElement &element, qint64 *visitedNodes);
+} // namespace Maia
+
 #endif

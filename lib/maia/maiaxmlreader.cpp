@@ -1,4 +1,5 @@
 #include "maiaxmlreader.h"
+#include "ombrixxmltext.h"
 
 #include <QDomImplementation>
 #include <QVector>
@@ -35,23 +36,6 @@ bool isBlank(const QStringRef &text)
     return true;
 }
 
-// Text from the parser holds only characters XML allows, but the DOM's
-// dropping policy also removes every character beyond the BMP: switch it off
-// while our nodes are made. All DOM use is on one thread.
-class AcceptParsedText
-{
-public:
-    AcceptParsedText()
-        : previous(QDomImplementation::invalidDataPolicy())
-    {
-        QDomImplementation::setInvalidDataPolicy(QDomImplementation::AcceptInvalidChars);
-    }
-    ~AcceptParsedText() { QDomImplementation::setInvalidDataPolicy(previous); }
-
-private:
-    QDomImplementation::InvalidDataPolicy previous;
-};
-
 } // namespace
 
 bool readDocument(const QString &text, QDomDocument *doc, XmlReadError *error)
@@ -64,7 +48,9 @@ bool readDocument(const QString &text, QDomDocument *doc, XmlReadError *error)
         return false;
     }
 
-    AcceptParsedText acceptParsedText;
+    // Text from the parser holds only characters XML allows, but the DOM's
+    // dropping policy would also remove every character beyond the BMP.
+    const OmbrixXmlAcceptText acceptParsedText;
     QXmlStreamReader reader(text);
     QVector<OpenElement> stack;
     stack.reserve(32);

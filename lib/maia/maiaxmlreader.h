@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QDomDocument>
 #include <QString>
+#include <QVariant>
 
 namespace Maia {
 

@@ -10,12 +10,25 @@
 #include <QCoreApplication>
 #include <QNetworkReply>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTextCodec>
+#include <QTimer>
+
+#include <memory>
 
 namespace {
 
 // Set on a reply whose answer grew beyond the document size limit.
 const char tooLargeProperty[] = "maiaAnswerTooLarge";
+// Set on a reply stopped for moving too little for too long.
+const char timedOutProperty[] = "maiaTimedOut";
+// Set on a reply whose body came in a content encoding we did not ask for.
+const char encodingProperty[] = "maiaRefusedEncoding";
+
+constexpr int defaultTimeoutMsecs = 60000;
+// A peer that trickles its answer keeps Qt's idle timer going: a period in
+// which fewer bytes than this move ends the call as well.
+constexpr qint64 minimumBytesPerPeriod = 1024;
 
 // Answers are UTF-8 unless their XML declaration names another encoding that
 // we know (a server that sends ISO-8859-1 says so there).
@@ -79,6 +92,9 @@ void MaiaXmlRpcClient::init()
     userAgent = QCoreApplication::applicationName() + QLatin1Char('/') + QCoreApplication::applicationVersion()
             + QStringLiteral(" libmaia/0.2nubrant1");
     setUserAgent(QString());
+    // Qt inflates a compressed answer whole before we see a byte of it, so no
+    // compression is asked for, and an answer compressed anyway is refused.
+    request.setRawHeader("Accept-Encoding", "identity");
     if (manager)
         connect(manager.data(), &QNetworkAccessManager::finished, this, &MaiaXmlRpcClient::replyFinished);
     else
@@ -115,6 +131,15 @@ QSslConfiguration MaiaXmlRpcClient::sslConfiguration() const
     return request.sslConfiguration();
 }
 
+int MaiaXmlRpcClient::timeoutMsecs()
+{
+    bool ok = false;
+    const double seconds = QSettings().value(QStringLiteral("xmlrpc/timeout")).toDouble(&ok);
+    if (!ok || !(seconds > 0))
+        return defaultTimeoutMsecs;
+    return int(qBound(0.001, seconds, 24 * 3600.0) * 1000);
+}
+
 QNetworkReply *MaiaXmlRpcClient::call(QString method, QVariantList args, QObject *responseObject,
                                       const char *responseSlot, QObject *faultObject, const char *faultSlot)
 {
@@ -146,8 +171,12 @@ QNetworkReply *MaiaXmlRpcClient::call(QString method, QVariantList args, QObject
     callRequest.setAttribute(QNetworkRequest::AuthenticationReuseAttribute,
                              manager->obxGetSSOAuthStatus() == 1 ? QNetworkRequest::Automatic
                                                                  : QNetworkRequest::Manual);
+    const int timeout = timeoutMsecs();
+    // Qt's own idle timer is the backstop; ours fires first, with a clear text.
+    callRequest.setTransferTimeout(timeout + 1000);
     QNetworkReply *reply = manager->post(callRequest, document.toUtf8());
     watchSize(reply);
+    watchProgress(reply, timeout);
 
     if (progressEnabled) {
         auto *bar = new OmbrixDownloadProgressBar(reply, progressParent.data());
@@ -178,8 +207,55 @@ void MaiaXmlRpcClient::watchSize(QNetworkReply *reply)
     });
 }
 
+void MaiaXmlRpcClient::watchProgress(QNetworkReply *reply, int timeoutMsecs)
+{
+    struct Moved
+    {
+        qint64 received = 0;
+        qint64 sent = 0;
+        qint64 atLastCheck = 0;
+    };
+    auto moved = std::make_shared<Moved>();
+    auto *timer = new QTimer(reply);
+    timer->setInterval(timeoutMsecs);
+    connect(reply, &QNetworkReply::downloadProgress, timer, [moved](qint64 received, qint64) {
+        moved->received = received;
+    });
+    connect(reply, &QNetworkReply::uploadProgress, timer, [moved](qint64 sent, qint64) { moved->sent = sent; });
+    connect(reply, &QNetworkReply::finished, timer, &QTimer::stop);
+    connect(timer, &QTimer::timeout, reply, [reply, moved, timeoutMsecs]() {
+        const qint64 total = moved->received + moved->sent;
+        if (total - moved->atLastCheck >= minimumBytesPerPeriod) {
+            moved->atLastCheck = total;
+            return;
+        }
+        OMBRIX_LOG_WARN << "XML-RPC call to" << reply->url().toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery)
+                        << "stopped: less than" << minimumBytesPerPeriod << "bytes in" << timeoutMsecs << "ms";
+        reply->setProperty(timedOutProperty, timeoutMsecs);
+        reply->abort();
+    });
+    // Anything but plain bytes would be inflated by Qt before we could count them.
+    connect(reply, &QNetworkReply::metaDataChanged, reply, [reply]() {
+        const QByteArray encoding = reply->rawHeader("Content-Encoding").trimmed().toLower();
+        if (encoding.isEmpty() || encoding == "identity" || reply->property(encodingProperty).isValid())
+            return;
+        reply->setProperty(encodingProperty, QString::fromLatin1(encoding.left(40)));
+        reply->abort();
+    });
+    timer->start();
+}
+
 QString MaiaXmlRpcClient::answerText(QNetworkReply *reply)
 {
+    if (reply->property(timedOutProperty).isValid())
+        return MaiaFault(-32300, QStringLiteral("no answer within %1 s :: %2")
+                                         .arg(reply->property(timedOutProperty).toInt() / 1000.0)
+                                         .arg(int(QNetworkReply::TimeoutError)))
+                .toString();
+    if (reply->property(encodingProperty).isValid())
+        return MaiaFault(-32700, QStringLiteral("parse error: response in the content encoding \"%1\", not asked for")
+                                         .arg(reply->property(encodingProperty).toString()))
+                .toString();
     if (reply->property(tooLargeProperty).toBool() || reply->bytesAvailable() > Maia::maximumDocumentSize)
         return MaiaFault(-32700, QStringLiteral("parse error: response larger than %1 bytes")
                                          .arg(Maia::maximumDocumentSize))

@@ -26,6 +26,10 @@ class QWidget;
 // Fault codes: -32300 network or HTTP error, -32700 answer not well formed or
 // over the size and depth limits, -32600 not an XML-RPC answer, -32602 an
 // argument that XML-RPC cannot carry; any other code is the server's own.
+//
+// Every call ends: a call that moves less than a few bytes in a whole timeout
+// period (the setting "xmlrpc/timeout", in seconds, 60 by default) is
+// aborted with the fault -32300.
 class MaiaXmlRpcClient : public QObject
 {
     Q_OBJECT
@@ -45,6 +49,9 @@ public:
     void setSslConfiguration(const QSslConfiguration &config);
     QSslConfiguration sslConfiguration() const;
 
+    // The timeout of the calls made from now on, from the setting "xmlrpc/timeout".
+    static int timeoutMsecs();
+
     // The reply of the call, or null when nothing was sent (the fault slot
     // then receives the reason on the next turn of the event loop).
     QNetworkReply *call(QString method, QVariantList args, QObject *responseObject, const char *responseSlot,
@@ -59,6 +66,7 @@ private slots:
 private:
     void init();
     void watchSize(QNetworkReply *reply);
+    void watchProgress(QNetworkReply *reply, int timeoutMsecs);
     QString answerText(QNetworkReply *reply);
 
     QPointer<OmbrixNetworkAccessManagerV1> manager;

@@ -6,6 +6,7 @@
 #include "qhttpresponseheader.h"
 
 #include <QTcpSocket>
+#include <QTimer>
 
 MaiaXmlRpcServer::MaiaXmlRpcServer(const QHostAddress &address, quint16 port, QObject *parent)
     : QObject(parent)
@@ -41,6 +42,7 @@ MaiaXmlRpcServer::~MaiaXmlRpcServer()
 
 void MaiaXmlRpcServer::listen(const QHostAddress &address, quint16 port)
 {
+    budget = std::make_shared<MaiaXmlRpcServerConnection::Budget>();
     qRegisterMetaType<MaiaFault>("MaiaFault");
     connect(&server, &QTcpServer::newConnection, this, &MaiaXmlRpcServer::newConnection);
     server.listen(address, port);
@@ -73,6 +75,27 @@ void MaiaXmlRpcServer::setIdleTimeout(int msecs)
     idleTimeout = msecs;
 }
 
+void MaiaXmlRpcServer::setDeadlines(int headerMsecs, int requestMsecs)
+{
+    headerDeadline = headerMsecs;
+    requestDeadline = requestMsecs;
+}
+
+void MaiaXmlRpcServer::setMaximumConnections(int count)
+{
+    maximumConnections = count;
+}
+
+void MaiaXmlRpcServer::setMaximumHeldBytes(qint64 bytes)
+{
+    budget->limit = bytes;
+}
+
+qint64 MaiaXmlRpcServer::heldBytes() const
+{
+    return budget->held;
+}
+
 void MaiaXmlRpcServer::getMethod(QString method, QObject **responseObject, const char **responseSlot)
 {
     if (!objectMap.contains(method)) {
@@ -82,6 +105,17 @@ void MaiaXmlRpcServer::getMethod(QString method, QObject **responseObject, const
     }
     *responseObject = objectMap.value(method);
     *responseSlot = slotMap.value(method);
+}
+
+void MaiaXmlRpcServer::refuseSocket(QTcpSocket *socket, int statusCode, const QString &reason)
+{
+    MaiaXmlRpcServerConnection::refuseSocket(socket, statusCode, reason);
+    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    // Gone soon even when the peer never takes the refusal.
+    QTimer::singleShot(5000, socket, [socket]() {
+        socket->abort();
+        socket->deleteLater();
+    });
 }
 
 void MaiaXmlRpcServer::newConnection()
@@ -101,17 +135,22 @@ void MaiaXmlRpcServer::newConnection()
         }
         if (!allowed) {
             OMBRIX_LOG_WARN << "Rejected connection attempt from" << peer.toString();
-            QHttpResponseHeader refusal(403, QStringLiteral("Forbidden"));
-            refusal.setValue(QStringLiteral("Connection"), QStringLiteral("close"));
-            refusal.setValue(QStringLiteral("Content-Length"), QStringLiteral("0"));
-            connection->write(refusal.toString().toUtf8());
-            connect(connection, &QTcpSocket::disconnected, connection, &QObject::deleteLater);
-            connection->disconnectFromHost();
+            refuseSocket(connection, 403, QStringLiteral("Forbidden"));
             return;
         }
     }
+    if (openConnections >= maximumConnections) {
+        OMBRIX_LOG_WARN << "XML-RPC server:" << openConnections << "connections open; refusing one from"
+                        << connection->peerAddress().toString();
+        refuseSocket(connection, 503, QStringLiteral("Service Unavailable"));
+        return;
+    }
 
     auto *client = new MaiaXmlRpcServerConnection(connection, this);
+    ++openConnections;
+    connect(client, &QObject::destroyed, this, [this]() { --openConnections; });
     client->setIdleTimeout(idleTimeout);
+    client->setDeadlines(headerDeadline, requestDeadline);
+    client->setBudget(budget);
     connect(client, &MaiaXmlRpcServerConnection::getMethod, this, &MaiaXmlRpcServer::getMethod);
 }

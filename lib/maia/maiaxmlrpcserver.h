@@ -8,6 +8,10 @@
 #include <QString>
 #include <QTcpServer>
 
+#include "maiaxmlrpcserverconnection.h"
+
+#include <memory>
+
 // Serves registered XML-RPC methods over HTTP. Each method maps to a slot of
 // an object; a slot receives XML-RPC strings as QByteArray.
 class MaiaXmlRpcServer : public QObject
@@ -35,6 +39,17 @@ public:
 
     // Connections silent for this long are dropped (30 s by default).
     void setIdleTimeout(int msecs);
+    // A request's header must be whole within `headerMsecs` of its connection
+    // (10 s by default) and the request within `requestMsecs` (60 s); later,
+    // it is answered 408 and closed.
+    void setDeadlines(int headerMsecs, int requestMsecs);
+    // Connections open at once (128 by default): one more is answered 503
+    // and closed at once.
+    void setMaximumConnections(int count);
+    // Bytes that the requests not yet handled may hold together (64 MiB by
+    // default): the request that goes over is answered 503 and closed.
+    void setMaximumHeldBytes(qint64 bytes);
+    qint64 heldBytes() const;
 
 public slots:
     void getMethod(QString method, QObject **responseObject, const char **responseSlot);
@@ -44,12 +59,18 @@ private slots:
 
 private:
     void listen(const QHostAddress &address, quint16 port);
+    void refuseSocket(QTcpSocket *socket, int statusCode, const QString &reason);
 
     QTcpServer server;
     QHash<QString, QObject *> objectMap;
     QHash<QString, const char *> slotMap;
     QList<QHostAddress> *allowedAddresses = nullptr;
     int idleTimeout = 30000;
+    int headerDeadline = 10000;
+    int requestDeadline = 60000;
+    int maximumConnections = 128;
+    int openConnections = 0;
+    std::shared_ptr<MaiaXmlRpcServerConnection::Budget> budget;
 };
 
 #endif

@@ -1,5 +1,6 @@
 #include "maiaxmlrpcserverconnection.h"
 
+#include "maiacodec.h"
 #include "maiafault.h"
 #include "maiaobject.h"
 #include "maiaxmlreader.h"
@@ -8,6 +9,7 @@
 #include "qhttpresponseheader.h"
 
 #include <QDomDocument>
+#include <QHostAddress>
 #include <QMetaMethod>
 #include <QTcpSocket>
 
@@ -25,10 +27,16 @@ MaiaXmlRpcServerConnection::MaiaXmlRpcServerConnection(QTcpSocket *connection, Q
         deleteLater();
     });
     idleTimer.start();
+    age.start();
+    deadlineTimer.setSingleShot(true);
+    connect(&deadlineTimer, &QTimer::timeout, this, &MaiaXmlRpcServerConnection::deadlinePassed);
+    setDeadlines(10000, 60000);
 }
 
 MaiaXmlRpcServerConnection::~MaiaXmlRpcServerConnection()
 {
+    if (budget)
+        budget->held -= held;
     if (clientConnection)
         clientConnection->deleteLater();
     delete header;
@@ -39,11 +47,57 @@ void MaiaXmlRpcServerConnection::setIdleTimeout(int msecs)
     idleTimer.start(msecs);
 }
 
+void MaiaXmlRpcServerConnection::setDeadlines(int headerMsecs, int requestMsecs)
+{
+    requestDeadline = requestMsecs;
+    if (answered)
+        return;
+    const int limit = header ? requestMsecs : qMin(headerMsecs, requestMsecs);
+    deadlineTimer.start(int(qMax<qint64>(0, limit - age.elapsed())));
+}
+
+void MaiaXmlRpcServerConnection::setBudget(const std::shared_ptr<Budget> &shared)
+{
+    if (budget)
+        budget->held -= held;
+    held = 0;
+    budget = shared;
+}
+
+bool MaiaXmlRpcServerConnection::account()
+{
+    if (!budget || !clientConnection)
+        return true;
+    const qint64 now = clientConnection->bytesAvailable() + headerString.size();
+    budget->held += now - held;
+    held = now;
+    return budget->held <= budget->limit;
+}
+
+void MaiaXmlRpcServerConnection::deadlinePassed()
+{
+    if (!clientConnection || answered) {
+        // An answer or a refusal that the peer does not take in time.
+        if (clientConnection)
+            clientConnection->abort();
+        deleteLater();
+        return;
+    }
+    OMBRIX_LOG_DEBUG << "XML-RPC request not complete in time from" << clientConnection->peerAddress().toString();
+    refuse(408, QStringLiteral("Request Timeout"));
+}
+
 void MaiaXmlRpcServerConnection::readFromSocket()
 {
     if (!clientConnection || answered)
         return;
     idleTimer.start();
+    if (!account()) {
+        OMBRIX_LOG_WARN << "XML-RPC server: pending requests hold over" << budget->limit << "bytes; refusing one from"
+                        << clientConnection->peerAddress().toString();
+        refuse(503, QStringLiteral("Service Unavailable"));
+        return;
+    }
 
     if (!header) {
         bool complete = false;
@@ -67,6 +121,7 @@ void MaiaXmlRpcServerConnection::readFromSocket()
             return;
 
         header = new QHttpRequestHeader(headerString);
+        setDeadlines(0, requestDeadline);
         if (!header->isValid()) {
             OMBRIX_LOG_DEBUG << "Invalid Header";
             return;
@@ -93,7 +148,8 @@ void MaiaXmlRpcServerConnection::readFromSocket()
     }
     if (clientConnection->bytesAvailable() >= header->contentLength()) {
         const QByteArray body = clientConnection->readAll();
-        handleCall(QString::fromUtf8(body.constData()));
+        account();
+        handleBody(body);
     }
 }
 
@@ -114,17 +170,33 @@ void MaiaXmlRpcServerConnection::handleCall(QString call)
         return;
     }
 
+    QVariantList args;
+    for (QDomNode param = params.firstChild(); !param.isNull(); param = param.nextSibling())
+        args.append(MaiaObject::fromXml(param.firstChild().toElement()));
+    dispatch(methodName.text(), args);
+}
+
+void MaiaXmlRpcServerConnection::handleBody(const QByteArray &body)
+{
+    // A DOM of a large call takes tens of times its size: the usual shape is
+    // read straight from the bytes.
+    QString method;
+    QVariantList args;
+    if (Maia::fastParseCall(body, &method, &args))
+        dispatch(method, args);
+    else
+        handleCall(QString::fromUtf8(body.constData()));
+}
+
+void MaiaXmlRpcServerConnection::dispatch(const QString &method, const QVariantList &args)
+{
     QObject *responseObject = nullptr;
     const char *responseSlot = nullptr;
-    emit getMethod(methodName.text(), &responseObject, &responseSlot);
+    emit getMethod(method, &responseObject, &responseSlot);
     if (!responseObject || !responseSlot) {
         writeFault(-32601, QStringLiteral("server error: requested method not found"));
         return;
     }
-
-    QVariantList args;
-    for (QDomNode param = params.firstChild(); !param.isNull(); param = param.nextSibling())
-        args.append(MaiaObject::fromXml(param.firstChild().toElement()));
 
     QVariant result;
     if (!invokeWithVariants(responseObject, QByteArray(responseSlot), args, &result)) {
@@ -208,6 +280,7 @@ void MaiaXmlRpcServerConnection::writeResponse(QString content)
 {
     answered = true;
     idleTimer.stop();
+    deadlineTimer.start(requestDeadline);
     if (!clientConnection)
         return;
     const QByteArray body = content.toUtf8();
@@ -223,12 +296,25 @@ void MaiaXmlRpcServerConnection::writeResponse(QString content)
 void MaiaXmlRpcServerConnection::refuse(int statusCode, const QString &reason)
 {
     answered = true;
+    // A refused request holds nothing for the others any more.
+    if (budget)
+        budget->held -= held;
+    held = 0;
     idleTimer.stop();
+    // Closed even when the peer never reads the refusal.
+    deadlineTimer.start(5000);
     if (!clientConnection)
         return;
+    // Nothing more is read: what the peer goes on sending stays in its kernel.
+    clientConnection->setReadBufferSize(1);
+    refuseSocket(clientConnection, statusCode, reason);
+}
+
+void MaiaXmlRpcServerConnection::refuseSocket(QTcpSocket *socket, int statusCode, const QString &reason)
+{
     QHttpResponseHeader response(statusCode, reason);
     response.setValue(QStringLiteral("Connection"), QStringLiteral("close"));
     response.setValue(QStringLiteral("Content-Length"), QStringLiteral("0"));
-    clientConnection->write(response.toString().toUtf8());
-    clientConnection->disconnectFromHost();
+    socket->write(response.toString().toUtf8());
+    socket->disconnectFromHost();
 }

@@ -6,10 +6,12 @@
 #include "ombrixloggerv1.h"
 #include "ombrixnetworkaccessmanagerv1.h"
 
+#include <QApplication>
+#include <QBitmap>
 #include <QCloseEvent>
-#include <QLinearGradient>
+#include <QLabel>
 #include <QPainter>
-#include <QPainterPath>
+#include <QSettings>
 #include <QShortcut>
 #include <QTimer>
 #include <cmath>
@@ -23,12 +25,16 @@ static bool signedOn()
 OmbrixSplashScreenV1::OmbrixSplashScreenV1(QWidget *parent, bool identityButtons, int mainWindowState)
     : QWidget(parent), m_mainWindowState(mainWindowState), m_identityButtons(identityButtons)
 {
+    Q_INIT_RESOURCE(ombrixsplashscreenv1);
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_QuitOnClose, false);
     setAttribute(Qt::WA_TranslucentBackground);
 
+    m_splash = QPixmap(QStringLiteral(":/ombrixsplashscreenv1/splashscreen"));
     m_buttonFont = QFont(QApplication::font().family(), 22, QFont::DemiBold);
     m_buttonFont.setLetterSpacing(QFont::AbsoluteSpacing, -1);
+    m_avatar = new QLabel(this);
+    m_avatar->hide();
 
     // Fallback when neither the loading time nor the identity ends the loading.
     QTimer::singleShot(10000, this, &OmbrixSplashScreenV1::slotFinChargement);
@@ -36,7 +42,9 @@ OmbrixSplashScreenV1::OmbrixSplashScreenV1(QWidget *parent, bool identityButtons
         connect(app->identities(), &OmbrixIdentitesV1::signalLoaded,
                 this, &OmbrixSplashScreenV1::slotFinChargement, Qt::UniqueConnection);
 
-    setFixedSize(869, 530);
+    setFixedSize(m_splash.isNull() ? QSize(869, 530) : m_splash.size());
+    if (!m_splash.isNull())
+        setMask(m_splash.mask());
     OmbrixApplicationV1::centerWidget(this);
     setStyleSheet(QStringLiteral("QPushButton{border-radius:10px;}"));
     setWindowTitle(QCoreApplication::applicationName());
@@ -46,6 +54,13 @@ OmbrixSplashScreenV1::OmbrixSplashScreenV1(QWidget *parent, bool identityButtons
 
 OmbrixSplashScreenV1::~OmbrixSplashScreenV1()
 {
+    if (btnAuthenticated)
+        btnAuthenticated->deleteLater();
+    if (btnAnonymous)
+        btnAnonymous->deleteLater();
+    m_avatar->deleteLater();
+    if (m_loadingTimer)
+        m_loadingTimer->deleteLater();
 }
 
 void OmbrixSplashScreenV1::show()
@@ -80,6 +95,17 @@ void OmbrixSplashScreenV1::showMessage(QString message, int alignment)
     repaint();
 }
 
+void OmbrixSplashScreenV1::clearMessage()
+{
+    m_message.clear();
+    repaint();
+}
+
+void OmbrixSplashScreenV1::setModeCentre(bool centre)
+{
+    m_centre = centre;
+}
+
 void OmbrixSplashScreenV1::updateLoadingMessage()
 {
     if (m_loadingDuration <= 0)
@@ -109,12 +135,31 @@ QString OmbrixSplashScreenV1::displayName() const
     OmbrixApplicationV1 *app = OmbrixApplicationV1::obxApp();
     if (!app)
         return QString();
-    QString name = app->identities()->obxGetPrenom();
-    if (!name.isEmpty() && !app->identities()->obxGetNom().isEmpty())
-        name += QLatin1Char(' ') + app->identities()->obxGetNom();
+    return displayName(app->identities()->obxGetPrenom(), app->identities()->obxGetNom(),
+                       app->networkAccessManager()->obxGetSSOLogin());
+}
+
+QString OmbrixSplashScreenV1::displayName(const QString &prenom, const QString &nom, const QString &login)
+{
+    QString name = prenom;
+    if (!name.isEmpty() && !nom.isEmpty())
+        name += QLatin1Char(' ') + nom;
     if (name.isEmpty())
-        name = app->networkAccessManager()->obxGetSSOLogin().section(QLatin1Char('@'), 0, 0);
+        name = login.section(QLatin1Char('@'), 0, 0);
     return name;
+}
+
+QFont OmbrixSplashScreenV1::fitButtonFont(QFont font, QString *text)
+{
+    int w = 0;
+    do {
+        font.setPointSize(font.pointSize() - 1);
+        w = QFontMetrics(font).boundingRect(*text).width();
+    } while (w - 1 > kButtonTextWidth - 1 && font.pointSize() > kMinimumPointSize);
+    // A name too long even at the smallest size keeps that size and is shortened.
+    if (w - 1 > kButtonTextWidth - 1)
+        *text = QFontMetrics(font).elidedText(*text, Qt::ElideRight, kButtonTextWidth);
+    return font;
 }
 
 void OmbrixSplashScreenV1::showMainWindow()
@@ -124,6 +169,17 @@ void OmbrixSplashScreenV1::showMainWindow()
         m_mainWindow->show();
         m_mainWindow->setWindowState(Qt::WindowStates(m_mainWindowState));
     }
+}
+
+void OmbrixSplashScreenV1::showAvatar(int width, QPoint position)
+{
+    OmbrixApplicationV1 *app = OmbrixApplicationV1::obxApp();
+    if (!app)
+        return;
+    const QPixmap photo = app->identities()->obxGetPhoto();
+    if (!photo.isNull())
+        m_avatar->setPixmap(photo.scaledToWidth(width, Qt::SmoothTransformation));
+    m_avatar->setGeometry(QRect(position, QSize(width, width)));
 }
 
 void OmbrixSplashScreenV1::finish()
@@ -137,35 +193,64 @@ void OmbrixSplashScreenV1::finish()
     }
 
     const QColor normal(QStringLiteral("#ecf2f4"));
-    auto makeButton = [&](const QString &name, const QString &text, const QColor &background) {
+    auto makeButton = [&](const QString &name, const QString &picture) {
         OmbrixFlatBoutonV1 *b = new OmbrixFlatBoutonV1(this);
         b->setObjectName(name);
         b->setCouleursTexte(normal, QColor(Qt::white), QColor(Qt::white), QColor(Qt::lightGray));
-        b->setCouleursFond(background, background.lighter(120), background.darker(120), QColor(Qt::lightGray));
-        b->setBorderRadius(10);
-        b->setTexteAlignement(Qt::AlignRight | Qt::AlignVCenter);
+        b->setIcones(QStringLiteral(":/button/") + picture, QStringLiteral(":/button/") + picture + QStringLiteral("-over"),
+                     QStringLiteral(":/button/") + picture + QStringLiteral("-pressed"), QString());
         b->setTextePaddingRight(15);
-        b->setText(text);
-        b->setFixedSize(373, 60);
         return b;
     };
 
-    const QString authText = signedOn() ? displayName() : tr("Authentification");
-    btnAuthenticated = makeButton(QStringLiteral("btnAuthenticated"), authText, QColor(QStringLiteral("#2f7fc1")));
-    btnAnonymous = makeButton(QStringLiteral("btnAnonymous"), tr("Anonyme"), QColor(QStringLiteral("#e07b39")));
+    const bool signed_ = signedOn();
+    btnAuthenticated = makeButton(QStringLiteral("btnAuthenticated"),
+                                  signed_ ? QStringLiteral("id") : QStringLiteral("authenticate"));
+    btnAuthenticated->stackUnder(m_avatar);
+    connect(btnAuthenticated, &OmbrixFlatBoutonV1::signalSurvolIn, this, &OmbrixSplashScreenV1::slotGrandAvatar,
+            Qt::UniqueConnection);
+    connect(btnAuthenticated, &OmbrixFlatBoutonV1::signalSurvolOut, this, &OmbrixSplashScreenV1::slotPetitAvatar,
+            Qt::UniqueConnection);
+    QString authText = signed_ ? displayName() : tr("Authentification");
+    if (signed_) {
+        showAvatar(56, QPoint(482, 210));
+        m_avatar->show();
+        slotPetitAvatar();
+    } else {
+        btnAuthenticated->setEnabled(true);
+    }
 
-    // The largest font below 22 points in which the identity text fits.
-    QFont font = m_buttonFont;
-    int w = 0;
-    do {
-        font.setPointSize(font.pointSize() - 1);
-        w = QFontMetrics(font).boundingRect(btnAuthenticated->text()).width();
-    } while (w - 1 > 298 && font.pointSize() > 6);
+    const QFont font = fitButtonFont(m_buttonFont, &authText);
+    btnAuthenticated->setText(authText);
     btnAuthenticated->setFont(font);
-    btnAnonymous->setFont(font);
+    const QSize buttonSize = QPixmap(QStringLiteral(":/button/authenticate")).size();
+    btnAuthenticated->setFixedSize(buttonSize.isEmpty() ? QSize(373, 60) : buttonSize);
 
-    btnAuthenticated->move(482, 210);
-    btnAnonymous->move(482, btnAuthenticated->height() - 1 + 216);
+    btnAnonymous = makeButton(QStringLiteral("btnAnonymous"), QStringLiteral("anonymous"));
+    btnAnonymous->setText(tr("Anonyme"));
+    btnAnonymous->setFont(font);
+    const QSize anonymousSize = QPixmap(QStringLiteral(":/button/anonymous")).size();
+    btnAnonymous->setFixedSize(anonymousSize.isEmpty() ? QSize(373, 60) : anonymousSize);
+
+    const int h = btnAuthenticated->height();
+    if (m_centre) {
+        const QColor light(QStringLiteral("#99d2ff")), pressed(QStringLiteral("#328aec"));
+        for (OmbrixFlatBoutonV1 *b : {btnAuthenticated, btnAnonymous}) {
+            b->setCouleursFond(light, light, pressed, QColor(Qt::lightGray));
+            b->setTexteAlignement(Qt::AlignLeft | Qt::AlignVCenter);
+            b->setTextePaddingLeft(120);
+        }
+        btnAuthenticated->move((width() - btnAuthenticated->width()) / 2, 155);
+        btnAnonymous->move((width() - btnAnonymous->width()) / 2, h - 1 + 196);
+        btnAnonymous->applyStyleSheet(btnAnonymous->obxStyleSheet().replace(
+            QStringLiteral("border: none"), QStringLiteral("border: 6px solid red;border-radius:5px")));
+    } else {
+        btnAuthenticated->setTexteAlignement(Qt::AlignRight | Qt::AlignVCenter);
+        btnAnonymous->setTexteAlignement(Qt::AlignRight | Qt::AlignVCenter);
+        btnAnonymous->setTextePaddingRight(15);
+        btnAuthenticated->move(482, 210);
+        btnAnonymous->move(482, h - 1 + 216);
+    }
     btnAuthenticated->show();
     btnAnonymous->show();
 
@@ -198,51 +283,64 @@ void OmbrixSplashScreenV1::on_btnAnonymous_clicked()
         m_mainWindow->setWindowState(Qt::WindowStates(m_mainWindowState));
 }
 
+void OmbrixSplashScreenV1::slotChangeLogin()
+{
+    if (OmbrixApplicationV1 *app = OmbrixApplicationV1::obxApp()) {
+        app->networkAccessManager()->obxSSOLogout();
+        app->networkAccessManager()->obxSSOLogin();
+    }
+    finish();
+}
+
+void OmbrixSplashScreenV1::slotAfficheIdentite()
+{
+}
+
+void OmbrixSplashScreenV1::slotGrandAvatar()
+{
+    if (!signedOn())
+        return;
+    if (m_centre)
+        showAvatar(70, QPoint(219, 156));
+    else
+        showAvatar(60, QPoint(520, 209));
+    m_avatar->setStyleSheet(QStringLiteral("background: transparent;"));
+}
+
+void OmbrixSplashScreenV1::slotPetitAvatar()
+{
+    if (!signedOn())
+        return;
+    if (m_centre)
+        showAvatar(64, QPoint(222, 159));
+    else
+        showAvatar(54, QPoint(523, 213));
+}
+
 void OmbrixSplashScreenV1::paintEvent(QPaintEvent *event)
 {
     QWidget::paintEvent(event);
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
+    p.drawPixmap(rect(), m_splash);
 
-    // Our own picture: a rounded card with a small dot-to-dot drawing.
-    QPainterPath card;
-    card.addRoundedRect(QRectF(rect()).adjusted(2, 2, -2, -2), 28, 28);
-    QLinearGradient sky(0, 0, 0, height());
-    sky.setColorAt(0, QColor(QStringLiteral("#1f4e79")));
-    sky.setColorAt(1, QColor(QStringLiteral("#3b8fd0")));
-    p.fillPath(card, sky);
-
-    const QPointF dots[] = {{120, 330}, {190, 190}, {270, 260}, {350, 130}, {420, 300}};
-    p.setPen(QPen(QColor(255, 255, 255, 200), 4, Qt::SolidLine, Qt::RoundCap));
-    for (int i = 1; i < 5; ++i)
-        p.drawLine(dots[i - 1], dots[i]);
-    for (int i = 0; i < 5; ++i) {
-        p.setBrush(QColor(QStringLiteral("#ffcc33")));
-        p.setPen(Qt::NoPen);
-        p.drawEllipse(dots[i], 14, 14);
-        p.setPen(QColor(QStringLiteral("#1f4e79")));
-        QFont n = font();
-        n.setBold(true);
-        n.setPointSize(12);
-        p.setFont(n);
-        p.drawText(QRectF(dots[i].x() - 14, dots[i].y() - 14, 28, 28), Qt::AlignCenter, QString::number(i + 1));
+    if (!m_centre) {
+        QSettings conf(QStringLiteral(":/ombrixsplashscreenv1/conf"), QSettings::IniFormat);
+        QFont version = QApplication::font();
+        version.setPointSize(conf.value(QStringLiteral("pointsize"), 20).toInt());
+        version.setWeight(QFont::Bold);
+        version.setFamily(conf.value(QStringLiteral("family"), QStringLiteral("Liberation Sans")).toString());
+        version.setLetterSpacing(QFont::PercentageSpacing, conf.value(QStringLiteral("percentagespacing"), 100).toDouble());
+        const QFont previous = p.font();
+        p.setFont(version);
+        p.setPen(QColor(conf.value(QStringLiteral("color"), QStringLiteral("#000000")).toString()));
+        const QString v = QCoreApplication::applicationVersion();
+        p.drawText(QRect(conf.value(QStringLiteral("abscissa"), 100).toInt(),
+                         conf.value(QStringLiteral("ordinate"), 50).toInt(), 220, 80),
+                   v.left(v.lastIndexOf(QLatin1Char('.'))));
+        p.setFont(previous);
     }
 
-    QFont title = QApplication::font();
-    title.setPointSize(34);
-    title.setBold(true);
-    p.setPen(Qt::white);
-    p.setFont(title);
-    p.drawText(QRect(60, 40, width() - 120, 70), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Grovane Dotline"));
-    QFont version = QApplication::font();
-    version.setPointSize(20);
-    p.setFont(version);
-    const QString v = QCoreApplication::applicationVersion();
-    p.drawText(QRect(60, 105, 220, 40), Qt::AlignLeft | Qt::AlignVCenter, v.left(v.lastIndexOf(QLatin1Char('.'))));
-
     p.setPen(QColor(255, 25, 25));
-    p.setFont(QApplication::font());
     p.drawText(QRect(0, 5, width() - 10, height() - 10), m_messageAlignment, m_message);
 }
 

@@ -568,6 +568,11 @@ void OmbrixSSOLoginV1::slotSSOAuthStatus(int code)
     emit signalSSOAuthDone(code);
 }
 
+void OmbrixSSOLoginV1::obxSSOLoginStatus(int status)
+{
+    slotSSOAuthStatus(status);
+}
+
 void OmbrixSSOLoginV1::slotCleanSSOLoginPass()
 {
     leLogin->clear();

@@ -54,6 +54,9 @@ signals:
     void signalClosed();
 
 public slots:
+    // Handles a sign-on status as if the manager had reported it (the metadata forms'
+    // gate and their tests call it).
+    void obxSSOLoginStatus(int status);
     void slotObxSSOShowPageLogin();
     void slotObxSSOShowPageCreateAccount();
     void slotObxSSOShowPageRetrievePassword();

@@ -1,28 +1,550 @@
 #include <QtTest>
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QTimeLine>
 
+#include "activityfilter.h"
+#include "ombrixexercicewidgettelecommandev1.h"
+#include "ombrixexercicewidgettelecommandev1form.h"
+#include "exercicepointeclique.h"
+#include "exercicesauts.h"
 #include "grovanemainwindow.h"
+#include "grovanestringevent.h"
 #include "ombrixapplicationv1.h"
+#include "ombrixaproposv1.h"
+#include "ombrixboxfilemanagerv1.h"
+#include "ombrixbullev1.h"
+#include "ombrixeditor.h"
+#include "ombrixgraphicmenuv1.h"
 #include "ombrixidentitesv1.h"
+#include "ombrixmessageboxv1.h"
 #include "ombrixnetworkaccessmanagerv1.h"
+#include "ombrixpageaccueilv1.h"
 #include "ombrixsplashscreenv1.h"
+#include "ombrixzonev1.h"
 #include "standin.h"
+#include "unitpackage.h"
 
 #include <QStatusBar>
+
+using Box = OmbrixBoxFileManagerV1;
 
 class TestMainWindow : public QObject
 {
     Q_OBJECT
     OmbrixApplicationV1 *app() { return static_cast<OmbrixApplicationV1 *>(qApp); }
 
+    static QStringList states(GrovaneMainWindow *w)
+    {
+        QStringList names;
+        for (QAbstractState *s : w->obxGVMWSMstateMachine()->configuration())
+            names << s->objectName();
+        return names;
+    }
+    static bool in(GrovaneMainWindow *w, const char *state) { return states(w).contains(QLatin1String(state)); }
+
+    // A window at the home state, shown at a laptop size.
+    static GrovaneMainWindow *homeWindow()
+    {
+        GrovaneMainWindow *w = new GrovaneMainWindow(nullptr);
+        w->resize(1280, 800);
+        if (!QTest::qWaitFor([&] { return in(w, "homeState"); }, 10000)) {
+            delete w;
+            return nullptr;
+        }
+        return w;
+    }
+
+    // Opens the unit through the open dialog, the only road of a unit into the window.
+    static bool openUnit(GrovaneMainWindow *w, const QString &path)
+    {
+        w->form()->action_Ouvrir_un_module->trigger();
+        if (!QTest::qWaitFor([&] { return in(w, "boxFileManagerState"); }, 10000))
+            return false;
+        if (!w->obxGVMWSMgetOmbrixBoxFileManager()->ouvertureFichier(path))
+            return false;
+        return QTest::qWaitFor([&] { return in(w, "homeState"); }, 10000);
+    }
+
+    static QPoint zoneCentre(OmbrixPageAccueilV1 *page, int i)
+    {
+        return page->mapFromScene(page->zones.at(i)->rect().center());
+    }
+
 private slots:
-    void titleAndSize()
+    void initTestCase()
     {
         app()->setLongName(QStringLiteral("Ombrix Grovane -- Dotline"));
-        GrovaneMainWindow *w = new GrovaneMainWindow(nullptr);
+    }
+
+    void startUpState()
+    {
+        // The help menu of the about page joins the menu bar; its entries show the page.
+        {
+            QScopedPointer<GrovaneMainWindow> w(homeWindow());
+            QVERIFY(w);
+            QMenu *help = w->findChild<QMenu *>(QStringLiteral("menuAide"));
+            QVERIFY(help);
+            QCOMPARE(w->form()->menuBar->actions().last(), help->menuAction());
+            help->actions().first()->trigger();
+            QCOMPARE(w->form()->sw_mainWindow->currentWidget(), w->form()->pageAbout);
+            QVERIFY(in(w.data(), "homeState"));
+        }
+        QScopedPointer<GrovaneMainWindow> w(homeWindow());
+        QVERIFY(w);
         QCOMPARE(w->windowTitle(), QStringLiteral("Ombrix Grovane -- Dotline"));
         QCOMPARE(w->minimumSize(), QSize(1024, 600));
-        delete w;
+        QCOMPARE(w->form()->sw_mainWindow->currentWidget(), w->form()->pageHome);
+        const QList<QAction *> entries = w->form()->menuExercices->actions();
+        QCOMPARE(entries.size(), 4);
+        const QStringList texts{"Pointe et clique", "Suite continue", "Sauts", "Devine le suivant"};
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(entries.at(i)->text(), texts.at(i));
+            QCOMPARE(entries.at(i)->objectName(), QString::number(i));
+            QCOMPARE(entries.at(i)->shortcut(), QKeySequence(QStringLiteral("Ctrl+%1").arg(i + 1)));
+            QVERIFY(!entries.at(i)->isEnabled());
+            QVERIFY(!w->obxGVMWSMgetOmbrixPageAccueil()->zones.at(i)->actif());
+        }
+        QVERIFY(!w->form()->menuExercices->isEnabled());
+        QCOMPARE(w->obxGVMWSMactivityFilter()->interval(), 6000);
+        QVERIFY(w->obxGVMWSMhintBox()->isHidden());
+        QVERIFY(w->obxGVMWSMhintBox()->parent() == w->obxGVMWSMgetOmbrixPageAccueil());
+    }
+
+    // Zone 2 and Ctrl+3 both start the jumps exercise; leaving it returns home.
+    void launchAndReturn_data()
+    {
+        QTest::addColumn<bool>("byShortcut");
+        QTest::newRow("zone 2") << false;
+        QTest::newRow("Ctrl+3") << true;
+    }
+    void launchAndReturn()
+    {
+        QFETCH(bool, byShortcut);
+        UnitPackage unit(UnitPackage::activate(true, true, true, true));
+        QVERIFY2(unit.ok, qPrintable(unit.error));
+        QScopedPointer<GrovaneMainWindow> w(homeWindow());
+        QVERIFY(w);
+        w->show();
+        QVERIFY(openUnit(w.data(), unit.path()));
+        QCOMPARE(w->obxGVMWSMgetOmbrixFile(), w->obxGVMWSMgetOmbrixBoxFileManager()->obxGetFile());
+        QVERIFY(w->form()->menuExercices->isEnabled());
+        QCOMPARE(w->obxGVMWSMactivityFilter()->interval(), 12000);
+        OmbrixPageAccueilV1 *page = w->obxGVMWSMgetOmbrixPageAccueil();
+        QVERIFY(page->zones.at(2)->actif());
+
+        if (byShortcut) {
+            QAction *entry = w->form()->menuExercices->actions().at(2);
+            QCOMPARE(entry->shortcut(), QKeySequence(QStringLiteral("Ctrl+3")));
+            entry->trigger();
+        } else {
+            QTest::mouseClick(page->viewport(), Qt::LeftButton, Qt::NoModifier, zoneCentre(page, 2));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "exerciseState"), 10000);
+        QPointer<QObject> exercise = w->obxGVMWcurrentExercise();
+        QVERIFY(qobject_cast<ExerciceSauts *>(exercise));
+        QCOMPARE(exercise->parent(), page);
+        QCOMPARE(w->obxGVMWSMcurrentExercise(), 2);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Ombrix Grovane -- Dotline -- Sauts -- unit.obx"));
+        QVERIFY(!page->graphicMenu->isVisible());
+        QVERIFY(!w->form()->menuExercices->isEnabled());
+        QVERIFY(!w->form()->action_Ouvrir_un_module->isEnabled());
+        for (OmbrixZoneV1 *zone : page->zones)
+            QVERIFY(!zone->actif());
+        // No second exercise over the first.
+        w->form()->menuExercices->actions().at(0)->trigger();
+        QCoreApplication::processEvents();
+        QCOMPARE(w->obxGVMWcurrentExercise(), exercise.data());
+
+        // Leaving through the remote control's quit popup brings the home page back,
+        // ready again; the exercise object is gone.
+        auto *running = qobject_cast<AbstractExercise *>(exercise.data());
+        QTRY_VERIFY_WITH_TIMEOUT(running->getObxWidgetTelecommande()->ui->btnQuitter->isVisible(), 10000);
+        running->getObxWidgetTelecommande()->ui->btnQuitter->click();
+        running->getObxWidgetTelecommande()->ui->btnQuitterRetourMenuPrincipal->click();
+        QTRY_VERIFY_WITH_TIMEOUT(exercise.isNull(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "homeState"), 10000);
+        QCOMPARE(w->obxGVMWSMcurrentExercise(), -1);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Ombrix Grovane -- Dotline -- unit.obx"));
+        QVERIFY(page->graphicMenu->isVisible());
+        for (OmbrixZoneV1 *zone : page->zones)
+            QVERIFY(zone->actif());
+        QTest::mouseClick(page->viewport(), Qt::LeftButton, Qt::NoModifier, zoneCentre(page, 0));
+        QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "exerciseState"), 10000);
+        QVERIFY(qobject_cast<ExercicePointeClique *>(w->obxGVMWcurrentExercise()));
+    }
+
+    // Closing the window with an exercise running releases the exercise with it.
+    void closeDuringExercise()
+    {
+        UnitPackage unit(UnitPackage::activate(true, false, false, false));
+        QVERIFY(unit.ok);
+        QPointer<GrovaneMainWindow> w = homeWindow();
+        QVERIFY(w);
+        w->show();
+        QVERIFY(openUnit(w, unit.path()));
+        w->form()->menuExercices->actions().at(0)->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(in(w, "exerciseState"), 10000);
+        QPointer<QObject> exercise = w->obxGVMWcurrentExercise();
+        QVERIFY(exercise);
+        w->close();
+        QTRY_VERIFY_WITH_TIMEOUT(w.isNull(), 10000);
+        QVERIFY(exercise.isNull());
+    }
+
+    // Zones and Exercices entries follow the unit's exerciseActivated values.
+    void activation_data()
+    {
+        QTest::addColumn<QVariantList>("values");
+        QTest::addColumn<QList<bool>>("expected");
+        QTest::newRow("only point and click") << QVariantList{true, QVariant(), QVariant(), QVariant()}
+                                              << QList<bool>{true, false, false, false};
+        QTest::newRow("false in any case, 0") << QVariantList{"FALSE", "False", "0", "false"}
+                                              << QList<bool>{false, false, false, false};
+        QTest::newRow("yes, 1, true, TRUE") << QVariantList{"yes", "1", "true", "TRUE"}
+                                            << QList<bool>{true, true, true, true};
+        QTest::newRow("empty texts") << QVariantList{"", "", "x", ""} << QList<bool>{false, false, true, false};
+    }
+    void activation()
+    {
+        QFETCH(QVariantList, values);
+        QFETCH(QList<bool>, expected);
+        QVariantMap keys;
+        const QStringList groups{"pointeClique", "suiteContinue", "sauts", "devine"};
+        for (int i = 0; i < 4; ++i) {
+            if (values.at(i).isValid())
+                keys.insert(groups.at(i) + QStringLiteral("/exerciseActivated"), values.at(i));
+        }
+        UnitPackage unit(keys);
+        QVERIFY(unit.ok);
+        QScopedPointer<GrovaneMainWindow> w(homeWindow());
+        QVERIFY(w);
+        QVERIFY(openUnit(w.data(), unit.path()));
+        OmbrixPageAccueilV1 *page = w->obxGVMWSMgetOmbrixPageAccueil();
+        QVERIFY(w->form()->menuExercices->isEnabled());
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(page->zones.at(i)->actif(), expected.at(i));
+            QCOMPARE(w->form()->menuExercices->actions().at(i)->isEnabled(), expected.at(i));
+        }
+        // An inactive type starts nothing, whatever the road.
+        for (int i = 0; i < 4; ++i) {
+            if (expected.at(i))
+                continue;
+            emit page->boutonPressed(i);
+            w->form()->menuExercices->actions().at(i)->trigger();
+            QTest::mouseClick(page->viewport(), Qt::LeftButton, Qt::NoModifier, zoneCentre(page, i));
+        }
+        QCoreApplication::processEvents();
+        QVERIFY(in(w.data(), "homeState"));
+        QVERIFY(!w->obxGVMWcurrentExercise());
+    }
+
+    // A file that is no unit is refused by the dialog: the window keeps what it had.
+    void brokenUnitFile()
+    {
+        UnitPackage unit(UnitPackage::activate(true, true, true, true));
+        QVERIFY(unit.ok);
+        QScopedPointer<GrovaneMainWindow> w(homeWindow());
+        QVERIFY(w);
+        QVERIFY(openUnit(w.data(), unit.path()));
+        const QSharedPointer<OmbrixFileV1> before = w->obxGVMWSMgetOmbrixFile();
+        const QStringList files = before->obxFileGetFileList(false);
+        QTemporaryDir dir;
+        QFile broken(dir.filePath(QStringLiteral("broken.obx")));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("PK\x03\x04 not a zip at all");
+        broken.close();
+        w->form()->action_Ouvrir_un_module->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "boxFileManagerState"), 10000);
+        QSignalSpy selected(w->obxGVMWSMgetOmbrixBoxFileManager(), &Box::signalObxFileSelected);
+        QVERIFY(!w->obxGVMWSMgetOmbrixBoxFileManager()->ouvertureFichier(broken.fileName()));
+        QCoreApplication::processEvents();
+        QCOMPARE(selected.count(), 0);
+        QVERIFY(in(w.data(), "boxFileManagerState"));
+        QCOMPARE(w->obxGVMWSMgetOmbrixFile(), before);
+        QCOMPARE(before->obxFileGetFileList(false), files);
+        QVERIFY(!w->obxGVMWSMgetOmbrixBoxFileManager()->findChild<QLabel *>("lblInfo")->text().isEmpty());
+    }
+
+    // A unit without files: a zone leads to the open dialog, never to an exercise.
+    void launchWithoutUnit()
+    {
+        QScopedPointer<GrovaneMainWindow> w(homeWindow());
+        QVERIFY(w);
+        OmbrixPageAccueilV1 *page = w->obxGVMWSMgetOmbrixPageAccueil();
+        page->updateZonesActivity(false);
+        QTest::mouseClick(page->viewport(), Qt::LeftButton, Qt::NoModifier, zoneCentre(page, 1));
+        QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "boxFileManagerState"), 10000);
+        QCOMPARE(w->form()->sw_mainWindow->currentWidget(), w->form()->pageBoxFileManager);
+        QVERIFY(!w->form()->menuBar->isEnabled());
+        QVERIFY(!w->obxGVMWcurrentExercise());
+        QCOMPARE(w->obxGVMWSMcurrentExercise(), -1);
+        w->obxGVMWSMgetOmbrixBoxFileManager()->findChild<QPushButton *>("btnFermer")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "homeState"), 10000);
+        QVERIFY(w->form()->menuBar->isEnabled());
+    }
+
+    // home -> editor -> dialog -> back to the editor through the history -> home.
+    void editorDialogHistory()
+    {
+        QScopedPointer<GrovaneMainWindow> w(homeWindow());
+        QVERIFY(w);
+        w->form()->action_Editeur_de_modules->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "editorState"), 10000);
+        QCOMPARE(w->form()->sw_mainWindow->currentWidget(), w->form()->pageEditor);
+        OmbrixEditor *editor = w->obxGVMWSMeditor();
+        QVERIFY(editor);
+        QCOMPARE(editor->obxEditorGetFile(), w->obxGVMWSMgetOmbrixFile());
+        QVERIFY(!w->form()->menuBar->isEnabled());
+
+        emit editor->signalObxEditorSaveUnit();
+        QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "boxFileManagerState"), 10000);
+        QCOMPARE(w->obxGVMWSMgetOmbrixBoxFileManager()->obxGetOpenOrSaveEnum(), Box::obxSave);
+        emit w->obxGVMWSMgetOmbrixBoxFileManager()->signalObxFileCloseOrHide();
+        QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "editorState"), 10000);
+        QCOMPARE(w->form()->sw_mainWindow->currentWidget(), w->form()->pageEditor);
+
+        emit editor->signalObxEditorLeaveEditor();
+        QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "homeState"), 10000);
+        QCOMPARE(w->form()->sw_mainWindow->currentWidget(), w->form()->pageHome);
+        QVERIFY(w->form()->menuBar->isEnabled());
+        // The dialog closed from the home page comes back to the home page.
+        emit w->obxGVMWSMgetOmbrixPageAccueil()->graphicMenu->btnBoxTriggered();
+        QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "boxFileManagerState"), 10000);
+        QCOMPARE(w->obxGVMWSMgetOmbrixBoxFileManager()->obxGetOpenOrSaveEnum(), Box::obxOpen);
+        emit w->obxGVMWSMgetOmbrixBoxFileManager()->signalObxFileCloseOrHide();
+        QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "homeState"), 10000);
+    }
+
+    // After the editor's "try" the first home page keeps what was declared before the
+    // editor; from the next home entry the back-to-editor button shows and "Ouvrir" and
+    // "Éditer" are off, until the editor says it was left.
+    void editorTryIsOneEntryLate()
+    {
+        UnitPackage unit(UnitPackage::activate(true, false, false, false));
+        QVERIFY(unit.ok);
+        QScopedPointer<GrovaneMainWindow> w(homeWindow());
+        QVERIFY(w);
+        w->show();
+        QVERIFY(openUnit(w.data(), unit.path()));
+        QPushButton *back = w->obxGVMWSMgetOmbrixPageAccueil()->btnRevenirEditeur;
+        w->form()->action_Editeur_de_modules->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "editorState"), 10000);
+        OmbrixEditor *editor = w->obxGVMWSMeditor();
+        emit editor->signalObxEditorTrySettings(w->obxGVMWSMgetOmbrixFile());
+        QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "homeState"), 10000);
+        QVERIFY(!back->isVisible());
+        QVERIFY(w->form()->action_Ouvrir_un_module->isEnabled());
+        QVERIFY(w->form()->action_Editeur_de_modules->isEnabled());
+
+        w->form()->menuExercices->actions().at(0)->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "exerciseState"), 10000);
+        delete w->obxGVMWcurrentExercise();
+        QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "homeState"), 10000);
+        QVERIFY(back->isVisible());
+        QVERIFY(!w->form()->action_Ouvrir_un_module->isEnabled());
+        QVERIFY(!w->form()->action_Editeur_de_modules->isEnabled());
+
+        // Back in the editor without handing the window over again, then left.
+        back->click();
+        QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "editorState"), 10000);
+        QCOMPARE(w->obxGVMWSMeditor(), editor);
+        emit editor->signalObxEditorLeaveEditor();
+        QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "homeState"), 10000);
+        w->form()->menuExercices->actions().at(0)->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "exerciseState"), 10000);
+        delete w->obxGVMWcurrentExercise();
+        QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "homeState"), 10000);
+        QVERIFY(!back->isVisible());
+        QVERIFY(w->form()->action_Ouvrir_un_module->isEnabled());
+    }
+
+    void quitEndsInFinalState_data()
+    {
+        QTest::addColumn<bool>("graphicMenu");
+        QTest::newRow("Quitter") << false;
+        QTest::newRow("Sortie") << true;
+    }
+    void quitEndsInFinalState()
+    {
+        QFETCH(bool, graphicMenu);
+        QPointer<GrovaneMainWindow> w = homeWindow();
+        QVERIFY(w);
+        w->show();
+        QSignalSpy finished(w->obxGVMWSMstateMachine(), &QStateMachine::finished);
+        if (graphicMenu)
+            emit w->obxGVMWSMgetOmbrixPageAccueil()->graphicMenu->btnQuitterTriggered();
+        else
+            w->form()->actionQuitter->trigger();
+        QVERIFY(finished.count() == 1 || finished.wait(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(w.isNull(), 10000);
+    }
+
+    void title_data()
+    {
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("signedOn");
+        QTest::addColumn<QString>("prenom");
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("all parts") << "Pointe et clique" << "u.obx" << true << "G" << "F"
+                                   << "L -- Pointe et clique -- u.obx -- G F";
+        QTest::newRow("no names: login") << QString() << QString() << true << "" << "" << "L -- login@x";
+        QTest::newRow("family name only") << QString() << QString() << true << "" << "F" << "L --  F";
+        QTest::newRow("not signed on") << QString() << "u.obx" << false << "G" << "F" << "L -- u.obx";
+    }
+    void title()
+    {
+        QFETCH(QString, zone);
+        QFETCH(QString, file);
+        QFETCH(bool, signedOn);
+        QFETCH(QString, prenom);
+        QFETCH(QString, nom);
+        QFETCH(QString, expected);
+        QCOMPARE(GrovaneMainWindowStateMachineV1::composeTitle(QStringLiteral("L"), zone, file, signedOn, prenom, nom,
+                                                               QStringLiteral("login@x")),
+                 expected);
+    }
+
+    void hintGeometry()
+    {
+        QCOMPARE(GrovaneMainWindowStateMachineV1::hintGeometry(0.5f), QRect(250, 5, 325, 100));
+        QCOMPARE(GrovaneMainWindowStateMachineV1::hintGeometry(1.0f), QRect(500, 10, 650, 200));
+    }
+
+    // Without a unit the hint marks all four zones; any mouse move ends it.
+    void hintWithoutUnit()
+    {
+        QScopedPointer<GrovaneMainWindow> w(homeWindow());
+        QVERIFY(w);
+        w->show();
+        ActivityFilter *filter = w->obxGVMWSMactivityFilter();
+        filter->setInterval(100);
+        OmbrixMessageBoxV1 *box = w->obxGVMWSMhintBox();
+        QTRY_VERIFY_WITH_TIMEOUT(box->isVisible(), 10000);
+        OmbrixPageAccueilV1 *page = w->obxGVMWSMgetOmbrixPageAccueil();
+        // The box keeps at least the size its contents need.
+        const QRect hint = GrovaneMainWindowStateMachineV1::hintGeometry(page->ratio());
+        QCOMPARE(box->pos(), hint.topLeft());
+        QVERIFY(box->width() >= hint.width() && box->height() >= hint.height());
+        for (OmbrixZoneV1 *zone : page->zones) {
+            QVERIFY(zone->bulle()->isVisible());
+            QCOMPARE(zone->pen().style(), Qt::DashLine);
+            QCOMPARE(zone->pen().color(), QColor(QStringLiteral("#dcdcdc")));
+        }
+        filter->setInterval(600000);
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(page->viewport(), &move);
+        QVERIFY(!box->isVisible());
+        for (OmbrixZoneV1 *zone : page->zones) {
+            QVERIFY(!zone->bulle()->isVisible());
+            QCOMPARE(zone->pen().style(), Qt::NoPen);
+        }
+    }
+
+    // With a unit: active zones only; the hint ends with its time line, and off the
+    // home page or with "Mode Démo" unchecked it never starts.
+    void hintWithUnit()
+    {
+        UnitPackage unit(UnitPackage::activate(false, true, false, false));
+        QVERIFY(unit.ok);
+        QScopedPointer<GrovaneMainWindow> w(homeWindow());
+        QVERIFY(w);
+        w->show();
+        QVERIFY(openUnit(w.data(), unit.path()));
+        OmbrixMessageBoxV1 *box = w->obxGVMWSMhintBox();
+        QVERIFY(box->isHidden());
+        w->obxGVMWSMhintTimeLine()->setDuration(300);
+        ActivityFilter *filter = w->obxGVMWSMactivityFilter();
+        filter->setInterval(100);
+        QTRY_VERIFY_WITH_TIMEOUT(box->isVisible(), 10000);
+        OmbrixPageAccueilV1 *page = w->obxGVMWSMgetOmbrixPageAccueil();
+        for (OmbrixZoneV1 *zone : page->zones) {
+            QCOMPARE(zone->bulle()->isVisible(), zone->numero() == 1);
+            QCOMPARE(zone->pen().style(), zone->numero() == 1 ? Qt::DashLine : Qt::NoPen);
+        }
+        filter->setInterval(600000);
+        QTRY_VERIFY_WITH_TIMEOUT(!box->isVisible(), 10000);
+        QCOMPARE(page->zones.at(1)->pen().style(), Qt::NoPen);
+
+        w->form()->actionMode_D_mo->trigger(); // unchecked
+        QVERIFY(!w->form()->actionMode_D_mo->isChecked());
+        emit page->signalObxPageAccueilMousePressed();
+        QVERIFY(!box->isVisible());
+        w->form()->actionMode_D_mo->trigger();
+        emit w->obxGVMWSMgetOmbrixPageAccueil()->graphicMenu->btnAideTriggered();
+        QCOMPARE(w->form()->sw_mainWindow->currentWidget(), w->form()->pageAbout);
+        emit page->signalObxPageAccueilMousePressed();
+        QVERIFY(!box->isVisible());
+        QVERIFY(!w->form()->menuBar->isEnabled());
+        w->form()->pageAbout->findChild<QPushButton *>("btnAproposClose")->click();
+        QCOMPARE(w->form()->sw_mainWindow->currentWidget(), w->form()->pageHome);
+        QVERIFY(w->form()->menuBar->isEnabled());
+    }
+
+    // Holding the right button on the window shows every zone's bubble.
+    void rightButtonShowsBubbles()
+    {
+        QScopedPointer<GrovaneMainWindow> w(homeWindow());
+        QVERIFY(w);
+        w->show();
+        OmbrixPageAccueilV1 *page = w->obxGVMWSMgetOmbrixPageAccueil();
+        QTest::mousePress(w.data(), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+        for (OmbrixZoneV1 *zone : page->zones)
+            QVERIFY(zone->bulle()->isVisible());
+        QTest::mouseRelease(w.data(), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+        for (OmbrixZoneV1 *zone : page->zones)
+            QVERIFY(!zone->bulle()->isVisible());
+        QTest::mousePress(w.data(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QVERIFY(!page->zones.at(0)->bulle()->isVisible());
+        QTest::mouseRelease(w.data(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    }
+
+    void languageSwitch()
+    {
+        // The program reads its translations from "lang" in the folder it starts from.
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(QStringLiteral(OMBRIX_BINARY_DIR));
+        QVERIFY(QFile::exists(QStringLiteral("lang/grovane-dotline_en.qm")));
+        // As on an English system, where the application object installed English first.
+        QTranslator systemEnglish;
+        QVERIFY(systemEnglish.load(QStringLiteral("grovane-dotline_en"), QStringLiteral("lang")));
+        QCoreApplication::installTranslator(&systemEnglish);
+        QScopedPointer<GrovaneMainWindow> w(homeWindow());
+        QVERIFY(w);
+        QMenu *langs = w->form()->menuLangues;
+        QAction *en = langs->findChild<QAction *>("en", Qt::FindDirectChildrenOnly);
+        if (!en)
+            en = w->findChild<QAction *>("en");
+        QAction *fr = w->findChild<QAction *>("fr");
+        QVERIFY(en && fr);
+        const QString entry = w->form()->menuExercices->actions().at(3)->text();
+        en->trigger();
+        QVERIFY(en->isChecked());
+        QVERIFY(!fr->isChecked());
+        QCOMPARE(w->windowTitle(), QCoreApplication::translate("GrovaneMainWindowStateMachineV1", "GrovaneMainWindow"));
+        QCOMPARE(w->form()->menuFichier->title(), QStringLiteral("&File"));
+        QCOMPARE(w->form()->actionQuitter->text(), QStringLiteral("&Quit"));
+        OmbrixPageAccueilV1 *page = w->obxGVMWSMgetOmbrixPageAccueil();
+        QCOMPARE(page->zones.at(3)->bulle()->text(), QStringLiteral("Guess the next"));
+        QTRY_COMPARE_WITH_TIMEOUT(page->graphicMenu->findChild<QPushButton *>("obxGraphicMenuBtnQuit")->text(), QStringLiteral("Exit"), 10000);
+        // The Exercices entries keep the texts they were made with.
+        QCOMPARE(w->form()->menuExercices->actions().at(3)->text(), entry);
+        fr->trigger();
+        QVERIFY(fr->isChecked());
+        QVERIFY(!en->isChecked());
+        // French is the language of the texts: it shows them whatever was loaded before.
+        QCOMPARE(w->form()->menuFichier->title(), QStringLiteral("&Fichier"));
+        QCOMPARE(w->obxGVMWSMgetOmbrixPageAccueil()->zones.at(3)->bulle()->text(), QStringLiteral("Devine le suivant"));
+        QTRY_COMPARE_WITH_TIMEOUT(page->graphicMenu->findChild<QPushButton *>("obxGraphicMenuBtnQuit")->text(), QStringLiteral("Sortie"), 10000);
+        w.reset();
+        QCoreApplication::removeTranslator(&systemEnglish);
+        QDir::setCurrent(previous);
     }
 
     // A refused or failed sign-on is told in the window, in words, and cleared by a success.
@@ -77,15 +599,14 @@ private slots:
             QVERIFY(splash->isVisible());
             QVERIFY(!w->isVisible());
             QTRY_VERIFY_WITH_TIMEOUT(splash->findChild<QPushButton *>("btnAnonymous"), 20000);
-            // The buttons wait for the pupil: the main window is not shown yet.
             QVERIFY(splash->isVisible());
             QVERIFY(!w->isVisible());
             splash->findChild<QPushButton *>("btnAnonymous")->click();
             QVERIFY(w->isVisible());
             QVERIFY(w->windowState() & Qt::WindowMaximized);
             QVERIFY(!splash->isVisible());
-            // The splash goes away by itself; then closing the window ends the loop.
             QTRY_VERIFY_WITH_TIMEOUT(splash.isNull(), 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(in(w, "homeState"), 20000);
             checked = true;
             w->close();
         });

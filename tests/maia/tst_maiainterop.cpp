@@ -4,6 +4,7 @@
 #include "maiaxmlrpcserver.h"
 #include "ombrixnetworkaccessmanagerv1.h"
 #include "pythonpeer.h"
+#include "rpcreceiver.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -11,24 +12,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-class Receiver : public QObject
-{
-    Q_OBJECT
-
-public slots:
-    void rpcAnswer(QVariant &value, QNetworkReply *) { values.append(value); }
-    void rpcFault(int code, const QString &text)
-    {
-        codes.append(code);
-        texts.append(text);
-    }
-
-public:
-    int count() const { return values.size() + codes.size(); }
-    QVariantList values;
-    QList<int> codes;
-    QStringList texts;
-};
+#include <cmath>
 
 namespace {
 
@@ -88,6 +72,7 @@ private slots:
     void ourClientAgainstPython_data();
     void ourClientAgainstPython();
     void faultsFromPython();
+    void negativeZeroKeepsItsSign();
     void pathIsKept();
     void twoClientsShareTheManager();
     void pythonAgainstOurServer();
@@ -179,6 +164,16 @@ void TestMaiaInterop::ourClientAgainstPython()
     const QVariant back = value.userType() == QMetaType::QByteArray ? raw : asText(raw);
     QCOMPARE(back.userType(), value.userType());
     QCOMPARE(back, value);
+}
+
+void TestMaiaInterop::negativeZeroKeepsItsSign()
+{
+    QCOMPARE(callPython(QStringLiteral("isNegativeZero"), {-0.0}), QVariant(true));
+    QCOMPARE(callPython(QStringLiteral("isNegativeZero"), {0.0}), QVariant(false));
+    // Python writes it back as "-0.0".
+    const QVariant back = callPython(QStringLiteral("echo"), {-0.0});
+    QCOMPARE(back.userType(), int(QMetaType::Double));
+    QVERIFY(back.toDouble() == 0 && std::signbit(back.toDouble()));
 }
 
 void TestMaiaInterop::faultsFromPython()

@@ -12,6 +12,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cmath>
+
 namespace {
 
 QVariant readValue(const QString &valueXml)
@@ -83,9 +85,13 @@ private slots:
     void unconvertibleArgumentFailsTheCall();
     void doubleIsWrittenInFullDecimal_data();
     void doubleIsWrittenInFullDecimal();
+    void negativeZero_data();
+    void negativeZero();
     void dateTimeIsWrittenWithTheStandardTag();
     void readValues_data();
     void readValues();
+    void structsWithoutNamesReadInOnePass_data();
+    void structsWithoutNamesReadInOnePass();
     void stringBytes_data();
     void stringBytes();
     void roundTrip_data();
@@ -104,6 +110,8 @@ private slots:
     void charactersOutsideXmlAndBeyondTheBmp();
     void directReaderAgreesWithTheDom_data();
     void directReaderAgreesWithTheDom();
+    void directCallReaderAgreesWithTheDom_data();
+    void directCallReaderAgreesWithTheDom();
     void receiverMayDeleteTheParent();
     void unknownTypeLogsOnce_data();
     void unknownTypeLogsOnce();
@@ -218,6 +226,35 @@ void TestMaiaObject::doubleIsWrittenInFullDecimal()
     QVERIFY(ok);
 }
 
+void TestMaiaObject::negativeZero_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("negative");
+    QTest::newRow("ours") << "-0" << true;
+    QTest::newRow("python's") << "-0.0" << true;
+    QTest::newRow("positive") << "0" << false;
+}
+
+void TestMaiaObject::negativeZero()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, negative);
+    // Both writers give the sign.
+    QCOMPARE(MaiaObject::toXml(-0.0).firstChildElement(QStringLiteral("double")).text(), QStringLiteral("-0"));
+    QVERIFY(MaiaObject::prepareResponse(-0.0).contains(QLatin1String("<double>-0</double>")));
+
+    // Both readers keep it.
+    const QString answer = response(QStringLiteral("<value><double>%1</double></value>").arg(text));
+    QVariant fast;
+    QCOMPARE(Maia::fastParseResponse(answer, &fast), Maia::FastParse::Response);
+    const QVariant dom = readValue(QStringLiteral("<value><double>%1</double></value>").arg(text));
+    for (const QVariant &value : {fast, dom}) {
+        QCOMPARE(value.userType(), int(QMetaType::Double));
+        QCOMPARE(value.toDouble(), 0.0);
+        QCOMPARE(bool(std::signbit(value.toDouble())), negative);
+    }
+}
+
 void TestMaiaObject::dateTimeIsWrittenWithTheStandardTag()
 {
     const QDateTime when(QDate(2026, 12, 18), QTime(9, 5, 7));
@@ -286,6 +323,29 @@ void TestMaiaObject::readValues_data()
                "<member><name>name</name><value><string>n</string></value></member>"
                "<member><name>k</name><value><int>2</int></value></member></struct></value>"
             << QVariant(map);
+
+    // A member's key and value are the first "name" and "value" below it.
+    QVariantMap inner;
+    inner[QStringLiteral("k")] = 1;
+    QVariantMap outer;
+    outer[QStringLiteral("k")] = inner;
+    QTest::newRow("member without a name takes the name of the member inside")
+            << "<value><struct><member><value><struct><member><name>k</name><value><int>1</int></value></member>"
+               "</struct></value></member></struct></value>"
+            << QVariant(outer);
+    QVariantMap deeper;
+    deeper[QStringLiteral("n")] = QByteArray("x");
+    QVariantMap wrapped;
+    wrapped[QStringLiteral("n")] = deeper;
+    QTest::newRow("name and value wrapped in other elements")
+            << "<value><struct><member><a><b><name>n</name></b><value><struct><member><c><name>n</name></c>"
+               "<value><string>x</string></value></member></struct></value></a></member></struct></value>"
+            << QVariant(wrapped);
+    QVariantMap noName;
+    noName[QString()] = QVariantMap{{QString(), 3}};
+    QTest::newRow("no name anywhere") << "<value><struct><member><value><struct><member><value><int>3</int></value>"
+                                         "</member></struct></value></member></struct></value>"
+                                      << QVariant(noName);
 }
 
 void TestMaiaObject::readValues()
@@ -295,6 +355,52 @@ void TestMaiaObject::readValues()
     const QVariant value = readValue(xml);
     QCOMPARE(value.userType(), expected.userType());
     QCOMPARE(value, expected);
+}
+
+void TestMaiaObject::structsWithoutNamesReadInOnePass_data()
+{
+    QTest::addColumn<bool>("withNames");
+    QTest::newRow("without names") << false;
+    QTest::newRow("with names") << true;
+}
+
+void TestMaiaObject::structsWithoutNamesReadInOnePass()
+{
+    QFETCH(bool, withNames);
+    // Structs nested 80 deep, each member beside a wide array: looking for a
+    // missing name through every level below costs depth times size.
+    const int depth = 80;
+    QString leaf = QStringLiteral("<member>") + (withNames ? QStringLiteral("<name>a</name>") : QString())
+            + QStringLiteral("<value><array><data>") + QStringLiteral("<value><int>1</int></value>").repeated(50)
+            + QStringLiteral("</data></array></value></member>");
+    QString text;
+    for (int i = 0; i < depth; ++i)
+        text += QStringLiteral("<value><struct>") + leaf + QStringLiteral("<member>")
+                + (withNames ? QStringLiteral("<name>b</name>") : QString());
+    text += QStringLiteral("<value><int>0</int></value>");
+    for (int i = 0; i < depth; ++i)
+        text += QStringLiteral("</member></struct></value>");
+    QDomDocument doc;
+    Maia::XmlReadError error;
+    QVERIFY(Maia::readDocument(text, &doc, &error));
+    qint64 nodes = 0;
+    QVector<QDomNode> stack{doc.documentElement()};
+    while (!stack.isEmpty()) {
+        const QDomNode node = stack.takeLast();
+        ++nodes;
+        for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling())
+            stack.append(child);
+    }
+    qint64 visited = 0;
+    QVariant value = Maia::readDomValue(doc.documentElement(), &visited);
+    QVERIFY2(visited <= 3 * nodes, qPrintable(QStringLiteral("%1 visits for %2 nodes").arg(visited).arg(nodes)));
+    for (int i = 0; i < depth; ++i) {
+        const QVariantMap map = value.toMap();
+        QCOMPARE(map.size(), withNames ? 2 : 1);
+        // Without names, both members take the empty key; the last one stays.
+        value = map.value(withNames ? QStringLiteral("b") : QString());
+    }
+    QCOMPARE(value, QVariant(0));
 }
 
 void TestMaiaObject::stringBytes_data()
@@ -587,6 +693,19 @@ void TestMaiaObject::directReaderAgreesWithTheDom_data()
             << response(QStringLiteral("<value><struct><member><value><int>1</int></value><name>k</name></member>"
                                        "</struct></value>"))
             << false;
+    QTest::newRow("members without names")
+            << response(QStringLiteral("<value><struct><member><value><struct><member><value><int>1</int></value>"
+                                       "</member></struct></value></member><member><value>2</value></member>"
+                                       "</struct></value>"))
+            << true;
+    QTest::newRow("member without a name, a named one inside")
+            << response(QStringLiteral("<value><struct><member><value><struct><member><name>k</name><value>1</value>"
+                                       "</member></struct></value></member></struct></value>"))
+            << false;
+    QTest::newRow("member without a name, a name element skipped below")
+            << response(QStringLiteral("<value><struct><member><value><array><data><value><nil><name>k</name></nil>"
+                                       "</value></data></array></value></member></struct></value>"))
+            << false;
     QTest::newRow("member without value")
             << response(QStringLiteral("<value><struct><member><name>k</name></member></struct></value>")) << false;
     QTest::newRow("text in a struct") << response(QStringLiteral("<value><struct>junk</struct></value>")) << false;
@@ -616,6 +735,39 @@ void TestMaiaObject::directReaderAgreesWithTheDom_data()
     QTest::newRow("non-ASCII tag") << response(QStringLiteral("<value><\u0130NT>1</\u0130NT></value>")) << false;
     QTest::newRow("trailing garbage") << response(QStringLiteral("<value>1</value>")) + QStringLiteral("<x/>") << false;
     QTest::newRow("neither params nor fault") << "<methodResponse><x/></methodResponse>" << false;
+
+    // What the plain tokenizer reads itself, and what it leaves to Qt's reader.
+    QTest::newRow("references")
+            << response(QStringLiteral("<value><string>&lt;&#65;&#x42;&#x1F600;&quot;&apos;&amp;&gt;</string></value>"))
+            << true;
+    QTest::newRow("declaration with encoding and standalone")
+            << "<?xml version='1.0' encoding='utf-8' standalone='yes' ?>\n<methodResponse><params><param>"
+               "<value><int>4</int></value></param></params></methodResponse>\n\n"
+            << true;
+    QTest::newRow("blanks in tags and around the root")
+            << " \n<methodResponse ><params\t><param><value><int >5</int\n></value></param></params></methodResponse>"
+            << true;
+    QTest::newRow("CDATA among blanks in an int")
+            << response(QStringLiteral("<value><int>1<![CDATA[ ]]>2</int></value>")) << true;
+    QTest::newRow("tabs and a pair of surrogates") << response(QStringLiteral("<value>\t\U0001F600\t</value>")) << true;
+    QTest::newRow("carriage returns") << response(QStringLiteral("<value><string>a\r\nb\rc</string></value>"))
+                                      << true;
+    QTest::newRow("an attribute") << response(QStringLiteral("<value kind=\"x\"><int>1</int></value>")) << true;
+    QTest::newRow("an entity of a DTD") << response(QStringLiteral("<value>&nbsp;</value>")) << false;
+    QTest::newRow("reference to a character XML forbids") << response(QStringLiteral("<value>&#0;</value>")) << false;
+    QTest::newRow("reference to a lone surrogate") << response(QStringLiteral("<value>&#xD800;</value>")) << false;
+    QTest::newRow("reference without its semicolon") << response(QStringLiteral("<value>&#65</value>")) << false;
+    QTest::newRow("end of CDATA in text") << response(QStringLiteral("<value>a]]>b</value>")) << false;
+    QTest::newRow("a control character") << response(QStringLiteral("<value>a\u0001b</value>")) << false;
+    QTest::newRow("a lone surrogate") << response(QStringLiteral("<value>a")) + QChar(0xDC00)
+                                                 + QStringLiteral("</value></param></params></methodResponse>")
+                                      << false;
+    QTest::newRow("mismatched end tag") << response(QStringLiteral("<value><int>1</i4></value>")) << false;
+    QTest::newRow("XML 1.1") << "<?xml version=\"1.1\"?><methodResponse><params/></methodResponse>" << false;
+    QTest::newRow("unknown encoding")
+            << "<?xml version=\"1.0\" encoding=\"bogus\"?><methodResponse><params/></methodResponse>" << false;
+    QTest::newRow("text before the root") << "x<methodResponse><params/></methodResponse>" << false;
+    QTest::newRow("second root") << "<methodResponse><params/></methodResponse><methodResponse/>" << false;
 }
 
 void TestMaiaObject::directReaderAgreesWithTheDom()
@@ -624,8 +776,12 @@ void TestMaiaObject::directReaderAgreesWithTheDom()
     QFETCH(bool, direct);
 
     QVariant fast;
-    const Maia::FastParse kind = Maia::fastParseResponse(answer, &fast);
+    Maia::FastRoad road = Maia::FastRoad::Stream;
+    const Maia::FastParse kind = Maia::fastParseResponse(answer, &fast, &road);
     QCOMPARE(kind != Maia::FastParse::Declined, direct);
+    // Documents as we and Python write them are read by the plain tokenizer.
+    if (QByteArray(QTest::currentDataTag()).startsWith("our own"))
+        QCOMPARE(road, Maia::FastRoad::Plain);
 
     // What the DOM road gives for the same text.
     QDomDocument doc;
@@ -650,6 +806,84 @@ void TestMaiaObject::directReaderAgreesWithTheDom()
     }
     if (!outcome.isFault)
         QCOMPARE(outcome.value, dom);
+}
+
+void TestMaiaObject::directCallReaderAgreesWithTheDom_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("direct");  // expected to be read without the DOM
+
+    QVariantMap map;
+    map[QStringLiteral("k")] = QVariantList{1, -0.5, true, QVariantMap(), QByteArray("b")};
+    MaiaObject object;
+    QTest::newRow("ours") << object.prepareCall(QStringLiteral("m.n"), {1, QStringLiteral("\u00e9"), map}).toUtf8()
+                          << true;
+    QTest::newRow("ours without arguments") << object.prepareCall(QStringLiteral("m"), {}).toUtf8() << true;
+    QTest::newRow("python's")
+            << QByteArray("<?xml version='1.0'?>\n<methodCall>\n<methodName>m</methodName>\n<params>\n<param>\n"
+                          "<value><int>1</int></value>\n</param>\n<param>\n<value><string>a</string></value>\n"
+                          "</param>\n<param>\n<value><array><data>\n<value><double>1.5</double></value>\n"
+                          "<value><struct>\n<member>\n<name>k</name>\n<value><boolean>1</boolean></value>\n"
+                          "</member>\n</struct></value>\n</data></array></value>\n</param>\n</params>\n"
+                          "</methodCall>\n")
+            << true;
+    QTest::newRow("python's without arguments")
+            << QByteArray("<?xml version='1.0'?>\n<methodCall>\n<methodName>m</methodName>\n<params>\n</params>\n"
+                          "</methodCall>\n")
+            << true;
+    QTest::newRow("no params element") << QByteArray("<methodCall><methodName>m</methodName></methodCall>") << true;
+    QTest::newRow("any root, any param name")
+            << QByteArray("<x><methodName>m</methodName><params><p><value><int>2</int></value><junk/></p>"
+                          "<param/></params><more/></x>")
+            << true;
+    QTest::newRow("param holding text")
+            << QByteArray("<methodCall><methodName>m</methodName><params><param>t<value>1</value></param>"
+                          "</params></methodCall>")
+            << false;
+    QTest::newRow("params first")
+            << QByteArray("<methodCall><params/><methodName>m</methodName></methodCall>") << false;
+    QTest::newRow("methodName in another case")
+            << QByteArray("<methodCall><methodname>m</methodname></methodCall>") << false;
+    QTest::newRow("Latin-1 declared")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><methodCall><methodName>\xe9</methodName>"
+                          "</methodCall>")
+            << false;
+    QTest::newRow("bytes that are not UTF-8")
+            << QByteArray("<methodCall><methodName>a\xff</methodName></methodCall>") << false;
+    QTest::newRow("character cut at the end")
+            << QByteArray("<methodCall><methodName>m</methodName></methodCall>\r\n\xc7") << false;
+    QTest::newRow("zero byte") << QByteArray("<methodCall><methodName>m</methodName></methodCall>\0junk", 57)
+                               << false;
+    QTest::newRow("byte order mark") << QByteArray("\xef\xbb\xbf<methodCall><methodName>m</methodName></methodCall>")
+                                     << false;
+    QTest::newRow("not well formed") << QByteArray("<methodCall><methodName>m</methodName>") << false;
+    QTest::newRow("too deep") << "<methodCall><methodName>m</methodName><params><param>" + nested(300).toUtf8()
+                                         + "</param></params></methodCall>"
+                              << false;
+}
+
+void TestMaiaObject::directCallReaderAgreesWithTheDom()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(bool, direct);
+    QString method;
+    QVariantList args;
+    QCOMPARE(Maia::fastParseCall(body, &method, &args), direct);
+    if (!direct)
+        return;
+    // What the server's DOM road gives for the same body.
+    QDomDocument doc;
+    Maia::XmlReadError error;
+    QVERIFY(Maia::readDocument(QString::fromUtf8(body.constData()), &doc, &error));
+    const QDomElement root = doc.documentElement();
+    QCOMPARE(method, root.firstChildElement(QStringLiteral("methodName")).text());
+    QVariantList domArgs;
+    const QDomElement params = root.firstChildElement(QStringLiteral("params"));
+    for (QDomNode param = params.firstChild(); !param.isNull(); param = param.nextSibling())
+        domArgs.append(MaiaObject::fromXml(param.firstChild().toElement()));
+    QCOMPARE(args, domArgs);
+    for (int i = 0; i < args.size(); ++i)
+        QCOMPARE(args.at(i).userType(), domArgs.at(i).userType());
 }
 
 void TestMaiaObject::receiverMayDeleteTheParent()

@@ -152,6 +152,8 @@ private slots:
     void answers();
     void answerOverTheSizeLimitWhileStreaming();
     void compressedAnswerOverTheSizeLimit();
+    void compressedAnswersAreRefused_data();
+    void compressedAnswersAreRefused();
     void unreachableHost();
     void unknownContentErrorIsTheErrorStringAlone();
     void invalidUrlKeepsTheEndpoint();
@@ -318,6 +320,42 @@ void TestMaiaXmlRpcClient::compressedAnswerOverTheSizeLimit()
                 SLOT(rpcFault(int,QString)));
     QTRY_COMPARE_WITH_TIMEOUT(receiver.count(), 1, 40000);
     QCOMPARE(receiver.codes.value(0), -32700);
+    // Refused from its header, before a byte of it is inflated.
+    QVERIFY2(receiver.texts.value(0).contains(QLatin1String("content encoding \"deflate\"")),
+             qPrintable(receiver.texts.value(0)));
+}
+
+void TestMaiaXmlRpcClient::compressedAnswersAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("encoding");
+    QTest::addColumn<int>("code");
+    QTest::newRow("gzip") << QByteArray("gzip") << -32700;
+    QTest::newRow("upper case") << QByteArray("GZip") << -32700;
+    QTest::newRow("unknown") << QByteArray("br") << -32700;
+    QTest::newRow("identity") << QByteArray("identity") << 0;
+}
+
+void TestMaiaXmlRpcClient::compressedAnswersAreRefused()
+{
+    QFETCH(QByteArray, encoding);
+    QFETCH(int, code);
+    const QByteArray body = response("<value><int>7</int></value>");
+    CannedServer peer("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nContent-Encoding: " + encoding
+                      + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n"
+                      + body);
+    MaiaXmlRpcClient client(peer.url());
+    Receiver receiver;
+    client.call(QStringLiteral("m"), {}, &receiver, SLOT(rpcAnswer(QVariant&,QNetworkReply*)), &receiver,
+                SLOT(rpcFault(int,QString)));
+    QTRY_COMPARE_WITH_TIMEOUT(receiver.count(), 1, 15000);
+    // No compression is asked for.
+    QVERIFY2(peer.requests.value(0).contains("\r\nAccept-Encoding: identity\r\n"), peer.requests.value(0).constData());
+    if (code == 0) {
+        QCOMPARE(receiver.values.value(0), QVariant(7));
+    } else {
+        QCOMPARE(receiver.codes.value(0), code);
+        QVERIFY2(receiver.texts.value(0).contains(QLatin1String("content encoding")), qPrintable(receiver.texts.value(0)));
+    }
 }
 
 void TestMaiaXmlRpcClient::unreachableHost()

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QTest>
 
 Q_DECLARE_METATYPE(QList<QHostAddress>)
@@ -124,6 +125,10 @@ private slots:
     void oversizedRequestsAreTurnedAway_data();
     void oversizedRequestsAreTurnedAway();
     void refusedHeaderKeepsTheBodyLimit();
+    void tricklingPeerIsCutAtTheDeadline_data();
+    void tricklingPeerIsCutAtTheDeadline();
+    void connectionsOverTheCapAreRefusedAtOnce();
+    void bytesHeldAcrossConnectionsAreCapped();
     void allowList_data();
     void allowList();
     void listensOnLoopbackByDefault();
@@ -352,6 +357,76 @@ void TestMaiaXmlRpcServer::refusedHeaderKeepsTheBodyLimit()
     peer.send(QByteArray(4096, 'a'));
     QVERIFY(peer.waitClosed());
     QVERIFY2(peer.received.startsWith("HTTP/1.1 413 "), peer.received.constData());
+}
+
+void TestMaiaXmlRpcServer::tricklingPeerIsCutAtTheDeadline_data()
+{
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<QByteArray>("trickled");
+    const QByteArray body = callBody(QStringLiteral("add"), {1, 2});
+    QTest::newRow("header lines") << QByteArray("POST / HTTP/1.1\r\n")
+                                  << QByteArray("X-Pad: a\r\n").repeated(100);
+    QTest::newRow("body") << "POST / HTTP/1.1\r\nHost: x\r\nContent-Length: " + QByteArray::number(body.size())
+                                     + "\r\n\r\n"
+                          << body;
+}
+
+void TestMaiaXmlRpcServer::tricklingPeerIsCutAtTheDeadline()
+{
+    QFETCH(QByteArray, head);
+    QFETCH(QByteArray, trickled);
+    // Each byte comes well within the idle timeout: only a deadline stops it.
+    server->setDeadlines(1000, 1500);
+    RawPeer peer(server->listeningPort());
+    peer.send(head);
+    QTimer drip;
+    int sent = 0;
+    connect(&drip, &QTimer::timeout, [&]() {
+        if (sent < trickled.size() && peer.socket.state() == QAbstractSocket::ConnectedState)
+            peer.send(trickled.mid(sent++, 1));
+    });
+    drip.start(50);
+    // At this pace the whole request would take over 10 s.
+    QVERIFY(peer.closed.wait(9000) || peer.closed.count() > 0);
+    QVERIFY2(peer.received.startsWith("HTTP/1.1 408 "), peer.received.constData());
+    QVERIFY(sent < trickled.size());
+}
+
+void TestMaiaXmlRpcServer::connectionsOverTheCapAreRefusedAtOnce()
+{
+    server->setMaximumConnections(2);
+    auto *first = new RawPeer(server->listeningPort());
+    RawPeer second(server->listeningPort());
+    QVERIFY(first->connected && second.connected);
+    RawPeer third(server->listeningPort());
+    QVERIFY(third.waitClosed());
+    QVERIFY2(third.received.startsWith("HTTP/1.1 503 "), third.received.constData());
+    // A place freed is a place for a call again.
+    delete first;
+    auto callIsAnswered = [this]() {
+        RawPeer peer(server->listeningPort());
+        peer.send(post(callBody(QStringLiteral("add"), {2, 3})));
+        return peer.waitClosed() && decode(peer.body()).value == QVariant(5);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(callIsAnswered(), 10000);
+}
+
+void TestMaiaXmlRpcServer::bytesHeldAcrossConnectionsAreCapped()
+{
+    const QByteArray request = post(callBody(QStringLiteral("upper"), {QString(80000, QLatin1Char('a'))}));
+    server->setMaximumHeldBytes(request.size() * 3 / 2);
+    RawPeer first(server->listeningPort());
+    first.send(request.left(request.size() - 100));
+    QTRY_VERIFY_WITH_TIMEOUT(server->heldBytes() >= request.size() - 100, 10000);
+    RawPeer second(server->listeningPort());
+    second.send(request.left(request.size() - 100));
+    QVERIFY(second.waitClosed());
+    QVERIFY2(second.received.startsWith("HTTP/1.1 503 "), second.received.left(200).constData());
+    // The first is still served.
+    first.send(request.right(100));
+    QVERIFY(first.waitClosed());
+    QCOMPARE(decode(first.body()).value.toByteArray(), QByteArray(80000, 'A'));
+    QTRY_COMPARE_WITH_TIMEOUT(server->heldBytes(), qint64(0), 10000);
 }
 
 void TestMaiaXmlRpcServer::allowList_data()

@@ -14,6 +14,7 @@
 
 import argparse
 import base64
+import math
 import os
 import socketserver
 import sys
@@ -83,6 +84,7 @@ def serve(args):
     server.register_function(fail, "fail")
     server.register_function(lambda: dict(Handler.current), "requestInfo")
     server.register_function(lambda *values: len(values), "count")
+    server.register_function(lambda value: value == 0 and math.copysign(1.0, value) < 0, "isNegativeZero")
     # The sign-on: a fault would be a refusal.
     server.register_function(lambda: {}, "ombrix.sso.login")
 

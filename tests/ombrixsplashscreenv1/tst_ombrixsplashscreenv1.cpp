@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <QApplication>
 
 #include "ombrixapplicationv1.h"
 #include "ombrixflatboutonv1.h"
@@ -73,6 +74,78 @@ private slots:
         QVariant empty = QVariantMap();
         static_cast<OmbrixApplicationV1 *>(qApp)->identities()->slotSetFromNetworkReply(empty, nullptr);
         QVERIFY(main.isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(splash.isNull(), 20000);
+    }
+
+    // The identity text takes the largest size from 21 points down that fits; a text
+    // too long even at the smallest size is shortened instead of looping for ever.
+    void buttonFont_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("shortened");
+        QTest::newRow("short") << "Authentification" << false;
+        QTest::newRow("long name") << "Marie-Josephine Bartholomew-Fitzgerald" << false;
+        QTest::newRow("far too long") << QString(400, QLatin1Char('W')) << true;
+    }
+    void buttonFont()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, shortened);
+        QFont start(QApplication::font().family(), 22, QFont::DemiBold);
+        QString shown = text;
+        const QFont font = OmbrixSplashScreenV1::fitButtonFont(start, &shown);
+        QVERIFY(font.pointSize() <= 21);
+        QVERIFY(font.pointSize() >= OmbrixSplashScreenV1::kMinimumPointSize);
+        QVERIFY(QFontMetrics(font).boundingRect(shown).width() - 1 <= OmbrixSplashScreenV1::kButtonTextWidth);
+        QCOMPARE(shown != text, shortened);
+        if (!shortened && font.pointSize() < 21) {
+            QFont bigger = font;
+            bigger.setPointSize(font.pointSize() + 1);
+            QVERIFY(QFontMetrics(bigger).boundingRect(text).width() - 1 > OmbrixSplashScreenV1::kButtonTextWidth);
+        }
+    }
+
+    void displayName_data()
+    {
+        QTest::addColumn<QString>("prenom");
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("both names") << "Marie" << "Curie" << "Marie Curie";
+        QTest::newRow("first name only") << "Marie" << "" << "Marie";
+        QTest::newRow("no first name: login to its @") << "" << "Curie" << "eleve";
+        QTest::newRow("none") << "" << "" << "eleve";
+    }
+    void displayName()
+    {
+        QFETCH(QString, prenom);
+        QFETCH(QString, nom);
+        QFETCH(QString, expected);
+        QCOMPARE(OmbrixSplashScreenV1::displayName(prenom, nom, QStringLiteral("eleve@skylane.ecole.lan")), expected);
+        QCOMPARE(OmbrixSplashScreenV1::displayName(QString(), QString(), QStringLiteral("sans-arobase")),
+                 QStringLiteral("sans-arobase"));
+    }
+
+    // The shortcuts act like the buttons; "Anonyme" shares the identity button's font.
+    void shortcutsAndPicture()
+    {
+        FakeMainWindow main;
+        QPointer<OmbrixSplashScreenV1> splash = new OmbrixSplashScreenV1(nullptr, true, Qt::WindowMaximized);
+        QCOMPARE(splash->size(), QSize(869, 530));
+        splash->show();
+        QVERIFY(QTest::qWaitForWindowExposed(splash));
+        splash->startLoading(100);
+        splash->setMainWindow(&main);
+        QTRY_VERIFY_WITH_TIMEOUT(splash->findChild<OmbrixFlatBoutonV1 *>("btnAnonymous"), 20000);
+        OmbrixFlatBoutonV1 *authenticated = splash->findChild<OmbrixFlatBoutonV1 *>("btnAuthenticated");
+        OmbrixFlatBoutonV1 *anonymous = splash->findChild<OmbrixFlatBoutonV1 *>("btnAnonymous");
+        QCOMPARE(authenticated->geometry(), QRect(482, 210, 373, 60));
+        QCOMPARE(anonymous->geometry(), QRect(482, 275, 373, 60));
+        QCOMPARE(anonymous->font(), authenticated->font());
+        QCOMPARE(anonymous->iconeNormale(), QStringLiteral(":/button/anonymous"));
+        splash->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(splash));
+        QTest::keyClick(splash, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(main.choices, QList<bool>{false});
         QTRY_VERIFY_WITH_TIMEOUT(splash.isNull(), 20000);
     }
 

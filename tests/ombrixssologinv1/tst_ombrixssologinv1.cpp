@@ -1,5 +1,6 @@
 // The sign-on form: pages, validation, history and status messages, against the
 // stand-in's sign-on and account services.
+#include "logcapture.h"
 #include "ombrixnetworkaccessmanagerv1.h"
 #include "ombrixssologinv1.h"
 #include "standin.h"
@@ -58,6 +59,43 @@ private slots:
         h.clear();
         h.sync();
         manager->obxSSOReset();
+    }
+
+    void statusIsRepeated_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("staysOpen");
+        QTest::newRow("signed on") << 1 << false;
+        QTest::newRow("refused") << -1 << true;
+        QTest::newRow("signed off") << 0 << true;
+    }
+    void statusIsRepeated()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, staysOpen);
+        OmbrixSSOLoginV1 login;
+        QVERIFY(login.isWindow());
+        login.show();
+        QSignalSpy done(&login, &OmbrixSSOLoginV1::signalSSOAuthDone);
+        login.obxSSOLoginStatus(status);
+        QCOMPARE(done.size(), 1);
+        QCOMPARE(done.first().first().toInt(), status);
+        QCOMPARE(login.isVisible(), staysOpen);
+        if (status == -1)
+            QVERIFY(!TestOmbrixSSOLogin::status(login).isEmpty());
+    }
+
+    void passwordNeverLogged()
+    {
+        LogCapture log;
+        OmbrixSSOLoginV1 login;
+        edit(login, "leLogin")->setText(QStringLiteral("anne"));
+        auto *password = edit(login, "lePassword");
+        QCOMPARE(password->echoMode(), QLineEdit::Password);
+        password->setText(QStringLiteral("s3cret-pass"));
+        QTest::mouseClick(login.findChild<QPushButton *>(QStringLiteral("btnLogin")), Qt::LeftButton);
+        QVERIFY(!status(login).isEmpty());
+        QCOMPARE(log.count(QStringLiteral("s3cret-pass")), 0);
     }
 
     void navigationAndShow()

@@ -1,5 +1,6 @@
 #include <QtTest>
 #include <QApplication>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QDomDocument>
 #include <QFileDialog>
@@ -21,16 +22,24 @@
 
 namespace {
 
-// Runs `answer` on the next modal dialog, from the event loop that the dialog starts.
-void answerNextDialog(std::function<void(QWidget *)> answer)
+// Answers the next dialog of that kind once it is shown, from the event loop that
+// the dialog runs; tries again on the next tick until the answer has closed it.
+template <typename Dialog>
+void answerNext(std::function<void(Dialog *)> answer)
 {
     auto *timer = new QTimer;
     timer->setInterval(20);
     QObject::connect(timer, &QTimer::timeout, [timer, answer] {
-        if (QWidget *dialog = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<Dialog *>(w);
+            if (!dialog || !dialog->isVisible())
+                continue;
             answer(dialog);
+            if (!dialog->isVisible()) {
+                timer->stop();
+                timer->deleteLater();
+            }
+            return;
         }
     });
     timer->start();
@@ -38,10 +47,11 @@ void answerNextDialog(std::function<void(QWidget *)> answer)
 
 void answerSaveDialog(const QString &path)
 {
-    answerNextDialog([path](QWidget *w) {
-        auto *dialog = qobject_cast<QFileDialog *>(w);
-        QVERIFY(dialog);
+    answerNext<QFileDialog>([path](QFileDialog *dialog) {
         dialog->selectFile(path);
+        // selectFile leaves the name field alone while it has the focus.
+        if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+            name->setText(path);
         QMetaObject::invokeMethod(dialog, "accept");
     });
 }
@@ -160,6 +170,41 @@ private slots:
         QCOMPARE(edit->toPlainText(), QStringLiteral("un\nz\ndeux"));
         QVERIFY(!isBold(edit->document(), 0) && !isBold(edit->document(), 5));
         QVERIFY(isBold(edit->document(), 3));
+    }
+
+    void colourDialog_data()
+    {
+        QTest::addColumn<bool>("accept");
+        QTest::newRow("chosen") << true;
+        QTest::newRow("cancelled") << false;
+    }
+
+    void colourDialog()
+    {
+        QFETCH(bool, accept);
+        QWidget parent;
+        OmbrixTexteV1 editor(&parent);
+        parent.show();
+        QTextEdit *edit = area(editor);
+        edit->setPlainText(QStringLiteral("rouge vif"));
+        QTextCursor c = edit->textCursor();
+        c.setPosition(2);
+        edit->setTextCursor(c);
+        const QImage before = action(editor, "color")->icon().pixmap(16, 16).toImage();
+        answerNext<QColorDialog>([accept](QColorDialog *dialog) {
+            dialog->setCurrentColor(Qt::red);
+            QMetaObject::invokeMethod(dialog, accept ? "accept" : "reject");
+        });
+        action(editor, "color")->trigger();
+        QTextCursor probe(edit->document());
+        probe.setPosition(3);
+        const QColor expected = accept ? QColor(Qt::red) : QColor(Qt::black);
+        QCOMPARE(probe.charFormat().foreground().color() == QColor(Qt::red), accept);
+        QCOMPARE(edit->currentCharFormat().foreground().color() == QColor(Qt::red), accept);
+        probe.setPosition(7); // "vif" keeps its colour
+        QVERIFY(probe.charFormat().foreground().color() != QColor(Qt::red));
+        const QImage icon = action(editor, "color")->icon().pixmap(16, 16).toImage();
+        QCOMPARE(icon.pixelColor(8, 8), accept ? expected : before.pixelColor(8, 8));
     }
 
     void sizeChooser_data()
@@ -312,7 +357,7 @@ private slots:
         QTest::keyClick(area(editor), Qt::Key_A);
         QSignalSpy named(&editor, &OmbrixTexteV1::fileNameHasChanged);
 
-        answerNextDialog([](QWidget *w) { qobject_cast<QDialog *>(w)->reject(); });
+        answerNext<QFileDialog>([](QFileDialog *dialog) { QMetaObject::invokeMethod(dialog, "reject"); });
         bool saved = true;
         QVERIFY(QMetaObject::invokeMethod(&editor, "fileSaveAs", Q_RETURN_ARG(bool, saved)));
         QVERIFY(!saved);
@@ -432,15 +477,15 @@ private slots:
         OmbrixTexteV1 editor(&parent);
         area(editor)->setPlainText(QStringLiteral("Une ligne à imprimer"));
         QString title;
-        answerNextDialog([&](QWidget *w) {
-            auto *dialog = qobject_cast<QPrintDialog *>(w);
-            QVERIFY(dialog);
+        answerNext<QPrintDialog>([&](QPrintDialog *dialog) {
             title = dialog->windowTitle();
             auto *printers = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
-            QVERIFY(printers);
-            printers->setCurrentIndex(printers->count() - 1); // print to a file
             auto *file = dialog->findChild<QLineEdit *>(QStringLiteral("filename"));
-            QVERIFY(file);
+            if (!printers || !file) { // no PDF is written: the checks below fail
+                QMetaObject::invokeMethod(dialog, "reject");
+                return;
+            }
+            printers->setCurrentIndex(printers->count() - 1); // print to a file
             file->setText(pdf);
             QMetaObject::invokeMethod(dialog, "accept");
         });

@@ -149,6 +149,48 @@ IDENTITY = """<?xml version="1.0"?>
 """
 
 
+# --- XML-RPC peers that stall (timeouts of the XML-RPC client) ---
+# POST /xmlrpc-stall/silent          reads the call, never answers (gives up after 60 s)
+# POST /xmlrpc-stall/trickle-header  sends its status line and header a byte every 0.2 s
+# POST /xmlrpc-stall/trickle-body    sends a whole header, then the body a byte every 0.2 s
+# POST /xmlrpc-stall/steady          an answer of 24 KB sent 2 KB every 0.3 s (alive, but slow)
+XMLRPC_STALL_ANSWER = (b"<?xml version=\"1.0\"?><methodResponse><params><param><value><int>1</int>"
+                       b"</value></param></params></methodResponse>")
+
+
+def xmlrpc_stall(handler, kind):
+    body = XMLRPC_STALL_ANSWER
+    head = (b"HTTP/1.0 200 OK\r\nContent-Type: text/xml\r\nContent-Length: %d\r\n\r\n" % len(body))
+    try:
+        if kind == "silent":
+            time.sleep(60)
+            return
+        if kind == "steady":
+            body = (b"<?xml version=\"1.0\"?><methodResponse><params><param><value><string>" + b"a" * 24000
+                    + b"</string></value></param></params></methodResponse>")
+            handler.wfile.write(b"HTTP/1.0 200 OK\r\nContent-Type: text/xml\r\nContent-Length: %d\r\n\r\n"
+                                % len(body))
+            for i in range(0, len(body), 2048):
+                handler.wfile.write(body[i:i + 2048])
+                handler.wfile.flush()
+                time.sleep(0.3)
+            handler.close_connection = True
+            return
+        if kind == "trickle-header":
+            slow, fast = head + body, b""
+        else:
+            slow, fast = body, head
+        handler.wfile.write(fast)
+        handler.wfile.flush()
+        for i in range(len(slow)):  # at most a few minutes, then the peer is done
+            handler.wfile.write(slow[i:i + 1])
+            handler.wfile.flush()
+            time.sleep(0.2)
+    except OSError:
+        pass  # the client gave up, as it should
+    handler.close_connection = True
+
+
 class Handler(BaseHTTPRequestHandler):
     def log_message(self, *args):
         pass
@@ -196,7 +238,9 @@ class Handler(BaseHTTPRequestHandler):
         length = int(self.headers.get("Content-Length", "0"))
         body = self.rfile.read(length)
         self._record(body)
-        if self._route().endswith("/login.php"):
+        if self._route().startswith("/xmlrpc-stall/"):
+            xmlrpc_stall(self, self._route()[len("/xmlrpc-stall/"):])
+        elif self._route().endswith("/login.php"):
             if self._authorized():
                 sso_answer(self, body)
             else:

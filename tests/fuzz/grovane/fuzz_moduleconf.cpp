@@ -5,11 +5,18 @@
 #include "ombrixfuzz.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QSettings>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    OmbrixFuzz::application();
+    // QSettings decodes "@Variant(...)" values of any type as it reads the file, pictures
+    // and bitmaps too; those need the GUI application the program always has.
+    static int argc = 1;
+    static char name[] = "fuzz_moduleconf";
+    static char *argv[] = {name, nullptr};
+    static QGuiApplication *app = QCoreApplication::instance() ? nullptr : new QGuiApplication(argc, argv);
+    (void)app;
     // A folder per input: QSettings keeps what it read of a path, and a rewrite within
     // the same second and size would be taken for the same file.
     static int run = 0;

@@ -31,13 +31,17 @@ private:
 
 // The text less the characters XML 1.0 forbids: controls other than tab, line feed and
 // carriage return, lone surrogates, U+FFFE and U+FFFF. Pairs of surrogates are kept whole.
+// One UTF-16 unit that XML allows on its own (surrogates are judged in pairs by the caller).
+inline bool obxXmlAllowedUnit(ushort u)
+{
+    return (u >= 0x20 && u < 0xD800) || (u >= 0xE000 && u < 0xFFFE) || u == 0x9 || u == 0xA || u == 0xD;
+}
+
 inline QString obxXmlAllowedText(const QString &text)
 {
     const int size = text.size();
     const QChar *data = text.constData();
-    auto plain = [](ushort u) {
-        return (u >= 0x20 && u < 0xD800) || (u >= 0xE000 && u < 0xFFFE) || u == 0x9 || u == 0xA || u == 0xD;
-    };
+    auto plain = obxXmlAllowedUnit;
     int i = 0;
     while (i < size && plain(data[i].unicode()))
         ++i;

@@ -1,0 +1,265 @@
+// The main window's menus, language, title, sign-on slots, pages, window events
+// and hint mode.
+#include "grovanemainwindowstatemachinev1.h"
+
+#include "activityfilter.h"
+#include "ombrixapplicationv1.h"
+#include "ombrixaproposv1.h"
+#include "ombrixbullev1.h"
+#include "ombrixfilev1.h"
+#include "ombrixidentitesv1.h"
+#include "ombrixloggerv1.h"
+#include "ombrixmessageboxv1.h"
+#include "ombrixnetworkaccessmanagerv1.h"
+#include "ombrixpageaccueilv1.h"
+#include "ombrixzonev1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTimeLine>
+
+void GrovaneMainWindowStateMachineV1::createLangMenu()
+{
+    trace("createLangMenu");
+    const QString language = QLocale::system().name().section(QLatin1Char('_'), 0, 0);
+    const struct { const char *text; const char *code; } entries[] = {
+        {QT_TR_NOOP("English"), "en"},
+        {QT_TR_NOOP("Français"), "fr"},
+    };
+    for (const auto &e : entries) {
+        QAction *a = new QAction(tr(e.text), this);
+        a->setObjectName(QLatin1String(e.code));
+        a->setCheckable(true);
+        a->setChecked(a->objectName() == language);
+        connect(a, &QAction::triggered, this, &GrovaneMainWindowStateMachineV1::slotObxGVMWSMchangeLang,
+                Qt::UniqueConnection);
+        ui->menuLangues->addAction(a);
+    }
+}
+
+// The interface translator goes in first so that Qt's own, searched before it,
+// still answers Qt's texts.
+void GrovaneMainWindowStateMachineV1::loadTranslators(const QString &language)
+{
+    QCoreApplication::removeTranslator(&m_qtTranslator);
+    QCoreApplication::removeTranslator(&m_appTranslator);
+    m_appTranslator.setSourceLanguage(language.section(QLatin1Char('_'), 0, 0) == QLatin1String("fr"));
+    if (!m_appTranslator.load(QCoreApplication::applicationName() + QLatin1Char('_') + language,
+                              QStringLiteral("lang")))
+        OMBRIX_LOG_DEBUG << "no interface translation for" << language;
+    QCoreApplication::installTranslator(&m_appTranslator);
+    if (!m_qtTranslator.load(QStringLiteral("qt_") + language, QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+        OMBRIX_LOG_DEBUG << "no Qt translation for" << language;
+    QCoreApplication::installTranslator(&m_qtTranslator);
+}
+
+void GrovaneMainWindowStateMachineV1::slotObxGVMWSMchangeLang()
+{
+    trace("slotObxGVMWSMchangeLang");
+    for (QAction *a : ui->menuLangues->actions())
+        a->setChecked(false);
+    QString language = QStringLiteral("en");
+    if (QAction *from = qobject_cast<QAction *>(sender())) {
+        language = from->objectName();
+        from->setChecked(true);
+    }
+    loadTranslators(language);
+    retranslateForm();
+    m_pageAccueil->retranslateBubbles();
+}
+
+QString GrovaneMainWindowStateMachineV1::composeTitle(const QString &longName, const QString &zoneText,
+                                                      const QString &unitFileName, bool signedOn,
+                                                      const QString &prenom, const QString &nom,
+                                                      const QString &login)
+{
+    QString title = longName;
+    if (!zoneText.isNull())
+        title += QStringLiteral(" -- ") + zoneText;
+    if (!unitFileName.isEmpty())
+        title += QStringLiteral(" -- ") + unitFileName;
+    if (signedOn) {
+        title += QStringLiteral(" -- ");
+        if (!prenom.isEmpty() || !nom.isEmpty())
+            title += prenom + QLatin1Char(' ') + nom;
+        else
+            title += login;
+    }
+    return title;
+}
+
+void GrovaneMainWindowStateMachineV1::slotObxGVMWSMsetTitle(int authStatus)
+{
+    trace("slotObxGVMWSMsetTitle");
+    OmbrixApplicationV1 *app = OmbrixApplicationV1::obxApp();
+    QString zone;
+    if (m_exerciseNumber >= 0 && m_exerciseNumber < m_pageAccueil->zones.size())
+        zone = m_pageAccueil->zones.at(m_exerciseNumber)->bulle()->text();
+    if (m_exerciseNumber >= 0 && zone.isNull())
+        zone = QLatin1String("");
+    const QString fileName = m_file ? QFileInfo(m_file->obxFileGetFileName()).fileName() : QString();
+    QString prenom, nom, login;
+    if (app && authStatus == 1) {
+        prenom = app->identities()->obxGetPrenom();
+        nom = app->identities()->obxGetNom();
+        login = app->networkAccessManager()->obxGetSSOLogin();
+    }
+    setWindowTitle(composeTitle(app ? app->longName() : QCoreApplication::applicationName(), zone, fileName,
+                                authStatus == 1, prenom, nom, login));
+}
+
+void GrovaneMainWindowStateMachineV1::slotObxGVMWSMSSOStatusChanged(int code)
+{
+    trace("slotObxGVMWSMSSOStatusChanged");
+    slotObxGVMWSMsetTitle(code);
+}
+
+void GrovaneMainWindowStateMachineV1::slotSignOnOutcome(int authStatus)
+{
+    const QString why = m_nam ? m_nam->obxGetSSOLastError() : QString();
+    if (authStatus == -1 && !why.isEmpty())
+        statusBar()->showMessage(tr("Authentification impossible : %1 Vous travaillez en anonyme.").arg(why));
+    else if (authStatus == 1)
+        statusBar()->clearMessage();
+}
+
+void GrovaneMainWindowStateMachineV1::slotSessionAuthenticated(bool enable)
+{
+    trace("slotSessionAuthenticated");
+    if (!m_nam)
+        return;
+    if (enable)
+        m_nam->obxSSOLogin();
+    connect(m_nam, &OmbrixNetworkAccessManagerV1::ssoAuthStatus,
+            this, &GrovaneMainWindowStateMachineV1::slotObxGVMWSMsetTitle, Qt::UniqueConnection);
+}
+
+void GrovaneMainWindowStateMachineV1::on_actionQuitter_triggered()
+{
+    trace("on_actionQuitter_triggered");
+    close();
+}
+
+void GrovaneMainWindowStateMachineV1::on_action_Journal_de_mes_activit_s_triggered()
+{
+    trace("on_action_Journal_de_mes_activit_s_triggered");
+    if (OmbrixApplicationV1 *app = OmbrixApplicationV1::obxApp())
+        app->identities()->obxGetMyLogsAsPDF();
+}
+
+void GrovaneMainWindowStateMachineV1::on_actionMode_D_mo_triggered(bool checked)
+{
+    trace("on_actionMode_D_mo_triggered");
+    m_hintFlag = checked;
+}
+
+void GrovaneMainWindowStateMachineV1::on_action_Authentification_triggered()
+{
+    trace("on_action_Authentification_triggered");
+    if (!m_nam)
+        return;
+    m_nam->obxSSOLogout();
+    m_nam->obxSSOLogin();
+}
+
+void GrovaneMainWindowStateMachineV1::slotObxGVMWshowAboutPage()
+{
+    trace("slotObxGVMWshowAboutPage");
+    ui->sw_mainWindow->setCurrentWidget(ui->pageAbout);
+}
+
+void GrovaneMainWindowStateMachineV1::slotObxGVMWshowHomePage()
+{
+    trace("slotObxGVMWshowHomePage");
+    ui->sw_mainWindow->setCurrentWidget(ui->pageHome);
+}
+
+void GrovaneMainWindowStateMachineV1::on_sw_mainWindow_currentChanged(int index)
+{
+    ui->menuBar->setEnabled(ui->sw_mainWindow->widget(index) == ui->pageHome);
+}
+
+// ------------------------------------------------------------------ hint mode
+
+QRect GrovaneMainWindowStateMachineV1::hintGeometry(float ratio)
+{
+    return QRect(int(500 * ratio), int(10 * ratio), int(650 * ratio), int(200 * ratio));
+}
+
+void GrovaneMainWindowStateMachineV1::slotObxGVMWSMdemo()
+{
+    if (!m_hintFlag || ui->sw_mainWindow->currentWidget() != ui->pageHome
+        || m_hintTimeLine->state() == QTimeLine::Running)
+        return;
+    trace("slotObxGVMWSMdemo");
+    OmbrixApplicationV1 *app = OmbrixApplicationV1::obxApp();
+    const float r = app ? *app->displayRatio() : 1.0f;
+    m_hintBox->setGeometry(hintGeometry(r));
+    m_hintBox->show();
+    const bool open = unitIsOpen();
+    m_pageAccueil->showBubbles(true, !open);
+    for (OmbrixZoneV1 *zone : qAsConst(m_pageAccueil->zones)) {
+        if (!open || zone->actif())
+            zone->setBorder(true, QColor(QStringLiteral("#dcdcdc")), 4, Qt::DashLine);
+    }
+    m_hintTimeLine->start();
+}
+
+void GrovaneMainWindowStateMachineV1::slotObxGVMWSMendDemo()
+{
+    if (unitIsOpen() && sender() && sender()->objectName() == QLatin1String("demoActivityFilter")
+        && m_hintTimeLine->state() != QTimeLine::Running)
+        return;
+    m_hintTimeLine->stop();
+    m_hintBox->hide();
+    m_pageAccueil->showBubbles(false, true);
+    for (OmbrixZoneV1 *zone : qAsConst(m_pageAccueil->zones))
+        zone->setBorder(false, Qt::black, 2, Qt::DashLine);
+}
+
+// ------------------------------------------------------------- window events
+
+void GrovaneMainWindowStateMachineV1::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    showMaximized();
+}
+
+void GrovaneMainWindowStateMachineV1::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    if (m_pageAccueil)
+        m_pageAccueil->setDimensionsWidget();
+}
+
+void GrovaneMainWindowStateMachineV1::closeEvent(QCloseEvent *event)
+{
+    trace("closeEvent");
+    event->accept();
+}
+
+void GrovaneMainWindowStateMachineV1::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::RightButton)
+        return;
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QString(), false, 1);
+    QCoreApplication::sendEvent(m_pageAccueil, &key);
+}
+
+void GrovaneMainWindowStateMachineV1::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::RightButton)
+        return;
+    QKeyEvent key(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QString(), false, 1);
+    QCoreApplication::sendEvent(m_pageAccueil, &key);
+}

@@ -1,0 +1,77 @@
+// Screenshots of the program's road for looking at the screen by eye:
+//   xvfb-run -a -s "-screen 0 1280x800x24" ./homeshot /tmp/shot-1280
+// Writes <prefix>-splash.png, -home.png (a unit open, bubbles shown), -hint.png (the
+// "Mode Démo" hint) and -exercise.png (the jumps exercise running over the home page).
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QStateMachine>
+#include <QtTest>
+
+#include "grovanemainwindow.h"
+#include "ombrixapplicationv1.h"
+#include "ombrixboxfilemanagerv1.h"
+#include "ombrixpageaccueilv1.h"
+#include "ombrixsplashscreenv1.h"
+#include "unitpackage.h"
+
+static bool inState(GrovaneMainWindow *w, const char *name)
+{
+    for (QAbstractState *s : w->obxGVMWSMstateMachine()->configuration()) {
+        if (s->objectName() == QLatin1String(name))
+            return true;
+    }
+    return false;
+}
+
+static void shoot(const QString &file)
+{
+    QTest::qWait(600);
+    QApplication::primaryScreen()->grabWindow(0).save(file, "PNG");
+}
+
+int main(int argc, char **argv)
+{
+    OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral("1.1.4"),
+                            QStringLiteral("nubrant.example"), QStringLiteral("Nubrant"), QStringLiteral("2.0"));
+    app.setLongName(QStringLiteral("Ombrix Grovane -- Dotline"));
+    const QString prefix = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("home");
+
+    UnitPackage unit(UnitPackage::activate(true, true, true, false));
+    if (!unit.ok)
+        return 1;
+
+    OmbrixSplashScreenV1 *splash = new OmbrixSplashScreenV1(nullptr, true, Qt::WindowMaximized);
+    splash->show();
+    splash->startLoading(4000);
+    GrovaneMainWindow *w = new GrovaneMainWindow(nullptr);
+    splash->setMainWindow(w);
+    if (!QTest::qWaitFor([&] { return splash->findChild<QPushButton *>("btnAnonymous") != nullptr; }, 20000))
+        return 2;
+    shoot(prefix + QStringLiteral("-splash.png"));
+    splash->findChild<QPushButton *>("btnAnonymous")->click();
+    // No window manager under Xvfb: the window is given the screen itself.
+    w->setGeometry(QApplication::primaryScreen()->geometry());
+
+    w->form()->action_Ouvrir_un_module->trigger();
+    if (!QTest::qWaitFor([&] { return inState(w, "boxFileManagerState"); }, 10000))
+        return 3;
+    w->obxGVMWSMgetOmbrixBoxFileManager()->ouvertureFichier(unit.path());
+    if (!QTest::qWaitFor([&] { return inState(w, "homeState"); }, 10000))
+        return 4;
+    w->obxGVMWSMgetOmbrixPageAccueil()->showBubbles(true, false);
+    shoot(prefix + QStringLiteral("-home.png"));
+    w->obxGVMWSMgetOmbrixPageAccueil()->showBubbles(false, false);
+    emit w->obxGVMWSMgetOmbrixPageAccueil()->signalObxPageAccueilMousePressed();
+    shoot(prefix + QStringLiteral("-hint.png"));
+
+    w->form()->menuExercices->actions().at(2)->trigger();
+    if (!QTest::qWaitFor([&] { return inState(w, "exerciseState"); }, 10000))
+        return 5;
+    QTest::qWait(1500);
+    shoot(prefix + QStringLiteral("-exercise.png"));
+    w->close();
+    return 0;
+}
