@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -400,6 +401,34 @@ private slots:
         clickOk(form);
         QCOMPARE(page(form), 2);
         QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+    }
+
+    void rememberedUsersList()
+    {
+        qputenv("HOME", settingsDir.filePath("home").toUtf8());
+        const QString avatars = settingsDir.filePath("home/grovane/avatars");
+        QDir().mkpath(avatars);
+        QPixmap red(4, 4);
+        red.fill(Qt::red);
+        QVERIFY(red.save(avatars + "/b@y.fr.jpg", "JPG"));
+        {
+            QSettings h = history();
+            h.setValue("LastLogins", QStringList{"a@x.fr", "@x.fr", "b@y.fr"});
+            h.sync();
+        }
+        OmbrixSSOLoginV1 form;
+        QListWidget list;
+        QVERIFY(QMetaObject::invokeMethod(&form, "actualiseListeVignettesUtilisateurs", Q_ARG(QListWidget *, &list)));
+        QCOMPARE(list.count(), 2);
+        QCOMPARE(list.item(0)->text(), QStringLiteral("a"));
+        QCOMPARE(list.item(1)->data(Qt::UserRole + 1).toString(), QStringLiteral("b@y.fr"));
+        const QImage fallback = QIcon(":/ombrixidentitesv1/avatars/defaut").pixmap(16).toImage();
+        QVERIFY(!fallback.isNull());
+        QCOMPARE(list.item(0)->icon().pixmap(16).toImage(), fallback);
+        QVERIFY(list.item(1)->icon().pixmap(16).toImage() != fallback);
+        // Only an empty list is filled.
+        QVERIFY(QMetaObject::invokeMethod(&form, "actualiseListeVignettesUtilisateurs", Q_ARG(QListWidget *, &list)));
+        QCOMPARE(list.count(), 2);
     }
 
     void popupWhenCredentialsMissing()
