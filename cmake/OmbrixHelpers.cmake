@@ -68,7 +68,7 @@ function(ombrix_add_test name)
     OMBRIX_STANDIN_SCRIPT="${CMAKE_SOURCE_DIR}/tests/standin/standin.py")
   # The shared stand-in of the online services and its C++ side; small shared test helpers.
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/standin ${CMAKE_SOURCE_DIR}/tests/common)
-  set(env "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${OMBRIX_TEST_RUNTIME_DIR};ASAN_OPTIONS=detect_leaks=0:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;OMBRIX_TESTING=1;${T_ENVIRONMENT}")
+  set(env "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${OMBRIX_TEST_RUNTIME_DIR};ASAN_OPTIONS=detect_leaks=0:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;OMBRIX_TESTING=1;OMBRIX_WPAD_LOOKUP=off;${T_ENVIRONMENT}")
   if(NOT T_SPLIT)
     if(T_WRAPPER)
       add_test(NAME ${name} COMMAND ${T_WRAPPER} $<TARGET_FILE:${name}>)

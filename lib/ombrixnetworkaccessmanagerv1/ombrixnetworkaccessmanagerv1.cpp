@@ -734,6 +734,8 @@ bool plainHost(const QString &host)
 
 QUrl resolveWithNameService(const QString &hostName)
 {
+    if (!OmbrixSiteSettingsV1::wpadLookupEnabled())
+        return QUrl();
     const QHostInfo info = QHostInfo::fromName(hostName);
     if (info.error() != QHostInfo::NoError || info.addresses().isEmpty())
         return QUrl();

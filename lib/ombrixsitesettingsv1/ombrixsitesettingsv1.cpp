@@ -80,6 +80,11 @@ QString authenticationHost()
     return host.isEmpty() ? QUrl(internetXmlEndpoint()).host() : host;
 }
 
+bool wpadLookupEnabled()
+{
+    return value("OMBRIX_WPAD_LOOKUP", "on").compare(QLatin1String("off"), Qt::CaseInsensitive) != 0;
+}
+
 QString unifiedAccountsMarker()
 {
     return value("OMBRIX_UNIFIED_ACCOUNTS_MARKER", "unifie.nubrant.example");
