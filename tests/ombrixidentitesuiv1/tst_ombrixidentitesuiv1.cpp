@@ -150,6 +150,22 @@ private slots:
         QVERIFY(QFile::exists(path));
     }
 
+    // The avatar could not be saved: the update keeps the identity's picture rather than
+    // sending an empty one.
+    void unsavedAvatarKeepsPicture()
+    {
+        manager->obxSSOSetLoginPassword(QStringLiteral("blocked@x.fr"), QStringLiteral("pw"));
+        QDir().mkpath(OmbrixIdentitesUIV1::obxAvatarsFolder() + QStringLiteral("blocked@x.fr.jpg"));
+        OmbrixIdentitesUIV1 form;
+        form.obxSetIdentite(identity);
+        load(member("blocked@x.fr"));
+        QVERIFY(!QFileInfo(photoPath(form)).isFile());
+        const QImage before = identity->obxGetPhoto().toImage();
+        QVERIFY(!before.isNull());
+        form.findChild<QPushButton *>("btnUpdate")->click();
+        QCOMPARE(identity->obxGetPhoto().toImage(), before);
+    }
+
     void emptyFieldsAndDefaultAvatar()
     {
         OmbrixIdentitesUIV1 form;
