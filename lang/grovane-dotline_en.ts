@@ -1653,6 +1653,34 @@ File name:
     </message>
 </context>
 <context>
+    <name>OmbrixSSOLoginV1</name>
+    <message>
+        <location filename="../lib/ombrixssologinv1/ombrixssologinv1.cpp" line="+30"/>
+        <source>Se connecter</source>
+        <translation>Sign in</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Identifiant</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mot de passe</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Connexion impossible : service réseau indisponible.</source>
+        <translation>Cannot connect: the network service is not available.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Authentification refusée.</source>
+        <translation>Sign-in refused.</translation>
+    </message>
+</context>
+<context>
     <name>OmbrixSplashScreenV1</name>
     <message>
         <location filename="../lib/ombrixsplashscreenv1/ombrixsplashscreenv1.cpp" line="+214"/>
@@ -1775,6 +1803,369 @@ File name:
         <location line="+25"/>
         <source>Imprimer le document</source>
         <translation>Print the document</translation>
+    </message>
+</context>
+<context>
+    <name>OmbrixWidgetContribution</name>
+    <message>
+        <location filename="../lib/ombrixwidgetlom/ombrixwidgetcontribution.cpp" line="+33"/>
+        <source>Frame</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>2.3.1 Rôle</source>
+        <translation>2.3.1 Role</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>2.3.3 Date</source>
+        <translation>2.3.3 Date</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>dd/MM/yyyy</source>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2.3.2 Entité</source>
+        <translation>2.3.2 Entity</translation>
+    </message>
+</context>
+<context>
+    <name>OmbrixWidgetLOMFrV1</name>
+    <message>
+        <location filename="../lib/ombrixwidgetlom/ombrixwidgetlomfrv1.cpp" line="+102"/>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Indexation LOMFR</source>
+        <translation>LOMFR indexing</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&lt;html&gt;&lt;body style=&quot;font-family:&apos;Sans&apos;; font-size:10pt;&quot;&gt;&lt;p&gt;Ce Logiciel respecte la norme LOMFR (Learning Object Metadata) permettant de décrire les ressources produites facilitant ainsi leur indexation.&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;Les documents produits sont ainsi plus facile à retrouver.&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;Vous devez renseigner manuellement des informations précises quand à la ressource que vous produisez, condition indispensable à une indexation correcte ...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body style=&quot;font-family:&apos;Sans&apos;; font-size:10pt;&quot;&gt;&lt;p&gt;This program follows the LOMFR standard (Learning Object Metadata), which describes the resources you make and so makes them easier to index.&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;This way the documents you make are easier to find.&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;You must fill in precise information about the resource you are making by hand: it is the only way to index it correctly ...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>1.1 Identifiant</source>
+        <translation>1.1 Identifier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1.1.1 Catalogue </source>
+        <translation>1.1.1 Catalog </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>URI</source>
+        <translation>URI</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valeur URI (Uniform Resource Identifier) contrainte</source>
+        <translation>Constrained URI (Uniform Resource Identifier) value</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1.1.2 Entrée </source>
+        <translation>1.1.2 Entry </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fournie par OmbrixMédiathèque</source>
+        <translation>Provided by OmbrixMédiathèque</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Entrez une adresse http:// valide</source>
+        <translation>Enter a valid http:// address</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1.2 Titre </source>
+        <translation>1.2 Title </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saisissez le titre que portera le module. Il sera suffixé .obx</source>
+        <translation>Type the title of the module. It will end with .obx</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vous devez être authentifié pour modifier ou compléter ces informations</source>
+        <translation>You must be signed in to change or complete this information</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S&apos;authentifier</source>
+        <translation>Sign in</translation>
+    </message>
+</context>
+<context>
+    <name>OmbrixWidgetLOMSuiteV1</name>
+    <message>
+        <location filename="../lib/ombrixwidgetlom/ombrixwidgetlomsuitev1.cpp" line="+99"/>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Indexation LOM (2/2)</source>
+        <translation>LOM indexing (2/2)</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>5.2 Type ressource pédagogique</source>
+        <translation>5.2 Learning resource type</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>5.6 Niveau Public Cible</source>
+        <translation>5.6 Target audience level</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>5.7 Tranche âge : </source>
+        <translation>5.7 Age range: </translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>5.10 Proposition d&apos;utilisation</source>
+        <translation>5.10 Suggested use</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>5.12 Activités induites</source>
+        <translation>5.12 Resulting activities</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>5.14 Lieu</source>
+        <translation>5.14 Place</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>5.13 Validation des acquis</source>
+        <translation>5.13 Assessment of learning</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>5.15 Modalités pédagogiques</source>
+        <translation>5.15 Teaching methods</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>5.16 Outils</source>
+        <translation>5.16 Tools</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>6.2 Copyright et autres restrictions</source>
+        <translation>6.2 Copyright and other restrictions</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>6.1 Coût</source>
+        <translation>6.1 Cost</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>6.3 Description</source>
+        <translation>6.3 Description</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>9.1 Objectif</source>
+        <translation>9.1 Purpose</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>LabelAcacher</source>
+        <translation>LabelAcacher</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>9.3 Description</source>
+        <translation>9.3 Description</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>9.4 Mot-clé      </source>
+        <translation>9.4 Keyword      </translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Vous devez être authentifié pour modifier ou compléter ces informations</source>
+        <translation>You must be signed in to change or complete this information</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S&apos;authentifier</source>
+        <translation>Sign in</translation>
+    </message>
+</context>
+<context>
+    <name>OmbrixWidgetLOMV1</name>
+    <message>
+        <location filename="../lib/ombrixwidgetlom/ombrixwidgetlomv1.cpp" line="+176"/>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Indexation LOM (1/2)</source>
+        <translation>LOM indexing (1/2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1.5 Mot clé libre</source>
+        <translation>1.5 Free keyword</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+2"/>
+        <location line="+2"/>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>1.10 Typologie générale de document</source>
+        <translation>1.10 General document type</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>4.1 Format</source>
+        <translation>4.1 Format</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>4.2 Taille du fichier</source>
+        <translation>4.2 File size</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ko</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>4.7 Durée</source>
+        <translation>4.7 Duration</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vous devez être authentifié pour modifier ou compléter ces informations</source>
+        <translation>You must be signed in to change or complete this information</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S&apos;authentifier</source>
+        <translation>Sign in</translation>
+    </message>
+</context>
+<context>
+    <name>OmbrixWidgetSCOLOMFrV1</name>
+    <message>
+        <location filename="../lib/ombrixwidgetlom/ombrixwidgetscolomfrv1.cpp" line="+181"/>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Indexation ScoLOMFR</source>
+        <translation>ScoLOMFR indexing</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1.3 Langue </source>
+        <translation>1.3 Language </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1.4 Description </source>
+        <translation>1.4 Description </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2.3 Contributions</source>
+        <translation>2.3 Contributions</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>4.3 Localisation</source>
+        <translation>4.3 Location</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ce Logiciel respecte également la norme ScoLOMFR.&lt;br/&gt;La saisie des informations ci-dessus permet l&apos;indexation de ce module dans le respect de la norme.</source>
+        <translation>This program also follows the ScoLOMFR standard.&lt;br/&gt;With the information entered above, this module can be indexed as the standard requires.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Vous devez être authentifié pour modifier ou compléter ces informations</source>
+        <translation>You must be signed in to change or complete this information</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S&apos;authentifier</source>
+        <translation>Sign in</translation>
+    </message>
+</context>
+<context>
+    <name>OmbrixWidgetTaxon</name>
+    <message>
+        <location filename="../lib/ombrixwidgetlom/ombrixwidgettaxon.cpp" line="+30"/>
+        <source>GroupBox</source>
+        <translation>GroupBox</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>9.2 Chemin taxon</source>
+        <translation>9.2 Taxon path</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>9.2.1 Source</source>
+        <translation>9.2.1 Source</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>9.2.2 Taxon</source>
+        <translation>9.2.2 Taxon</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>9.2.2.1 ID</source>
+        <translation>9.2.2.1 ID</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>9.2.2.2 Entrée</source>
+        <translation>9.2.2.2 Entry</translation>
+    </message>
+</context>
+<context>
+    <name>QGroupBox</name>
+    <message>
+        <location line="+20"/>
+        <source>9.2.2.1 ID - </source>
+        <translation>9.2.2.1 ID - </translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>9.2.2.2 Entrée - </source>
+        <translation>9.2.2.2 Entry - </translation>
     </message>
 </context>
 <context>
