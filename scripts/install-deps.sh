@@ -13,7 +13,7 @@ PACKAGES=(
   xvfb xauth fonts-dejavu-core fonts-sil-andika python3 openssl
   pulseaudio pulseaudio-utils zip unzip zlib1g-dev
   qttranslations5-l10n
-  clang clang-format
+  clang libclang-rt-14-dev clang-format
 )
 
 SUDO=""

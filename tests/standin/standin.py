@@ -153,6 +153,7 @@ IDENTITY = """<?xml version="1.0"?>
 # POST /xmlrpc-stall/silent          reads the call, never answers (gives up after 60 s)
 # POST /xmlrpc-stall/trickle-header  sends its status line and header a byte every 0.2 s
 # POST /xmlrpc-stall/trickle-body    sends a whole header, then the body a byte every 0.2 s
+# POST /xmlrpc-stall/steady          an answer of 24 KB sent 2 KB every 0.3 s (alive, but slow)
 XMLRPC_STALL_ANSWER = (b"<?xml version=\"1.0\"?><methodResponse><params><param><value><int>1</int>"
                        b"</value></param></params></methodResponse>")
 
@@ -163,6 +164,17 @@ def xmlrpc_stall(handler, kind):
     try:
         if kind == "silent":
             time.sleep(60)
+            return
+        if kind == "steady":
+            body = (b"<?xml version=\"1.0\"?><methodResponse><params><param><value><string>" + b"a" * 24000
+                    + b"</string></value></param></params></methodResponse>")
+            handler.wfile.write(b"HTTP/1.0 200 OK\r\nContent-Type: text/xml\r\nContent-Length: %d\r\n\r\n"
+                                % len(body))
+            for i in range(0, len(body), 2048):
+                handler.wfile.write(body[i:i + 2048])
+                handler.wfile.flush()
+                time.sleep(0.3)
+            handler.close_connection = True
             return
         if kind == "trickle-header":
             slow, fast = head + body, b""
