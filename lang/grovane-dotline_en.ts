@@ -464,24 +464,54 @@
 <context>
     <name>OmbrixDownloadProgressBar</name>
     <message>
-        <location filename="../lib/maia/ombrixdownloadprogressbar.cpp" line="+19"/>
-        <source>Transfert en cours</source>
-        <translation>Transfer in progress</translation>
+        <location filename="../lib/maia/ombrixdownloadprogressbar.cpp" line="+28"/>
+        <source>Téléchargement en cours ...</source>
+        <translation>Downloading ...</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Temps restant : calcul en cours</source>
-        <translation>Time left: calculating</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+15"/>
         <source>&amp;Annuler</source>
         <translation>&amp;Cancel</translation>
     </message>
     <message>
-        <location line="+77"/>
-        <source>Temps restant : %1 s</source>
-        <translation>Time left: %1 s</translation>
+        <location line="+79"/>
+        <source>%1 Ko</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 o</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 Ko/s</source>
+        <translation>%1 KB/s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 o/s</source>
+        <translation>%1 B/s</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 minutes</source>
+        <translation>%1 minutes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 secondes</source>
+        <translation>%1 seconds</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Temps restant : %1 -- %2 sur %3 (%4)</source>
+        <translation>Time left: %1 -- %2 of %3 (%4)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Téléchargement en cours : %1</source>
+        <translation>Downloading: %1</translation>
     </message>
 </context>
 <context>
@@ -951,6 +981,131 @@ File name:
 </source>
         <translation>Error while writing the file: %1
 </translation>
+    </message>
+</context>
+<context>
+    <name>OmbrixIdentitesUIV1</name>
+    <message>
+        <location filename="../lib/ombrixidentitesuiv1/ombrixidentitesuiv1.cpp" line="+100"/>
+        <source>Fiche utilisateur</source>
+        <translation>User profile</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Unifier</source>
+        <translation>Merge</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Vous souhaitez unifier ce compte avec un autre ?</source>
+        <translation>Do you want to merge this account with another one?</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+1"/>
+        <source>Nom</source>
+        <translation>Last name</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Prénom</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Responsables légaux :</source>
+        <translation>Legal guardians:</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Domaine</source>
+        <translation>Domain</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Identifiant</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Téléphone</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Mobile</source>
+        <translation>Mobile</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Courriel</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Adresse</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Code postal</source>
+        <translation>Postcode</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ville</source>
+        <translation>Town</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Mot de passe :</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Vérification :</source>
+        <translation>Confirm:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Journal de mes activités</source>
+        <translation>My activity &amp;log</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Mettre à jour ma fiche</source>
+        <translation>&amp;Update my profile</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>&amp;Annuler</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Mettre à jour mon avatar</source>
+        <translation>Update my &amp;avatar</translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>%1 (identité principale)</source>
+        <translation>%1 (main identity)</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>Unification de compte</source>
+        <translation>Account merge</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Adresse email du compte principal:</source>
+        <translation>E-mail address of the main account:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Demande d&apos;unification du compte %1 avec %2 en cours.</source>
+        <translation>Request to merge the account %1 with %2 in progress.</translation>
     </message>
 </context>
 <context>
@@ -1573,7 +1728,7 @@ File name:
 <context>
     <name>OmbrixNetworkAccessManagerV1</name>
     <message>
-        <location filename="../lib/ombrixnetworkaccessmanagerv1/ombrixnetworkaccessmanagerv1.cpp" line="+500"/>
+        <location filename="../lib/ombrixnetworkaccessmanagerv1/ombrixnetworkaccessmanagerv1.cpp" line="+552"/>
         <source>Le service d&apos;authentification a refusé la connexion.</source>
         <translation>The sign-in service refused the connection.</translation>
     </message>
@@ -1596,6 +1751,118 @@ File name:
         <location line="+2"/>
         <source>Le service d&apos;authentification n&apos;est pas joignable.</source>
         <translation>The sign-in service cannot be reached.</translation>
+    </message>
+    <message>
+        <location line="+377"/>
+        <source>Configuration enregistrée</source>
+        <translation>Settings saved</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>La configuration du proxy est enregistrée 
+ Host : %1 
+ Port : %2</source>
+        <translation>The proxy settings are saved 
+ Host: %1 
+ Port: %2</translation>
+    </message>
+</context>
+<context>
+    <name>OmbrixNetworkProxySettings</name>
+    <message>
+        <location filename="../lib/ombrixnetworkaccessmanagerv1/ombrixnetworkproxysettings.cpp" line="+23"/>
+        <source>Configuration du proxy</source>
+        <translation>Proxy settings</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Configuration du serveur proxy pour accéder à Internet</source>
+        <translation>Proxy server settings for reaching the Internet</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Pas de proxy</source>
+        <translation>No proxy</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Détection automatique des paramètres de proxy</source>
+        <translation>Detect the proxy settings automatically</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Utiliser la configuration du système d&apos;exploitation</source>
+        <translation>Use the settings of the operating system</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Adresse de configuration automatique du proxy</source>
+        <translation>Automatic proxy configuration address</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Actualiser</source>
+        <translation>Reload</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Configuration manuelle du proxy</source>
+        <translation>Manual proxy settings</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Proxy HTTP :</source>
+        <translation>HTTP proxy:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Proxy SSL :</source>
+        <translation>SSL proxy:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Proxy FTP :</source>
+        <translation>FTP proxy:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Hôte SOCKS :</source>
+        <translation>SOCKS host:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Port :</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Utiliser ce serveur pour tous les protocoles</source>
+        <translation>Use this server for all protocols</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>SOCKS v4</source>
+        <translation>SOCKS v4</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>SOCKS v5</source>
+        <translation>SOCKS v5</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Pas de proxy pour :</source>
+        <translation>No proxy for:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1635,6 +1902,29 @@ File name:
     </message>
 </context>
 <context>
+    <name>OmbrixProxyPasswordDialog</name>
+    <message>
+        <location filename="../lib/ombrixnetworkaccessmanagerv1/ombrixproxypassworddialog.cpp" line="+21"/>
+        <source>Authentification requise</source>
+        <translation>Sign-in required</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Votre connexion internet nécessite une authentification :</source>
+        <translation>Your Internet connection needs you to sign in:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Identifiant :</source>
+        <translation>User name:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Mot de passe :</source>
+        <translation>Password:</translation>
+    </message>
+</context>
+<context>
     <name>OmbrixRecorder</name>
     <message>
         <location filename="../lib/ombrixmultimediav1/ombrixrecordingtake.cpp" line="+158"/>
@@ -1655,29 +1945,131 @@ File name:
 <context>
     <name>OmbrixSSOLoginV1</name>
     <message>
-        <location filename="../lib/ombrixssologinv1/ombrixssologinv1.cpp" line="+30"/>
-        <source>Se connecter</source>
-        <translation>Sign in</translation>
+        <location filename="../lib/ombrixssologinv1/ombrixssologinv1.cpp" line="+47"/>
+        <source>Pas de domaine renseigné</source>
+        <translation>No domain given</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Identifiant</source>
-        <translation>User name</translation>
+        <location line="+99"/>
+        <source>Authentification Ombrix</source>
+        <translation>Ombrix sign-in</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Identification</source>
+        <translation>Sign-in</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Identifiant :</source>
+        <translation>User name:</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Mot de passe</source>
-        <translation>Password</translation>
+        <source>Mot de passe : </source>
+        <translation>Password: </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Domaine 
+d&apos;authentification</source>
+        <translation>Sign-in 
+domain</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Je me connecte</source>
+        <translation>Sign me in</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Mot de passe oublié</source>
+        <translation>Forgotten password</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Ouvrir un compte</source>
+        <translation>Open an account</translation>
     </message>
     <message>
         <location line="+17"/>
-        <source>Connexion impossible : service réseau indisponible.</source>
-        <translation>Cannot connect: the network service is not available.</translation>
+        <source>Votre email :</source>
+        <translation>Your e-mail:</translation>
     </message>
     <message>
-        <location line="+17"/>
-        <source>Authentification refusée.</source>
-        <translation>Sign-in refused.</translation>
+        <location line="+6"/>
+        <location line="+28"/>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <source>Créer mon compte</source>
+        <translation>Create my account</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Demande nouveau mot de passe</source>
+        <translation>Ask for a new password</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Domaine d&apos;identification :</source>
+        <translation>Sign-in domain:</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Valider</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <location line="+249"/>
+        <source>Identifiant ou mot de passe incorrect ...</source>
+        <translation>Wrong user name or password ...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Connexion réussie pour l&apos;utilisateur %1.</source>
+        <translation>User %1 is now signed in.</translation>
+    </message>
+    <message>
+        <location line="+77"/>
+        <source>Domaine ajouté avec succès</source>
+        <translation>Domain added</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Veuillez entrer un domaine valide</source>
+        <translation>Please enter a valid domain</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+13"/>
+        <source>Veuillez entrer une adresse mail valide</source>
+        <translation>Please enter a valid e-mail address</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Envoi de la demande en cours...</source>
+        <translation>Sending the request...</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Erreur requête réseau.
+ Veuillez vérifier vos paramètres réseau</source>
+        <translation>Network request error.
+ Please check your network settings</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+24"/>
+        <source>Erreur requête réseau. Veuillez vérifier vos paramètres réseau</source>
+        <translation>Network request error. Please check your network settings</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Le service n&apos;a pas pu traiter la demande (%1).</source>
+        <translation>The service could not handle the request (%1).</translation>
     </message>
 </context>
 <context>
@@ -1803,6 +2195,14 @@ File name:
         <location line="+25"/>
         <source>Imprimer le document</source>
         <translation>Print the document</translation>
+    </message>
+</context>
+<context>
+    <name>OmbrixWidgetAssistantEtapesV1</name>
+    <message>
+        <location filename="../lib/ombrixwidgetassistantetapesv1/ombrixwidgetassistantetapesv1.cpp" line="+48"/>
+        <source>Form</source>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
@@ -3413,7 +3813,7 @@ File name:
         <translation>Loading complete.</translation>
     </message>
     <message>
-        <location filename="../src/main.cpp" line="+14"/>
+        <location filename="../src/main.cpp" line="+15"/>
         <source>Ombrix Grovane -- Dotline</source>
         <translation>Ombrix Grovane -- Dotline</translation>
     </message>

@@ -464,23 +464,53 @@
 <context>
     <name>OmbrixDownloadProgressBar</name>
     <message>
-        <location filename="../lib/maia/ombrixdownloadprogressbar.cpp" line="+19"/>
-        <source>Transfert en cours</source>
+        <location filename="../lib/maia/ombrixdownloadprogressbar.cpp" line="+28"/>
+        <source>Téléchargement en cours ...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Temps restant : calcul en cours</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+15"/>
         <source>&amp;Annuler</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+77"/>
-        <source>Temps restant : %1 s</source>
+        <location line="+79"/>
+        <source>%1 Ko</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 o</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 Ko/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 o/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 secondes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Temps restant : %1 -- %2 sur %3 (%4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Téléchargement en cours : %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -942,6 +972,131 @@ Nom du fichier:
         <location line="+15"/>
         <source>Erreur d&apos;écriture du fichier : %1
 </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OmbrixIdentitesUIV1</name>
+    <message>
+        <location filename="../lib/ombrixidentitesuiv1/ombrixidentitesuiv1.cpp" line="+100"/>
+        <source>Fiche utilisateur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Unifier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Vous souhaitez unifier ce compte avec un autre ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+1"/>
+        <source>Nom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Prénom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Responsables légaux :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Domaine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Identifiant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Téléphone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Mobile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Courriel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Adresse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Code postal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ville</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Mot de passe :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Vérification :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Journal de mes activités</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Mettre à jour ma fiche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>&amp;Annuler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Mettre à jour mon avatar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>%1 (identité principale)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>Unification de compte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Adresse email du compte principal:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Demande d&apos;unification du compte %1 avec %2 en cours.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1565,7 +1720,7 @@ Nom du fichier:
 <context>
     <name>OmbrixNetworkAccessManagerV1</name>
     <message>
-        <location filename="../lib/ombrixnetworkaccessmanagerv1/ombrixnetworkaccessmanagerv1.cpp" line="+500"/>
+        <location filename="../lib/ombrixnetworkaccessmanagerv1/ombrixnetworkaccessmanagerv1.cpp" line="+552"/>
         <source>Le service d&apos;authentification a refusé la connexion.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1587,6 +1742,116 @@ Nom du fichier:
     <message>
         <location line="+2"/>
         <source>Le service d&apos;authentification n&apos;est pas joignable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+377"/>
+        <source>Configuration enregistrée</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>La configuration du proxy est enregistrée 
+ Host : %1 
+ Port : %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OmbrixNetworkProxySettings</name>
+    <message>
+        <location filename="../lib/ombrixnetworkaccessmanagerv1/ombrixnetworkproxysettings.cpp" line="+23"/>
+        <source>Configuration du proxy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Configuration du serveur proxy pour accéder à Internet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Pas de proxy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Détection automatique des paramètres de proxy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Utiliser la configuration du système d&apos;exploitation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Adresse de configuration automatique du proxy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Actualiser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Configuration manuelle du proxy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Proxy HTTP :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Proxy SSL :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Proxy FTP :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Hôte SOCKS :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Port :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Utiliser ce serveur pour tous les protocoles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>SOCKS v4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>SOCKS v5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Pas de proxy pour :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Annuler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1627,6 +1892,29 @@ Nom du fichier:
     </message>
 </context>
 <context>
+    <name>OmbrixProxyPasswordDialog</name>
+    <message>
+        <location filename="../lib/ombrixnetworkaccessmanagerv1/ombrixproxypassworddialog.cpp" line="+21"/>
+        <source>Authentification requise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Votre connexion internet nécessite une authentification :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Identifiant :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Mot de passe :</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OmbrixRecorder</name>
     <message>
         <location filename="../lib/ombrixmultimediav1/ombrixrecordingtake.cpp" line="+158"/>
@@ -1647,28 +1935,128 @@ Nom du fichier:
 <context>
     <name>OmbrixSSOLoginV1</name>
     <message>
-        <location filename="../lib/ombrixssologinv1/ombrixssologinv1.cpp" line="+30"/>
-        <source>Se connecter</source>
+        <location filename="../lib/ombrixssologinv1/ombrixssologinv1.cpp" line="+47"/>
+        <source>Pas de domaine renseigné</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Identifiant</source>
+        <location line="+99"/>
+        <source>Authentification Ombrix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Identification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Identifiant :</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Mot de passe</source>
+        <source>Mot de passe : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Domaine 
+d&apos;authentification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Je me connecte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Mot de passe oublié</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Ouvrir un compte</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+17"/>
-        <source>Connexion impossible : service réseau indisponible.</source>
+        <source>Votre email :</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
-        <source>Authentification refusée.</source>
+        <location line="+6"/>
+        <location line="+28"/>
+        <source>Annuler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <source>Créer mon compte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Demande nouveau mot de passe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Domaine d&apos;identification :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Valider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+249"/>
+        <source>Identifiant ou mot de passe incorrect ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Connexion réussie pour l&apos;utilisateur %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+77"/>
+        <source>Domaine ajouté avec succès</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Veuillez entrer un domaine valide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+13"/>
+        <source>Veuillez entrer une adresse mail valide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Envoi de la demande en cours...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Erreur requête réseau.
+ Veuillez vérifier vos paramètres réseau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+24"/>
+        <source>Erreur requête réseau. Veuillez vérifier vos paramètres réseau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Le service n&apos;a pas pu traiter la demande (%1).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1794,6 +2182,14 @@ Nom du fichier:
     <message>
         <location line="+25"/>
         <source>Imprimer le document</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OmbrixWidgetAssistantEtapesV1</name>
+    <message>
+        <location filename="../lib/ombrixwidgetassistantetapesv1/ombrixwidgetassistantetapesv1.cpp" line="+48"/>
+        <source>Form</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3405,7 +3801,7 @@ Nom du fichier:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/main.cpp" line="+14"/>
+        <location filename="../src/main.cpp" line="+15"/>
         <source>Ombrix Grovane -- Dotline</source>
         <translation type="unfinished"></translation>
     </message>
