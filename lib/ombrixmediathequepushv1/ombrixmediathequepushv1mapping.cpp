@@ -130,8 +130,10 @@ void OmbrixMediathequePushV1::slotUpdateInterfaceFromLom()
     {
         const QSignalBlocker blocker(ui->OmbrixMediathequePushlwMotsCles);
         ui->OmbrixMediathequePushlwMotsCles->clear();
+        // The record answers one empty text for a language without keywords.
         for (const QString &keyword : lom->obxLOMgetGeneralKeywords(m_language))
-            ui->OmbrixMediathequePushlwMotsCles->addItem(keyword);
+            if (!keyword.isEmpty())
+                ui->OmbrixMediathequePushlwMotsCles->addItem(keyword);
     }
 
     // 1.10: stored values are shown by their last part, without a label lookup.
@@ -291,9 +293,21 @@ void OmbrixMediathequePushV1::on_lwScoLOMFR2_3_itemClicked(QListWidgetItem *item
 {
     if (!item || !item->data(kRemovableRole).toBool())
         return;
-    const QList<vCard> cards = vCard::fromByteArray(item->data(kCardRole).toByteArray());
-    if (m_lom && !cards.isEmpty())
-        m_lom->obxLOMremoveLifeCycleContribution(item->data(kRoleRole).toString(), cards.first(),
-                                                 item->data(kDateRole).toDate());
+    const QByteArray text = item->data(kCardRole).toByteArray();
+    const QList<vCard> cards = vCard::fromByteArray(text);
+    if (m_lom && !cards.isEmpty()) {
+        const QString role = item->data(kRoleRole).toString();
+        const QDate date = item->data(kDateRole).toDate();
+        // The card read back from its text may differ in form from the one filed (a
+        // version line): remove the filed card that writes the same text.
+        vCard entity = cards.first();
+        for (const vCard &filed : m_lom->obxLOMgetLifeCycleContributionEntities(role, date)) {
+            if (filed.toByteArray(0) == text) {
+                entity = filed;
+                break;
+            }
+        }
+        m_lom->obxLOMremoveLifeCycleContribution(role, entity, date);
+    }
     delete item;
 }
