@@ -108,7 +108,7 @@ void OmbrixVCardComboBox::delayReached()
     if (!m_manager || m_manager->obxGetSSOAuthStatus() != 1)
         return;
     m_lookupInFlight = true;
-    m_client->call(QStringLiteral("ombrix.sso.getVcards"), {m_currentText.toUtf8()}, this,
+    m_client->call(QStringLiteral("ombrix.sso.getVcards"), {m_currentText}, this,
                    SLOT(rpcGetSearchVCard(QVariant &, QNetworkReply *)), this, SLOT(rpcFault(int, QString)));
     QApplication::setOverrideCursor(Qt::WaitCursor);
 }

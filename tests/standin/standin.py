@@ -405,7 +405,10 @@ def keywords_answer(handler, path):
 def vcards_answer(handler, body):
     import xmlrpc.client
     params, _ = xmlrpc.client.loads(body.decode("utf-8"))
-    text = params[0] if params else ""
+    text = params[0] if params else None
+    if not isinstance(text, str):
+        handler._send(200, FAULT.encode())  # the service takes one string
+        return
     cards = {}
     if text != "personne":
         for i, (fn, n) in enumerate((("Alice Martin", "Martin;Alice"), ("", ""), ("Bob Durand", "Durand;Bob"))):
