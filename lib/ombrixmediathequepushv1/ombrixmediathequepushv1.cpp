@@ -231,6 +231,10 @@ void OmbrixMediathequePushV1::slotObxMediathequePushClean()
     ui->cbLOM6Licence->setCurrentIndex(0);
     ui->lwLOM9_1selection->clear();
     ui->teOmbrixMediathequePushLog->clear();
+    // Leaving the classification page here must not store the emptied list: the record
+    // may already be the next unit's, whose classification would be lost.
+    if (m_lastPage == ui->widgetOmbrixMediathequePushPageLOM9)
+        m_lastPage = nullptr;
     ui->stackedWidgetOmbrixMediathequePush->setCurrentWidget(ui->widgetOmbrixMediathequePushPage1);
 }
 

@@ -46,29 +46,29 @@ inline void signOn()
     QTRY_COMPARE_WITH_TIMEOUT(nam->obxGetSSOAuthStatus(), 1, 20000);
 }
 
-// A unit packed as <folder>/<name>.obx with a French title, then opened.
-inline QSharedPointer<OmbrixFileV1> makeUnit(const QTemporaryDir &dir, const QString &name, const QString &title)
+// A unit packed as <folder>/<name>.obx with a French title and `noiseBytes` of
+// incompressible data (so the package is well over the smallest size that is sent), then opened.
+inline QSharedPointer<OmbrixFileV1> makeUnit(const QTemporaryDir &dir, const QString &name, const QString &title,
+                                             qint64 noiseBytes = 4096)
 {
     const QString source = dir.filePath(QStringLiteral("source-") + name);
     QDir().mkpath(source + QStringLiteral("/conf"));
-    QDir().mkpath(source + QStringLiteral("/data"));
     QFile conf(source + QStringLiteral("/conf/module.conf"));
     conf.open(QIODevice::WriteOnly);
     conf.write("[general]\ntitre=test\n");
     conf.close();
-    // Incompressible, so the package is well over the smallest size that is sent.
-    QFile blob(source + QStringLiteral("/data/bruit.bin"));
+    QFile blob(source + QStringLiteral("/bruit.bin"));
     blob.open(QIODevice::WriteOnly);
-    QByteArray bytes(4096, '\0');
-    for (char &c : bytes)
-        c = char(QRandomGenerator::global()->bounded(256));
-    blob.write(bytes);
+    QVector<quint32> chunk(256 * 1024);
+    for (qint64 left = noiseBytes; left > 0; left -= chunk.size() * 4) {
+        QRandomGenerator::global()->fillRange(chunk.data(), chunk.size());
+        blob.write(reinterpret_cast<const char *>(chunk.constData()), qMin<qint64>(left, chunk.size() * 4));
+    }
     blob.close();
-    QSharedPointer<OmbrixFileV1> packer(new OmbrixFileV1);
-    packer->obxFileGetLOM()->obxLOMsetGeneralTitle(QStringLiteral("fre"), title);
+    OmbrixFileV1 packer;
+    packer.obxFileGetLOM()->obxLOMsetGeneralTitle(QStringLiteral("fre"), title);
     const QString package = dir.filePath(name + QStringLiteral(".obx"));
-    if (!packer->obxFileExport(package, {source + QStringLiteral("/conf/module.conf"), source + QStringLiteral("/data/bruit.bin")},
-                               source, QStringLiteral("obx"), false))
+    if (!packer.obxFileExport(package, {conf.fileName(), blob.fileName()}, source, QStringLiteral("obx"), false))
         return {};
     QSharedPointer<OmbrixFileV1> unit(new OmbrixFileV1, [](OmbrixFileV1 *f) { f->deleteLater(); });
     if (!unit->obxFileOpen(package))

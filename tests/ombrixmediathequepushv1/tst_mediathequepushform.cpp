@@ -61,6 +61,7 @@ private slots:
     void treeShowsTheFourNomenclatures();
     void leafTaxonIsStoredAndReloaded();
     void emptyClassificationPreselectsTheDefaultOnce();
+    void nextUnitKeepsItsClassification();
 
 private:
     QTemporaryDir m_dir;
@@ -402,6 +403,25 @@ void TstMediathequePushForm::emptyClassificationPreselectsTheDefaultOnce()
     QVERIFY(record->obxLOMgetClassifications().isEmpty());
     ui->stackedWidgetOmbrixMediathequePush->setCurrentWidget(ui->widgetOmbrixMediathequePushPageLOM9);
     QCOMPARE(rows(ui->lwLOM9_1selection), QStringList{expected});
+}
+
+void TstMediathequePushForm::nextUnitKeepsItsClassification()
+{
+    Wizard w(nullptr, QStringLiteral("mediatheque"));
+    auto first = QSharedPointer<OmbrixLOMV1>(new OmbrixSCOLOMFrV1);
+    w.obxSetLOM(first);
+    Ui::OmbrixMediathequePushV1 *ui = w.obxForm();
+    // The teacher left the wizard on the classification page; the next unit comes in.
+    ui->stackedWidgetOmbrixMediathequePush->setCurrentWidget(ui->widgetOmbrixMediathequePushPageLOM9);
+    auto next = QSharedPointer<OmbrixLOMV1>(new OmbrixSCOLOMFrV1);
+    QVERIFY(next->obxLOMaddClassification(QStringLiteral("competency"), {{QStringLiteral("fre"), {QStringLiteral("scolomfr-voc-016")}}},
+                                          QStringLiteral("scolomfr-voc-016-num-0012"),
+                                          {{QStringLiteral("fre"), {QStringLiteral("compétence 1/écrire")}}}));
+    w.obxSetLOM(next);
+    QCOMPARE(ui->stackedWidgetOmbrixMediathequePush->currentIndex(), 0);
+    QCOMPARE(next->obxLOMgetClassifications().size(), 1);
+    ui->stackedWidgetOmbrixMediathequePush->setCurrentWidget(ui->widgetOmbrixMediathequePushPageLOM9);
+    QCOMPARE(rows(ui->lwLOM9_1selection), QStringList{QStringLiteral("écrire")});
 }
 
 int main(int argc, char **argv)

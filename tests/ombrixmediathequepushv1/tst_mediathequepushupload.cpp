@@ -26,8 +26,8 @@ private slots:
     void statusGivesTheResult();
     void refusedUploadIsReportedAndNotSaved();
     void faultLeavesTheWizardUsable();
-    void bothIdentifiersSendOnlyTheMetadata();
-    void updateReplacesTheFileOfAResource();
+    void updatesSendOneCall_data();
+    void updatesSendOneCall();
     void publicServicesNeverGetCredentials();
 
 private:
@@ -189,40 +189,47 @@ void TstMediathequePushUpload::faultLeavesTheWizardUsable()
     QCOMPARE(quit.count(), 1);
 }
 
-void TstMediathequePushUpload::bothIdentifiersSendOnlyTheMetadata()
+void TstMediathequePushUpload::updatesSendOneCall_data()
 {
-    QSharedPointer<OmbrixFileV1> unit = makeUnit(m_dir, QStringLiteral("meta"), QStringLiteral("Seulement le LOM"));
-    OmbrixMediathequePushV1 wizard(nullptr, QStringLiteral("mediatheque"));
-    wizard.obxSetFile(unit);
-    wizard.obxSetUpdateFileURI(QStringLiteral("http://x/URI/7-a"));
-    wizard.obxSetUpdateLomURI(QStringLiteral("http://x/URI/8-b"));
-    QSignalSpy uploaded(&wizard, &OmbrixMediathequePushV1::signalMediathequePushFileUploaded);
-    QMetaObject::invokeMethod(wizard.obxForm()->btnOmbrixMediathequePushUpload, "click");
-    QVERIFY(uploaded.wait(30000));
-    const QJsonArray calls = uploads();
-    QCOMPARE(calls.size(), 1);
-    const QJsonObject call = calls.at(0).toObject();
-    QCOMPARE(call.value("method").toString(), QStringLiteral("obx.updateFileLOM"));
-    QCOMPARE(call.value("DOCUMENT_URI").toString(), QStringLiteral("http://x/URI/8-b"));
-    QVERIFY(call.value("LOM_FICHIER_CONTENT").toString().contains(QStringLiteral("Seulement le LOM")));
+    QTest::addColumn<QString>("fileUri");
+    QTest::addColumn<QString>("lomUri");
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QString>("documentUri");
+    QTest::newRow("file") << QStringLiteral("http://x/URI/7-a") << QString() << QStringLiteral("obx.updateFile")
+                          << QStringLiteral("http://x/URI/7-a");
+    // With both identifiers, only the metadata goes.
+    QTest::newRow("both") << QStringLiteral("http://x/URI/7-a") << QStringLiteral("http://x/URI/8-b")
+                          << QStringLiteral("obx.updateFileLOM") << QStringLiteral("http://x/URI/8-b");
 }
 
-void TstMediathequePushUpload::updateReplacesTheFileOfAResource()
+void TstMediathequePushUpload::updatesSendOneCall()
 {
+    QFETCH(QString, fileUri);
+    QFETCH(QString, lomUri);
+    QFETCH(QString, method);
+    QFETCH(QString, documentUri);
     QSharedPointer<OmbrixFileV1> unit = makeUnit(m_dir, QStringLiteral("Mise À Jour"), QStringLiteral("Mise à jour"));
     OmbrixMediathequePushV1 wizard(nullptr, QStringLiteral("mediatheque"));
     wizard.obxSetFile(unit);
-    wizard.obxSetUpdateFileURI(QStringLiteral("http://x/URI/7-a"));
+    wizard.obxSetUpdateFileURI(fileUri);
+    if (!lomUri.isEmpty())
+        wizard.obxSetUpdateLomURI(lomUri);
     QSignalSpy uploaded(&wizard, &OmbrixMediathequePushV1::signalMediathequePushFileUploaded);
     QMetaObject::invokeMethod(wizard.obxForm()->btnOmbrixMediathequePushUpload, "click");
     QVERIFY(uploaded.wait(30000));
     const QJsonArray calls = uploads();
     QCOMPARE(calls.size(), 1);
     const QJsonObject call = calls.at(0).toObject();
-    QCOMPARE(call.value("method").toString(), QStringLiteral("obx.updateFile"));
-    QCOMPARE(call.value("DOCUMENT_URI").toString(), QStringLiteral("http://x/URI/7-a"));
-    QCOMPARE(call.value("DOCUMENT_FICHIER_NOM").toString(), QStringLiteral("mise-a-jour.obx"));
-    QVERIFY(wizard.obxForm()->teOmbrixMediathequePushLog->toPlainText().contains(QStringLiteral("Sauvegarde du fichier avant upload.")));
+    QCOMPARE(call.value("method").toString(), method);
+    QCOMPARE(call.value("DOCUMENT_URI").toString(), documentUri);
+    const QString log = wizard.obxForm()->teOmbrixMediathequePushLog->toPlainText();
+    if (lomUri.isEmpty()) {
+        QCOMPARE(call.value("DOCUMENT_FICHIER_NOM").toString(), QStringLiteral("mise-a-jour.obx"));
+        QVERIFY(log.contains(QStringLiteral("Sauvegarde du fichier avant upload.")));
+    } else {
+        QVERIFY(call.value("LOM_FICHIER_CONTENT").toString().contains(QStringLiteral("Mise à jour")));
+        QVERIFY(log.startsWith(QStringLiteral("Upload du fichier LOM en cours ...")));
+    }
 }
 
 void TstMediathequePushUpload::publicServicesNeverGetCredentials()
