@@ -99,10 +99,8 @@ OmbrixMediathequePushV1::OmbrixMediathequePushV1(QWidget *parent, QString servic
 
 OmbrixMediathequePushV1::~OmbrixMediathequePushV1()
 {
-    while (m_waitCursors > 0) {
-        QApplication::restoreOverrideCursor();
-        --m_waitCursors;
-    }
+    while (m_waitCursors > 0)
+        restoreWaitCursor();
     delete ui;
     m_lom.reset();
     m_file.reset();

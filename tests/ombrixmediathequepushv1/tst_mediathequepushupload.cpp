@@ -259,13 +259,5 @@ void TstMediathequePushUpload::publicServicesNeverGetCredentials()
     QCOMPARE(seen, 1);
 }
 
-int main(int argc, char **argv)
-{
-    if (ombrixStandinReexecNeeded(argc, argv))
-        return 127;
-    OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral("1.1.4"),
-                            QStringLiteral("push.example"), QStringLiteral("PushTests"), QStringLiteral("2.0"));
-    TstMediathequePushUpload tc;
-    return QTest::qExec(&tc, argc, argv);
-}
+PUSH_TEST_MAIN(TstMediathequePushUpload)
 #include "tst_mediathequepushupload.moc"
