@@ -266,6 +266,8 @@ class Handler(BaseHTTPRequestHandler):
             export_logs(self)
         elif path.startswith("/feeds"):
             feeds_answer(self, path)
+        elif path.startswith("/512/"):
+            mediatheque_preview(self, path)
         elif path.endswith("/logout.php"):
             self._send(200, b"bye", "text/plain")
         elif path.endswith("/protected"):
@@ -309,6 +311,40 @@ def feeds_answer(handler, path):
     else:
         body = FEED_ATOM if word == "news" else FEED_RSS
         handler._send(200, body.encode("utf-8"), "application/xml")
+
+
+# --- Media library (search service "/Xserver2.php", previews "/512/<name>") ---------------
+# Previews: "/512/<w>x<h>-<anything>" answers a PNG of that size, "/512/slow-<w>x<h>..." the
+# same after a second, "/512/notapicture..." plain text, any other name a 64 x 48 PNG.
+def mediatheque_png(width, height, rgb=(200, 120, 40)):
+    import struct
+    import zlib
+    row = b"\x00" + bytes(rgb) * width
+    raw = row * height
+
+    def chunk(kind, data):
+        return (struct.pack(">I", len(data)) + kind + data
+                + struct.pack(">I", zlib.crc32(kind + data) & 0xffffffff))
+    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw))
+            + chunk(b"IEND", b""))
+
+
+def mediatheque_size(name, default=(64, 48)):
+    import re
+    m = re.search(r"(\d{1,4})x(\d{1,4})", name)
+    return (int(m.group(1)), int(m.group(2))) if m else default
+
+
+def mediatheque_preview(handler, path):
+    name = unquote(path[len("/512/"):].split("?")[0])
+    if name.startswith("notapicture"):
+        handler._send(200, b"this is not a picture", "text/plain")
+        return
+    if name.startswith("slow-"):
+        time.sleep(1.0)
+    w, h = mediatheque_size(name)
+    handler._send(200, mediatheque_png(w, h), "image/png")
 
 
 def main():
