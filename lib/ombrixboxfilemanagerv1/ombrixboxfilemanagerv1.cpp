@@ -72,7 +72,12 @@ OmbrixBoxFileManagerV1::OmbrixBoxFileManagerV1(QWidget *parent, enumOmbrixBoxFil
 
     widgetMediathequeGet->obxSetFile(m_file);
     connect(widgetMediathequeGet, &OmbrixMediathequeGetV1::signalMediathequeFileDownloaded, this,
-            [this](QSharedPointer<OmbrixFileV1> file, int) { emit signalObxFileSelected(file); });
+            [this](QSharedPointer<OmbrixFileV1> file, int code) {
+                // Only an opened unit is one: a failed download or a file handed to the
+                // desktop leaves the window's unit as it was.
+                if (code == 1)
+                    emit signalObxFileSelected(file);
+            });
 
     cbChoixAppliImporter->hide();
     {
@@ -507,6 +512,7 @@ void OmbrixBoxFileManagerV1::on_btnMediatheque_clicked()
     if (!requireSignOn(SLOT(on_btnMediatheque_clicked())))
         return;
     stackedWidgetOmbrixBoxFileManager->setCurrentWidget(pageMediatheque);
+    widgetMediathequeGet->obxClearResults(true);
     widgetMediathequeGet->obxSearch(QStringLiteral("*"));
 }
 
@@ -796,8 +802,7 @@ void OmbrixBoxFileManagerV1::on_btnChangeAffichage_clicked()
     btnChangeAffichage->setIconePressed(base + QStringLiteral("Pressed"));
     btnChangeAffichage->setIconeDisabled(base + QStringLiteral("Disabled"));
     if (stackedWidgetOmbrixBoxFileManager->currentWidget() == pageMediatheque)
-        widgetMediathequeGet->obxSetView(m_display == obxDisplaySimple ? OmbrixMediathequeGetV1::obxMediathequeThumbnails
-                                                                       : OmbrixMediathequeGetV1::obxMediathequeList);
+        m_display == obxDisplaySimple ? widgetMediathequeGet->obxSetIconeView() : widgetMediathequeGet->obxSetListView();
     else if (stackedWidgetOmbrixBoxFileManager->currentWidget() != pageOmbrixBoxFileManagerSSOLogin)
         obxShowDisplayPage();
     twComplet->clearSelection();
@@ -814,6 +819,7 @@ void OmbrixBoxFileManagerV1::on_leRecherche_returnPressed()
 
 void OmbrixBoxFileManagerV1::on_btnRechercher_clicked()
 {
+    widgetMediathequeGet->obxClearResults(true);
     widgetMediathequeGet->obxSearch(leRecherche->text());
     leRecherche->clear();
 }

@@ -186,7 +186,7 @@ void OmbrixVisionneuseImageV1::slotUrlDownloaded(QNetworkReply *reply)
 
 void OmbrixVisionneuseImageV1::pictureShown()
 {
-    const bool any = m_label->pixmap() && !m_label->pixmap()->isNull();
+    const bool any = !m_label->pixmap(Qt::ReturnByValue).isNull();
     m_zoomIn->setEnabled(any);
     m_zoomOut->setEnabled(any);
     m_normalSize->setEnabled(any);
@@ -243,10 +243,10 @@ void OmbrixVisionneuseImageV1::obxLoadFile(QString path)
 
 void OmbrixVisionneuseImageV1::scaleImage(double factor)
 {
-    if (!m_label->pixmap())
+    const QSize size = m_label->pixmap(Qt::ReturnByValue).size();
+    if (size.isEmpty())
         return;
     m_scale *= factor;
-    const QSize size = m_label->pixmap()->size();
     m_label->resize(qFloor(size.width() * m_scale + 0.5), qFloor(size.height() * m_scale + 0.5));
     for (QScrollBar *bar : {m_scrollArea->horizontalScrollBar(), m_scrollArea->verticalScrollBar()})
         bar->setValue(int(factor * bar->value() + (factor - 1) * bar->pageStep() / 2));
@@ -280,9 +280,9 @@ void OmbrixVisionneuseImageV1::ajusterFenetre()
 
 void OmbrixVisionneuseImageV1::ajusterFenetreAuMieux()
 {
-    if (!m_label->pixmap() || m_label->pixmap()->isNull())
+    const QPixmap current = m_label->pixmap(Qt::ReturnByValue);
+    if (current.isNull())
         return;
-    const QPixmap current = *m_label->pixmap();
     const QPixmap scaled = current.width() < current.height()
                                ? current.scaledToHeight(height(), Qt::SmoothTransformation)
                                : current.scaledToWidth(width(), Qt::SmoothTransformation);
@@ -295,9 +295,9 @@ void OmbrixVisionneuseImageV1::ajusterFenetreAuMieux()
 
 void OmbrixVisionneuseImageV1::obxPrintOn(QPrinter *printer)
 {
-    if (!printer || !m_label->pixmap())
+    const QPixmap picture = m_label->pixmap(Qt::ReturnByValue);
+    if (!printer || picture.isNull())
         return;
-    const QPixmap picture = *m_label->pixmap();
     QPainter painter(printer);
     const QRect rect = painter.viewport();
     QSize size = picture.size();

@@ -1,6 +1,7 @@
 #include "../grovanemainwindow/unitpackage.h"
 #include "ombrixboxfilemanagerv1.h"
 #include "ombrixfilev1.h"
+#include "ombrixmediathequegetv1.h"
 #include "ombrixmessageboxv1.h"
 
 #include <QComboBox>
@@ -290,6 +291,24 @@ private slots:
         table->selectRow(0);
         dialog.findChild<QPushButton *>(QStringLiteral("btnOuvrir"))->click();
         QCOMPARE(imported.count(), 1);
+    }
+
+    void onlyAnOpenedDownloadIsAnnounced_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("announced");
+        QTest::newRow("unit opened") << 1 << 1;
+        QTest::newRow("handed to the desktop") << 0 << 0;
+        QTest::newRow("not written") << -1 << 0;
+    }
+    void onlyAnOpenedDownloadIsAnnounced()
+    {
+        QFETCH(int, code);
+        QFETCH(int, announced);
+        Box dialog(nullptr, Box::obxOpen);
+        QSignalSpy selected(&dialog, &Box::signalObxFileSelected);
+        emit dialog.obxGetMediatheque()->signalMediathequeFileDownloaded(dialog.obxGetFile(), code);
+        QCOMPARE(selected.count(), announced);
     }
 
     void onlinePlaceNeedsSignOn()

@@ -61,7 +61,7 @@ private slots:
         viewer.obxLoadFile(picture(400, 800));
         QCOMPARE(viewer.size(), QSize(500, 400));
         viewer.ajusterFenetreAuMieux();
-        QCOMPARE(viewer.obxPictureLabel()->pixmap()->size(), QSize(200, 400));
+        QCOMPARE(viewer.obxPictureLabel()->pixmap(Qt::ReturnByValue).size(), QSize(200, 400));
         QCOMPARE(viewer.size(), QSize(200, 400));
     }
 
@@ -79,7 +79,7 @@ private slots:
                 box->close();
         });
         viewer.obxLoadFile(junk.fileName());
-        QCOMPARE(viewer.obxPictureLabel()->pixmap()->size(), QSize(40, 30));
+        QCOMPARE(viewer.obxPictureLabel()->pixmap(Qt::ReturnByValue).size(), QSize(40, 30));
     }
 
     void mouseReleaseCloses_data()
@@ -137,7 +137,7 @@ private slots:
         OmbrixVisionneuseImageV1 viewer(&parent, true);
         viewer.obxLoadUrl(preview(QStringLiteral("300x200-chat.jpg")));
         QTRY_VERIFY_WITH_TIMEOUT(viewer.obxPendingCount() == 0, 20000);
-        QCOMPARE(viewer.obxPictureLabel()->pixmap()->size(), QSize(300, 200));
+        QCOMPARE(viewer.obxPictureLabel()->pixmap(Qt::ReturnByValue).size(), QSize(300, 200));
         QCOMPARE(viewer.size(), QSize(304, 204));
     }
 
@@ -147,10 +147,10 @@ private slots:
         viewer.obxLoadUrl(preview(QStringLiteral("slow-120x90.png")));
         viewer.obxLoadUrl(preview(QStringLiteral("60x40.png")));
         QTRY_VERIFY_WITH_TIMEOUT(viewer.obxPendingCount() == 0, 20000);
-        QCOMPARE(viewer.obxPictureLabel()->pixmap()->size(), QSize(60, 40));
+        QCOMPARE(viewer.obxPictureLabel()->pixmap(Qt::ReturnByValue).size(), QSize(60, 40));
         // The slower load was dropped with the first answer: nothing can replace the picture.
         QCoreApplication::processEvents();
-        QCOMPARE(viewer.obxPictureLabel()->pixmap()->size(), QSize(60, 40));
+        QCOMPARE(viewer.obxPictureLabel()->pixmap(Qt::ReturnByValue).size(), QSize(60, 40));
     }
 
     void failedLoadsShowNothing_data()
@@ -168,9 +168,9 @@ private slots:
         OmbrixVisionneuseImageV1 viewer(nullptr, true);
         viewer.obxLoadFile(picture(50, 50));
         viewer.obxLoadUrl(url);
-        QVERIFY(!viewer.obxPictureLabel()->pixmap() || viewer.obxPictureLabel()->pixmap()->isNull());
+        QVERIFY(viewer.obxPictureLabel()->pixmap(Qt::ReturnByValue).isNull());
         QTRY_VERIFY_WITH_TIMEOUT(viewer.obxPendingCount() == 0, 20000);
-        QVERIFY(!viewer.obxPictureLabel()->pixmap() || viewer.obxPictureLabel()->pixmap()->isNull());
+        QVERIFY(viewer.obxPictureLabel()->pixmap(Qt::ReturnByValue).isNull());
     }
 };
 

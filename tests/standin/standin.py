@@ -235,6 +235,8 @@ class Handler(BaseHTTPRequestHandler):
                 self._challenge()
         elif self._route().endswith("/logs/index.php"):
             logs_push(self, body)
+        elif self._route().endswith("/Xserver2.php"):
+            mediatheque_rpc(self, body, self._route().split("/")[1] if self._route().count("/") > 1 else "")
         else:
             self._send(404)
 
@@ -347,6 +349,94 @@ def mediatheque_preview(handler, path):
     handler._send(200, mediatheque_png(w, h), "image/png")
 
 
+# Search service: "obx.getSearchList" finds the hits of MEDIATHEQUE_HITS whose title holds
+# a keyword ("%" finds all), or answers a status "404"; "obx.getThumbnails" and "obx.getFile"
+# serve what the hits name. Variants of the path: "/broken/Xserver2.php" (not XML),
+# "/partial/Xserver2.php" (cut in the middle), "/evil/Xserver2.php" (names holding folders,
+# a file that is a script). The unit served is the file named by "/__set?unit=<path>".
+MEDIATHEQUE_HITS = [
+    {"docId": "101", "docTitle": "Chat tigré", "docFileName": "chat.obx", "docSize": 2048,
+     "docAuteur": "Élise Martin", "docResume": "Un chat", "docMotscles": "chat;animal", "docNote": 4,
+     "URI": "urn:obx:101", "docDate": "2019-01-01 00:00:00", "docType": "module", "docMime": "application/zip"},
+    {"docId": "102", "docTitle": "Chien", "docFileName": "chien.obx", "docSize": 5000000,
+     "docAuteur": "Paul", "docResume": "Un chien", "docMotscles": "chien", "docNote": 2,
+     "URI": "urn:obx:102", "docDate": "2018-12-31 23:59:59", "docType": "module", "docMime": "application/zip"},
+    {"docId": "103", "docTitle": "Notes", "docFileName": "notes.pdf", "docSize": 100,
+     "docAuteur": "", "docResume": "", "docMotscles": "", "docNote": 0,
+     "URI": "urn:obx:103", "docDate": "", "docType": "pdf", "docMime": "application/pdf"},
+    {"docId": "104", "docTitle": "   ", "docFileName": "vide.obx", "docSize": 1},
+    {"docId": "105", "docTitle": "Script", "docFileName": "run.sh", "docSize": 10},
+    {"docId": "106", "docTitle": "Casse", "docFileName": "casse.obx", "docSize": 10},
+]
+
+
+def mediatheque_file(doc_id, variant):
+    import xmlrpc.client
+    if doc_id in ("101", "102"):
+        path = fault("unit")
+        data = open(path, "rb").read() if path else b"PK"
+        name = "../../" + ("chat.obx" if doc_id == "101" else "chien.obx") if variant == "evil" else (
+            "chat.obx" if doc_id == "101" else "chien.obx")
+        return {"name": name, "content": xmlrpc.client.Binary(data)}
+    if doc_id == "103":
+        return {"name": "notes.pdf", "content": xmlrpc.client.Binary(PDF)}
+    if doc_id == "105":
+        return {"name": "run.sh", "content": xmlrpc.client.Binary(b"#!/bin/sh\necho hello\n")}
+    if doc_id == "106":
+        return {"name": "casse.obx", "content": xmlrpc.client.Binary(b"PK\x03\x04 not a zip")}
+    return {"content": xmlrpc.client.Binary(b"plain text without a name")}
+
+
+def mediatheque_rpc(handler, body, variant):
+    import xmlrpc.client
+    if variant == "broken":
+        handler._send(200, b"<methodResponse><params><param><value><struct>", "text/xml")
+        return
+    if variant == "partial":
+        handler.send_response(200)
+        handler.send_header("Content-Type", "text/xml")
+        handler.send_header("Content-Length", "5000")
+        handler.end_headers()
+        handler.wfile.write(b"<?xml version=\"1.0\"?><methodResponse><params>")
+        handler.wfile.flush()
+        handler.close_connection = True
+        return
+    params, method = xmlrpc.client.loads(body)
+    if method == "obx.getSearchList":
+        words = [w.lower() for w in str(params[0].get("recherche", "")).split(";") if w]
+        hits = [h for h in MEDIATHEQUE_HITS if "%" in words or any(w in h["docTitle"].lower() for w in words)]
+        answer = {"status": "200" if hits else "404"}
+        for i, h in enumerate(hits):
+            hit = dict(h)
+            if fault("md5"):
+                hit["docMD5"] = fault("md5")
+            if variant == "evil":
+                hit["docFileName"] = "../../../" + hit["docFileName"]
+            answer[str(i)] = hit
+        if hits:
+            answer["hierarchie"] = "animal;;animal;félin"
+            answer["TA"] = "félin"
+    elif method == "obx.getThumbnails":
+        import base64
+        names = str(params[0].get("fileNames", "")).split(",")
+        answer = {}
+        for i, n in enumerate(names):
+            if variant == "evil":
+                n = "../" + n
+            answer[str(i)] = {"docFileName": n,
+                              "docThumbnail": base64.b64encode(mediatheque_png(8, 6)).decode()}
+    elif method == "obx.getFile":
+        f = mediatheque_file(str(params[0]), variant)
+        import base64
+        answer = {"content": base64.b64encode(f["content"].data).decode()}
+        if "name" in f:
+            answer["name"] = f["name"]
+    else:
+        handler._send(200, FAULT.encode(), "text/xml")
+        return
+    handler._send(200, xmlrpc.client.dumps((answer,), methodresponse=True, allow_none=True).encode("utf-8"))
+
+
 def main():
     args = sys.argv[1:]
     tls_signon = False
@@ -371,6 +461,10 @@ def main():
     env["OMBRIX_SCHOOL_XML_ENDPOINT"] = base + "school/"
     env["OMBRIX_UPDATE_URL"] = base + "update"
     env["OMBRIX_FEED_URL"] = base + "feeds"
+    env.setdefault("OMBRIX_MEDIATHEQUE_URL", base)
+    env.setdefault("OMBRIX_DATA_URL", base)
+    env.setdefault("OMBRIX_FICHIERS_URL", base)
+    env.setdefault("OMBRIX_PICTURE_CACHE_URL", base)
     tls, ca = make_tls_server(Handler)
     threading.Thread(target=tls.serve_forever, daemon=True).start()
     env["OMBRIX_STANDIN_TLS_BASE"] = f"https://127.0.0.1:{tls.server_address[1]}/"
