@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QNetworkInterface>
 #include <QNetworkRequest>
+#include <QSettings>
 #include <QRegularExpression>
 #include <QSharedMemory>
 #include <QTextDocument>
@@ -70,9 +71,21 @@ OmbrixPlatformFactsV1 *facts()
     return installed ? installed : &machine;
 }
 
+// A service that accepts and never answers must not keep the request open; the setting
+// "network/updateTimeoutMs" of the program's settings changes the limit.
+constexpr int defaultUpdateTimeoutMs = 30000;
+
+int updateTimeoutMs()
+{
+    bool ok = false;
+    const int ms = QSettings().value(QStringLiteral("network/updateTimeoutMs")).toInt(&ok);
+    return ok && ms > 0 ? ms : defaultUpdateTimeoutMs;
+}
+
 QNetworkRequest updateRequest(const QUrl &url)
 {
     QNetworkRequest request(url);
+    request.setTransferTimeout(updateTimeoutMs());
     // Redirections are followed by the answer handler, under its own rules.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     return request;

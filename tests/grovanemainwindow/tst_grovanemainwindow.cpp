@@ -1,5 +1,6 @@
 #include <QtTest>
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -240,6 +241,33 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(in(w.data(), "homeState"));
         QVERIFY(!w->obxGVMWcurrentExercise());
+    }
+
+    // A file that is no unit is refused by the dialog: the window keeps what it had.
+    void brokenUnitFile()
+    {
+        UnitPackage unit(UnitPackage::activate(true, true, true, true));
+        QVERIFY(unit.ok);
+        QScopedPointer<GrovaneMainWindow> w(homeWindow());
+        QVERIFY(w);
+        QVERIFY(openUnit(w.data(), unit.path()));
+        const QSharedPointer<OmbrixFileV1> before = w->obxGVMWSMgetOmbrixFile();
+        const QStringList files = before->obxFileGetFileList(false);
+        QTemporaryDir dir;
+        QFile broken(dir.filePath(QStringLiteral("broken.obx")));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("PK\x03\x04 not a zip at all");
+        broken.close();
+        w->form()->action_Ouvrir_un_module->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "boxFileManagerState"), 10000);
+        QSignalSpy selected(w->obxGVMWSMgetOmbrixBoxFileManager(), &Box::signalObxFileSelected);
+        QVERIFY(!w->obxGVMWSMgetOmbrixBoxFileManager()->ouvertureFichier(broken.fileName()));
+        QCoreApplication::processEvents();
+        QCOMPARE(selected.count(), 0);
+        QVERIFY(in(w.data(), "boxFileManagerState"));
+        QCOMPARE(w->obxGVMWSMgetOmbrixFile(), before);
+        QCOMPARE(before->obxFileGetFileList(false), files);
+        QVERIFY(!w->obxGVMWSMgetOmbrixBoxFileManager()->findChild<QLabel *>("lblInfo")->text().isEmpty());
     }
 
     // A unit without files: a zone leads to the open dialog, never to an exercise.

@@ -22,6 +22,7 @@ private slots:
     void stalledPeerEndsAsAFault_data();
     void stalledPeerEndsAsAFault();
     void answeredCallIsNotCut();
+    void slowAnswerThatKeepsMovingIsNotCut();
 
 private:
     Receiver receiver;
@@ -97,6 +98,18 @@ void TestMaiaXmlRpcTimeouts::answeredCallIsNotCut()
     QTRY_COMPARE_WITH_TIMEOUT(receiver.count(), 1, 15000);
     QCOMPARE(receiver.codes.value(0), -32300);
     QVERIFY2(receiver.texts.value(0).endsWith(QLatin1String(" :: 203")), qPrintable(receiver.texts.value(0)));
+}
+
+void TestMaiaXmlRpcTimeouts::slowAnswerThatKeepsMovingIsNotCut()
+{
+    // Over the timeout in all, but kilobytes in every period of it.
+    QSettings().setValue(QStringLiteral("xmlrpc/timeout"), QStringLiteral("2"));
+    MaiaXmlRpcClient client(QUrl(QString::fromLocal8Bit(qgetenv("OMBRIX_STANDIN_BASE")) + "xmlrpc-stall/steady"));
+    client.call(QStringLiteral("m"), {}, &receiver, SLOT(rpcAnswer(QVariant&,QNetworkReply*)), &receiver,
+                SLOT(rpcFault(int,QString)));
+    QTRY_COMPARE_WITH_TIMEOUT(receiver.count(), 1, 15000);
+    QVERIFY2(receiver.codes.isEmpty(), qPrintable(receiver.texts.value(0)));
+    QCOMPARE(receiver.values.value(0).toByteArray(), QByteArray(24000, 'a'));
 }
 
 OMBRIX_STANDIN_MAIN(TestMaiaXmlRpcTimeouts)

@@ -150,6 +150,9 @@ protected:
                 return;
             const QString path = QString::fromLatin1(buffer->split(' ').value(1));
             paths << path;
+            // Accepted and never answered.
+            if (path.startsWith("/silent/"))
+                return;
             if (path.startsWith("/hold/")) {
                 held.append({socket, path});
                 return;
@@ -197,6 +200,12 @@ bool updatePending(OmbrixApplicationV1 *app)
 int runChild(int argc, char **argv, const QByteArray &mode)
 {
     FakeFacts &facts = fakeFacts();
+    if (mode == "silent") {
+        // The settings of the program the child plays, in the private folder the test gave it.
+        QCoreApplication::setOrganizationName(QStringLiteral("Nubrant"));
+        QCoreApplication::setApplicationName(qEnvironmentVariable("OBX_UPDATE_APPNAME"));
+        QSettings().setValue(QStringLiteral("network/updateTimeoutMs"), 1500);
+    }
     if (mode == "old")
         facts.created = facts.clock.addMonths(-24).addSecs(-1);
     OmbrixApplicationV1::setPlatformFacts(&facts);
@@ -259,8 +268,10 @@ private slots:
     void answersThatShowNothing();
     void outdatedExecutableOpensTheBrowser_data();
     void outdatedExecutableOpensTheBrowser();
+    void silentServiceTimesOut();
 
 private:
+    QTemporaryDir m_config;
     QString runChildProcess(const QByteArray &mode, const QString &appName, const QString &base);
 };
 
@@ -271,6 +282,8 @@ QString TestUpdateCheck::runChildProcess(const QByteArray &mode, const QString &
     env.insert("OBX_UPDATE_CHILD", QString::fromLatin1(mode));
     env.insert("OBX_UPDATE_APPNAME", appName);
     env.insert("OMBRIX_UPDATE_URL", base);
+    if (mode == "silent")
+        env.insert("XDG_CONFIG_HOME", m_config.path());
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QCoreApplication::applicationFilePath(), QStringList());
@@ -403,6 +416,18 @@ void TestUpdateCheck::answersThatShowNothing()
     QVERIFY2(out.contains("DONE") && !out.contains("GAVE UP"), qPrintable(out));
     // The server records a request in its own event handler: wait for it, not for the child.
     QTRY_COMPARE_WITH_TIMEOUT(g_server->count(prefix + "/application/" + name + "/"), reachable ? 1 : 0, 20000);
+    QVERIFY2(!out.contains("BOX"), qPrintable(out));
+}
+
+void TestUpdateCheck::silentServiceTimesOut()
+{
+    // A service that takes the request and never answers: the request ends at its time limit,
+    // long before the child's own 45 s give-up.
+    const QString name = QString("obxupdsilent%1").arg(QCoreApplication::applicationPid());
+    const QString out = runChildProcess("silent", name, QString("http://127.0.0.1:%1/silent").arg(g_server->port));
+    QVERIFY2(out.startsWith("SENT\n"), qPrintable(out));
+    QVERIFY2(out.contains("DONE") && !out.contains("GAVE UP"), qPrintable(out));
+    QTRY_COMPARE_WITH_TIMEOUT(g_server->count("/silent/application/" + name + "/"), 1, 20000);
     QVERIFY2(!out.contains("BOX"), qPrintable(out));
 }
 

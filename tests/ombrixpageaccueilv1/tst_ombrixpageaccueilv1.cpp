@@ -130,6 +130,24 @@ private slots:
             QVERIFY(!zone->bulle()->isVisible());
     }
 
+    // Pointing at an active zone shows its bubble; the zone made inactive under the
+    // pointer (an exercise starting) takes its bubble away at once.
+    void hoverUnderThePointer()
+    {
+        QWidget parent;
+        parent.resize(1280, 800);
+        OmbrixPageAccueilV1 *page = new OmbrixPageAccueilV1(&parent);
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        OmbrixZoneV1 *zone = page->zones.at(2);
+        QTest::mouseMove(page->viewport(), centre(page, 2));
+        QTRY_VERIFY_WITH_TIMEOUT(zone->bulle()->isVisible(), 10000);
+        QVERIFY(zone->isUnderMouse());
+        page->updateZonesActivity(true);
+        QVERIFY(!zone->bulle()->isVisible());
+        QCOMPARE(zone->fleche()->picture(), QStringLiteral(":/ombrixpageaccueilv1/images/Bfleche.png"));
+    }
+
     void bubblesAndSpace()
     {
         QWidget parent;
