@@ -8,6 +8,7 @@
 #include "ombrixmediathequegetv1.h"
 #include "ombrixmessageboxv1.h"
 #include "ombrixnetworkaccessmanagerv1.h"
+#include "ombrixssologinv1.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -286,17 +287,10 @@ void OmbrixBoxFileManagerV1::setupForm()
     pageOmbrixBoxFileManagerSSOLogin = new QWidget;
     pageOmbrixBoxFileManagerSSOLogin->setObjectName(QStringLiteral("pageOmbrixBoxFileManagerSSOLogin"));
     QVBoxLayout *signOn = new QVBoxLayout(pageOmbrixBoxFileManagerSSOLogin);
-    QLabel *signOnText = new QLabel(tr("Cet espace n'est disponible qu'en étant authentifié."),
-                                    pageOmbrixBoxFileManagerSSOLogin);
-    signOnText->setAlignment(Qt::AlignCenter);
-    QPushButton *signOnButton = new QPushButton(tr("&S'authentifier"), pageOmbrixBoxFileManagerSSOLogin);
-    signOnButton->setObjectName(QStringLiteral("btnSignOn"));
-    connect(signOnButton, &QPushButton::clicked, this, [this]() {
-        if (m_nam)
-            m_nam->obxSSOLogin();
-    });
-    signOn->addWidget(signOnText);
-    signOn->addWidget(signOnButton, 0, Qt::AlignHCenter);
+    OmbrixSSOLoginV1 *signOnForm = new OmbrixSSOLoginV1(pageOmbrixBoxFileManagerSSOLogin);
+    signOnForm->setObjectName(QStringLiteral("widgetOmbrixSSOLogin"));
+    signOnForm->obxSSOLoginSetCloseButtonVisible(false);
+    signOn->addWidget(signOnForm);
     signOn->addStretch();
     for (QWidget *page : {pageComplet, pageSimple, pageMediatheque, pageOmbrixBoxFileManagerSSOLogin})
         stackedWidgetOmbrixBoxFileManager->addWidget(page);
