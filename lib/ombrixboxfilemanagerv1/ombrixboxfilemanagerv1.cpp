@@ -555,21 +555,24 @@ void OmbrixBoxFileManagerV1::showMessage(const QString &title, const QString &te
 
 QString OmbrixBoxFileManagerV1::selectedReference(QString *group) const
 {
-    QList<QVariant> data;
+    QVariant reference;
+    QVariant groupName;
     if (stackedWidgetOmbrixBoxFileManager->currentWidget() == pageSimple) {
         const QList<QListWidgetItem *> items = lwSimple->selectedItems();
-        if (items.isEmpty())
-            return QString();
-        if (group)
-            *group = items.first()->data(GroupRole).toString();
-        return items.first()->data(ReferenceRole).toString();
+        if (!items.isEmpty()) {
+            reference = items.first()->data(ReferenceRole);
+            groupName = items.first()->data(GroupRole);
+        }
+    } else {
+        const QList<QTableWidgetItem *> items = twComplet->selectedItems();
+        if (!items.isEmpty()) {
+            reference = items.first()->data(ReferenceRole);
+            groupName = items.first()->data(GroupRole);
+        }
     }
-    const QList<QTableWidgetItem *> items = twComplet->selectedItems();
-    if (items.isEmpty())
-        return QString();
     if (group)
-        *group = items.first()->data(GroupRole).toString();
-    return items.first()->data(ReferenceRole).toString();
+        *group = groupName.toString();
+    return reference.toString();
 }
 
 void OmbrixBoxFileManagerV1::slotManageOpenButton()
@@ -587,28 +590,25 @@ void OmbrixBoxFileManagerV1::on_btnOuvrir_clicked()
         ouvertureFichier(reference, group);
 }
 
+void OmbrixBoxFileManagerV1::activateListed(const QString &reference, const QString &group)
+{
+    // A double click opens, or in save mode offers to save over that file.
+    if (m_mode == obxSave)
+        demandeConfirmationSauvegardeFichier(reference);
+    else
+        ouvertureFichier(reference, group);
+}
+
 void OmbrixBoxFileManagerV1::on_twComplet_itemDoubleClicked(QTableWidgetItem *item)
 {
-    if (!item)
-        return;
-    const QString reference = item->data(ReferenceRole).toString();
-    if (m_mode == obxSave) {
-        demandeConfirmationSauvegardeFichier(reference);
-        return;
-    }
-    ouvertureFichier(reference, item->data(GroupRole).toString());
+    if (item)
+        activateListed(item->data(ReferenceRole).toString(), item->data(GroupRole).toString());
 }
 
 void OmbrixBoxFileManagerV1::on_lwSimple_itemDoubleClicked(QListWidgetItem *item)
 {
-    if (!item)
-        return;
-    const QString reference = item->data(ReferenceRole).toString();
-    if (m_mode == obxSave) {
-        demandeConfirmationSauvegardeFichier(reference);
-        return;
-    }
-    ouvertureFichier(reference, item->data(GroupRole).toString());
+    if (item)
+        activateListed(item->data(ReferenceRole).toString(), item->data(GroupRole).toString());
 }
 
 bool OmbrixBoxFileManagerV1::ouvertureFichier(QString filename, QString, bool)

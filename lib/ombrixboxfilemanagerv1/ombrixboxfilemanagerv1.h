@@ -115,6 +115,7 @@ private:
     bool requireSignOn(const char *retrySlot);
     void showMessage(const QString &title, const QString &text, QWidget *parent = nullptr);
     QString selectedReference(QString *group = nullptr) const;
+    void activateListed(const QString &reference, const QString &group);
     void applySettingsFile();
 
     OmbrixNetworkAccessManagerV1 *m_nam = nullptr;
