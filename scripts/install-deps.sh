@@ -14,6 +14,7 @@ PACKAGES=(
   pulseaudio pulseaudio-utils zip unzip zlib1g-dev
   qttranslations5-l10n
   clang libclang-rt-14-dev clang-format
+  qt5keychain-dev gnome-keyring libsecret-tools dbus dbus-x11
 )
 
 SUDO=""

@@ -1,5 +1,7 @@
 #include "ombrixsitesettingsv1.h"
 
+#include <QUrl>
+
 #include <QtGlobal>
 
 namespace OmbrixSiteSettingsV1 {
@@ -65,6 +67,27 @@ QString feedServiceBase()
 QString forumBase()
 {
     return value("OMBRIX_FORUM_URL", "http://forum.nubrant.example");
+}
+
+QString proxyTestUrl()
+{
+    return value("OMBRIX_PROXY_TEST_URL", "http://www.nubrant.example/");
+}
+
+QString authenticationHost()
+{
+    const QString host = value("OMBRIX_AUTH_HOST", "");
+    return host.isEmpty() ? QUrl(internetXmlEndpoint()).host() : host;
+}
+
+bool wpadLookupEnabled()
+{
+    return value("OMBRIX_WPAD_LOOKUP", "on").compare(QLatin1String("off"), Qt::CaseInsensitive) != 0;
+}
+
+QString unifiedAccountsMarker()
+{
+    return value("OMBRIX_UNIFIED_ACCOUNTS_MARKER", "unifie.nubrant.example");
 }
 
 QString activityLogsEndpoint()

@@ -22,6 +22,14 @@ QString updateServiceBase();        // OMBRIX_UPDATE_URL
 QString activityLogsEndpoint();     // OMBRIX_ACTIVITY_LOGS_URL (HTTPS)
 QString feedServiceBase();          // OMBRIX_FEED_URL (news and resources feeds of the about box)
 QString forumBase();                // OMBRIX_FORUM_URL (the users' forum)
+QString proxyTestUrl();             // OMBRIX_PROXY_TEST_URL (a public page fetched to test the proxy)
+// OMBRIX_AUTH_HOST: the sign-on service's host name, tested for reachability and cut from
+// authentication domains; by default the host of the internet XML endpoint.
+QString authenticationHost();
+QString unifiedAccountsMarker();
+// OMBRIX_WPAD_LOOKUP: "off" keeps proxy discovery from asking the name service (the tests,
+// a site without WPAD); anything else, or unset, asks it.
+bool wpadLookupEnabled();    // OMBRIX_UNIFIED_ACCOUNTS_MARKER (domain part of unified accounts)
 // A PEM file of further certificate authorities to trust (OMBRIX_EXTRA_CA_FILE); empty by default.
 QString extraCaFile();
 // Every service address above, for the checks that depend on where a request goes.

@@ -247,6 +247,8 @@ class Handler(BaseHTTPRequestHandler):
                 self._challenge()
         elif self._route().endswith("/logs/index.php"):
             logs_push(self, body)
+        elif self._route().endswith("/resetpassword.php"):
+            account_answer(self, body)
         else:
             self._send(404)
 
@@ -267,6 +269,10 @@ class Handler(BaseHTTPRequestHandler):
             self._send(200)
             return
         self._record(b"")
+        if proxy_answer(self):
+            return
+        if progress_answer(self):
+            return
         path = self._route()
         if path == "/slow":
             # Still running when a quick request sent after it has been answered.
@@ -287,6 +293,88 @@ class Handler(BaseHTTPRequestHandler):
                 self._challenge()
         else:
             self._send(200, b"plain", "text/plain")
+
+
+# --- Transfer progress ---------------------------------------------------------------------
+# "/progress/<n>" sends n bytes with a Content-Length; "/progress2/<n>" also announces
+# "Content-length2: 2n", the size the window must measure against.
+def progress_answer(handler):
+    parts = handler._route().split("/")
+    if len(parts) != 3 or parts[1] not in ("progress", "progress2") or not parts[2].isdigit():
+        return False
+    size = int(parts[2])
+    extra = {"Content-length2": str(2 * size)} if parts[1] == "progress2" else None
+    handler._send(200, b"x" * size, "application/octet-stream", extra)
+    return True
+
+
+# --- Account creation and new password ("resetpassword.php") ------------------------------
+# The answer follows the e-mail address's user part: "refuse" status "403", "int200" the
+# integer 200, "nomessage" no "Message", "fault" an XML-RPC fault, "broken" an HTTP 500,
+# "slow" waits 1.5 s; anything else status "200".
+def account_answer(handler, body):
+    import xmlrpc.client
+    try:
+        params, method = xmlrpc.client.loads(body.decode("utf-8"))
+    except Exception:
+        handler._send(400, b"not xml-rpc", "text/plain")
+        return
+    address = params[0] if params and isinstance(params[0], str) else ""
+    user = address.split("@")[0]
+    if user == "slow":
+        time.sleep(1.5)
+    if user == "fault":
+        handler._send(200, FAULT.encode("utf-8"))
+        return
+    if user == "broken":
+        handler._send(500, b"oops", "text/plain")
+        return
+    answer = {"status": "200", "Message": f"{method} : demande reçue pour {address}"}
+    if user == "refuse":
+        answer = {"status": "403", "Message": "Adresse inconnue"}
+    elif user == "int200":
+        answer["status"] = 200
+    elif user == "nomessage":
+        del answer["Message"]
+    handler._send(200, xmlrpc.client.dumps((answer,), methodresponse=True).encode("utf-8"))
+
+
+# --- Proxy discovery and the proxy itself -------------------------------------------------
+# "/wpad.dat" names this server as the proxy; "/wpad-noport.dat" a PROXY entry without a port,
+# "/wpad-direct.dat" no proxy at all. A request sent through this server as a proxy (an
+# absolute address on the request line) is answered 200, or 502 when the address holds
+# "proxy-fail", or asks for PROXY_USER:PROXY_PASSWORD when it holds "proxy-auth".
+PROXY_USER = "proxyuser"
+PROXY_PASSWORD = "proxy-Pass"
+
+
+def proxy_answer(handler):
+    path = handler.path
+    port = handler.server.server_address[1]
+    if path.endswith("/wpad.dat"):
+        script = f'function FindProxyForURL(url, host) {{ return "PROXY 127.0.0.1:{port}; DIRECT"; }}'
+    elif path.endswith("/wpad-noport.dat"):
+        script = 'function FindProxyForURL(url, host) { return "PROXY 127.0.0.1"; }'
+    elif path.endswith("/wpad-direct.dat"):
+        script = 'function FindProxyForURL(url, host) { return "DIRECT"; }'
+    elif path.startswith("http://"):
+        if "proxy-fail" in path:
+            handler._send(502, b"bad gateway", "text/plain")
+        elif "proxy-auth" in path:
+            # Kept alive, as real proxies do: Qt answers a 407 on the same connection.
+            handler.protocol_version = "HTTP/1.1"
+            expected = "Basic " + base64.b64encode(f"{PROXY_USER}:{PROXY_PASSWORD}".encode()).decode()
+            if handler.headers.get("Proxy-Authorization", "") == expected:
+                handler._send(200, b"through the proxy", "text/plain")
+            else:
+                handler._send(407, b"proxy auth", "text/plain", {"Proxy-Authenticate": 'Basic realm="proxy"'})
+        else:
+            handler._send(200, b"through the proxy", "text/plain")
+        return True
+    else:
+        return False
+    handler._send(200, script.encode(), "application/x-ns-proxy-autoconfig")
+    return True
 
 
 # --- Feeds of the about box (OMBRIX_FEED_URL = base + "feeds") -----------------------------
