@@ -252,6 +252,8 @@ class Handler(BaseHTTPRequestHandler):
             upload_answer(self, body)
         elif self._route().endswith("/logs/index.php"):
             logs_push(self, body)
+        elif self._route().endswith("/Xserver2.php"):
+            mediatheque_rpc(self, body, self._route().split("/")[1] if self._route().count("/") > 1 else "")
         elif self._route().endswith("/resetpassword.php"):
             account_answer(self, body)
         else:
@@ -297,6 +299,8 @@ class Handler(BaseHTTPRequestHandler):
             keywords_answer(self, path)
         elif path.startswith("/feeds"):
             feeds_answer(self, path)
+        elif path.startswith("/512/"):
+            mediatheque_preview(self, path)
         elif path.endswith("/logout.php"):
             self._send(200, b"bye", "text/plain")
         elif path.endswith("/protected"):
@@ -424,6 +428,128 @@ def feeds_answer(handler, path):
         handler._send(200, body.encode("utf-8"), "application/xml")
 
 
+# --- Media library (search service "/Xserver2.php", previews "/512/<name>") ---------------
+# Previews: "/512/<w>x<h>-<anything>" answers a PNG of that size, "/512/slow-<w>x<h>..." the
+# same after a second, "/512/notapicture..." plain text, any other name a 64 x 48 PNG.
+def mediatheque_png(width, height, rgb=(200, 120, 40)):
+    import struct
+    import zlib
+    row = b"\x00" + bytes(rgb) * width
+    raw = row * height
+
+    def chunk(kind, data):
+        return (struct.pack(">I", len(data)) + kind + data
+                + struct.pack(">I", zlib.crc32(kind + data) & 0xffffffff))
+    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw))
+            + chunk(b"IEND", b""))
+
+
+def mediatheque_size(name, default=(64, 48)):
+    import re
+    m = re.search(r"(\d{1,4})x(\d{1,4})", name)
+    return (int(m.group(1)), int(m.group(2))) if m else default
+
+
+def mediatheque_preview(handler, path):
+    name = unquote(path[len("/512/"):].split("?")[0])
+    if name.startswith("notapicture"):
+        handler._send(200, b"this is not a picture", "text/plain")
+        return
+    if name.startswith("slow-"):
+        time.sleep(1.0)
+    w, h = mediatheque_size(name)
+    handler._send(200, mediatheque_png(w, h), "image/png")
+
+
+# Search service: "obx.getSearchList" finds the hits of MEDIATHEQUE_HITS whose title holds
+# a keyword ("%" finds all), or answers a status "404"; "obx.getThumbnails" and "obx.getFile"
+# serve what the hits name. Variants of the path: "/broken/Xserver2.php" (not XML),
+# "/partial/Xserver2.php" (cut in the middle), "/evil/Xserver2.php" (names holding folders,
+# a file that is a script). The unit served is the file named by "/__set?unit=<path>".
+MEDIATHEQUE_HITS = [
+    {"docId": "101", "docTitle": "Chat tigré", "docFileName": "chat.obx", "docSize": 2048,
+     "docAuteur": "Élise Martin", "docResume": "Un chat", "docMotscles": "chat;animal", "docNote": 4,
+     "URI": "urn:obx:101", "docDate": "2019-01-01 00:00:00", "docType": "module", "docMime": "application/zip"},
+    {"docId": "102", "docTitle": "Chien", "docFileName": "chien.obx", "docSize": 5000000,
+     "docAuteur": "Paul", "docResume": "Un chien", "docMotscles": "chien", "docNote": 2,
+     "URI": "urn:obx:102", "docDate": "2018-12-31 23:59:59", "docType": "module", "docMime": "application/zip"},
+    {"docId": "103", "docTitle": "Notes", "docFileName": "notes.pdf", "docSize": 100,
+     "docAuteur": "", "docResume": "", "docMotscles": "", "docNote": 0,
+     "URI": "urn:obx:103", "docDate": "", "docType": "pdf", "docMime": "application/pdf"},
+    {"docId": "104", "docTitle": "   ", "docFileName": "vide.obx", "docSize": 1},
+    {"docId": "105", "docTitle": "Script", "docFileName": "run.sh", "docSize": 10},
+    {"docId": "106", "docTitle": "Casse", "docFileName": "casse.obx", "docSize": 10},
+]
+
+
+def mediatheque_file(doc_id, variant):
+    import xmlrpc.client
+    if doc_id in ("101", "102"):
+        path = fault("unit")
+        data = open(path, "rb").read() if path else b"PK"
+        name = "../../" + ("chat.obx" if doc_id == "101" else "chien.obx") if variant == "evil" else (
+            "chat.obx" if doc_id == "101" else "chien.obx")
+        return {"name": name, "content": xmlrpc.client.Binary(data)}
+    if doc_id == "103":
+        return {"name": "notes.pdf", "content": xmlrpc.client.Binary(PDF)}
+    if doc_id == "105":
+        return {"name": "run.sh", "content": xmlrpc.client.Binary(b"#!/bin/sh\necho hello\n")}
+    if doc_id == "106":
+        return {"name": "casse.obx", "content": xmlrpc.client.Binary(b"PK\x03\x04 not a zip")}
+    return {"content": xmlrpc.client.Binary(b"plain text without a name")}
+
+
+def mediatheque_rpc(handler, body, variant):
+    import xmlrpc.client
+    if variant == "broken":
+        handler._send(200, b"<methodResponse><params><param><value><struct>", "text/xml")
+        return
+    if variant == "partial":
+        handler.send_response(200)
+        handler.send_header("Content-Type", "text/xml")
+        handler.send_header("Content-Length", "5000")
+        handler.end_headers()
+        handler.wfile.write(b"<?xml version=\"1.0\"?><methodResponse><params>")
+        handler.wfile.flush()
+        handler.close_connection = True
+        return
+    params, method = xmlrpc.client.loads(body)
+    if method == "obx.getSearchList":
+        words = [w.lower() for w in str(params[0].get("recherche", "")).split(";") if w]
+        hits = [h for h in MEDIATHEQUE_HITS if "%" in words or any(w in h["docTitle"].lower() for w in words)]
+        answer = {"status": "200" if hits else "404"}
+        for i, h in enumerate(hits):
+            hit = dict(h)
+            if fault("md5"):
+                hit["docMD5"] = fault("md5")
+            if variant == "evil":
+                hit["docFileName"] = "../../../" + hit["docFileName"]
+            answer[str(i)] = hit
+        if hits:
+            answer["hierarchie"] = "animal;;animal;félin"
+            answer["TA"] = "félin"
+    elif method == "obx.getThumbnails":
+        import base64
+        names = str(params[0].get("fileNames", "")).split(",")
+        answer = {}
+        for i, n in enumerate(names):
+            if variant == "evil":
+                n = "../" + n
+            answer[str(i)] = {"docFileName": n,
+                              "docThumbnail": base64.b64encode(mediatheque_png(8, 6)).decode()}
+    elif method == "obx.getFile":
+        f = mediatheque_file(str(params[0]), variant)
+        import base64
+        answer = {"content": base64.b64encode(f["content"].data).decode()}
+        if "name" in f:
+            answer["name"] = f["name"]
+    else:
+        handler._send(200, FAULT.encode(), "text/xml")
+        return
+    handler._send(200, xmlrpc.client.dumps((answer,), methodresponse=True, allow_none=True).encode("utf-8"))
+
+
 # --- Media library upload service (POST /Xupload.php, behind authentication) -------------
 # Switches (/__set): upload=fault (an XML-RPC fault), upload=notxmlrpc, uploaduri=<text>
 # (the "URI" answered, "42" by default; "nostruct" answers a bare int), uploadstatus=<text>
@@ -544,6 +670,10 @@ def main():
     env["OMBRIX_SCHOOL_XML_ENDPOINT"] = base + "school/"
     env["OMBRIX_UPDATE_URL"] = base + "update"
     env["OMBRIX_FEED_URL"] = base + "feeds"
+    env.setdefault("OMBRIX_MEDIATHEQUE_URL", base)
+    env.setdefault("OMBRIX_DATA_URL", base)
+    env.setdefault("OMBRIX_FICHIERS_URL", base)
+    env.setdefault("OMBRIX_PICTURE_CACHE_URL", base)
     # The media library family on the stand-in; the public keyword service and picture
     # cache on the other server, which is not a service of the program.
     for name in ("OMBRIX_MEDIATHEQUE_URL", "OMBRIX_DATA_URL", "OMBRIX_FICHIERS_URL"):
