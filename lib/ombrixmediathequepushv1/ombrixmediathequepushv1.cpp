@@ -131,7 +131,10 @@ void OmbrixMediathequePushV1::obxSetServiceDistant(QString name)
 
 QString OmbrixMediathequePushV1::obxUploadEndpoint(enumMediathequeOrData service)
 {
-    return serviceBase(service) + QStringLiteral("/Xupload.php");
+    QString base = serviceBase(service);
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    return base + QStringLiteral("/Xupload.php");
 }
 
 QString OmbrixMediathequePushV1::obxIdentifierBase(enumMediathequeOrData service)

@@ -238,8 +238,12 @@ void TstMediathequePushUpload::publicServicesNeverGetCredentials()
     using OmbrixSiteSettingsV1::pictureCacheBase;
     QVERIFY(OmbrixNetworkAccessManagerV1::obxIsTrustedService(
         QUrl(OmbrixMediathequePushV1::obxUploadEndpoint(OmbrixMediathequePushV1::obxMediatheque))));
-    QVERIFY(!OmbrixNetworkAccessManagerV1::obxIsTrustedService(QUrl(keywordServiceBase() + QStringLiteral("/x"))));
-    QVERIFY(!OmbrixNetworkAccessManagerV1::obxIsTrustedService(QUrl(pictureCacheBase() + QStringLiteral("/512/a.jpg"))));
+    QVERIFY(!OmbrixNetworkAccessManagerV1::obxIsTrustedService(QUrl(keywordServiceBase() + QStringLiteral("x"))));
+    // The picture cache's own address (tests may point it at the stand-in) is no service.
+    const QByteArray cache = qgetenv("OMBRIX_PICTURE_CACHE_URL");
+    qunsetenv("OMBRIX_PICTURE_CACHE_URL");
+    QVERIFY(!OmbrixNetworkAccessManagerV1::obxIsTrustedService(QUrl(pictureCacheBase() + QStringLiteral("512/a.jpg"))));
+    qputenv("OMBRIX_PICTURE_CACHE_URL", cache);
 
     // Signed on, a keyword search that the service challenges is not answered with credentials.
     OmbrixSearchKeywordsLineEdit field;
