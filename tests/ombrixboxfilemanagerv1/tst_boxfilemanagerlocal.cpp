@@ -202,6 +202,24 @@ private slots:
         QCOMPARE(saved.count(), 1);
     }
 
+    void saveModeDoubleClickOffersToReplace()
+    {
+        put(boxFolder, QStringLiteral("histoire.obx"));
+        Box dialog(nullptr, Box::obxSave);
+        QVERIFY(dialog.ouvertureFichier(unitPath));
+        dialog.obxRefresh(Box::obxPC);
+        QSignalSpy saved(&dialog, &Box::signalObxFileSaved);
+        QTableWidget *table = dialog.findChild<QTableWidget *>(QStringLiteral("twComplet"));
+        emit table->itemDoubleClicked(table->item(rowOf(table, QStringLiteral("histoire.obx")), 3));
+        OmbrixMessageBoxV1 *question = box(&dialog, QStringLiteral("replaceConfirmation"));
+        QVERIFY(question);
+        QCOMPARE(saved.count(), 0);
+        emit question->signalObxMessageBoxOK();
+        QCOMPARE(saved.count(), 1);
+        QCOMPARE(saved.at(0).at(1).toString(), boxFolder + QStringLiteral("/histoire.obx"));
+        QVERIFY(saved.at(0).at(2).toBool());
+    }
+
     void unsafeOrEmptySaveNamesAreRefused_data()
     {
         QTest::addColumn<QString>("typed");
