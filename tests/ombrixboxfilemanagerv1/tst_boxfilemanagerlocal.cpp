@@ -1,6 +1,7 @@
 #include "../grovanemainwindow/unitpackage.h"
 #include "ombrixboxfilemanagerv1.h"
 #include "ombrixfilev1.h"
+#include "ombrixflatboutonv1.h"
 #include "ombrixmediathequegetv1.h"
 #include "ombrixmessageboxv1.h"
 
@@ -327,6 +328,19 @@ private slots:
         QSignalSpy selected(&dialog, &Box::signalObxFileSelected);
         emit dialog.obxGetMediatheque()->signalMediathequeFileDownloaded(dialog.obxGetFile(), code);
         QCOMPARE(selected.count(), announced);
+    }
+
+    void topBarPicturesAreThere()
+    {
+        Box dialog(nullptr, Box::obxOpen);
+        for (OmbrixFlatBoutonV1 *button : dialog.findChildren<OmbrixFlatBoutonV1 *>()) {
+            if (!button->iconeNormale().startsWith(QStringLiteral(":/ombrixboxfilemanagerv1/")))
+                continue;
+            for (const QString &picture : {button->iconeNormale(), button->iconeSurvol(), button->iconePressed(),
+                                           button->iconeDisabled()})
+                QVERIFY2(!QPixmap(picture).isNull(), qPrintable(picture));
+        }
+        QVERIFY(!QPixmap(QStringLiteral(":/ombrixboxfilemanagerv1/loupe")).isNull());
     }
 
     void onlinePlaceNeedsSignOn()
