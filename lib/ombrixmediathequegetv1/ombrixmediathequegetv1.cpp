@@ -38,6 +38,12 @@
 #include <QToolButton>
 #include <QUrl>
 
+// Outside any namespace: the resource initialiser is a global function.
+static void initMediathequeResources()
+{
+    Q_INIT_RESOURCE(ombrixmediathequegetv1);
+}
+
 namespace {
 
 enum Role {
@@ -124,6 +130,7 @@ QUrl endpoint(const QString &base, const QString &path)
 OmbrixMediathequeGetV1::OmbrixMediathequeGetV1(QWidget *parent, QString serviceName)
     : QWidget(parent)
 {
+    initMediathequeResources();
     qRegisterMetaType<QSharedPointer<OmbrixFileV1>>();
     setupForm();
     m_client = new MaiaXmlRpcClient(this);
