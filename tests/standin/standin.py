@@ -73,6 +73,9 @@ def sso_answer(handler, body):
     for name in ("fault", "notxmlrpc", "drop", "silent"):
         if f"-{name}signon" in marker:
             mode = name
+    if b"<methodName>ombrix.sso.getVcards</methodName>" in body:
+        vcards_answer(handler, body)
+        return
     if b"<methodName>ombrix.sso.updateLogin</methodName>" in body:
         import xmlrpc.client
         params, _ = xmlrpc.client.loads(body.decode("utf-8"))
@@ -245,6 +248,8 @@ class Handler(BaseHTTPRequestHandler):
                 sso_answer(self, body)
             else:
                 self._challenge()
+        elif self._route().endswith("/Xupload.php"):
+            upload_answer(self, body)
         elif self._route().endswith("/logs/index.php"):
             logs_push(self, body)
         elif self._route().endswith("/Xserver2.php"):
@@ -263,8 +268,14 @@ class Handler(BaseHTTPRequestHandler):
         if self.path == "/__clear":
             with lock:
                 requests_seen.clear()
+                uploads_seen.clear()
                 faults.clear()
             self._send(200)
+            return
+        if self.path == "/__uploads":
+            with lock:
+                data = json.dumps(uploads_seen).encode()
+            self._send(200, data, "application/json")
             return
         if self.path.startswith("/__set?"):
             set_fault(self.path[len("/__set?"):])
@@ -284,6 +295,8 @@ class Handler(BaseHTTPRequestHandler):
             self._send(302, b"", "text/plain", {"Location": unquote(path[len("/redirect?to="):])})
         elif path.split("?")[0].endswith("/export_logs.php"):
             export_logs(self)
+        elif path.startswith("/vocabRameau/vocab/services.php"):
+            keywords_answer(self, path)
         elif path.startswith("/feeds"):
             feeds_answer(self, path)
         elif path.startswith("/512/"):
@@ -537,6 +550,102 @@ def mediatheque_rpc(handler, body, variant):
     handler._send(200, xmlrpc.client.dumps((answer,), methodresponse=True, allow_none=True).encode("utf-8"))
 
 
+# --- Media library upload service (POST /Xupload.php, behind authentication) -------------
+# Switches (/__set): upload=fault (an XML-RPC fault), upload=notxmlrpc, uploaduri=<text>
+# (the "URI" answered, "42" by default; "nostruct" answers a bare int), uploadstatus=<text>
+# ("201 Created" by default). GET /__uploads lists what each call carried, with the
+# MD5 of the decoded file and its size, not the content itself.
+uploads_seen = []
+
+
+def upload_answer(handler, body):
+    import hashlib
+    import xmlrpc.client
+    if not handler._authorized():
+        handler._challenge()
+        return
+    mode = fault("upload")
+    if mode == "fault":
+        handler._send(200, FAULT.encode())
+        return
+    if mode == "notxmlrpc":
+        handler._send(200, b"<html>down</html>", "text/html")
+        return
+    params, method = xmlrpc.client.loads(body.decode("utf-8"))
+    seen = {"method": method, "params": len(params)}
+    arg = params[0] if params else None
+    if isinstance(arg, dict):
+        for k, v in arg.items():
+            if k in ("DOCUMENT_FICHIER_CONTENT", "LOM_FICHIER_CONTENT"):
+                data = base64.b64decode(v)
+                seen[k + "_md5"] = hashlib.md5(data).hexdigest()
+                seen[k + "_size"] = len(data)
+                if k == "LOM_FICHIER_CONTENT":
+                    seen[k] = data.decode("utf-8", "replace")
+            else:
+                seen[k] = v
+    else:
+        seen["arg"] = arg
+    with lock:
+        uploads_seen.append(seen)
+    if method == "obx.getNewURI":
+        uri = fault("uploaduri") or "42"
+        if uri == "nostruct":
+            answer = xmlrpc.client.dumps((7,), methodresponse=True)
+        else:
+            answer = xmlrpc.client.dumps(({"URI": uri},), methodresponse=True)
+    else:
+        status = fault("uploadstatus") or "201 Created"
+        answer = xmlrpc.client.dumps(({"status": status, "SendOK": "oui",
+                                       "Message": "bien reçu"},), methodresponse=True)
+    handler._send(200, answer.encode("utf-8"))
+
+
+# --- Keyword vocabulary (GET /vocabRameau/vocab/services.php?task=...&arg=...) ------------
+# "arg=chat" answers two terms; "arg=auth..." challenges (the program must not answer it
+# with credentials); "arg=broken" is not XML; anything else answers no term.
+KEYWORDS_CHAT = """<?xml version="1.0" encoding="UTF-8"?>
+<vocab><result><term><term_id>12</term_id><string>chat</string></term>
+<term><term_id>1|3</term_id><string>chien</string><no_term_string>chiens</no_term_string></term>
+</result></vocab>
+"""
+
+
+def keywords_answer(handler, path):
+    from urllib.parse import parse_qs, urlsplit
+    query = parse_qs(urlsplit(path).query)
+    arg = query.get("arg", [""])[0]
+    if arg.startswith("auth"):
+        handler._challenge()
+    elif arg == "broken":
+        handler._send(200, b"<vocab><term>", "text/xml")
+    elif arg == "chat":
+        handler._send(200, KEYWORDS_CHAT.encode("utf-8"), "text/xml")
+    else:
+        handler._send(200, b"<?xml version=\"1.0\"?><vocab/>", "text/xml")
+
+
+# --- Person cards of the sign-on service ("ombrix.sso.getVcards" on login.php) -----------
+# Any text answers three cards ("Alice Martin", a card without a name, "Bob Durand");
+# "personne" answers an empty struct.
+def vcards_answer(handler, body):
+    import xmlrpc.client
+    params, _ = xmlrpc.client.loads(body.decode("utf-8"))
+    text = params[0] if params else None
+    if not isinstance(text, str):
+        handler._send(200, FAULT.encode())  # the service takes one string
+        return
+    cards = {}
+    if text != "personne":
+        for i, (fn, n) in enumerate((("Alice Martin", "Martin;Alice"), ("", ""), ("Bob Durand", "Durand;Bob"))):
+            card = "BEGIN:VCARD\r\nVERSION:3.0\r\n"
+            if fn:
+                card += f"FN:{fn}\r\nN:{n};;;\r\n"
+            card += "END:VCARD\r\n"
+            cards[str(i)] = {"vcard": card}
+    handler._send(200, xmlrpc.client.dumps((cards,), methodresponse=True).encode("utf-8"))
+
+
 def main():
     args = sys.argv[1:]
     tls_signon = False
@@ -565,6 +674,12 @@ def main():
     env.setdefault("OMBRIX_DATA_URL", base)
     env.setdefault("OMBRIX_FICHIERS_URL", base)
     env.setdefault("OMBRIX_PICTURE_CACHE_URL", base)
+    # The media library family on the stand-in; the public keyword service and picture
+    # cache on the other server, which is not a service of the program.
+    for name in ("OMBRIX_MEDIATHEQUE_URL", "OMBRIX_DATA_URL", "OMBRIX_FICHIERS_URL"):
+        env[name] = base.rstrip("/")
+    env["OMBRIX_KEYWORDS_URL"] = env["OMBRIX_STANDIN_OTHER_BASE"].rstrip("/")
+    env["OMBRIX_PICTURE_CACHE_URL"] = env["OMBRIX_STANDIN_OTHER_BASE"].rstrip("/")
     tls, ca = make_tls_server(Handler)
     threading.Thread(target=tls.serve_forever, daemon=True).start()
     env["OMBRIX_STANDIN_TLS_BASE"] = f"https://127.0.0.1:{tls.server_address[1]}/"
