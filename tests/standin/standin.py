@@ -670,10 +670,6 @@ def main():
     env["OMBRIX_SCHOOL_XML_ENDPOINT"] = base + "school/"
     env["OMBRIX_UPDATE_URL"] = base + "update"
     env["OMBRIX_FEED_URL"] = base + "feeds"
-    env.setdefault("OMBRIX_MEDIATHEQUE_URL", base)
-    env.setdefault("OMBRIX_DATA_URL", base)
-    env.setdefault("OMBRIX_FICHIERS_URL", base)
-    env.setdefault("OMBRIX_PICTURE_CACHE_URL", base)
     # The media library family on the stand-in; the public keyword service and picture
     # cache on the other server, which is not a service of the program.
     for name in ("OMBRIX_MEDIATHEQUE_URL", "OMBRIX_DATA_URL", "OMBRIX_FICHIERS_URL"):
