@@ -435,6 +435,78 @@ private slots:
         QCOMPARE(pc->obxPastilles().size(), 3);
     }
 
+    void stepsAndLeaving()
+    {
+        EditorStage s;
+        Ui::OmbrixEditor *ui = s.ui();
+        OmbrixWidgetAssistantEtapesV1 *bar = s.editor.stepAssistant();
+        QVERIFY(s.editor.windowTitle().endsWith(QStringLiteral("Éditeur d'exercices[*]")));
+        {
+            // a unit never opened from or saved to a file cannot be "modified"
+            OmbrixEditor fresh;
+            fresh.obxEditorSetUnit(QSharedPointer<OmbrixFileV1>(new OmbrixFileV1()));
+            QVERIFY(!fresh.form()->btnModifyCurrentUnit->isEnabled());
+        }
+        QCOMPARE(bar->currentStep(), 1);
+        QCOMPARE(ui->swAssistant->currentWidget(), ui->pageEditorExercises);
+        QVERIFY(!bar->stepButton(0)->isEnabled());
+        QVERIFY(bar->nextButton()->isEnabled());
+        ui->tbExercise->setCurrentWidget(ui->ExerciseTitle);
+        QVERIFY(!ui->gv_ImageEnCours->isVisible() && ui->frm_instructions->isVisible());
+        ui->tbExercise->setCurrentWidget(ui->gommettes);
+        QVERIFY(ui->gv_ImageEnCours->isVisible() && !ui->frm_instructions->isVisible());
+
+        // the picture page locks the step bar until it is left
+        ui->btnAddPictures->click();
+        QCOMPARE(ui->swAssistant->currentWidget(), ui->pageEditorSelectPictures);
+        QVERIFY(!bar->nextButton()->isEnabled() && !bar->stepButtonsClickable());
+        QVERIFY(s.editor.fileDialog()->isVisible());
+        s.editor.fileDialog()->reject();
+        QCOMPARE(ui->swAssistant->currentWidget(), ui->pageEditorExercises);
+        QVERIFY(bar->nextButton()->isEnabled() && bar->stepButtonsClickable());
+        QVERIFY(s.editor.fileDialog()->isVisibleTo(ui->tab_localSearch));
+
+        s.editor.slotObxEditorChangePageRequested(7);
+        QCOMPARE(ui->swAssistant->currentWidget(), ui->pageEditorExercises);
+        QTest::mouseClick(bar->nextButton(), Qt::LeftButton);
+        QCOMPARE(ui->swAssistant->currentWidget(), ui->pageEditorSave);
+        QVERIFY(bar->previousButton()->isEnabled());
+
+        QSignalSpy left(&s.editor, &OmbrixEditor::signalObxEditorLeaveEditor);
+        QTest::mouseClick(bar->quitButton(), Qt::LeftButton);
+        QCOMPARE(left.size(), 1);
+        QVERIFY(s.editor.exercisesSettings().isEmpty());
+        QCOMPARE(ui->swAssistant->currentWidget(), ui->pageEditorHome);
+        QVERIFY(bar->stepButton(0)->isEnabled());
+    }
+
+    // The PNG stays in use when its JPEG cannot be made.
+    void pngStaysWhenItsJpegFails()
+    {
+        QSharedPointer<OmbrixFileV1> unit(new OmbrixFileV1());
+        const QString folder = unit->obxFileGetUnitDirectory()->absolutePath();
+        makePicture(folder + QStringLiteral("/data"), QStringLiteral("vieux.png"), 400, 300);
+        {
+            QDir().mkpath(folder + QStringLiteral("/conf"));
+            QSettings conf(folder + QStringLiteral("/conf/module.conf"), QSettings::IniFormat);
+            conf.setValue(QStringLiteral("images/size"), 1);
+            conf.setValue(QStringLiteral("images/1/pictures/size"), 1);
+            conf.setValue(QStringLiteral("images/1/pictures/1/cheminImage"), QStringLiteral("vieux.png"));
+        }
+        EditorStage s(unit);
+        QCOMPARE(s.editor.currentPictures().size(), 1);
+        // the file turns unreadable after it was opened
+        QFile png(s.data("vieux.png"));
+        QVERIFY(png.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        png.write("abime");
+        png.close();
+        s.editor.writeTemporaryConfigFile();
+        QVERIFY(QFile::exists(s.data("vieux.png")));
+        QVERIFY(!QFile::exists(s.data("vieux.jpg")));
+        QCOMPARE(readAll(s.conf()).value("images/1/pictures/1/cheminImage").toString(), QStringLiteral("vieux.png"));
+        QCOMPARE(s.shown()->obxDotlinePixmapItemGetImagePath(), s.data("vieux.png"));
+    }
+
     void pngOfAnOpenedUnitBecomesJpeg()
     {
         QSharedPointer<OmbrixFileV1> unit(new OmbrixFileV1());
