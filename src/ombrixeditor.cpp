@@ -4,7 +4,9 @@
 #include "dotlineunit.h"
 #include "grovanemainwindowstatemachinev1.h"
 #include "ombrixapplicationv1.h"
+#include "ombrixaudiolevelwidgetv1.h"
 #include "ombrixcontrolaudiov1.h"
+#include "ombrixmediaviewerinterface.h"
 #include "ombrixeditorform.h"
 #include "ombrixfilev1.h"
 #include "ombrixflatboutonv1.h"
@@ -136,6 +138,10 @@ OmbrixEditor::OmbrixEditor(QWidget *parent) : QWidget(parent), ui(new Ui::Ombrix
         bar->obxControlAudioSetButtonsVisible(OmbrixControlAudioV1::BtnRecord, true);
         m_multiMedia->obxMultiMediaSetLevelMeterVisible(true);
         bar->obxControlAudioSetEnabled(false);
+        if (OmbrixMediaViewerInterface *viewer = m_multiMedia->obxMultiMediaGetViewer())
+            if (OmbrixAudioLevelWidgetV1 *meter = bar->obxControlAudioGetLevelMeter())
+                connect(viewer, &OmbrixMediaViewerInterface::signalObxMediaViewerLevel, meter,
+                        &OmbrixAudioLevelWidgetV1::slotOmbrixAudioLevelWidgetSetLevel, Qt::UniqueConnection);
     }
 
     const QList<QPair<OmbrixInstructionV1 *, QString>> boxes{
@@ -1055,12 +1061,11 @@ QString OmbrixEditor::instructionSoundPath(const QString &stored) const
     // only the bare names the editor gives its recordings, kept in data/instructions/
     static const QRegularExpression form(
         QStringLiteral("^(PointeClique|SuiteContinue|Sauts|DevineSuivant|Devine)[0-9]*\\.ogg$"));
-    const QString name = QFileInfo(stored).fileName();
-    if (!form.match(name).hasMatch() || (stored != name && !stored.endsWith(QStringLiteral("/data/instructions/") + name))) {
+    if (!form.match(stored).hasMatch()) {
         OMBRIX_LOG_WARN << "son de consigne refuse" << stored.left(200);
         return QString();
     }
-    return m_workingFolder + QStringLiteral("/data/instructions/") + name;
+    return m_workingFolder + QStringLiteral("/data/instructions/") + stored;
 }
 
 void OmbrixEditor::loadUnit()

@@ -573,6 +573,10 @@ private slots:
             conf.setArrayIndex(0);
             conf.setValue(QStringLiteral("sonConsigneExercice"), victim);
             conf.endArray();
+            conf.beginWriteArray(QStringLiteral("suiteContinue"));
+            conf.setArrayIndex(0);
+            conf.setValue(QStringLiteral("sonConsigneExercice"), QStringLiteral("../../SuiteContinue0.ogg"));
+            conf.endArray();
             conf.beginWriteArray(QStringLiteral("devine"));
             conf.setArrayIndex(0);
             conf.setValue(QStringLiteral("sonConsigneExercice"), QStringLiteral("DevineSuivant0.ogg"));
@@ -582,6 +586,7 @@ private slots:
         const ExerciseSettings *e = s.editor.exercisesSettings().at(0);
         QCOMPARE(e->pictures.size(), 1);
         QCOMPARE(e->instructionSauts.second, QString());
+        QCOMPARE(e->instructionSuiteContinue.second, QString());
         QCOMPARE(e->instructionDevine.second, folder + QStringLiteral("/data/instructions/DevineSuivant0.ogg"));
         QVERIFY(!e->pictures.at(0)->obxDotlinePixmapItemIsReadable());
         // the unreadable picture writes back its dots and the unit is incomplete
