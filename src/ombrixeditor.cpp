@@ -13,6 +13,7 @@
 #include "ombrixinstructionv1.h"
 #include "ombrixloggerv1.h"
 #include "ombrixlomv1.h"
+#include "ombrixmediathequegetv1.h"
 #include "ombrixmessageboxv1.h"
 #include "ombrixmultimediadevicechooserv1.h"
 #include "ombrixmultimediav1.h"
@@ -110,6 +111,19 @@ OmbrixEditor::OmbrixEditor(QWidget *parent) : QWidget(parent), ui(new Ui::Ombrix
     connect(m_fileDialog, &QFileDialog::fileSelected, this, &OmbrixEditor::slotObxEditorFileDialogFileSelected);
     connect(m_fileDialog, &QFileDialog::rejected, this, &OmbrixEditor::slotObxEditorFileDialogRejectClicked);
     m_fileDialog->show();
+
+    OmbrixMediathequeGetV1 *browser = ui->obxMediathequeGet;
+    browser->show();
+    browser->obxSetServiceDistant(QStringLiteral("data"));
+    browser->obxSetCustomBouton1Text(tr("Ajouter"));
+    browser->obxHideDownloadButton();
+    browser->obxSetCustomBouton1Downloads(true);
+    browser->obxSetView(OmbrixMediathequeGetV1::obxMediathequeThumbnails);
+    browser->obxSetSearchFileMimes(OmbrixMediathequeGetV1::obxMediathequeFileMimeImage);
+    connect(browser, &OmbrixMediathequeGetV1::signalMediathequeFileDownloaded, this,
+            &OmbrixEditor::slotObxEditorAddMediathequePicture);
+    connect(browser, &OmbrixMediathequeGetV1::signalObxMediathequeGetCloseOrHide, this,
+            &OmbrixEditor::on_btnleavePicturesChoice_clicked);
 
     m_scene = new QGraphicsScene();
     ui->gv_ImageEnCours->setScene(m_scene);
@@ -691,7 +705,14 @@ bool OmbrixEditor::addPicture(const QString &path)
     }
     m_currentPicturesList.append(item);
     s->pictures.append(item);
-    item->obxDotlinePixmapItemSetImageTitle(QString());
+    // a picture from the media library carries the resource's French title
+    QString title;
+    if (ui->obxMediathequeGet->isVisible()) {
+        if (QSharedPointer<OmbrixFileV1> resource = ui->obxMediathequeGet->obxGetFile())
+            if (QSharedPointer<OmbrixLOMV1> lom = resource->obxFileGetLOM())
+                title = lom->obxLOMgetGeneralTitle(QStringLiteral("fre"));
+    }
+    item->obxDotlinePixmapItemSetImageTitle(title);
     auto *entry = new QListWidgetItem();
     entry->setData(Qt::DecorationRole, *item->obxDotlinePixmapItemGetIcon());
     ui->lw_Images->addItem(entry);
@@ -699,6 +720,24 @@ bool OmbrixEditor::addPicture(const QString &path)
     item->setPos(0, 0);
     item->hide();
     return true;
+}
+
+void OmbrixEditor::slotObxEditorAddMediathequePicture(QSharedPointer<OmbrixFileV1> obxFile, int success)
+{
+    trace("slotObxEditorAddMediathequePicture");
+    if (success != 1 || !obxFile) {
+        if (m_localDebug)
+            OMBRIX_LOG_DEBUG << "Probleme d'import de l'image";
+        return;
+    }
+    const QFileInfo info = obxFile->obxFileGetFileInfo(0);
+    if (info.filePath().isEmpty()) {
+        OMBRIX_LOG_WARN << "ressource telechargee sans fichier";
+        return;
+    }
+    if (m_unitFile)
+        m_unitFile->obxFileAddMediathequeResource(ui->obxMediathequeGet->obxGetLOMRecord(), info.baseName());
+    addPicture(info.absoluteFilePath());
 }
 
 void OmbrixEditor::slotObxEditorFileDialogFileSelected(const QString &file)

@@ -10,6 +10,8 @@
 #include "ombrixexercicewidgettelecommandev1form.h"
 #include "ombrixfilev1.h"
 #include "ombrixinstructionv1.h"
+#include "ombrixlomv1.h"
+#include "ombrixmediathequegetv1.h"
 #include "ombrixstickylabelv1.h"
 #include "ombrixwidgetassistantetapesv1.h"
 
@@ -160,6 +162,33 @@ private slots:
         const QImage flat(s.data("clair.jpg"));
         QVERIFY(qGray(flat.pixel(400, 400)) > 240);  // transparent ground: white, not black
         QVERIFY(qRed(flat.pixel(20, 20)) > 200 && qGreen(flat.pixel(20, 20)) < 60);
+    }
+
+    void pictureFromTheMediaLibrary()
+    {
+        EditorStage s;
+        OmbrixMediathequeGetV1 *browser = s.ui()->obxMediathequeGet;
+        QSharedPointer<OmbrixFileV1> resource = browser->obxGetFile();
+        QVERIFY(resource);
+        resource->obxFileGetLOM()->obxLOMsetGeneralTitle(QStringLiteral("fre"), QStringLiteral("Le phare"));
+        const QString folder = resource->obxFileGetUnitDirectory()->absolutePath();
+        const QString file = makePicture(folder + QStringLiteral("/data"), QStringLiteral("phare.png"), 300, 200);
+        resource->obxFileSetFileList({file}, folder, QStringLiteral("obx"));
+
+        s.ui()->btnAddPictures->click();
+        s.ui()->tw_loadPictures->setCurrentWidget(s.ui()->tab_mediatheque);
+        QVERIFY(browser->isVisible());
+        emit browser->signalMediathequeFileDownloaded(resource, 0);
+        emit browser->signalMediathequeFileDownloaded(resource, -1);
+        QVERIFY(s.editor.currentPictures().isEmpty());
+        emit browser->signalMediathequeFileDownloaded(resource, 1);
+        QCOMPARE(s.editor.currentPictures().size(), 1);
+        QCOMPARE(s.editor.currentPictures().at(0)->obxDotlinePixmapItemGetImageTitle(), QStringLiteral("Le phare"));
+        QCOMPARE(s.editor.currentPictures().at(0)->obxDotlinePixmapItemGetImagePath(), s.data("phare.jpg"));
+        // the browser's close button leaves the page like the button below it
+        emit browser->signalObxMediathequeGetCloseOrHide();
+        QCOMPARE(s.ui()->swAssistant->currentWidget(), s.ui()->pageEditorExercises);
+        QCOMPARE(s.ui()->lb_ImageTitle->text(), QStringLiteral("Titre de l'image : Le phare"));
     }
 
     void unreadablePictureIsRefused()
@@ -460,6 +489,7 @@ private slots:
         ui->btnAddPictures->click();
         QCOMPARE(ui->swAssistant->currentWidget(), ui->pageEditorSelectPictures);
         QVERIFY(!bar->nextButton()->isEnabled() && !bar->stepButtonsClickable());
+        ui->tw_loadPictures->setCurrentWidget(ui->tab_localSearch);
         QVERIFY(s.editor.fileDialog()->isVisible());
         s.editor.fileDialog()->reject();
         QCOMPARE(ui->swAssistant->currentWidget(), ui->pageEditorExercises);
