@@ -95,9 +95,16 @@ class TestOmbrixEditor : public QObject
 {
     Q_OBJECT
 private:
-    QTemporaryDir m_sources;
+    // made in initTestCase: listing the functions exits before any destructor runs
+    QScopedPointer<QTemporaryDir> m_dir;
+    struct Sources
+    {
+        const TestOmbrixEditor *owner;
+        QString path() const { return owner->m_dir->path(); }
+    } m_sources{this};
 
 private slots:
+    void initTestCase() { m_dir.reset(new QTemporaryDir()); QVERIFY(m_dir->isValid()); }
     void formStartsAsDrawn()
     {
         OmbrixEditor editor;
