@@ -735,9 +735,13 @@ void OmbrixEditor::slotObxEditorAddMediathequePicture(QSharedPointer<OmbrixFileV
         OMBRIX_LOG_WARN << "ressource telechargee sans fichier";
         return;
     }
+    if (!addPicture(info.absoluteFilePath()))
+        return;
+    // the record takes the stem the picture got in data/ ("phare-1" for a second
+    // "phare"), so that the two files stay a pair and are deleted together
+    const QString stem = QFileInfo(m_currentPicturesList.last()->obxDotlinePixmapItemGetImagePath()).completeBaseName();
     if (m_unitFile)
-        m_unitFile->obxFileAddMediathequeResource(ui->obxMediathequeGet->obxGetLOMRecord(), info.baseName());
-    addPicture(info.absoluteFilePath());
+        m_unitFile->obxFileAddMediathequeResource(ui->obxMediathequeGet->obxGetLOMRecord(), stem);
 }
 
 void OmbrixEditor::slotObxEditorFileDialogFileSelected(const QString &file)

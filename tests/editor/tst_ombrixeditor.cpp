@@ -192,10 +192,19 @@ private slots:
         QCOMPARE(s.editor.currentPictures().size(), 1);
         QCOMPARE(s.editor.currentPictures().at(0)->obxDotlinePixmapItemGetImageTitle(), QStringLiteral("Le phare"));
         QCOMPARE(s.editor.currentPictures().at(0)->obxDotlinePixmapItemGetImagePath(), s.data("phare.jpg"));
+        QVERIFY(QFile::exists(s.data("phare.xml")));
+        // the same resource again: a free name, and its record beside it
+        emit browser->signalMediathequeFileDownloaded(resource, 1);
+        QCOMPARE(s.editor.currentPictures().at(1)->obxDotlinePixmapItemGetImagePath(), s.data("phare-1.jpg"));
+        QVERIFY(QFile::exists(s.data("phare-1.xml")));
         // the browser's close button leaves the page like the button below it
         emit browser->signalObxMediathequeGetCloseOrHide();
         QCOMPARE(s.ui()->swAssistant->currentWidget(), s.ui()->pageEditorExercises);
         QCOMPARE(s.ui()->lb_ImageTitle->text(), QStringLiteral("Titre de l'image : Le phare"));
+        s.ui()->lwImagesExercice->setCurrentRow(1);
+        s.ui()->btnDeleteCurrentImage->click();
+        QVERIFY(!QFile::exists(s.data("phare-1.xml")) && !QFile::exists(s.data("phare-1.jpg")));
+        QVERIFY(QFile::exists(s.data("phare.xml")) && QFile::exists(s.data("phare.jpg")));
     }
 
     void unreadablePictureIsRefused()
