@@ -403,7 +403,7 @@
 <context>
     <name>OmbrixBoxFileManagerV1</name>
     <message>
-        <location filename="../lib/ombrixboxfilemanagerv1/ombrixboxfilemanagerv1.cpp" line="+88"/>
+        <location filename="../lib/ombrixboxfilemanagerv1/ombrixboxfilemanagerv1.cpp" line="+95"/>
         <source>Narrelis</source>
         <translation>Narrelis</translation>
     </message>
@@ -740,7 +740,7 @@ Do you want to replace it?</translation>
 <context>
     <name>OmbrixEditor</name>
     <message>
-        <location filename="../src/ombrixeditor.cpp" line="+89"/>
+        <location filename="../src/ombrixeditor.cpp" line="+92"/>
         <source>Accueil</source>
         <translation>Home</translation>
     </message>
@@ -783,7 +783,12 @@ Do you want to replace it?</translation>
         <translation>Picture files (*.png *.jpg *.JPG *.jpeg *.svg)</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+13"/>
+        <source>Ajouter</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <location line="+44"/>
         <source>Exercice Pointe et Clique</source>
         <translation>Point and click exercise</translation>
     </message>
@@ -849,12 +854,12 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <location line="-54"/>
-        <location line="+703"/>
+        <location line="+731"/>
         <source>Exercice N°%1</source>
         <translation>Exercise %1</translation>
     </message>
     <message>
-        <location line="-631"/>
+        <location line="-659"/>
         <source>Exercice Pointe et clique activé</source>
         <translation>Point and click exercise turned on</translation>
     </message>
@@ -904,7 +909,7 @@ Do you want to replace it?</translation>
         <translation>Picture refused</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+137"/>
         <source>Aucune Image sélectionnée</source>
         <translation>No picture chosen</translation>
     </message>
@@ -2025,7 +2030,7 @@ File name:
 <context>
     <name>OmbrixMediathequeGetV1</name>
     <message>
-        <location filename="../lib/ombrixmediathequegetv1/ombrixmediathequegetv1.cpp" line="+161"/>
+        <location filename="../lib/ombrixmediathequegetv1/ombrixmediathequegetv1.cpp" line="+168"/>
         <source>Saisissez ici votre recherche ...</source>
         <translation>Type your search here ...</translation>
     </message>
@@ -4643,7 +4648,7 @@ domain</translation>
         <translation>Ombrix Grovane -- Dotline</translation>
     </message>
     <message>
-        <location filename="../src/ombrixeditorform.cpp" line="+91"/>
+        <location filename="../src/ombrixeditorform.cpp" line="+92"/>
         <source>Créer un nouveau module</source>
         <translation>Create a new module</translation>
     </message>
@@ -4874,7 +4879,12 @@ in between</translation>
         <translation>Guess</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+41"/>
+        <source>Ombrix Data</source>
+        <translation>Ombrix Data</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Disque local</source>
         <translation>Local disk</translation>
     </message>

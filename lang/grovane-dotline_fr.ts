@@ -403,7 +403,7 @@
 <context>
     <name>OmbrixBoxFileManagerV1</name>
     <message>
-        <location filename="../lib/ombrixboxfilemanagerv1/ombrixboxfilemanagerv1.cpp" line="+88"/>
+        <location filename="../lib/ombrixboxfilemanagerv1/ombrixboxfilemanagerv1.cpp" line="+95"/>
         <source>Narrelis</source>
         <translation type="unfinished"></translation>
     </message>
@@ -735,7 +735,7 @@ Voulez-vous le remplacer ?</source>
 <context>
     <name>OmbrixEditor</name>
     <message>
-        <location filename="../src/ombrixeditor.cpp" line="+89"/>
+        <location filename="../src/ombrixeditor.cpp" line="+92"/>
         <source>Accueil</source>
         <translation type="unfinished"></translation>
     </message>
@@ -778,7 +778,12 @@ Voulez-vous le remplacer ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+13"/>
+        <source>Ajouter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+44"/>
         <source>Exercice Pointe et Clique</source>
         <translation type="unfinished"></translation>
     </message>
@@ -840,12 +845,12 @@ Voulez-vous le remplacer ?</source>
     </message>
     <message>
         <location line="-54"/>
-        <location line="+703"/>
+        <location line="+731"/>
         <source>Exercice N°%1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-631"/>
+        <location line="-659"/>
         <source>Exercice Pointe et clique activé</source>
         <translation type="unfinished"></translation>
     </message>
@@ -895,7 +900,7 @@ Voulez-vous le remplacer ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+137"/>
         <source>Aucune Image sélectionnée</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2008,7 +2013,7 @@ Nom du fichier:
 <context>
     <name>OmbrixMediathequeGetV1</name>
     <message>
-        <location filename="../lib/ombrixmediathequegetv1/ombrixmediathequegetv1.cpp" line="+161"/>
+        <location filename="../lib/ombrixmediathequegetv1/ombrixmediathequegetv1.cpp" line="+168"/>
         <source>Saisissez ici votre recherche ...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4621,7 +4626,7 @@ d&apos;authentification</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ombrixeditorform.cpp" line="+91"/>
+        <location filename="../src/ombrixeditorform.cpp" line="+92"/>
         <source>Créer un nouveau module</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4851,7 +4856,12 @@ Intermédiaires</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+41"/>
+        <source>Ombrix Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Disque local</source>
         <translation type="unfinished"></translation>
     </message>
