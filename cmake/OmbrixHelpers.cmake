@@ -43,7 +43,7 @@ function(ombrix_add_header_library name)
 endfunction()
 
 # ombrix_add_test(<name> SOURCES ... [LIBS ...] [ENVIRONMENT ...] [TIMEOUT s]
-#                 [SPLIT] [SPLIT_TAGS function...])
+#                 [SPLIT] [SPLIT_TAGS function...] [WRAPPER script])
 # One QtTest executable, registered with CTest, run without a display. Its name is
 # tst_<thing>, the name of its main source file, unique in the tree.
 # SPLIT registers one CTest test per test function ("<name>:<function>"), and per data
@@ -51,7 +51,9 @@ endfunction()
 # runs the parts of a slow suite side by side. The parts are read from the executable
 # ("-datatags") when ctest starts: a new function or row needs no edit here.
 function(ombrix_add_test name)
-  cmake_parse_arguments(T "SPLIT" "TIMEOUT" "SOURCES;LIBS;ENVIRONMENT;SPLIT_TAGS" ${ARGN})
+  # WRAPPER: a script that starts the executable (e.g. tests/keyring/with-keyring.sh for a
+  # private credential store); not with SPLIT.
+  cmake_parse_arguments(T "SPLIT" "TIMEOUT;WRAPPER" "SOURCES;LIBS;ENVIRONMENT;SPLIT_TAGS" ${ARGN})
   if(NOT name MATCHES "^tst_[a-z0-9]+$")
     message(FATAL_ERROR "test executable ${name}: test names are tst_<thing> (lower case letters and digits)")
   endif()
@@ -66,9 +68,13 @@ function(ombrix_add_test name)
     OMBRIX_STANDIN_SCRIPT="${CMAKE_SOURCE_DIR}/tests/standin/standin.py")
   # The shared stand-in of the online services and its C++ side; small shared test helpers.
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/standin ${CMAKE_SOURCE_DIR}/tests/common)
-  set(env "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${OMBRIX_TEST_RUNTIME_DIR};ASAN_OPTIONS=detect_leaks=0:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;OMBRIX_TESTING=1;${T_ENVIRONMENT}")
+  set(env "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${OMBRIX_TEST_RUNTIME_DIR};ASAN_OPTIONS=detect_leaks=0:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;OMBRIX_TESTING=1;OMBRIX_WPAD_LOOKUP=off;${T_ENVIRONMENT}")
   if(NOT T_SPLIT)
-    add_test(NAME ${name} COMMAND ${name})
+    if(T_WRAPPER)
+      add_test(NAME ${name} COMMAND ${T_WRAPPER} $<TARGET_FILE:${name}>)
+    else()
+      add_test(NAME ${name} COMMAND ${name})
+    endif()
     set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT "${env}")
     return()
   endif()

@@ -4,7 +4,7 @@
 <context>
     <name>AbstractExercise</name>
     <message>
-        <location filename="../src/abstractexercise.cpp" line="+96"/>
+        <location filename="../src/abstractexercise.cpp" line="+95"/>
         <source>Échec</source>
         <translation>Failure</translation>
     </message>
@@ -14,12 +14,12 @@
         <translation>Cannot open the chosen file!</translation>
     </message>
     <message>
-        <location line="+399"/>
+        <location line="+392"/>
         <source>Exercice réalisé</source>
         <translation>Exercise done</translation>
     </message>
     <message>
-        <location line="+224"/>
+        <location line="+237"/>
         <source>Exercice en cours</source>
         <translation>Exercise in progress</translation>
     </message>
@@ -41,12 +41,12 @@
         <translation>Question given up</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+68"/>
         <source>Exercice n°%1</source>
         <translation>Exercise %1</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+66"/>
         <source> Exercice N°%1</source>
         <translation> Exercise %1</translation>
     </message>
@@ -112,7 +112,7 @@
         <translation>Guess the next one</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+46"/>
         <source>Exercice n°%1</source>
         <translation>Exercise %1</translation>
     </message>
@@ -120,12 +120,12 @@
 <context>
     <name>ExercicePointeClique</name>
     <message>
-        <location filename="../src/exercicepointeclique.cpp" line="+12"/>
+        <location filename="../src/exercicepointeclique.cpp" line="+11"/>
         <source>Pointe et Clique</source>
         <translation>Point and Click</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+28"/>
         <source>Exercice n°%1</source>
         <translation>Exercise %1</translation>
     </message>
@@ -133,12 +133,12 @@
 <context>
     <name>ExerciceSauts</name>
     <message>
-        <location filename="../src/exercicesauts.cpp" line="+20"/>
+        <location filename="../src/exercicesauts.cpp" line="+19"/>
         <source>Sauts</source>
         <translation>Jumps</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+31"/>
         <source>Exercice sans titre</source>
         <translation>Untitled exercise</translation>
     </message>
@@ -146,22 +146,301 @@
 <context>
     <name>ExerciceSuiteContinue</name>
     <message>
-        <location filename="../src/exercicesuitecontinue.cpp" line="+12"/>
+        <location filename="../src/exercicesuitecontinue.cpp" line="+13"/>
         <source>Suite continue</source>
         <translation>Continuous sequence</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+28"/>
         <source>Exercice n°%1</source>
         <translation>Exercise %1</translation>
     </message>
 </context>
 <context>
+    <name>GrovaneMainWindowStateMachineV1</name>
+    <message>
+        <location filename="../src/grovanemainwindowstatemachinev1.cpp" line="+97"/>
+        <source>Choisis un module en cliquant sur le bouton &lt;b&gt;Ouverture&lt;/b&gt; du parchemin, les zones de lancement des exercices disponibles deviendront alors actives.</source>
+        <translation>Choose a module with the &lt;b&gt;Open&lt;/b&gt; button of the scroll: the zones that start the available exercises will then become active.</translation>
+    </message>
+    <message>
+        <location filename="../src/grovanemainwindow.cpp" line="+120"/>
+        <source>Clique sur la flèche d&apos;une des zones actives pour lancer un exercice.&lt;br/&gt;Tu peux voir les zones actives en appuyant sur la barre d&apos;espace.</source>
+        <translation>Click the arrow of an active zone to start an exercise.&lt;br/&gt;Hold the space bar to see the active zones.</translation>
+    </message>
+    <message>
+        <location filename="../src/grovanemainwindowstatemachinev1.cpp" line="+2"/>
+        <source>On y va ?</source>
+        <translation>Shall we go?</translation>
+    </message>
+    <message>
+        <location filename="../src/grovanemainwindowstatemachinev1menus.cpp" line="+131"/>
+        <source>Authentification impossible : %1 Vous travaillez en anonyme.</source>
+        <translation>Sign-on failed: %1 You are working anonymously.</translation>
+    </message>
+    <message>
+        <location filename="../src/grovanemainwindowstatemachinev1.cpp" line="+144"/>
+        <source>GrovaneMainWindow</source>
+        <translation>GrovaneMainWindow</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Ouvrir un module...</source>
+        <translation>&amp;Open a module...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Éditer un module...</source>
+        <translation>&amp;Edit a module...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+E</source>
+        <translation>Ctrl+E</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Quitter</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mode &amp;Démo</source>
+        <translation>&amp;Demo mode</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+D</source>
+        <translation>Ctrl+D</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Journal de mes activités</source>
+        <translation>My activity &amp;log</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+J</source>
+        <translation>Ctrl+J</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Authentification</source>
+        <translation>&amp;Sign on</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Fichier</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Exercices</source>
+        <translation>&amp;Exercises</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Langues</source>
+        <translation>&amp;Languages</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Utilisateur</source>
+        <translation>&amp;User</translation>
+    </message>
+    <message>
+        <location filename="../src/grovanemainwindowstatemachinev1menus.cpp" line="-95"/>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Français</source>
+        <translation>Français</translation>
+    </message>
+</context>
+<context>
     <name>MaiaObject</name>
     <message>
-        <location filename="../lib/maia/maiaobject.cpp" line="+276"/>
+        <location filename="../lib/maia/maiaobject.cpp" line="+337"/>
         <source>parse error: invalid xml-rpc. not conforming to spec.</source>
         <translation>parse error: invalid xml-rpc. not conforming to spec.</translation>
+    </message>
+</context>
+<context>
+    <name>OmbrixAproposV1</name>
+    <message>
+        <location filename="../lib/ombrixaproposv1/ombrixaproposv1.cpp" line="+99"/>
+        <source>A propos de</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Posez votre question sur le forum des utilisateurs ...</source>
+        <translation>Ask your question on the users&apos; forum ...</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>&amp;Fermer</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fermer la boite à propos</source>
+        <translation>Close the About box</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Présentation</source>
+        <translation>Overview</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Aide intégrée</source>
+        <translation>Built-in help</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ressources</source>
+        <translation>Resources</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nouveautés</source>
+        <translation>What&apos;s new</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Forum</source>
+        <translation>Forum</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Contribuez</source>
+        <translation>Contribute</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&lt;h3&gt;Soutenez le projet&lt;/h3&gt;&lt;ol&gt;&lt;li&gt;Faites appel aux services de l&apos;éditeur pour vos formations et vos déploiements (&lt;a href=&apos;https://www.nubrant.example/services&apos;&gt;nos services&lt;/a&gt;).&lt;/li&gt;&lt;li&gt;Faites un don à l&apos;association des utilisateurs (&lt;a href=&apos;https://asso.nubrant.example/don&apos;&gt;faire un don&lt;/a&gt;).&lt;/li&gt;&lt;li&gt;Aidez les autres utilisateurs sur le forum (&lt;a href=&apos;https://forum.nubrant.example/&apos;&gt;le forum&lt;/a&gt;).&lt;/li&gt;&lt;li&gt;Traduisez le logiciel dans votre langue : écrivez à la liste de diffusion des développeurs (&lt;a href=&apos;https://listes.nubrant.example/dev&apos;&gt;la liste&lt;/a&gt;).&lt;/li&gt;&lt;li&gt;Parlez-en autour de vous !&lt;/li&gt;&lt;/ol&gt;</source>
+        <translation>&lt;h3&gt;Support the project&lt;/h3&gt;&lt;ol&gt;&lt;li&gt;Call on the publisher&apos;s services for your training and roll-outs (&lt;a href=&apos;https://www.nubrant.example/services&apos;&gt;our services&lt;/a&gt;).&lt;/li&gt;&lt;li&gt;Make a donation to the users&apos; association (&lt;a href=&apos;https://asso.nubrant.example/don&apos;&gt;make a donation&lt;/a&gt;).&lt;/li&gt;&lt;li&gt;Help other users on the forum (&lt;a href=&apos;https://forum.nubrant.example/&apos;&gt;the forum&lt;/a&gt;).&lt;/li&gt;&lt;li&gt;Translate the program into your language: write to the developers&apos; mailing list (&lt;a href=&apos;https://listes.nubrant.example/dev&apos;&gt;the list&lt;/a&gt;).&lt;/li&gt;&lt;li&gt;Tell the people around you about it!&lt;/li&gt;&lt;/ol&gt;</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>À propos</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Le contenu de cette page est téléchargé à son ouverture.</source>
+        <translation>The content of this page is downloaded when you open it.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A Propos du logiciel</source>
+        <translation>About the program</translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>&amp;Aide</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Aide intégrée...</source>
+        <translation>Built-in help...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ressources pédagogiques...</source>
+        <translation>Teaching resources...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nouveautés...</source>
+        <translation>What&apos;s new...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Contribuez...</source>
+        <translation>Contribute...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>À Propos de ce logiciel...</source>
+        <translation>About this program...</translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source>Le forum n&apos;est pas accessible</source>
+        <translation>The forum cannot be reached</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Le site n&apos;est pas accessible</source>
+        <translation>The website cannot be reached</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Téléchargement en cours ... veuillez patienter.</source>
+        <translation>Downloading ... please wait.</translation>
+    </message>
+</context>
+<context>
+    <name>OmbrixBoxFileManagerV1</name>
+    <message>
+        <location filename="../lib/ombrixboxfilemanagerv1/ombrixboxfilemanagerv1.cpp" line="+22"/>
+        <source>Gestionnaire de fichiers OmbrixBox</source>
+        <translation>OmbrixBox file manager</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Ouvrir</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Sauvegarde sur cet ordinateur</source>
+        <translation>Saving on this computer</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ouverture depuis cet ordinateur</source>
+        <translation>Opening from this computer</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Ce module ne peut pas être ouvert : %1</source>
+        <translation>This module cannot be opened: %1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Ouvrir un module</source>
+        <translation>Open a module</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Modules (*.obx)</source>
+        <translation>Modules (*.obx)</translation>
     </message>
 </context>
 <context>
@@ -206,6 +485,24 @@
     </message>
 </context>
 <context>
+    <name>OmbrixEditor</name>
+    <message>
+        <location filename="../src/ombrixeditor.cpp" line="+14"/>
+        <source>L&apos;éditeur de modules arrive dans une prochaine version.</source>
+        <translation>The module editor comes in a later version.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Quitter l&apos;éditeur</source>
+        <translation>Leave the editor</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Éditeur de modules</source>
+        <translation>Module editor</translation>
+    </message>
+</context>
+<context>
     <name>OmbrixExerciceV1</name>
     <message>
         <location filename="../lib/ombrixexercicev1/ombrixexercicev1.cpp" line="+114"/>
@@ -229,13 +526,13 @@
 <context>
     <name>OmbrixExerciceWidgetMessageV1</name>
     <message>
-        <location filename="../lib/ombrixexercicev1/ombrixexercicewidgetmessagev1.cpp" line="+94"/>
-        <location line="+442"/>
+        <location filename="../lib/ombrixexercicev1/ombrixexercicewidgetmessagev1.cpp" line="+173"/>
+        <location line="+465"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
     <message>
-        <location line="-382"/>
+        <location line="-405"/>
         <source>Mon Joli Titre</source>
         <translation>My Nice Title</translation>
     </message>
@@ -341,7 +638,7 @@
 <context>
     <name>OmbrixFileV1</name>
     <message>
-        <location filename="../lib/ombrixfilev1/ombrixfilev1open.cpp" line="+38"/>
+        <location filename="../lib/ombrixfilev1/ombrixfilev1open.cpp" line="+70"/>
         <source>Type de fichier non pris en charge : %1</source>
         <translation>Unsupported file type: %1</translation>
     </message>
@@ -356,7 +653,7 @@
         <translation>Cannot create the working folder %1.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+45"/>
         <source>%1 n&apos;est pas une archive lisible (erreur %2).</source>
         <translation>%1 is not a readable archive (error %2).</translation>
     </message>
@@ -366,7 +663,7 @@
         <translation>The archive %1 holds too many files (%2).</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+28"/>
         <source>Entrée illisible dans %1 (erreur %2).</source>
         <translation>Unreadable entry in %1 (error %2).</translation>
     </message>
@@ -376,121 +673,129 @@
         <translation>The archive holds a refused symbolic link: %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+4"/>
+        <source>L&apos;archive contient un nom de fichier invalide : %1</source>
+        <translation>The archive contains an invalid file name: %1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>L&apos;archive contient deux fois l&apos;entrée %1.</source>
         <translation>The archive holds the entry %1 twice.</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>Impossible de créer le dossier %1.</source>
-        <translation>Cannot create the folder %1.</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+14"/>
         <source>Impossible de créer le dossier de %1.</source>
         <translation>Cannot create the folder of %1.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+27"/>
+        <location line="-52"/>
         <source>L&apos;archive %1 dépasse la taille permise.</source>
         <translation>The archive %1 is larger than allowed.</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="+65"/>
         <source>Impossible de lire l&apos;entrée %1 (erreur %2).</source>
         <translation>Cannot read the entry %1 (error %2).</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location line="+24"/>
-        <location line="+10"/>
+        <location line="+11"/>
+        <location line="+6"/>
+        <location line="+36"/>
+        <location filename="../lib/ombrixfilev1/ombrixfilev1pack.cpp" line="+586"/>
         <source>Impossible d&apos;écrire le fichier %1 : %2</source>
         <translation>Cannot write the file %1: %2</translation>
     </message>
     <message>
-        <location line="-26"/>
-        <location line="+22"/>
+        <location line="-31"/>
         <source>L&apos;entrée %1 est endommagée (erreur %2).</source>
         <translation>The entry %1 is damaged (error %2).</translation>
     </message>
     <message>
-        <location line="-10"/>
+        <location line="+20"/>
         <source>L&apos;entrée %1 est anormalement compressée.</source>
         <translation>The entry %1 is abnormally compressed.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+18"/>
         <source>L&apos;archive %1 est endommagée (erreur %2).</source>
         <translation>The archive %1 is damaged (error %2).</translation>
     </message>
     <message>
-        <location filename="../lib/ombrixfilev1/ombrixfilev1pack.cpp" line="+291"/>
-        <location line="+25"/>
+        <location filename="../lib/ombrixfilev1/ombrixfilev1pack.cpp" line="-266"/>
         <source>Impossible d&apos;ajouter l&apos;entrée %1 (erreur %2).</source>
         <translation>Cannot add the entry %1 (error %2).</translation>
     </message>
     <message>
-        <location line="-21"/>
-        <location line="+5"/>
-        <location line="+30"/>
+        <location line="+16"/>
         <location line="+6"/>
         <source>Impossible d&apos;écrire l&apos;entrée %1 (erreur %2).</source>
         <translation>Cannot write the entry %1 (error %2).</translation>
     </message>
     <message>
-        <location line="-26"/>
-        <location line="+14"/>
+        <location line="-37"/>
+        <location line="+25"/>
         <source>Impossible de lire le fichier %1 : %2</source>
         <translation>Cannot read the file %1: %2</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+79"/>
         <source>Aucun dossier de base n&apos;est donné pour le module.</source>
         <translation>No base folder is given for the module.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+65"/>
         <source>Le fichier %1 n&apos;est pas dans le dossier du module %2.</source>
         <translation>The file %1 is not in the folder of module %2.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+8"/>
-        <location line="+12"/>
-        <location line="+70"/>
+        <location line="+11"/>
+        <location line="+30"/>
+        <location line="+9"/>
+        <location line="+88"/>
         <source>Erreur de création du fichier d&apos;export !</source>
         <translation>Error while creating the export file!</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-128"/>
         <source>Le fichier %1 ne peut pas être lu.</source>
         <translation>The file %1 cannot be read.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+30"/>
+        <source>Le module compte trop de fichiers : %1 entrées pour %2 au plus.</source>
+        <translation>The module has too many files: %1 entries, at most %2 are allowed.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Erreur d&apos;export, vérifiez bien que vous avez les droits pour écrire ce fichier (%1) et re-essayez.</source>
         <translation>Export error: check that you are allowed to write this file (%1) and try again.</translation>
     </message>
     <message>
         <location line="+6"/>
+        <location line="+12"/>
         <source>Impossible de créer le fichier %1 : %2</source>
         <translation>Cannot create the file %1: %2</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Impossible de créer le fichier %1 (erreur %2).</source>
         <translation>Cannot create the file %1 (error %2).</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+30"/>
         <source>Impossible de terminer le fichier %1 (erreur %2).</source>
         <translation>Cannot finish the file %1 (error %2).</translation>
     </message>
     <message>
-        <location line="+17"/>
-        <source>Impossible de remplacer le fichier %1.</source>
-        <translation>Cannot replace the file %1.</translation>
+        <location line="+13"/>
+        <source>Le fichier %1 n&apos;a pas pu être écrit en entier.</source>
+        <translation>The file %1 could not be written in full.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Impossible de remplacer le fichier %1 : %2</source>
+        <translation>Cannot replace the file %1: %2</translation>
     </message>
     <message>
         <location filename="../lib/ombrixfilev1/ombrixfilev1utils.cpp" line="+180"/>
@@ -537,6 +842,129 @@ File name:
         <location line="+20"/>
         <source>fournisseur de contenu</source>
         <translation>content provider</translation>
+    </message>
+    <message>
+        <location filename="../lib/ombrixfilev1/ombrixfilev1.cpp" line="+327"/>
+        <source>le disque est plein</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>le fichier dépasse la taille permise sur ce disque (%1)</source>
+        <translation>the file is larger than this disk allows (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>OmbrixGraphicMenuV1</name>
+    <message>
+        <location filename="../lib/ombrixgraphicmenuv1/ombrixgraphicmenuv1.cpp" line="+157"/>
+        <source>Livret</source>
+        <translation>Booklet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ouvrir le livret de compétence</source>
+        <translation>Open the skills booklet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Aide</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ouvrir la boîte d&apos;Aide</source>
+        <translation>Open the help box</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ouverture</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ouvrir un module</source>
+        <translation>Open a module</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Replier le menu graphique</source>
+        <translation>Fold the graphic menu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sortie</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quitter le logiciel</source>
+        <translation>Quit the program</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ouvrir un fichier</source>
+        <translation>Open a file</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paramètres</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Modifier les paramètres</source>
+        <translation>Change the settings</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Déplier le menu graphique</source>
+        <translation>Unfold the graphic menu</translation>
+    </message>
+</context>
+<context>
+    <name>OmbrixIdentitesNetworkV1</name>
+    <message>
+        <location filename="../lib/ombrixidentitesv1/ombrixidentitesnetworkv1.cpp" line="+117"/>
+        <source>Le service du journal d&apos;activités n&apos;est pas joignable.
+</source>
+        <translation>The activity log service cannot be reached.
+</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Le journal d&apos;activités n&apos;a pas pu être téléchargé (%1).
+</source>
+        <translation>The activity log could not be downloaded (%1).
+</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Le serveur n&apos;a pas envoyé de journal d&apos;activités au format PDF.
+</source>
+        <translation>The server did not send an activity log in PDF format.
+</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Erreur d&apos;écriture du fichier : %1
+</source>
+        <translation>Error while writing the file: %1
+</translation>
+    </message>
+</context>
+<context>
+    <name>OmbrixIdentitesV1</name>
+    <message>
+        <location filename="../lib/ombrixidentitesv1/ombrixidentitesv1.cpp" line="+167"/>
+        <location line="+13"/>
+        <source>Erreur de téléchargement</source>
+        <translation>Download error</translation>
+    </message>
+    <message>
+        <location line="-12"/>
+        <source>Vous devez être authentifié pour télécharger votre journal d&apos;activités Ombrix</source>
+        <translation>You must be signed in to download your Ombrix activity log</translation>
     </message>
 </context>
 <context>
@@ -907,12 +1335,12 @@ File name:
     </message>
     <message>
         <location line="+4"/>
-        <location line="+207"/>
+        <location line="+216"/>
         <source>Non renseigné</source>
         <translation>Not given</translation>
     </message>
     <message>
-        <location line="-206"/>
+        <location line="-215"/>
         <source>oui</source>
         <translation>yes</translation>
     </message>
@@ -1137,28 +1565,84 @@ File name:
 <context>
     <name>OmbrixMultiMediaV1</name>
     <message>
-        <location filename="../lib/ombrixmultimediav1/ombrixmultimediav1.cpp" line="+149"/>
+        <location filename="../lib/ombrixmultimediav1/ombrixmultimediav1.cpp" line="+126"/>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>OmbrixNetworkAccessManagerV1</name>
+    <message>
+        <location filename="../lib/ombrixnetworkaccessmanagerv1/ombrixnetworkaccessmanagerv1.cpp" line="+500"/>
+        <source>Le service d&apos;authentification a refusé la connexion.</source>
+        <translation>The sign-in service refused the connection.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Identifiant ou mot de passe incorrect.</source>
+        <translation>Wrong user name or password.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Le service d&apos;authentification ne répond pas.</source>
+        <translation>The sign-in service does not answer.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>La connexion sécurisée au service d&apos;authentification a échoué.</source>
+        <translation>The secure connection to the sign-in service failed.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Le service d&apos;authentification n&apos;est pas joignable.</source>
+        <translation>The sign-in service cannot be reached.</translation>
     </message>
 </context>
 <context>
     <name>OmbrixNumericLinearPadv1</name>
     <message>
-        <location filename="../lib/ombrixnumericlinearpadv1/ombrixnumericlinearpadv1.cpp" line="+35"/>
+        <location filename="../lib/ombrixnumericlinearpadv1/ombrixnumericlinearpadv1.cpp" line="+36"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
 </context>
 <context>
+    <name>OmbrixPageAccueilV1</name>
+    <message>
+        <location filename="../lib/ombrixpageaccueilv1/ombrixpageaccueilv1.cpp" line="+26"/>
+        <source>Pointe et clique</source>
+        <translation>Point and click</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Suite continue</source>
+        <translation>Number sequence</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sauts</source>
+        <translation>Jumps</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Devine le suivant</source>
+        <translation>Guess the next</translation>
+    </message>
+    <message>
+        <location line="+104"/>
+        <source>Revenir à l&apos;éditeur</source>
+        <translation>Back to the editor</translation>
+    </message>
+</context>
+<context>
     <name>OmbrixRecorder</name>
     <message>
-        <location filename="../lib/ombrixmultimediav1/ombrixrecordingtake.cpp" line="+130"/>
+        <location filename="../lib/ombrixmultimediav1/ombrixrecordingtake.cpp" line="+158"/>
         <source>Aucun fichier d&apos;enregistrement.</source>
         <translation>No recording file.</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+34"/>
         <source>L&apos;enregistrement est vide.</source>
         <translation>The recording is empty.</translation>
     </message>
@@ -1169,14 +1653,42 @@ File name:
     </message>
 </context>
 <context>
+    <name>OmbrixSSOLoginV1</name>
+    <message>
+        <location filename="../lib/ombrixssologinv1/ombrixssologinv1.cpp" line="+30"/>
+        <source>Se connecter</source>
+        <translation>Sign in</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Identifiant</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mot de passe</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Connexion impossible : service réseau indisponible.</source>
+        <translation>Cannot connect: the network service is not available.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Authentification refusée.</source>
+        <translation>Sign-in refused.</translation>
+    </message>
+</context>
+<context>
     <name>OmbrixSplashScreenV1</name>
     <message>
-        <location filename="../lib/ombrixsplashscreenv1/ombrixsplashscreenv1.cpp" line="+158"/>
+        <location filename="../lib/ombrixsplashscreenv1/ombrixsplashscreenv1.cpp" line="+214"/>
         <source>Authentification</source>
         <translation>Sign in</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+16"/>
         <source>Anonyme</source>
         <translation>Anonymous</translation>
     </message>
@@ -1203,6 +1715,457 @@ File name:
         <location line="+108"/>
         <source>Un petit coup de pouce ?</source>
         <translation>Need a little help?</translation>
+    </message>
+</context>
+<context>
+    <name>OmbrixTexteV1</name>
+    <message>
+        <location filename="../lib/ombrixtextev1/ombrixtextev1.cpp" line="+41"/>
+        <source>Sans nom</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>&amp;Édition</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Enregistrer</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Im&amp;primer...</source>
+        <translation>&amp;Print...</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>&amp;Gras</source>
+        <translation>&amp;Bold</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Italique</source>
+        <translation>&amp;Italic</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Souligné</source>
+        <translation>&amp;Underline</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>À gauc&amp;he</source>
+        <translation>&amp;Left</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>À d&amp;roite</source>
+        <translation>&amp;Right</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;À d&amp;roite</source>
+        <translation>&amp;Ri&amp;ght</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Au c&amp;entre</source>
+        <translation>C&amp;enter</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Justifié</source>
+        <translation>&amp;Justify</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Couleur...</source>
+        <translation>&amp;Color...</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>&amp;Fichier</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>F&amp;ormat</source>
+        <translation>F&amp;ormat</translation>
+    </message>
+    <message>
+        <location line="+177"/>
+        <source>Sauvegarder sous...</source>
+        <translation>Save as...</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Imprimer le document</source>
+        <translation>Print the document</translation>
+    </message>
+</context>
+<context>
+    <name>OmbrixWidgetContribution</name>
+    <message>
+        <location filename="../lib/ombrixwidgetlom/ombrixwidgetcontribution.cpp" line="+33"/>
+        <source>Frame</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>2.3.1 Rôle</source>
+        <translation>2.3.1 Role</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>2.3.3 Date</source>
+        <translation>2.3.3 Date</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>dd/MM/yyyy</source>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2.3.2 Entité</source>
+        <translation>2.3.2 Entity</translation>
+    </message>
+</context>
+<context>
+    <name>OmbrixWidgetLOMFrV1</name>
+    <message>
+        <location filename="../lib/ombrixwidgetlom/ombrixwidgetlomfrv1.cpp" line="+102"/>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Indexation LOMFR</source>
+        <translation>LOMFR indexing</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&lt;html&gt;&lt;body style=&quot;font-family:&apos;Sans&apos;; font-size:10pt;&quot;&gt;&lt;p&gt;Ce Logiciel respecte la norme LOMFR (Learning Object Metadata) permettant de décrire les ressources produites facilitant ainsi leur indexation.&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;Les documents produits sont ainsi plus facile à retrouver.&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;Vous devez renseigner manuellement des informations précises quand à la ressource que vous produisez, condition indispensable à une indexation correcte ...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body style=&quot;font-family:&apos;Sans&apos;; font-size:10pt;&quot;&gt;&lt;p&gt;This program follows the LOMFR standard (Learning Object Metadata), which describes the resources you make and so makes them easier to index.&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;This way the documents you make are easier to find.&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;You must fill in precise information about the resource you are making by hand: it is the only way to index it correctly ...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>1.1 Identifiant</source>
+        <translation>1.1 Identifier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1.1.1 Catalogue </source>
+        <translation>1.1.1 Catalog </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>URI</source>
+        <translation>URI</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valeur URI (Uniform Resource Identifier) contrainte</source>
+        <translation>Constrained URI (Uniform Resource Identifier) value</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1.1.2 Entrée </source>
+        <translation>1.1.2 Entry </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fournie par OmbrixMédiathèque</source>
+        <translation>Provided by OmbrixMédiathèque</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Entrez une adresse http:// valide</source>
+        <translation>Enter a valid http:// address</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1.2 Titre </source>
+        <translation>1.2 Title </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saisissez le titre que portera le module. Il sera suffixé .obx</source>
+        <translation>Type the title of the module. It will end with .obx</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vous devez être authentifié pour modifier ou compléter ces informations</source>
+        <translation>You must be signed in to change or complete this information</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S&apos;authentifier</source>
+        <translation>Sign in</translation>
+    </message>
+</context>
+<context>
+    <name>OmbrixWidgetLOMSuiteV1</name>
+    <message>
+        <location filename="../lib/ombrixwidgetlom/ombrixwidgetlomsuitev1.cpp" line="+99"/>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Indexation LOM (2/2)</source>
+        <translation>LOM indexing (2/2)</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>5.2 Type ressource pédagogique</source>
+        <translation>5.2 Learning resource type</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>5.6 Niveau Public Cible</source>
+        <translation>5.6 Target audience level</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>5.7 Tranche âge : </source>
+        <translation>5.7 Age range: </translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>5.10 Proposition d&apos;utilisation</source>
+        <translation>5.10 Suggested use</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>5.12 Activités induites</source>
+        <translation>5.12 Resulting activities</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>5.14 Lieu</source>
+        <translation>5.14 Place</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>5.13 Validation des acquis</source>
+        <translation>5.13 Assessment of learning</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>5.15 Modalités pédagogiques</source>
+        <translation>5.15 Teaching methods</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>5.16 Outils</source>
+        <translation>5.16 Tools</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>6.2 Copyright et autres restrictions</source>
+        <translation>6.2 Copyright and other restrictions</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>6.1 Coût</source>
+        <translation>6.1 Cost</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>6.3 Description</source>
+        <translation>6.3 Description</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>9.1 Objectif</source>
+        <translation>9.1 Purpose</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>LabelAcacher</source>
+        <translation>LabelAcacher</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>9.3 Description</source>
+        <translation>9.3 Description</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>9.4 Mot-clé      </source>
+        <translation>9.4 Keyword      </translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Vous devez être authentifié pour modifier ou compléter ces informations</source>
+        <translation>You must be signed in to change or complete this information</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S&apos;authentifier</source>
+        <translation>Sign in</translation>
+    </message>
+</context>
+<context>
+    <name>OmbrixWidgetLOMV1</name>
+    <message>
+        <location filename="../lib/ombrixwidgetlom/ombrixwidgetlomv1.cpp" line="+176"/>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Indexation LOM (1/2)</source>
+        <translation>LOM indexing (1/2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1.5 Mot clé libre</source>
+        <translation>1.5 Free keyword</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+2"/>
+        <location line="+2"/>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>1.10 Typologie générale de document</source>
+        <translation>1.10 General document type</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>4.1 Format</source>
+        <translation>4.1 Format</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>4.2 Taille du fichier</source>
+        <translation>4.2 File size</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ko</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>4.7 Durée</source>
+        <translation>4.7 Duration</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vous devez être authentifié pour modifier ou compléter ces informations</source>
+        <translation>You must be signed in to change or complete this information</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S&apos;authentifier</source>
+        <translation>Sign in</translation>
+    </message>
+</context>
+<context>
+    <name>OmbrixWidgetSCOLOMFrV1</name>
+    <message>
+        <location filename="../lib/ombrixwidgetlom/ombrixwidgetscolomfrv1.cpp" line="+181"/>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Indexation ScoLOMFR</source>
+        <translation>ScoLOMFR indexing</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1.3 Langue </source>
+        <translation>1.3 Language </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1.4 Description </source>
+        <translation>1.4 Description </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2.3 Contributions</source>
+        <translation>2.3 Contributions</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>4.3 Localisation</source>
+        <translation>4.3 Location</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ce Logiciel respecte également la norme ScoLOMFR.&lt;br/&gt;La saisie des informations ci-dessus permet l&apos;indexation de ce module dans le respect de la norme.</source>
+        <translation>This program also follows the ScoLOMFR standard.&lt;br/&gt;With the information entered above, this module can be indexed as the standard requires.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Vous devez être authentifié pour modifier ou compléter ces informations</source>
+        <translation>You must be signed in to change or complete this information</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S&apos;authentifier</source>
+        <translation>Sign in</translation>
+    </message>
+</context>
+<context>
+    <name>OmbrixWidgetTaxon</name>
+    <message>
+        <location filename="../lib/ombrixwidgetlom/ombrixwidgettaxon.cpp" line="+30"/>
+        <source>GroupBox</source>
+        <translation>GroupBox</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>9.2 Chemin taxon</source>
+        <translation>9.2 Taxon path</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>9.2.1 Source</source>
+        <translation>9.2.1 Source</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>9.2.2 Taxon</source>
+        <translation>9.2.2 Taxon</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>9.2.2.1 ID</source>
+        <translation>9.2.2.1 ID</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>9.2.2.2 Entrée</source>
+        <translation>9.2.2.2 Entry</translation>
+    </message>
+</context>
+<context>
+    <name>QGroupBox</name>
+    <message>
+        <location line="+20"/>
+        <source>9.2.2.1 ID - </source>
+        <translation>9.2.2.1 ID - </translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>9.2.2.2 Entrée - </source>
+        <translation>9.2.2.2 Entry - </translation>
     </message>
 </context>
 <context>
@@ -2440,7 +3403,7 @@ File name:
         <translation>distribution type</translation>
     </message>
     <message>
-        <location filename="../lib/ombrixsplashscreenv1/ombrixsplashscreenv1.cpp" line="-66"/>
+        <location filename="../lib/ombrixsplashscreenv1/ombrixsplashscreenv1.cpp" line="-115"/>
         <source>Chargement en cours, merci de patienter ... %1%</source>
         <translation>Loading, please wait ... %1%</translation>
     </message>
@@ -2453,6 +3416,14 @@ File name:
         <location filename="../src/main.cpp" line="+14"/>
         <source>Ombrix Grovane -- Dotline</source>
         <translation>Ombrix Grovane -- Dotline</translation>
+    </message>
+</context>
+<context>
+    <name>QWidget</name>
+    <message>
+        <location filename="../lib/ombrixtextev1/ombrixtextev1.cpp" line="-24"/>
+        <source>Fichiers ODF (*.odt)</source>
+        <translation>ODF files (*.odt)</translation>
     </message>
 </context>
 <context>
@@ -2481,229 +3452,6 @@ File name:
         <location line="+1"/>
         <source>secretpass</source>
         <translation>secretpass</translation>
-    </message>
-</context>
-<context>
-    <name>GrovaneMainWindowStateMachineV1</name>
-    <message>
-        <source>Choisis un module en cliquant sur le bouton &lt;b&gt;Ouverture&lt;/b&gt; du parchemin, les zones de lancement des exercices disponibles deviendront alors actives.</source>
-        <translation>Choose a module with the &lt;b&gt;Open&lt;/b&gt; button of the scroll: the zones that start the available exercises will then become active.</translation>
-    </message>
-    <message>
-        <source>Clique sur la flèche d&apos;une des zones actives pour lancer un exercice.&lt;br/&gt;Tu peux voir les zones actives en appuyant sur la barre d&apos;espace.</source>
-        <translation>Click the arrow of an active zone to start an exercise.&lt;br/&gt;Hold the space bar to see the active zones.</translation>
-    </message>
-    <message>
-        <source>On y va ?</source>
-        <translation>Shall we go?</translation>
-    </message>
-    <message>
-        <source>Authentification impossible : %1 Vous travaillez en anonyme.</source>
-        <translation>Sign-on failed: %1 You are working anonymously.</translation>
-    </message>
-    <message>
-        <source>GrovaneMainWindow</source>
-        <translation>GrovaneMainWindow</translation>
-    </message>
-    <message>
-        <source>&amp;Ouvrir un module...</source>
-        <translation>&amp;Open a module...</translation>
-    </message>
-    <message>
-        <source>Ctrl+O</source>
-        <translation>Ctrl+O</translation>
-    </message>
-    <message>
-        <source>&amp;Éditer un module...</source>
-        <translation>&amp;Edit a module...</translation>
-    </message>
-    <message>
-        <source>Ctrl+E</source>
-        <translation>Ctrl+E</translation>
-    </message>
-    <message>
-        <source>&amp;Quitter</source>
-        <translation>&amp;Quit</translation>
-    </message>
-    <message>
-        <source>Ctrl+Q</source>
-        <translation>Ctrl+Q</translation>
-    </message>
-    <message>
-        <source>Mode &amp;Démo</source>
-        <translation>&amp;Demo mode</translation>
-    </message>
-    <message>
-        <source>Ctrl+D</source>
-        <translation>Ctrl+D</translation>
-    </message>
-    <message>
-        <source>&amp;Journal de mes activités</source>
-        <translation>My activity &amp;log</translation>
-    </message>
-    <message>
-        <source>Ctrl+J</source>
-        <translation>Ctrl+J</translation>
-    </message>
-    <message>
-        <source>&amp;Authentification</source>
-        <translation>&amp;Sign on</translation>
-    </message>
-    <message>
-        <source>&amp;Fichier</source>
-        <translation>&amp;File</translation>
-    </message>
-    <message>
-        <source>&amp;Exercices</source>
-        <translation>&amp;Exercises</translation>
-    </message>
-    <message>
-        <source>&amp;Langues</source>
-        <translation>&amp;Languages</translation>
-    </message>
-    <message>
-        <source>&amp;Options</source>
-        <translation>&amp;Options</translation>
-    </message>
-    <message>
-        <source>&amp;Utilisateur</source>
-        <translation>&amp;User</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>English</translation>
-    </message>
-    <message>
-        <source>Français</source>
-        <translation>Français</translation>
-    </message>
-</context>
-<context>
-    <name>OmbrixBoxFileManagerV1</name>
-    <message>
-        <source>Gestionnaire de fichiers OmbrixBox</source>
-        <translation>OmbrixBox file manager</translation>
-    </message>
-    <message>
-        <source>Ouvrir</source>
-        <translation>Open</translation>
-    </message>
-    <message>
-        <source>Fermer</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>Sauvegarde sur cet ordinateur</source>
-        <translation>Saving on this computer</translation>
-    </message>
-    <message>
-        <source>Ouverture depuis cet ordinateur</source>
-        <translation>Opening from this computer</translation>
-    </message>
-    <message>
-        <source>Ce module ne peut pas être ouvert : %1</source>
-        <translation>This module cannot be opened: %1</translation>
-    </message>
-    <message>
-        <source>Ouvrir un module</source>
-        <translation>Open a module</translation>
-    </message>
-    <message>
-        <source>Modules (*.obx)</source>
-        <translation>Modules (*.obx)</translation>
-    </message>
-</context>
-<context>
-    <name>OmbrixEditor</name>
-    <message>
-        <source>L&apos;éditeur de modules arrive dans une prochaine version.</source>
-        <translation>The module editor comes in a later version.</translation>
-    </message>
-    <message>
-        <source>Quitter l&apos;éditeur</source>
-        <translation>Leave the editor</translation>
-    </message>
-    <message>
-        <source>Éditeur de modules</source>
-        <translation>Module editor</translation>
-    </message>
-</context>
-<context>
-    <name>OmbrixGraphicMenuV1</name>
-    <message>
-        <source>Livret</source>
-        <translation>Booklet</translation>
-    </message>
-    <message>
-        <source>Ouvrir le livret de compétence</source>
-        <translation>Open the skills booklet</translation>
-    </message>
-    <message>
-        <source>Aide</source>
-        <translation>Help</translation>
-    </message>
-    <message>
-        <source>Ouvrir la boîte d&apos;Aide</source>
-        <translation>Open the help box</translation>
-    </message>
-    <message>
-        <source>Ouverture</source>
-        <translation>Open</translation>
-    </message>
-    <message>
-        <source>Ouvrir un module</source>
-        <translation>Open a module</translation>
-    </message>
-    <message>
-        <source>Replier le menu graphique</source>
-        <translation>Fold the graphic menu</translation>
-    </message>
-    <message>
-        <source>Sortie</source>
-        <translation>Exit</translation>
-    </message>
-    <message>
-        <source>Quitter le logiciel</source>
-        <translation>Quit the program</translation>
-    </message>
-    <message>
-        <source>Ouvrir un fichier</source>
-        <translation>Open a file</translation>
-    </message>
-    <message>
-        <source>Paramètres</source>
-        <translation>Settings</translation>
-    </message>
-    <message>
-        <source>Modifier les paramètres</source>
-        <translation>Change the settings</translation>
-    </message>
-    <message>
-        <source>Déplier le menu graphique</source>
-        <translation>Unfold the graphic menu</translation>
-    </message>
-</context>
-<context>
-    <name>OmbrixPageAccueilV1</name>
-    <message>
-        <source>Pointe et clique</source>
-        <translation>Point and click</translation>
-    </message>
-    <message>
-        <source>Suite continue</source>
-        <translation>Number sequence</translation>
-    </message>
-    <message>
-        <source>Sauts</source>
-        <translation>Jumps</translation>
-    </message>
-    <message>
-        <source>Devine le suivant</source>
-        <translation>Guess the next</translation>
-    </message>
-    <message>
-        <source>Revenir à l&apos;éditeur</source>
-        <translation>Back to the editor</translation>
     </message>
 </context>
 </TS>

@@ -4,7 +4,7 @@
 <context>
     <name>AbstractExercise</name>
     <message>
-        <location filename="../src/abstractexercise.cpp" line="+96"/>
+        <location filename="../src/abstractexercise.cpp" line="+95"/>
         <source>Échec</source>
         <translation type="unfinished"></translation>
     </message>
@@ -14,12 +14,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+399"/>
+        <location line="+392"/>
         <source>Exercice réalisé</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+224"/>
+        <location line="+237"/>
         <source>Exercice en cours</source>
         <translation type="unfinished"></translation>
     </message>
@@ -41,12 +41,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+68"/>
         <source>Exercice n°%1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+66"/>
         <source> Exercice N°%1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -112,7 +112,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+46"/>
         <source>Exercice n°%1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -120,12 +120,12 @@
 <context>
     <name>ExercicePointeClique</name>
     <message>
-        <location filename="../src/exercicepointeclique.cpp" line="+12"/>
+        <location filename="../src/exercicepointeclique.cpp" line="+11"/>
         <source>Pointe et Clique</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+28"/>
         <source>Exercice n°%1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -133,12 +133,12 @@
 <context>
     <name>ExerciceSauts</name>
     <message>
-        <location filename="../src/exercicesauts.cpp" line="+20"/>
+        <location filename="../src/exercicesauts.cpp" line="+19"/>
         <source>Sauts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+31"/>
         <source>Exercice sans titre</source>
         <translation type="unfinished"></translation>
     </message>
@@ -146,21 +146,300 @@
 <context>
     <name>ExerciceSuiteContinue</name>
     <message>
-        <location filename="../src/exercicesuitecontinue.cpp" line="+12"/>
+        <location filename="../src/exercicesuitecontinue.cpp" line="+13"/>
         <source>Suite continue</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+28"/>
         <source>Exercice n°%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GrovaneMainWindowStateMachineV1</name>
+    <message>
+        <location filename="../src/grovanemainwindow.cpp" line="+120"/>
+        <source>Clique sur la flèche d&apos;une des zones actives pour lancer un exercice.&lt;br/&gt;Tu peux voir les zones actives en appuyant sur la barre d&apos;espace.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/grovanemainwindowstatemachinev1.cpp" line="+97"/>
+        <source>Choisis un module en cliquant sur le bouton &lt;b&gt;Ouverture&lt;/b&gt; du parchemin, les zones de lancement des exercices disponibles deviendront alors actives.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>On y va ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+144"/>
+        <source>GrovaneMainWindow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Ouvrir un module...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+O</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Éditer un module...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+E</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Quitter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+Q</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mode &amp;Démo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+D</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Journal de mes activités</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+J</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Authentification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Fichier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Exercices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Langues</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Utilisateur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/grovanemainwindowstatemachinev1menus.cpp" line="+36"/>
+        <source>English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Français</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+94"/>
+        <source>Authentification impossible : %1 Vous travaillez en anonyme.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>MaiaObject</name>
     <message>
-        <location filename="../lib/maia/maiaobject.cpp" line="+276"/>
+        <location filename="../lib/maia/maiaobject.cpp" line="+337"/>
         <source>parse error: invalid xml-rpc. not conforming to spec.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OmbrixAproposV1</name>
+    <message>
+        <location filename="../lib/ombrixaproposv1/ombrixaproposv1.cpp" line="+99"/>
+        <source>A propos de</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Posez votre question sur le forum des utilisateurs ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>&amp;Fermer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fermer la boite à propos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Présentation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Aide intégrée</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ressources</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nouveautés</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Forum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Contribuez</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&lt;h3&gt;Soutenez le projet&lt;/h3&gt;&lt;ol&gt;&lt;li&gt;Faites appel aux services de l&apos;éditeur pour vos formations et vos déploiements (&lt;a href=&apos;https://www.nubrant.example/services&apos;&gt;nos services&lt;/a&gt;).&lt;/li&gt;&lt;li&gt;Faites un don à l&apos;association des utilisateurs (&lt;a href=&apos;https://asso.nubrant.example/don&apos;&gt;faire un don&lt;/a&gt;).&lt;/li&gt;&lt;li&gt;Aidez les autres utilisateurs sur le forum (&lt;a href=&apos;https://forum.nubrant.example/&apos;&gt;le forum&lt;/a&gt;).&lt;/li&gt;&lt;li&gt;Traduisez le logiciel dans votre langue : écrivez à la liste de diffusion des développeurs (&lt;a href=&apos;https://listes.nubrant.example/dev&apos;&gt;la liste&lt;/a&gt;).&lt;/li&gt;&lt;li&gt;Parlez-en autour de vous !&lt;/li&gt;&lt;/ol&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>À propos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Le contenu de cette page est téléchargé à son ouverture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A Propos du logiciel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>&amp;Aide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Aide intégrée...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ressources pédagogiques...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nouveautés...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Contribuez...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>À Propos de ce logiciel...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source>Le forum n&apos;est pas accessible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Le site n&apos;est pas accessible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Téléchargement en cours ... veuillez patienter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OmbrixBoxFileManagerV1</name>
+    <message>
+        <location filename="../lib/ombrixboxfilemanagerv1/ombrixboxfilemanagerv1.cpp" line="+22"/>
+        <source>Gestionnaire de fichiers OmbrixBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Ouvrir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fermer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Sauvegarde sur cet ordinateur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ouverture depuis cet ordinateur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Ce module ne peut pas être ouvert : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Ouvrir un module</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Modules (*.obx)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -206,6 +485,24 @@
     </message>
 </context>
 <context>
+    <name>OmbrixEditor</name>
+    <message>
+        <location filename="../src/ombrixeditor.cpp" line="+14"/>
+        <source>L&apos;éditeur de modules arrive dans une prochaine version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Quitter l&apos;éditeur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Éditeur de modules</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OmbrixExerciceV1</name>
     <message>
         <location filename="../lib/ombrixexercicev1/ombrixexercicev1.cpp" line="+114"/>
@@ -229,13 +526,13 @@
 <context>
     <name>OmbrixExerciceWidgetMessageV1</name>
     <message>
-        <location filename="../lib/ombrixexercicev1/ombrixexercicewidgetmessagev1.cpp" line="+94"/>
-        <location line="+442"/>
+        <location filename="../lib/ombrixexercicev1/ombrixexercicewidgetmessagev1.cpp" line="+173"/>
+        <location line="+465"/>
         <source>Form</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-382"/>
+        <location line="-405"/>
         <source>Mon Joli Titre</source>
         <translation type="unfinished"></translation>
     </message>
@@ -340,7 +637,7 @@
 <context>
     <name>OmbrixFileV1</name>
     <message>
-        <location filename="../lib/ombrixfilev1/ombrixfilev1open.cpp" line="+38"/>
+        <location filename="../lib/ombrixfilev1/ombrixfilev1open.cpp" line="+70"/>
         <source>Type de fichier non pris en charge : %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -355,7 +652,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+45"/>
         <source>%1 n&apos;est pas une archive lisible (erreur %2).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -365,7 +662,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+28"/>
         <source>Entrée illisible dans %1 (erreur %2).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -375,120 +672,128 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+4"/>
+        <source>L&apos;archive contient un nom de fichier invalide : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>L&apos;archive contient deux fois l&apos;entrée %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>Impossible de créer le dossier %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+14"/>
         <source>Impossible de créer le dossier de %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+27"/>
+        <location line="-52"/>
         <source>L&apos;archive %1 dépasse la taille permise.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="+65"/>
         <source>Impossible de lire l&apos;entrée %1 (erreur %2).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location line="+24"/>
-        <location line="+10"/>
+        <location line="+11"/>
+        <location line="+6"/>
+        <location line="+36"/>
+        <location filename="../lib/ombrixfilev1/ombrixfilev1pack.cpp" line="+586"/>
         <source>Impossible d&apos;écrire le fichier %1 : %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-26"/>
-        <location line="+22"/>
+        <location line="-31"/>
         <source>L&apos;entrée %1 est endommagée (erreur %2).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-10"/>
+        <location line="+20"/>
         <source>L&apos;entrée %1 est anormalement compressée.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+18"/>
         <source>L&apos;archive %1 est endommagée (erreur %2).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../lib/ombrixfilev1/ombrixfilev1pack.cpp" line="+291"/>
-        <location line="+25"/>
+        <location filename="../lib/ombrixfilev1/ombrixfilev1pack.cpp" line="-266"/>
         <source>Impossible d&apos;ajouter l&apos;entrée %1 (erreur %2).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-21"/>
-        <location line="+5"/>
-        <location line="+30"/>
+        <location line="+16"/>
         <location line="+6"/>
         <source>Impossible d&apos;écrire l&apos;entrée %1 (erreur %2).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-26"/>
-        <location line="+14"/>
+        <location line="-37"/>
+        <location line="+25"/>
         <source>Impossible de lire le fichier %1 : %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+79"/>
         <source>Aucun dossier de base n&apos;est donné pour le module.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+65"/>
         <source>Le fichier %1 n&apos;est pas dans le dossier du module %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+8"/>
-        <location line="+12"/>
-        <location line="+70"/>
+        <location line="+11"/>
+        <location line="+30"/>
+        <location line="+9"/>
+        <location line="+88"/>
         <source>Erreur de création du fichier d&apos;export !</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-128"/>
         <source>Le fichier %1 ne peut pas être lu.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+30"/>
+        <source>Le module compte trop de fichiers : %1 entrées pour %2 au plus.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Erreur d&apos;export, vérifiez bien que vous avez les droits pour écrire ce fichier (%1) et re-essayez.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+6"/>
+        <location line="+12"/>
         <source>Impossible de créer le fichier %1 : %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Impossible de créer le fichier %1 (erreur %2).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+30"/>
         <source>Impossible de terminer le fichier %1 (erreur %2).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
-        <source>Impossible de remplacer le fichier %1.</source>
+        <location line="+13"/>
+        <source>Le fichier %1 n&apos;a pas pu être écrit en entier.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Impossible de remplacer le fichier %1 : %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -532,6 +837,125 @@ Nom du fichier:
     <message>
         <location line="+20"/>
         <source>fournisseur de contenu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../lib/ombrixfilev1/ombrixfilev1.cpp" line="+327"/>
+        <source>le disque est plein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>le fichier dépasse la taille permise sur ce disque (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OmbrixGraphicMenuV1</name>
+    <message>
+        <location filename="../lib/ombrixgraphicmenuv1/ombrixgraphicmenuv1.cpp" line="+157"/>
+        <source>Livret</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ouvrir le livret de compétence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Aide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ouvrir la boîte d&apos;Aide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ouverture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ouvrir un module</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Replier le menu graphique</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sortie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quitter le logiciel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ouvrir un fichier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paramètres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Modifier les paramètres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Déplier le menu graphique</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OmbrixIdentitesNetworkV1</name>
+    <message>
+        <location filename="../lib/ombrixidentitesv1/ombrixidentitesnetworkv1.cpp" line="+117"/>
+        <source>Le service du journal d&apos;activités n&apos;est pas joignable.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Le journal d&apos;activités n&apos;a pas pu être téléchargé (%1).
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Le serveur n&apos;a pas envoyé de journal d&apos;activités au format PDF.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Erreur d&apos;écriture du fichier : %1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OmbrixIdentitesV1</name>
+    <message>
+        <location filename="../lib/ombrixidentitesv1/ombrixidentitesv1.cpp" line="+167"/>
+        <location line="+13"/>
+        <source>Erreur de téléchargement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-12"/>
+        <source>Vous devez être authentifié pour télécharger votre journal d&apos;activités Ombrix</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -903,12 +1327,12 @@ Nom du fichier:
     </message>
     <message>
         <location line="+4"/>
-        <location line="+207"/>
+        <location line="+216"/>
         <source>Non renseigné</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-206"/>
+        <location line="-215"/>
         <source>oui</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1133,28 +1557,84 @@ Nom du fichier:
 <context>
     <name>OmbrixMultiMediaV1</name>
     <message>
-        <location filename="../lib/ombrixmultimediav1/ombrixmultimediav1.cpp" line="+149"/>
+        <location filename="../lib/ombrixmultimediav1/ombrixmultimediav1.cpp" line="+126"/>
         <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OmbrixNetworkAccessManagerV1</name>
+    <message>
+        <location filename="../lib/ombrixnetworkaccessmanagerv1/ombrixnetworkaccessmanagerv1.cpp" line="+500"/>
+        <source>Le service d&apos;authentification a refusé la connexion.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Identifiant ou mot de passe incorrect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Le service d&apos;authentification ne répond pas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>La connexion sécurisée au service d&apos;authentification a échoué.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Le service d&apos;authentification n&apos;est pas joignable.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>OmbrixNumericLinearPadv1</name>
     <message>
-        <location filename="../lib/ombrixnumericlinearpadv1/ombrixnumericlinearpadv1.cpp" line="+35"/>
+        <location filename="../lib/ombrixnumericlinearpadv1/ombrixnumericlinearpadv1.cpp" line="+36"/>
         <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OmbrixPageAccueilV1</name>
+    <message>
+        <location filename="../lib/ombrixpageaccueilv1/ombrixpageaccueilv1.cpp" line="+26"/>
+        <source>Pointe et clique</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Suite continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sauts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Devine le suivant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+104"/>
+        <source>Revenir à l&apos;éditeur</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>OmbrixRecorder</name>
     <message>
-        <location filename="../lib/ombrixmultimediav1/ombrixrecordingtake.cpp" line="+130"/>
+        <location filename="../lib/ombrixmultimediav1/ombrixrecordingtake.cpp" line="+158"/>
         <source>Aucun fichier d&apos;enregistrement.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+34"/>
         <source>L&apos;enregistrement est vide.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1165,14 +1645,42 @@ Nom du fichier:
     </message>
 </context>
 <context>
+    <name>OmbrixSSOLoginV1</name>
+    <message>
+        <location filename="../lib/ombrixssologinv1/ombrixssologinv1.cpp" line="+30"/>
+        <source>Se connecter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Identifiant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mot de passe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Connexion impossible : service réseau indisponible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Authentification refusée.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OmbrixSplashScreenV1</name>
     <message>
-        <location filename="../lib/ombrixsplashscreenv1/ombrixsplashscreenv1.cpp" line="+158"/>
+        <location filename="../lib/ombrixsplashscreenv1/ombrixsplashscreenv1.cpp" line="+214"/>
         <source>Authentification</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+16"/>
         <source>Anonyme</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1198,6 +1706,457 @@ Nom du fichier:
     <message>
         <location line="+108"/>
         <source>Un petit coup de pouce ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OmbrixTexteV1</name>
+    <message>
+        <location filename="../lib/ombrixtextev1/ombrixtextev1.cpp" line="+41"/>
+        <source>Sans nom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>&amp;Édition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Enregistrer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Im&amp;primer...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>&amp;Gras</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Italique</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Souligné</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>À gauc&amp;he</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>À d&amp;roite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;À d&amp;roite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Au c&amp;entre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Justifié</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Couleur...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>&amp;Fichier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>F&amp;ormat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+177"/>
+        <source>Sauvegarder sous...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Imprimer le document</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OmbrixWidgetContribution</name>
+    <message>
+        <location filename="../lib/ombrixwidgetlom/ombrixwidgetcontribution.cpp" line="+33"/>
+        <source>Frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>2.3.1 Rôle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>2.3.3 Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>dd/MM/yyyy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2.3.2 Entité</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OmbrixWidgetLOMFrV1</name>
+    <message>
+        <location filename="../lib/ombrixwidgetlom/ombrixwidgetlomfrv1.cpp" line="+102"/>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Indexation LOMFR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&lt;html&gt;&lt;body style=&quot;font-family:&apos;Sans&apos;; font-size:10pt;&quot;&gt;&lt;p&gt;Ce Logiciel respecte la norme LOMFR (Learning Object Metadata) permettant de décrire les ressources produites facilitant ainsi leur indexation.&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;Les documents produits sont ainsi plus facile à retrouver.&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;Vous devez renseigner manuellement des informations précises quand à la ressource que vous produisez, condition indispensable à une indexation correcte ...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>1.1 Identifiant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1.1.1 Catalogue </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>URI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valeur URI (Uniform Resource Identifier) contrainte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1.1.2 Entrée </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fournie par OmbrixMédiathèque</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Entrez une adresse http:// valide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1.2 Titre </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saisissez le titre que portera le module. Il sera suffixé .obx</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vous devez être authentifié pour modifier ou compléter ces informations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S&apos;authentifier</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OmbrixWidgetLOMSuiteV1</name>
+    <message>
+        <location filename="../lib/ombrixwidgetlom/ombrixwidgetlomsuitev1.cpp" line="+99"/>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Indexation LOM (2/2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>5.2 Type ressource pédagogique</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>5.6 Niveau Public Cible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>5.7 Tranche âge : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>5.10 Proposition d&apos;utilisation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>5.12 Activités induites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>5.14 Lieu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>5.13 Validation des acquis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>5.15 Modalités pédagogiques</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>5.16 Outils</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>6.2 Copyright et autres restrictions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>6.1 Coût</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>6.3 Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>9.1 Objectif</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>LabelAcacher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>9.3 Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>9.4 Mot-clé      </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Vous devez être authentifié pour modifier ou compléter ces informations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S&apos;authentifier</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OmbrixWidgetLOMV1</name>
+    <message>
+        <location filename="../lib/ombrixwidgetlom/ombrixwidgetlomv1.cpp" line="+176"/>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Indexation LOM (1/2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1.5 Mot clé libre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+2"/>
+        <location line="+2"/>
+        <source>+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>1.10 Typologie générale de document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>4.1 Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>4.2 Taille du fichier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ko</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>4.7 Durée</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vous devez être authentifié pour modifier ou compléter ces informations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S&apos;authentifier</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OmbrixWidgetSCOLOMFrV1</name>
+    <message>
+        <location filename="../lib/ombrixwidgetlom/ombrixwidgetscolomfrv1.cpp" line="+181"/>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Indexation ScoLOMFR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1.3 Langue </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1.4 Description </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2.3 Contributions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>4.3 Localisation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ce Logiciel respecte également la norme ScoLOMFR.&lt;br/&gt;La saisie des informations ci-dessus permet l&apos;indexation de ce module dans le respect de la norme.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Vous devez être authentifié pour modifier ou compléter ces informations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S&apos;authentifier</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OmbrixWidgetTaxon</name>
+    <message>
+        <location filename="../lib/ombrixwidgetlom/ombrixwidgettaxon.cpp" line="+30"/>
+        <source>GroupBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>9.2 Chemin taxon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>9.2.1 Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>9.2.2 Taxon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>9.2.2.1 ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>9.2.2.2 Entrée</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QGroupBox</name>
+    <message>
+        <location line="+20"/>
+        <source>9.2.2.1 ID - </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>9.2.2.2 Entrée - </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2436,7 +3395,7 @@ Nom du fichier:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../lib/ombrixsplashscreenv1/ombrixsplashscreenv1.cpp" line="-66"/>
+        <location filename="../lib/ombrixsplashscreenv1/ombrixsplashscreenv1.cpp" line="-115"/>
         <source>Chargement en cours, merci de patienter ... %1%</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2448,6 +3407,14 @@ Nom du fichier:
     <message>
         <location filename="../src/main.cpp" line="+14"/>
         <source>Ombrix Grovane -- Dotline</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QWidget</name>
+    <message>
+        <location filename="../lib/ombrixtextev1/ombrixtextev1.cpp" line="-24"/>
+        <source>Fichiers ODF (*.odt)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

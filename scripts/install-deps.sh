@@ -13,7 +13,8 @@ PACKAGES=(
   xvfb xauth fonts-dejavu-core fonts-sil-andika python3 openssl
   pulseaudio pulseaudio-utils zip unzip zlib1g-dev
   qttranslations5-l10n
-  clang clang-format
+  clang libclang-rt-14-dev clang-format
+  qt5keychain-dev gnome-keyring libsecret-tools dbus dbus-x11
 )
 
 SUDO=""

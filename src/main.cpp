@@ -4,6 +4,7 @@
 #include "ombrixapplicationv1.h"
 #include "ombrixsitesettingsv1.h"
 #include "ombrixsplashscreenv1.h"
+#include "ombrixssologinv1.h"
 
 int main(int argc, char **argv)
 {
@@ -15,6 +16,8 @@ int main(int argc, char **argv)
                             QStringLiteral("2.0"));
     app.setLongName(QObject::tr("Ombrix Grovane -- Dotline"));
     OmbrixSplashScreenV1::waitForPreloadedPicture();
+    // A sign-on without credentials opens the sign-on form.
+    OmbrixSSOLoginV1::obxRegisterAsSSOPopup();
     app.parseCommandLine();
 
     // The splash shows the main window once the user has chosen a session.

@@ -185,3 +185,17 @@ void OmbrixIdentitesV1::slotMessageAvailable(QString message)
 {
     emit signalMessageAvailable(message);
 }
+
+QString OmbrixIdentitesV1::obxAvatarFileName(const QString &login)
+{
+    // The login comes from the server: it must not name a path.
+    QString name;
+    for (const QChar c : login) {
+        const bool plain = (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+                || (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || QStringLiteral("@._+-").contains(c);
+        name += plain ? c : QLatin1Char('_');
+    }
+    if (name.isEmpty() || name.startsWith(QLatin1Char('.')))
+        name.prepend(QLatin1Char('_'));
+    return name.left(200) + QStringLiteral(".jpg");
+}

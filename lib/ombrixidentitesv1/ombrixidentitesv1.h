@@ -56,6 +56,9 @@ public:
     QVariantMap obxUpdateMap() const;
     void obxUpdateIdentite();
     vCard obxGetVCard() const;
+    // The avatar file of a login under the avatars folder: a plain file name, whatever
+    // the login holds ("login.jpg" for an ordinary login).
+    static QString obxAvatarFileName(const QString &login);
     void obxGetMyLogsAsPDF();
 
 signals:

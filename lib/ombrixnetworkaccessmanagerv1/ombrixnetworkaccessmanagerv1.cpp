@@ -1,10 +1,12 @@
 #include "ombrixnetworkaccessmanagerv1.h"
 
 #include "ombrixconstantsv1.h"
+#include "ombrixcredentialstorev1.h"
 #include "ombrixlocalsocketipcclientv1.h"
 #include "ombrixlocalsocketipcserverv1.h"
 #include "ombrixloggerv1.h"
 #include "ombrixnetworktests.h"
+#include "ombrixproxypassworddialog.h"
 #include "ombrixsitesettingsv1.h"
 #include "ombrixssoanswerv1.h"
 
@@ -12,7 +14,12 @@
 
 #include <QAuthenticator>
 #include <QCoreApplication>
+#include <QApplication>
 #include <QFile>
+#include <QHostInfo>
+#include <QMessageBox>
+#include <QNetworkProxyFactory>
+#include <QWidget>
 #include <QHostAddress>
 #include <QNetworkRequest>
 #include <QRegularExpression>
@@ -149,6 +156,9 @@ OmbrixNetworkAccessManagerV1::OmbrixNetworkAccessManagerV1(QObject *parent)
             this, &OmbrixNetworkAccessManagerV1::slotSSOAuth, Qt::UniqueConnection);
     connect(this, &QNetworkAccessManager::finished,
             this, &OmbrixNetworkAccessManagerV1::slotFinishedReplies, Qt::UniqueConnection);
+    connect(this, &QNetworkAccessManager::proxyAuthenticationRequired,
+            this, &OmbrixNetworkAccessManagerV1::slotProxyAuthenticationRequired, Qt::UniqueConnection);
+    obxLoadProxySettings();
     m_ssoAuthStatus = -1;
 }
 
@@ -157,6 +167,8 @@ OmbrixNetworkAccessManagerV1::~OmbrixNetworkAccessManagerV1()
     delete m_ipcServer;
     delete m_ipcClient;
     delete m_networkTests;
+    delete m_proxyDialog.data();
+    delete m_ssoPopup.data();
 }
 
 bool OmbrixNetworkAccessManagerV1::isTool() const
@@ -335,10 +347,46 @@ void OmbrixNetworkAccessManagerV1::obxSSOLogin()
     OMBRIX_LOG_DEBUG << Q_FUNC_INFO << request.url().toString();
 }
 
+static OmbrixNetworkAccessManagerV1::SSOPopupFactory &ssoPopupFactory()
+{
+    static OmbrixNetworkAccessManagerV1::SSOPopupFactory factory;
+    return factory;
+}
+
+void OmbrixNetworkAccessManagerV1::obxSetSSOPopupFactory(SSOPopupFactory factory)
+{
+    ssoPopupFactory() = std::move(factory);
+}
+
+QWidget *OmbrixNetworkAccessManagerV1::obxSSOPopup() const
+{
+    return m_ssoPopup.data();
+}
+
 void OmbrixNetworkAccessManagerV1::showSSOPopup()
 {
-    // The sign-on form is not part of this build yet: nothing is sent, nothing emitted.
-    OMBRIX_LOG_DEBUG << Q_FUNC_INFO << "no credentials for the sign-on";
+    if (!m_ssoPopup) {
+        if (!ssoPopupFactory()) {
+            OMBRIX_LOG_DEBUG << Q_FUNC_INFO << "no credentials and no sign-on form";
+            return;
+        }
+        m_ssoPopup = ssoPopupFactory()();
+        if (!m_ssoPopup)
+            return;
+        connect(m_ssoPopup.data(), &QObject::destroyed, this, &OmbrixNetworkAccessManagerV1::slotSSOPopupClosed,
+                Qt::UniqueConnection);
+        // The form's own signal, by name: the form stands above this module.
+        connect(m_ssoPopup.data(), SIGNAL(signalClosed()), this, SLOT(slotSSOPopupClosed()), Qt::UniqueConnection);
+    }
+    m_ssoPopup->showMaximized();
+}
+
+void OmbrixNetworkAccessManagerV1::slotSSOPopupClosed()
+{
+    if (m_ssoAuthStatus != 1) {
+        m_login = QString();
+        m_password = QString();
+    }
 }
 
 void OmbrixNetworkAccessManagerV1::obxSSOLogout()
@@ -363,8 +411,12 @@ QNetworkReply *OmbrixNetworkAccessManagerV1::createRequest(Operation op, const Q
 {
     QNetworkRequest sent(request);
     // Outside a session Qt's own credential cache must not answer a challenge, nor
-    // send a remembered password up front: only slotSSOAuth decides.
-    if (!m_sendingSignOn && (m_ssoAuthStatus != 1 || m_cacheHoldsEndedSession))
+    // send a remembered password up front: only slotSSOAuth decides. Manual reuse also
+    // withholds every proxy credential, so through a proxy it is kept for the time the
+    // cache may still hold an ended session (cleared once idle).
+    const bool viaProxy = m_proxyMode >= 0 && m_proxyMode != obxProxyDisabled
+            && proxy().type() != QNetworkProxy::NoProxy;
+    if (!m_sendingSignOn && (m_cacheHoldsEndedSession || (m_ssoAuthStatus != 1 && !viaProxy)))
         sent.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
     QNetworkReply *reply = QNetworkAccessManager::createRequest(op, sent, outgoingData);
     if (reply && !reply->isFinished()) {
@@ -637,6 +689,293 @@ void OmbrixNetworkAccessManagerV1::slotFinishedSSOLogoutReply(QNetworkReply *rep
 
 void OmbrixNetworkAccessManagerV1::slotFinishedProxyReply(QNetworkReply *reply)
 {
-    // Proxy tests and auto-discovery are answered by their own code; only release here.
+    // The test name is matched first: a test named after the discovery is still a test.
+    if (reply->objectName().contains(QLatin1String("proxyTesting-")))
+        slotFinishedProxyTestReply(reply);
+    else
+        slotFinishedWPADReply(reply);
+}
+
+// ---- proxy -----------------------------------------------------------------------------
+
+namespace {
+
+const char proxyOrganisation[] = "ombrix";
+const char proxyApplication[] = "OmbrixProxySettings";
+const char proxyPasswordKey[] = "proxy-password";
+const char discoveryContext[] = "discovery";
+const int proxyRequestTimeoutMs = 15000;
+// A discovery script is a few kilobytes; anything far larger is not one.
+const qint64 maximumWpadScript = 256 * 1024;
+
+QSettings *openProxySettings()
+{
+    auto *settings = new QSettings(QString::fromLatin1(proxyOrganisation), QString::fromLatin1(proxyApplication));
+    settings->beginGroup(QStringLiteral("proxy"));
+    return settings;
+}
+
+// A port as written in a proxy address: 1 to 65535, digits only.
+bool readPort(const QString &text, quint16 *port)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok, 10);
+    if (!ok || value <= 0 || value > 65535)
+        return false;
+    *port = quint16(value);
+    return true;
+}
+
+bool plainHost(const QString &host)
+{
+    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9.-]{1,253}$|^\\[[0-9A-Fa-f:.]+\\]$"));
+    return pattern.match(host).hasMatch();
+}
+
+QUrl resolveWithNameService(const QString &hostName)
+{
+    if (!OmbrixSiteSettingsV1::wpadLookupEnabled())
+        return QUrl();
+    const QHostInfo info = QHostInfo::fromName(hostName);
+    if (info.error() != QHostInfo::NoError || info.addresses().isEmpty())
+        return QUrl();
+    return QUrl(QStringLiteral("http://") + hostName + QStringLiteral("/wpad.dat"));
+}
+
+OmbrixNetworkAccessManagerV1::WpadResolver &wpadResolver()
+{
+    static OmbrixNetworkAccessManagerV1::WpadResolver resolver = resolveWithNameService;
+    return resolver;
+}
+
+} // namespace
+
+void OmbrixNetworkAccessManagerV1::obxSetWpadResolver(WpadResolver resolver)
+{
+    wpadResolver() = resolver ? std::move(resolver) : WpadResolver(resolveWithNameService);
+}
+
+QString OmbrixNetworkAccessManagerV1::obxStoredProxyPassword()
+{
+    QScopedPointer<QSettings> settings(openProxySettings());
+    const QString legacy = settings->value(QStringLiteral("pass")).toString();
+    if (!legacy.isEmpty()) {
+        // Earlier versions kept Base64 of the hexadecimal UTF-8 text in the file.
+        QByteArray bytes = QByteArray::fromHex(QByteArray::fromBase64(legacy.toLatin1()));
+        const int nul = bytes.indexOf('\0');
+        if (nul >= 0)
+            bytes.truncate(nul);
+        const QString password = QString::fromUtf8(bytes);
+        // Removed from the file only once the store holds it, so it is never lost.
+        if (OmbrixCredentialStoreV1::obxWrite(QString::fromLatin1(proxyPasswordKey), password)) {
+            settings->remove(QStringLiteral("pass"));
+            settings->sync();
+        }
+        return password;
+    }
+    return OmbrixCredentialStoreV1::obxRead(QString::fromLatin1(proxyPasswordKey));
+}
+
+bool OmbrixNetworkAccessManagerV1::obxStoreProxyPassword(const QString &password)
+{
+    QScopedPointer<QSettings> settings(openProxySettings());
+    settings->remove(QStringLiteral("pass"));
+    settings->sync();
+    return OmbrixCredentialStoreV1::obxWrite(QString::fromLatin1(proxyPasswordKey), password);
+}
+
+void OmbrixNetworkAccessManagerV1::setProxyEverywhere(const QNetworkProxy &proxy)
+{
+    QNetworkProxy::setApplicationProxy(proxy);
+    setProxy(proxy);
+}
+
+void OmbrixNetworkAccessManagerV1::obxLoadProxySettings()
+{
+    QScopedPointer<QSettings> settings(openProxySettings());
+    bool ok = false;
+    int mode = settings->value(QStringLiteral("configuration"), -1).toInt(&ok);
+    if (!ok)
+        return;
+    if (mode == -1)
+        mode = obxProxyAuto;
+    if (mode < obxProxyDisabled || mode > obxProxySystemEnv)
+        return;
+    obxApplyProxySettings(mode);
+}
+
+void OmbrixNetworkAccessManagerV1::obxApplyProxySettings(int mode)
+{
+    if (mode < obxProxyDisabled || mode > obxProxySystemEnv)
+        return;
+    m_proxyMode = mode;
+    QNetworkProxyFactory::setUseSystemConfiguration(false);
+    switch (mode) {
+    case obxProxyDisabled:
+        setProxyEverywhere(QNetworkProxy(QNetworkProxy::NoProxy));
+        break;
+    case obxProxyAuto:
+        startWpadDiscovery();
+        break;
+    case obxProxyManual: {
+        QScopedPointer<QSettings> settings(openProxySettings());
+        QNetworkProxy proxy(QNetworkProxy::HttpProxy,
+                            settings->value(QStringLiteral("HTTPserver"), QStringLiteral("proxy")).toString(),
+                            quint16(settings->value(QStringLiteral("HTTPport"), QStringLiteral("3128")).toString().toInt()),
+                            settings->value(QStringLiteral("login")).toString());
+        if (!proxy.user().isEmpty())
+            proxy.setPassword(obxStoredProxyPassword());
+            setProxyEverywhere(proxy);
+        break;
+    }
+    case obxProxyAutoURI:
+        break;
+    case obxProxySystemEnv: {
+        // The manager asks the process, which asks the system.
+        setProxy(QNetworkProxy(QNetworkProxy::DefaultProxy));
+        QNetworkProxyFactory::setUseSystemConfiguration(true);
+        const QString value = qEnvironmentVariable("http_proxy");
+        if (value.isEmpty())
+            break;
+        QString rest = value;
+        rest.remove(QLatin1Char('/'));
+        const QStringList fields = rest.split(QLatin1Char(':'), Qt::KeepEmptyParts);
+        quint16 port = 0;
+        // "scheme://host:port[/]" only: anything else is not a proxy address.
+        if (fields.size() != 3 || !plainHost(fields.at(1)) || !readPort(fields.at(2), &port)) {
+            OMBRIX_LOG_WARN << "http_proxy is not scheme://host:port, ignored";
+            break;
+        }
+        setProxyEverywhere(QNetworkProxy(QNetworkProxy::HttpProxy, fields.at(1), port));
+        break;
+    }
+    }
+}
+
+void OmbrixNetworkAccessManagerV1::obxSetHttpProxy(QString host, QString port)
+{
+    setProxyEverywhere(QNetworkProxy(QNetworkProxy::HttpProxy, host, quint16(port.toInt())));
+}
+
+void OmbrixNetworkAccessManagerV1::startWpadDiscovery()
+{
+    QUrl url = wpadResolver()(QStringLiteral("wpad"));
+    if (url.isEmpty()) {
+        const QString domain = QHostInfo::localDomainName();
+        if (!domain.isEmpty())
+            url = wpadResolver()(QStringLiteral("wpad.") + domain);
+    }
+    if (url.isEmpty())
+        return;
+    QNetworkRequest request(url);
+    request.setTransferTimeout(proxyRequestTimeoutMs);
+    QNetworkReply *reply = get(request);
+    reply->setObjectName(QStringLiteral("WPADRequest"));
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
+        if (received > maximumWpadScript)
+            reply->abort();
+    });
+}
+
+void OmbrixNetworkAccessManagerV1::slotFinishedWPADReply(QNetworkReply *reply)
+{
     reply->deleteLater();
+    if (reply->error() != QNetworkReply::NoError) {
+        m_internetAvailable = false;
+        return;
+    }
+    m_internetAvailable = true;
+    const QString body = QString::fromUtf8(reply->read(maximumWpadScript));
+    const int at = body.indexOf(QLatin1String("PROXY"));
+    if (at < 0)
+        return;
+    // The script is not run: its first PROXY entry wins.
+    const int blank = body.indexOf(QLatin1String("PROXY "));
+    const QString after = blank >= 0 ? body.mid(blank + 6) : body.mid(at + 5);
+    const int semicolon = after.indexOf(QLatin1Char(';'));
+    const QStringList parts = (semicolon >= 0 ? after.left(semicolon) : QString()).split(QLatin1Char(':'));
+    quint16 port = 0;
+    if (parts.size() != 2 || !plainHost(parts.at(0).trimmed()) || !readPort(parts.at(1), &port)) {
+        OMBRIX_LOG_WARN << "auto-discovery script without a usable PROXY host:port, ignored";
+        return;
+    }
+    setProxyEverywhere(QNetworkProxy(QNetworkProxy::HttpProxy, parts.at(0).trimmed(), port));
+    // Kept only once the test page answers through it.
+    obxProxyConfigTest(QString::fromLatin1(discoveryContext));
+}
+
+void OmbrixNetworkAccessManagerV1::obxSaveProxySettings()
+{
+    {
+        QScopedPointer<QSettings> settings(openProxySettings());
+        settings->setValue(QStringLiteral("configuration"), m_proxyMode);
+        settings->setValue(QStringLiteral("HTTPserver"), proxy().hostName());
+        settings->setValue(QStringLiteral("HTTPport"), int(proxy().port()));
+        settings->sync();
+    }
+    // Discovery saves after its test: applying its mode again would discover without end.
+    if (m_proxyMode != obxProxyAuto)
+        obxLoadProxySettings();
+}
+
+void OmbrixNetworkAccessManagerV1::obxProxyConfigTest(QString contexte)
+{
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    QNetworkRequest request{QUrl(OmbrixSiteSettingsV1::proxyTestUrl())};
+    request.setTransferTimeout(proxyRequestTimeoutMs);
+    QNetworkReply *reply = get(request);
+    reply->setObjectName(QStringLiteral("proxyTesting-") + contexte);
+}
+
+void OmbrixNetworkAccessManagerV1::slotFinishedProxyTestReply(QNetworkReply *reply)
+{
+    reply->deleteLater();
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        QGuiApplication::restoreOverrideCursor();
+    if (reply->error() != QNetworkReply::NoError) {
+        OMBRIX_LOG_INFO << "proxy test failed:" << reply->errorString();
+        return;
+    }
+    const bool asked = reply->objectName() != QStringLiteral("proxyTesting-") + QLatin1String(discoveryContext);
+    if (asked && qobject_cast<QApplication *>(QCoreApplication::instance())) {
+        auto *box = new QMessageBox(QMessageBox::Warning, tr("Configuration enregistrée"),
+                                    tr("La configuration du proxy est enregistrée \n Host : %1 \n Port : %2")
+                                            .arg(proxy().hostName())
+                                            .arg(proxy().port()));
+        box->setObjectName(QStringLiteral("obxProxySavedBox"));
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->show();
+    }
+    obxSaveProxySettings();
+}
+
+void OmbrixNetworkAccessManagerV1::slotProxyAuthenticationRequired(const QNetworkProxy &proxyAsked,
+                                                                   QAuthenticator *authenticator)
+{
+    Q_UNUSED(proxyAsked)
+    if (!authenticator)
+        return;
+    QScopedPointer<QSettings> settings(openProxySettings());
+    if (settings->value(QStringLiteral("server")).toString() == proxy().hostName() && m_proxyAttempts == 0) {
+        m_proxyLogin = settings->value(QStringLiteral("login")).toString();
+        m_proxyPassword = obxStoredProxyPassword();
+        authenticator->setUser(m_proxyLogin);
+        authenticator->setPassword(m_proxyPassword);
+        m_proxyAttempts = 1;
+        return;
+    }
+    if (m_proxyAttempts == 1 && qobject_cast<QApplication *>(QCoreApplication::instance())) {
+        if (!m_proxyDialog) {
+            m_proxyDialog = new OmbrixProxyPasswordDialog(&m_proxyLogin, &m_proxyPassword);
+            // Typed credentials are tried once more from the settings and the store.
+            connect(m_proxyDialog.data(), &OmbrixProxyPasswordDialog::signalCredentialsStored, this,
+                    [this] { m_proxyAttempts = 0; });
+        }
+        m_proxyDialog->obxSetReply(m_replyToRepeat);
+        m_proxyDialog->obxSetAuthenticator(authenticator);
+        m_proxyDialog->show();
+        m_proxyAttempts = 2;
+    }
+    // Otherwise left unanswered: the request ends with the proxy authentication error.
 }

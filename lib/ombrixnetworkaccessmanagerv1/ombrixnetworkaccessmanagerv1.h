@@ -1,7 +1,10 @@
 #ifndef OMBRIXNETWORKACCESSMANAGERV1_H
 #define OMBRIXNETWORKACCESSMANAGERV1_H
 
+#include <functional>
+
 #include <QList>
+#include <QNetworkProxy>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
@@ -13,6 +16,8 @@ class QAuthenticator;
 class OmbrixLocalSocketIpcClientV1;
 class OmbrixLocalSocketIpcServerV1;
 class OmbrixNetworkTests;
+class OmbrixProxyPasswordDialog;
+class QWidget;
 
 // The application's one network access manager. Besides being the transport it
 // holds the single sign-on: credentials, status and the HTTP authentication.
@@ -20,6 +25,15 @@ class OmbrixNetworkAccessManagerV1 : public QNetworkAccessManager
 {
     Q_OBJECT
 public:
+    enum enumOmbrixNetworkAccessManagerProxySettings {
+        obxProxyDisabled = 0,
+        obxProxyAuto = 1,
+        obxProxyManual = 2,
+        obxProxyAutoURI = 3,
+        obxProxySystemEnv = 4
+    };
+    Q_ENUM(enumOmbrixNetworkAccessManagerProxySettings)
+
     explicit OmbrixNetworkAccessManagerV1(QObject *parent = nullptr);
     ~OmbrixNetworkAccessManagerV1() override;
 
@@ -70,11 +84,37 @@ public:
     // Only those services are answered with the signed-on user's credentials.
     static bool obxIsTrustedService(const QUrl &url);
 
+    // Proxy: the stored mode ("OmbrixProxySettings", group "proxy") is applied at construction.
+    void obxLoadProxySettings();
+    void obxApplyProxySettings(int mode);
+    // Writes the current mode and proxy; never starts a new discovery.
+    void obxSaveProxySettings();
+    // The mode last applied; -1 before any.
+    int obxProxyMode() const { return m_proxyMode; }
+    // An HTTP proxy on host and port (decimal text), for this manager and the process.
+    void obxSetHttpProxy(QString host, QString port);
+    // Where the auto-discovery script of a WPAD host name is fetched from; an empty
+    // address when the name does not resolve. Tests replace the name service with it.
+    using WpadResolver = std::function<QUrl(const QString &hostName)>;
+    static void obxSetWpadResolver(WpadResolver resolver);
+    // The proxy password, from the credential store; a password left in the settings
+    // by earlier versions is moved into the store first.
+    static QString obxStoredProxyPassword();
+    static bool obxStoreProxyPassword(const QString &password);
+
+    // The sign-on form shown when a sign-on lacks credentials: the program names it,
+    // since the form stands above this module.
+    using SSOPopupFactory = std::function<QWidget *()>;
+    static void obxSetSSOPopupFactory(SSOPopupFactory factory);
+    QWidget *obxSSOPopup() const;
+
 signals:
     void ssoAuthStatus(int ssoAuthErrorValue);
     void ssoAuthPropagated(QString login);
 
 public slots:
+    // Fetches the proxy test page; its success saves the configuration.
+    void obxProxyConfigTest(QString contexte);
     void obxSSOPopupEnable(bool enable);
     void obxSetAllowedHosts(QStringList hosts);
 
@@ -83,6 +123,8 @@ protected:
                                  QIODevice *outgoingData = nullptr) override;
 
 private slots:
+    void slotProxyAuthenticationRequired(const QNetworkProxy &proxy, QAuthenticator *authenticator);
+    void slotSSOPopupClosed();
     void slotSSOAuth(QNetworkReply *networkReply, QAuthenticator *authenticator);
     void slotFinishedReplies(QNetworkReply *reply);
     void slotSslErrors(QNetworkReply *reply, QList<QSslError> errors);
@@ -94,6 +136,10 @@ private:
     void slotFinishedSSOReplies(QNetworkReply *reply);
     void slotFinishedSSOLogoutReply(QNetworkReply *reply);
     void slotFinishedProxyReply(QNetworkReply *reply);
+    void slotFinishedWPADReply(QNetworkReply *reply);
+    void slotFinishedProxyTestReply(QNetworkReply *reply);
+    void startWpadDiscovery();
+    void setProxyEverywhere(const QNetworkProxy &proxy);
     void signOnRefused(const QString &why);
     void obxIpcSSOLogin(const QStringList &fields);
     void shareCredentials();
@@ -130,6 +176,14 @@ private:
     // A sign-on asked for while that cache is not yet cleared; sent once it is.
     bool m_signOnWaiting = false;
     bool m_sendingSignOn = false;
+
+    int m_proxyMode = -1;
+    int m_proxyAttempts = 0;
+    QPointer<QNetworkReply> m_replyToRepeat;
+    QString m_proxyLogin;
+    QString m_proxyPassword;
+    QPointer<OmbrixProxyPasswordDialog> m_proxyDialog;
+    QPointer<QWidget> m_ssoPopup;
 
     friend class OmbrixApplicationV1;
 };

@@ -1,5 +1,7 @@
 #include "ombrixsitesettingsv1.h"
 
+#include <QUrl>
+
 #include <QtGlobal>
 
 namespace OmbrixSiteSettingsV1 {
@@ -67,6 +69,27 @@ QString forumBase()
     return value("OMBRIX_FORUM_URL", "http://forum.nubrant.example");
 }
 
+QString proxyTestUrl()
+{
+    return value("OMBRIX_PROXY_TEST_URL", "http://www.nubrant.example/");
+}
+
+QString authenticationHost()
+{
+    const QString host = value("OMBRIX_AUTH_HOST", "");
+    return host.isEmpty() ? QUrl(internetXmlEndpoint()).host() : host;
+}
+
+bool wpadLookupEnabled()
+{
+    return value("OMBRIX_WPAD_LOOKUP", "on").compare(QLatin1String("off"), Qt::CaseInsensitive) != 0;
+}
+
+QString unifiedAccountsMarker()
+{
+    return value("OMBRIX_UNIFIED_ACCOUNTS_MARKER", "unifie.nubrant.example");
+}
+
 QString activityLogsEndpoint()
 {
     return value("OMBRIX_ACTIVITY_LOGS_URL", "https://journal.nubrant.example/");
@@ -77,10 +100,38 @@ QString extraCaFile()
     return value("OMBRIX_EXTRA_CA_FILE", "");
 }
 
+QString mediathequeBase()
+{
+    return value("OMBRIX_MEDIATHEQUE_URL", "https://mediatheque.nubrant.example");
+}
+
+QString dataBase()
+{
+    return value("OMBRIX_DATA_URL", "https://data.nubrant.example");
+}
+
+QString fichiersBase()
+{
+    return value("OMBRIX_FICHIERS_URL", "https://fichiers.nubrant.example");
+}
+
+QString pictureCacheBase()
+{
+    return value("OMBRIX_PICTURE_CACHE_URL", "https://cache.nubrant.example");
+}
+
+QString keywordServiceBase()
+{
+    return value("OMBRIX_KEYWORDS_URL", "http://vocabulaire.nubrant.example");
+}
+
 QStringList serviceEndpoints()
 {
+    // The picture cache and the keyword service are left out on purpose: they are
+    // public and never get the signed-on user's credentials.
     return {schoolServerXmlEndpoint(), schoolServerFilesEndpoint(), internetXmlEndpoint(),
-            internetFilesEndpoint(), updateServiceBase(), activityLogsEndpoint()};
+            internetFilesEndpoint(), updateServiceBase(), activityLogsEndpoint(),
+            mediathequeBase(), dataBase(), fichiersBase()};
 }
 
 QString trustedHosts()

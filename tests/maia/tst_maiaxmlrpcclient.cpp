@@ -513,7 +513,7 @@ void TestMaiaXmlRpcClient::progressWindowCancelAbortsTheCall()
                 SLOT(rpcFault(int,QString)));
     QTRY_COMPARE_WITH_TIMEOUT(peer.waiting.size(), 1, 15000);
     QCOMPARE(progressWindows().size(), 1);
-    auto *picture = progressWindows().first()->findChild<QLabel *>(QStringLiteral("picture"));
+    auto *picture = progressWindows().first()->findChild<QLabel *>(QStringLiteral("OmbrixDownloadProgressBarLblImage"));
     QVERIFY(picture && !picture->pixmap(Qt::ReturnByValue).isNull());
     auto *cancel = progressWindows().first()->findChild<QPushButton *>();
     QVERIFY(cancel);

@@ -62,6 +62,8 @@ private slots:
                                      << "Votre fichier obx ne respecte pas la norme, il ne contient pas de vignette.\n\nNom du fichier:\n%1"
                                      << "Your obx file does not follow the standard: it has no thumbnail.\n\nFile name:\n%1";
         QTest::newRow("trailing space") << "AbstractExercise" << "Clics Faux : " << "Wrong clicks: ";
+        QTest::newRow("trailing line break") << "OmbrixIdentitesNetworkV1" << QStringLiteral("Erreur d'écriture du fichier : %1\n")
+                                             << "Error while writing the file: %1\n";
         QTest::newRow("vocabulary label") << "QObject" << "tableau" << "table";
     }
     void englishTexts()

@@ -1,0 +1,15 @@
+#!/bin/sh
+# Runs a test inside a private D-Bus session with an unlocked Secret Service of its own,
+# so that credential-store tests run on a machine without a desktop session.
+if [ -z "$OMBRIX_KEYRING_INNER" ]; then
+    OMBRIX_KEYRING_INNER=1 exec dbus-run-session -- "$0" "$@"
+fi
+export HOME="${OMBRIX_KEYRING_HOME:-$(mktemp -d)}"
+export XDG_DATA_HOME="$HOME/.local/share"
+mkdir -p "$XDG_DATA_HOME"
+eval "$(printf 'test-keyring' | gnome-keyring-daemon --unlock --components=secrets)" >/dev/null
+export GNOME_KEYRING_CONTROL
+"$@"
+code=$?
+kill "$GNOME_KEYRING_PID" 2>/dev/null
+exit $code
