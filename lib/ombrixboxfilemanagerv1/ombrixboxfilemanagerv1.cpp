@@ -30,6 +30,12 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+// Outside any namespace: the resource initialiser is a global function.
+static void initBoxFileManagerResources()
+{
+    Q_INIT_RESOURCE(ombrixboxfilemanagerv1);
+}
+
 static void releaseLater(OmbrixFileV1 *file)
 {
     file->deleteLater();
@@ -50,6 +56,7 @@ static const QStringList &unitSuffixes()
 OmbrixBoxFileManagerV1::OmbrixBoxFileManagerV1(QWidget *parent, enumOmbrixBoxFileManagerOpenOrSave mode)
     : QWidget(parent)
 {
+    initBoxFileManagerResources();
     qRegisterMetaType<QSharedPointer<OmbrixFileV1>>();
     qRegisterMetaType<enumOmbrixBoxFileManagerSavingLocation>();
     setupForm();

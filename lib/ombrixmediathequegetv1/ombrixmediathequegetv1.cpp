@@ -38,6 +38,12 @@
 #include <QToolButton>
 #include <QUrl>
 
+// Outside any namespace: the resource initialiser is a global function.
+static void initMediathequeResources()
+{
+    Q_INIT_RESOURCE(ombrixmediathequegetv1);
+}
+
 namespace {
 
 enum Role {
@@ -102,13 +108,13 @@ QString serviceBase(OmbrixMediathequeGetV1::enumMediathequeOrData service)
 {
     switch (service) {
     case OmbrixMediathequeGetV1::obxData:
-        return OmbrixSiteSettingsV1::value("OMBRIX_DATA_URL", "https://data.nubrant.example/");
+        return OmbrixSiteSettingsV1::dataBase();
     case OmbrixMediathequeGetV1::obxFichiers:
-        return OmbrixSiteSettingsV1::value("OMBRIX_FICHIERS_URL", "https://fichiers.nubrant.example/");
+        return OmbrixSiteSettingsV1::fichiersBase();
     case OmbrixMediathequeGetV1::obxMediatheque:
         break;
     }
-    return OmbrixSiteSettingsV1::value("OMBRIX_MEDIATHEQUE_URL", "https://mediatheque.nubrant.example/");
+    return OmbrixSiteSettingsV1::mediathequeBase();
 }
 
 QUrl endpoint(const QString &base, const QString &path)
@@ -124,6 +130,7 @@ QUrl endpoint(const QString &base, const QString &path)
 OmbrixMediathequeGetV1::OmbrixMediathequeGetV1(QWidget *parent, QString serviceName)
     : QWidget(parent)
 {
+    initMediathequeResources();
     qRegisterMetaType<QSharedPointer<OmbrixFileV1>>();
     setupForm();
     m_client = new MaiaXmlRpcClient(this);
@@ -548,7 +555,7 @@ QUrl OmbrixMediathequeGetV1::obxPreviewUrl(const QString &fileName) const
 {
     QString name = obxBaseName(fileName);
     name.replace(QStringLiteral(".obd"), QStringLiteral(".jpg"));
-    const QString base = OmbrixSiteSettingsV1::value("OMBRIX_PICTURE_CACHE_URL", "https://vignettes.nubrant.example/");
+    const QString base = OmbrixSiteSettingsV1::pictureCacheBase();
     // One path segment, whatever the name holds.
     return QUrl(endpoint(base, QStringLiteral("/512/")).toString()
                     + QString::fromLatin1(QUrl::toPercentEncoding(name)),

@@ -8,6 +8,8 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "ombrixmediathequecommon.h"
+
 class QCheckBox;
 class QFrame;
 class QLabel;
@@ -28,13 +30,6 @@ class OmbrixFlatBoutonV1;
 class OmbrixLOMV1;
 class OmbrixNetworkAccessManagerV1;
 class OmbrixVisionneuseImageV1;
-
-// Shared base of the media library browser and the upload wizard.
-class OmbrixMediathequeCommon
-{
-public:
-    OmbrixMediathequeCommon() {}
-};
 
 // Searches an online resource service by keywords, shows the hits with their details and
 // thumbnails, previews a hit's picture and downloads its file into the user's cache,

@@ -99,10 +99,8 @@ OmbrixMediathequePushV1::OmbrixMediathequePushV1(QWidget *parent, QString servic
 
 OmbrixMediathequePushV1::~OmbrixMediathequePushV1()
 {
-    while (m_waitCursors > 0) {
-        QApplication::restoreOverrideCursor();
-        --m_waitCursors;
-    }
+    while (m_waitCursors > 0)
+        restoreWaitCursor();
     delete ui;
     m_lom.reset();
     m_file.reset();
@@ -133,7 +131,10 @@ void OmbrixMediathequePushV1::obxSetServiceDistant(QString name)
 
 QString OmbrixMediathequePushV1::obxUploadEndpoint(enumMediathequeOrData service)
 {
-    return serviceBase(service) + QStringLiteral("/Xupload.php");
+    QString base = serviceBase(service);
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    return base + QStringLiteral("/Xupload.php");
 }
 
 QString OmbrixMediathequePushV1::obxIdentifierBase(enumMediathequeOrData service)

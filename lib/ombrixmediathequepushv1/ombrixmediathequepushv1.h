@@ -126,6 +126,7 @@ private:
     void insertKeyword(const QString &text);
     bool keywordPresent(const QString &text) const;
     void stopWithMessage(const QString &title, const QString &text);
+    void restoreWaitCursor();
     // Mapping helpers.
     void comboSlot(QListWidget *list, const QString &text);
     void fillVocabularyList(QComboBox *combo, QListWidget *list, const QList<QMap<QString, QString>> &sources,

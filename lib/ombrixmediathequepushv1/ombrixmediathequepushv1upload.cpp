@@ -66,6 +66,14 @@ void OmbrixMediathequePushV1::send(const QString &method, const QVariant &argume
     QCoreApplication::processEvents();
 }
 
+void OmbrixMediathequePushV1::restoreWaitCursor()
+{
+    if (m_waitCursors > 0) {
+        QApplication::restoreOverrideCursor();
+        --m_waitCursors;
+    }
+}
+
 void OmbrixMediathequePushV1::stopWithMessage(const QString &title, const QString &text)
 {
     OMBRIX_LOG_WARN << "upload stopped:" << text;
@@ -110,10 +118,7 @@ void OmbrixMediathequePushV1::rpcGetNewURI(QVariant &v, QNetworkReply *reply)
         break;
     }
     const QString identifier = answerText(v.toMap(), QStringLiteral("URI")).trimmed();
-    if (m_waitCursors > 0) {
-        QApplication::restoreOverrideCursor();
-        --m_waitCursors;
-    }
+    restoreWaitCursor();
     // Without an identifier the resource would be published under a name shared with others.
     if (identifier.isEmpty() || identifier == QLatin1String("0")) {
         stopWithMessage(tr("Erreur de publication"),
@@ -243,10 +248,7 @@ void OmbrixMediathequePushV1::obxUploadLOM()
 void OmbrixMediathequePushV1::rpcSetFile(QVariant &v, QNetworkReply *reply)
 {
     Q_UNUSED(reply)
-    if (m_waitCursors > 0) {
-        QApplication::restoreOverrideCursor();
-        --m_waitCursors;
-    }
+    restoreWaitCursor();
     m_client->setProgressBar(false, false, nullptr);
     const QVariantMap answer = v.toMap();
     const QString status = answerText(answer, QStringLiteral("status"));
@@ -265,10 +267,7 @@ void OmbrixMediathequePushV1::rpcSetFile(QVariant &v, QNetworkReply *reply)
 void OmbrixMediathequePushV1::rpcFault(int code, QString errorMessage)
 {
     OMBRIX_LOG_WARN << "upload fault" << code << errorMessage.left(120);
-    if (m_waitCursors > 0) {
-        QApplication::restoreOverrideCursor();
-        --m_waitCursors;
-    }
+    restoreWaitCursor();
     m_client->setProgressBar(false, false, nullptr);
     if (code == -32300 && m_manager)
         m_manager->obxSSOLogin();

@@ -102,27 +102,27 @@ QString extraCaFile()
 
 QString mediathequeBase()
 {
-    return value("OMBRIX_MEDIATHEQUE_URL", "https://mediatheque.nubrant.example");
+    return value("OMBRIX_MEDIATHEQUE_URL", "https://mediatheque.nubrant.example/");
 }
 
 QString dataBase()
 {
-    return value("OMBRIX_DATA_URL", "https://data.nubrant.example");
+    return value("OMBRIX_DATA_URL", "https://data.nubrant.example/");
 }
 
 QString fichiersBase()
 {
-    return value("OMBRIX_FICHIERS_URL", "https://fichiers.nubrant.example");
+    return value("OMBRIX_FICHIERS_URL", "https://fichiers.nubrant.example/");
 }
 
 QString pictureCacheBase()
 {
-    return value("OMBRIX_PICTURE_CACHE_URL", "https://cache.nubrant.example");
+    return value("OMBRIX_PICTURE_CACHE_URL", "https://vignettes.nubrant.example/");
 }
 
 QString keywordServiceBase()
 {
-    return value("OMBRIX_KEYWORDS_URL", "http://vocabulaire.nubrant.example");
+    return value("OMBRIX_KEYWORDS_URL", "http://vocabulaire.nubrant.example/");
 }
 
 QStringList serviceEndpoints()

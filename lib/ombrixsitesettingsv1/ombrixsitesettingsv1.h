@@ -33,7 +33,7 @@ bool wpadLookupEnabled();    // OMBRIX_UNIFIED_ACCOUNTS_MARKER (domain part of u
 // A PEM file of further certificate authorities to trust (OMBRIX_EXTRA_CA_FILE); empty by default.
 QString extraCaFile();
 // The three servers of the media library family (upload, search, download), as a
-// scheme and host ("https://host[:port]").
+// scheme and host ("https://host[:port]/").
 QString mediathequeBase();          // OMBRIX_MEDIATHEQUE_URL
 QString dataBase();                 // OMBRIX_DATA_URL
 QString fichiersBase();             // OMBRIX_FICHIERS_URL

@@ -1,6 +1,7 @@
 #include "../grovanemainwindow/unitpackage.h"
 #include "ombrixboxfilemanagerv1.h"
 #include "ombrixfilev1.h"
+#include "ombrixflatboutonv1.h"
 #include "ombrixmediathequegetv1.h"
 #include "ombrixmessageboxv1.h"
 
@@ -202,6 +203,24 @@ private slots:
         QCOMPARE(saved.count(), 1);
     }
 
+    void saveModeDoubleClickOffersToReplace()
+    {
+        put(boxFolder, QStringLiteral("histoire.obx"));
+        Box dialog(nullptr, Box::obxSave);
+        QVERIFY(dialog.ouvertureFichier(unitPath));
+        dialog.obxRefresh(Box::obxPC);
+        QSignalSpy saved(&dialog, &Box::signalObxFileSaved);
+        QTableWidget *table = dialog.findChild<QTableWidget *>(QStringLiteral("twComplet"));
+        emit table->itemDoubleClicked(table->item(rowOf(table, QStringLiteral("histoire.obx")), 3));
+        OmbrixMessageBoxV1 *question = box(&dialog, QStringLiteral("replaceConfirmation"));
+        QVERIFY(question);
+        QCOMPARE(saved.count(), 0);
+        emit question->signalObxMessageBoxOK();
+        QCOMPARE(saved.count(), 1);
+        QCOMPARE(saved.at(0).at(1).toString(), boxFolder + QStringLiteral("/histoire.obx"));
+        QVERIFY(saved.at(0).at(2).toBool());
+    }
+
     void unsafeOrEmptySaveNamesAreRefused_data()
     {
         QTest::addColumn<QString>("typed");
@@ -309,6 +328,19 @@ private slots:
         QSignalSpy selected(&dialog, &Box::signalObxFileSelected);
         emit dialog.obxGetMediatheque()->signalMediathequeFileDownloaded(dialog.obxGetFile(), code);
         QCOMPARE(selected.count(), announced);
+    }
+
+    void topBarPicturesAreThere()
+    {
+        Box dialog(nullptr, Box::obxOpen);
+        for (OmbrixFlatBoutonV1 *button : dialog.findChildren<OmbrixFlatBoutonV1 *>()) {
+            if (!button->iconeNormale().startsWith(QStringLiteral(":/ombrixboxfilemanagerv1/")))
+                continue;
+            for (const QString &picture : {button->iconeNormale(), button->iconeSurvol(), button->iconePressed(),
+                                           button->iconeDisabled()})
+                QVERIFY2(!QPixmap(picture).isNull(), qPrintable(picture));
+        }
+        QVERIFY(!QPixmap(QStringLiteral(":/ombrixboxfilemanagerv1/loupe")).isNull());
     }
 
     void onlinePlaceNeedsSignOn()

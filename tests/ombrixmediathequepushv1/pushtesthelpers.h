@@ -5,6 +5,7 @@
 #include <ombrixfilev1.h>
 #include <ombrixlomv1.h>
 #include <ombrixnetworkaccessmanagerv1.h>
+#include <standin.h>
 
 #include <QDir>
 #include <QEventLoop>
@@ -75,5 +76,18 @@ inline QSharedPointer<OmbrixFileV1> makeUnit(const QTemporaryDir &dir, const QSt
         return {};
     return unit;
 }
+
+// These tests run inside the real application object, under the stand-in.
+#define PUSH_TEST_MAIN(TestClass)                                                                        \
+    int main(int argc, char **argv)                                                                      \
+    {                                                                                                    \
+        if (ombrixStandinReexecNeeded(argc, argv))                                                       \
+            return 127;                                                                                  \
+        OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral("1.1.4"),  \
+                                QStringLiteral("push.example"), QStringLiteral("PushTests"),             \
+                                QStringLiteral("2.0"));                                                  \
+        TestClass tc;                                                                                    \
+        return QTest::qExec(&tc, argc, argv);                                                            \
+    }
 
 #endif // PUSHTESTHELPERS_H

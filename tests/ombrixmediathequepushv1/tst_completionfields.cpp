@@ -194,13 +194,5 @@ void TstCompletionFields::emptyAnswerLeavesNoCard()
     QCOMPARE(box.obxGetVCardForText().formattedName(), QStringLiteral("personne"));
 }
 
-int main(int argc, char **argv)
-{
-    if (ombrixStandinReexecNeeded(argc, argv))
-        return 127;
-    OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral("1.1.4"),
-                            QStringLiteral("push.example"), QStringLiteral("PushTests"), QStringLiteral("2.0"));
-    TstCompletionFields tc;
-    return QTest::qExec(&tc, argc, argv);
-}
+PUSH_TEST_MAIN(TstCompletionFields)
 #include "tst_completionfields.moc"

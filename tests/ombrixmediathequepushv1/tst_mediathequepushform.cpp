@@ -424,13 +424,5 @@ void TstMediathequePushForm::nextUnitKeepsItsClassification()
     QCOMPARE(rows(ui->lwLOM9_1selection), QStringList{QStringLiteral("écrire")});
 }
 
-int main(int argc, char **argv)
-{
-    if (ombrixStandinReexecNeeded(argc, argv))
-        return 127;
-    OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral("1.1.4"),
-                            QStringLiteral("push.example"), QStringLiteral("PushTests"), QStringLiteral("2.0"));
-    TstMediathequePushForm tc;
-    return QTest::qExec(&tc, argc, argv);
-}
+PUSH_TEST_MAIN(TstMediathequePushForm)
 #include "tst_mediathequepushform.moc"

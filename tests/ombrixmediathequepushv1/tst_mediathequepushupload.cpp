@@ -238,8 +238,12 @@ void TstMediathequePushUpload::publicServicesNeverGetCredentials()
     using OmbrixSiteSettingsV1::pictureCacheBase;
     QVERIFY(OmbrixNetworkAccessManagerV1::obxIsTrustedService(
         QUrl(OmbrixMediathequePushV1::obxUploadEndpoint(OmbrixMediathequePushV1::obxMediatheque))));
-    QVERIFY(!OmbrixNetworkAccessManagerV1::obxIsTrustedService(QUrl(keywordServiceBase() + QStringLiteral("/x"))));
-    QVERIFY(!OmbrixNetworkAccessManagerV1::obxIsTrustedService(QUrl(pictureCacheBase() + QStringLiteral("/512/a.jpg"))));
+    QVERIFY(!OmbrixNetworkAccessManagerV1::obxIsTrustedService(QUrl(keywordServiceBase() + QStringLiteral("x"))));
+    // The picture cache's own address (tests may point it at the stand-in) is no service.
+    const QByteArray cache = qgetenv("OMBRIX_PICTURE_CACHE_URL");
+    qunsetenv("OMBRIX_PICTURE_CACHE_URL");
+    QVERIFY(!OmbrixNetworkAccessManagerV1::obxIsTrustedService(QUrl(pictureCacheBase() + QStringLiteral("512/a.jpg"))));
+    qputenv("OMBRIX_PICTURE_CACHE_URL", cache);
 
     // Signed on, a keyword search that the service challenges is not answered with credentials.
     OmbrixSearchKeywordsLineEdit field;
@@ -259,13 +263,5 @@ void TstMediathequePushUpload::publicServicesNeverGetCredentials()
     QCOMPARE(seen, 1);
 }
 
-int main(int argc, char **argv)
-{
-    if (ombrixStandinReexecNeeded(argc, argv))
-        return 127;
-    OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral("1.1.4"),
-                            QStringLiteral("push.example"), QStringLiteral("PushTests"), QStringLiteral("2.0"));
-    TstMediathequePushUpload tc;
-    return QTest::qExec(&tc, argc, argv);
-}
+PUSH_TEST_MAIN(TstMediathequePushUpload)
 #include "tst_mediathequepushupload.moc"

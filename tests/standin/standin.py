@@ -674,12 +674,8 @@ def main():
     env.setdefault("OMBRIX_DATA_URL", base)
     env.setdefault("OMBRIX_FICHIERS_URL", base)
     env.setdefault("OMBRIX_PICTURE_CACHE_URL", base)
-    # The media library family on the stand-in; the public keyword service and picture
-    # cache on the other server, which is not a service of the program.
-    for name in ("OMBRIX_MEDIATHEQUE_URL", "OMBRIX_DATA_URL", "OMBRIX_FICHIERS_URL"):
-        env[name] = base.rstrip("/")
-    env["OMBRIX_KEYWORDS_URL"] = env["OMBRIX_STANDIN_OTHER_BASE"].rstrip("/")
-    env["OMBRIX_PICTURE_CACHE_URL"] = env["OMBRIX_STANDIN_OTHER_BASE"].rstrip("/")
+    # The public keyword service on the other server, which is not a service of the program.
+    env.setdefault("OMBRIX_KEYWORDS_URL", env["OMBRIX_STANDIN_OTHER_BASE"])
     tls, ca = make_tls_server(Handler)
     threading.Thread(target=tls.serve_forever, daemon=True).start()
     env["OMBRIX_STANDIN_TLS_BASE"] = f"https://127.0.0.1:{tls.server_address[1]}/"
