@@ -2786,7 +2786,7 @@ domain</translation>
 <context>
     <name>OmbrixSplashScreenV1</name>
     <message>
-        <location filename="../lib/ombrixsplashscreenv1/ombrixsplashscreenv1.cpp" line="+214"/>
+        <location filename="../lib/ombrixsplashscreenv1/ombrixsplashscreenv1.cpp" line="+265"/>
         <source>Authentification</source>
         <translation>Sign in</translation>
     </message>
@@ -2986,7 +2986,7 @@ domain</translation>
         <translation>&amp;About</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <location line="+120"/>
         <source>Visionneuse Image</source>
         <translation>Picture viewer</translation>
@@ -3017,7 +3017,7 @@ domain</translation>
         <translation>Open file</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+94"/>
         <source>A Propos</source>
         <translation>About</translation>
     </message>
@@ -4643,7 +4643,7 @@ domain</translation>
         <translation>Loading complete.</translation>
     </message>
     <message>
-        <location filename="../src/main.cpp" line="+15"/>
+        <location filename="../src/main.cpp" line="+17"/>
         <source>Ombrix Grovane -- Dotline</source>
         <translation>Ombrix Grovane -- Dotline</translation>
     </message>

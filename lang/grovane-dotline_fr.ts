@@ -2764,7 +2764,7 @@ d&apos;authentification</source>
 <context>
     <name>OmbrixSplashScreenV1</name>
     <message>
-        <location filename="../lib/ombrixsplashscreenv1/ombrixsplashscreenv1.cpp" line="+214"/>
+        <location filename="../lib/ombrixsplashscreenv1/ombrixsplashscreenv1.cpp" line="+265"/>
         <source>Authentification</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2964,7 +2964,7 @@ d&apos;authentification</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <location line="+120"/>
         <source>Visionneuse Image</source>
         <translation type="unfinished"></translation>
@@ -2995,7 +2995,7 @@ d&apos;authentification</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+94"/>
         <source>A Propos</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4621,7 +4621,7 @@ d&apos;authentification</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/main.cpp" line="+15"/>
+        <location filename="../src/main.cpp" line="+17"/>
         <source>Ombrix Grovane -- Dotline</source>
         <translation type="unfinished"></translation>
     </message>
