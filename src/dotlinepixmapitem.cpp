@@ -121,6 +121,8 @@ void DotlinePixmapItem::slotStickyLabelMoved()
 
 QList<QPointF> DotlinePixmapItem::obxDotlinePixmapItemGetStickyLabels() const
 {
+    if (pixmap().isNull())
+        return m_keptPoints;
     QList<QPointF> points;
     const qreal w = pixmap().width();
     const qreal h = pixmap().height();
@@ -134,6 +136,11 @@ QList<QPointF> DotlinePixmapItem::obxDotlinePixmapItemGetStickyLabels() const
 
 void DotlinePixmapItem::obxDotlinePixmapItemSetStickyLabels(const QList<QPointF> &points)
 {
+    if (pixmap().isNull()) {
+        // nothing to place them on: keep them so that saving loses nothing
+        m_keptPoints.append(points);
+        return;
+    }
     const qreal w = pixmap().width();
     const qreal h = pixmap().height();
     for (const QPointF &p : points)

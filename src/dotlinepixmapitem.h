@@ -39,6 +39,8 @@ public:
     QList<QPointF> obxDotlinePixmapItemGetStickyLabels() const;
     void obxDotlinePixmapItemSetStickyLabels(const QList<QPointF> &points);
 
+    // false for a picture file that could not be read: its dots are kept as loaded
+    bool obxDotlinePixmapItemIsReadable() const { return !pixmap().isNull(); }
     const QList<OmbrixStickyLabelV1 *> &stickyLabels() const { return m_stickyLabels; }
     const QList<OmbrixEdgeV1 *> &edges() const { return m_edges; }
     int radius() const { return m_stickyLabelRadius; }
@@ -70,6 +72,7 @@ private:
     QString m_imageTitle;
     QIcon *m_icon = nullptr;
     QList<OmbrixStickyLabelV1 *> m_stickyLabels;
+    QList<QPointF> m_keptPoints;  // relative dots of an unreadable picture
     QList<OmbrixEdgeV1 *> m_edges;  // entry 0 is null; entry i joins dot i-1 to dot i
     QColor m_stickyLabelNormalColor = QColor(0, 0, 255);
     QColor m_stickyLabelSelectedColor = QColor(255, 0, 0);

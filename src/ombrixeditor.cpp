@@ -1,44 +1,1239 @@
 #include "ombrixeditor.h"
 
+#include "dotlinepixmapitem.h"
+#include "dotlineunit.h"
 #include "grovanemainwindowstatemachinev1.h"
 #include "ombrixapplicationv1.h"
+#include "ombrixcontrolaudiov1.h"
+#include "ombrixeditorform.h"
+#include "ombrixfilev1.h"
+#include "ombrixflatboutonv1.h"
+#include "ombrixinstructionv1.h"
 #include "ombrixloggerv1.h"
+#include "ombrixlomv1.h"
+#include "ombrixmessageboxv1.h"
+#include "ombrixmultimediadevicechooserv1.h"
+#include "ombrixmultimediav1.h"
+#include "ombrixwidgetassistantetapesv1.h"
 
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
+#include <QColorDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGraphicsScene>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
+#include <QProgressDialog>
+#include <QRegularExpression>
+#include <QSettings>
 
-OmbrixEditor::OmbrixEditor(QWidget *parent) : QWidget(parent)
+namespace {
+
+const int kPictureSide = 500;
+
+QString typeGroup(int type)
 {
-    setObjectName(QStringLiteral("OmbrixEditor"));
-    QLabel *notice = new QLabel(tr("L'éditeur de modules arrive dans une prochaine version."), this);
-    notice->setAlignment(Qt::AlignCenter);
-    btnQuitter = new QPushButton(tr("Quitter l'éditeur"), this);
-    btnQuitter->setObjectName(QStringLiteral("btnQuitter"));
-    QVBoxLayout *layout = new QVBoxLayout(this);
-    layout->addWidget(notice, 1);
-    layout->addWidget(btnQuitter, 0, Qt::AlignHCenter);
-    QMetaObject::connectSlotsByName(this);
+    switch (type) {
+    case OmbrixEditor::PointeClique: return QStringLiteral("pointeClique");
+    case OmbrixEditor::SuiteContinue: return QStringLiteral("suiteContinue");
+    case OmbrixEditor::Sauts: return QStringLiteral("sauts");
+    default: return QStringLiteral("devine");
+    }
+}
+
+// Reads a picture decoded near the size the unit keeps, so that a large photo never
+// sits whole in memory; the longer side ends at kPictureSide.
+QImage readScaled(const QString &path)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QSize full = reader.size();
+    if (full.isValid() && !full.isEmpty())
+        reader.setScaledSize(full.scaled(kPictureSide, kPictureSide, Qt::KeepAspectRatio));
+    QImage image = reader.read();
+    if (image.isNull()) {
+        OMBRIX_LOG_WARN << "image illisible" << path << reader.errorString();
+        return image;
+    }
+    if (image.width() != kPictureSide && image.height() != kPictureSide)
+        image = image.scaled(kPictureSide, kPictureSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return image;
+}
+
+// JPEG has no alpha: transparent parts would turn black.
+QImage flattenOnWhite(const QImage &image)
+{
+    if (!image.hasAlphaChannel())
+        return image.convertToFormat(QImage::Format_RGB32);
+    QImage flat(image.size(), QImage::Format_RGB32);
+    flat.fill(Qt::white);
+    QPainter p(&flat);
+    p.drawImage(0, 0, image);
+    p.end();
+    return flat;
+}
+
+} // namespace
+
+OmbrixEditor::OmbrixEditor(QWidget *parent) : QWidget(parent), ui(new Ui::OmbrixEditor)
+{
+    trace("OmbrixEditor");
+    ui->setupUi(this);
+    if (OmbrixApplicationV1 *app = OmbrixApplicationV1::obxApp())
+        m_lastPicturePath = app->homePath();
+    else
+        m_lastPicturePath = QDir::homePath();
+
+    const QList<QPair<QString, QString>> steps{
+        {tr("Accueil"), tr("Accueil", "For short")},
+        {tr("Créer les exercices"), tr("Exercices", "For short")},
+        {tr("Sauvegarder"), tr("Sauvegarder", "For short")}};
+    m_stepAssistant = new OmbrixWidgetAssistantEtapesV1(steps, 12, 16, 20, nullptr);
+    m_stepAssistant->setFontSizes(12, 16, 20);
+    m_stepAssistant->setStepButtonsClickable(false);
+    ui->hBoxFilAriane->addWidget(m_stepAssistant);
+    connect(m_stepAssistant, &OmbrixWidgetAssistantEtapesV1::signalEtapeHasChanged, this,
+            &OmbrixEditor::slotObxEditorChangePageRequested);
+    connect(m_stepAssistant, &OmbrixWidgetAssistantEtapesV1::signalQuitterRequested, this,
+            &OmbrixEditor::slotObxEditorLeaveOmbrixEditor);
+
+    m_fileDialog = new QFileDialog(this, tr("Sélectionner une image"), m_lastPicturePath,
+                                   tr("Fichiers Images (*.png *.jpg *.JPG *.jpeg *.svg)"));
+    m_fileDialog->setOption(QFileDialog::DontUseNativeDialog, true);
+    m_fileDialog->setWindowFlags(Qt::Widget);
+    m_fileDialog->setFileMode(QFileDialog::ExistingFile);
+    ui->vl_tabLocalSearch->addWidget(m_fileDialog);
+    connect(m_fileDialog, &QFileDialog::accepted, this, &OmbrixEditor::slotObxEditorFileDialogAcceptClicked);
+    connect(m_fileDialog, &QFileDialog::fileSelected, this, &OmbrixEditor::slotObxEditorFileDialogFileSelected);
+    connect(m_fileDialog, &QFileDialog::rejected, this, &OmbrixEditor::slotObxEditorFileDialogRejectClicked);
+    m_fileDialog->show();
+
+    m_scene = new QGraphicsScene();
+    ui->gv_ImageEnCours->setScene(m_scene);
+    ui->gv_ImageEnCours->setSceneRect(0, 0, ui->gv_ImageEnCours->width(), ui->gv_ImageEnCours->height());
+    ui->gv_ImageEnCours->setRenderHint(QPainter::Antialiasing, true);
+    ui->gv_ImageEnCours->setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
+    ui->gv_ImageEnCours->setCacheMode(QGraphicsView::CacheBackground);
+
+    connect(ui->lwImagesExercice, &QListWidget::currentRowChanged, this, &OmbrixEditor::slotObxEditorShowCurrentImage,
+            Qt::UniqueConnection);
+
+    setColorIcon(ui->btnColorNatural, m_normalColor);
+    setColorIcon(ui->btnColorSelected, m_selectedColor);
+    setColorIcon(ui->btnColorClicked, m_clickedColor);
+    setColorIcon(ui->btnFirstStikyLabelColor, m_firstColor);
+    setColorIcon(ui->btnLastStickyLabelColor, m_lastColor);
+
+    ui->tbExercise->setCurrentWidget(ui->ExerciseTitle);
+    ui->gv_ImageEnCours->hide();
+
+    m_multiMedia = new OmbrixMultiMediaV1(QList<OmbrixMediaMedias>(), OmbrixMultiMediaV1::Full, -1, true,
+                                          OmbrixMultiMediaSettingsV1::Automatic, nullptr);
+    ui->widgetInputChooser->obxDeviceChooserSetMultiMedia(m_multiMedia);
+    if (OmbrixControlAudioV1 *bar = m_multiMedia->obxMultiMediaGetControlAudio()) {
+        bar->obxControlAudioSetButtonsVisible(OmbrixControlAudioV1::flagControlButtons(240), false);
+        bar->obxControlAudioSetButtonsVisible(OmbrixControlAudioV1::BtnRecord, true);
+        m_multiMedia->obxMultiMediaSetLevelMeterVisible(true);
+        bar->obxControlAudioSetEnabled(false);
+    }
+
+    const QList<QPair<OmbrixInstructionV1 *, QString>> boxes{
+        {ui->ombrixInstructionPointeClique, tr("Exercice Pointe et Clique")},
+        {ui->ombrixInstructionSuiteContinue, tr("Exercice Suite Continue")},
+        {ui->ombrixInstructionSauts, tr("Exercice Sauts")},
+        {ui->ombrixInstructionDevine, tr("Exercice Devine")}};
+    for (const auto &box : boxes) {
+        box.first->setVisible(box.first == ui->ombrixInstructionPointeClique);
+        box.first->obxInstructionSetMultiMedia(m_multiMedia);
+        box.first->setTitle(box.second);
+        box.first->obxInstructionShowSingleInstructionCheckBox();
+    }
+    ui->swAssistant->setCurrentWidget(ui->pageEditorHome);
 }
 
 OmbrixEditor::~OmbrixEditor()
 {
+    trace("~OmbrixEditor");
+    clearExercises();
+    // the items belong to their shared pointers: take them out before the scene goes
+    for (QGraphicsItem *item : m_scene->items())
+        if (!item->parentItem())
+            m_scene->removeItem(item);
+    delete m_scene;
+    delete ui;
+    delete m_moduleConfig;
+    delete m_multiMedia;
+}
+
+void OmbrixEditor::trace(const char *name) const
+{
+    if (m_localDebug)
+        OMBRIX_LOG_DEBUG << " ++++++++ " << name;
+}
+
+void OmbrixEditor::clearExercises()
+{
+    m_currentPicturesList.clear();
+    qDeleteAll(m_exercisesSettings);
+    m_exercisesSettings.clear();
+}
+
+void OmbrixEditor::obxEditorSetUnit(const QSharedPointer<OmbrixFileV1> &unit)
+{
+    trace("obxEditorSetUnit");
+    m_unitFile = unit;
+    if (!m_unitFile)
+        return;
+    m_workingFolder = m_unitFile->obxFileGetUnitDirectory()->absolutePath();
+    QDir().mkpath(m_workingFolder + QStringLiteral("/data/"));
+    delete m_moduleConfig;
+    m_moduleConfig = new QSettings(m_workingFolder + QStringLiteral("/conf/module.conf"), QSettings::IniFormat);
+
+    QSharedPointer<OmbrixLOMV1> lom = m_unitFile->obxFileGetLOM();
+    if (lom) {
+        const QMap<QString, QString> vocabulary = lom->obxLOMgetLanguageVocabulary();
+        if (ui->cb_langueRessource->count() == 0)
+            ui->cb_langueRessource->addItems(vocabulary.values());
+        const QStringList languages = lom->obxLOMgetGeneralLanguages();
+        const QString label = vocabulary.value(languages.value(0));
+        ui->cb_langueRessource->setCurrentIndex(label.isEmpty() ? -1 : ui->cb_langueRessource->findText(label));
+    }
+    const QString fileName = QFileInfo(m_unitFile->obxFileGetFileName()).fileName();
+    ui->btnModifyCurrentUnit->setEnabled(!fileName.isEmpty());
+    QString longName;
+    if (OmbrixApplicationV1 *app = OmbrixApplicationV1::obxApp())
+        longName = app->longName();
+    setWindowTitle(longName + QStringLiteral("--") + tr("Éditeur d'exercices") + fileName + QStringLiteral("[*]"));
 }
 
 void OmbrixEditor::obxEditorSetMainWindow(GrovaneMainWindowStateMachineV1 *mainWindow)
 {
-    OMBRIX_LOG_TRACE << Q_FUNC_INFO;
+    trace("obxEditorSetMainWindow");
     m_mainWindow = mainWindow;
     if (!mainWindow)
         return;
-    m_file = mainWindow->obxGVMWSMgetOmbrixFile();
-    QString title = tr("Éditeur de modules");
-    if (OmbrixApplicationV1 *app = OmbrixApplicationV1::obxApp())
-        title = app->longName() + QStringLiteral(" -- ") + title;
-    mainWindow->setWindowTitle(title);
+    obxEditorSetUnit(mainWindow->obxGVMWSMgetOmbrixFile());
 }
 
-void OmbrixEditor::on_btnQuitter_clicked()
+GrovaneMainWindowStateMachineV1 *OmbrixEditor::obxEditorGetMainWindow() const
 {
+    return m_mainWindow.data();
+}
+
+// ---- steps ----
+
+void OmbrixEditor::slotObxEditorChangePageRequested(int pageDemandee)
+{
+    trace("slotObxEditorChangePageRequested");
+    switch (pageDemandee) {
+    case 0:
+        ui->swAssistant->setCurrentWidget(ui->pageEditorHome);
+        m_stepAssistant->setNextEnabled(false);
+        m_stepAssistant->setStepButtonsClickable(false);
+        break;
+    case 1:
+        ui->swAssistant->setCurrentWidget(ui->pageEditorExercises);
+        m_stepAssistant->setPreviousEnabled(false);
+        m_stepAssistant->setNextEnabled(true);
+        m_stepAssistant->setStepButtonsClickable(true);
+        if (OmbrixFlatBoutonV1 *home = m_stepAssistant->stepButton(0))
+            home->setEnabled(false);
+        ui->teAidePageEditorExercises->setPlainText(
+            tr("Cette page permet de paramétrer tous les aspects des différents exercices.\n") +
+            tr("\t1) le nombre, le titre et le nombre d'images à présenter pour chaque exercice.\n") +
+            tr("\t2) les images et le placement des gommettes pour l'exercice en cours.\n") +
+            tr("\t3) les paramètres de chaque type d'activité pour l'exercice en cours.\n") +
+            tr("\t4) les paramètres des gommettes : taille et couleur (ces paramètres sont communs à tous les "
+               "exercices)."));
+        break;
+    case 2: {
+        ui->swAssistant->setCurrentWidget(ui->pageEditorSave);
+        saveCurrentExerciseInstructions();
+        const bool complete = writeTemporaryConfigFile() == 0;
+        ui->btnSaveUnit->setEnabled(complete);
+        ui->btnMediathequePush->setEnabled(complete);
+        ui->btnTrySettings->setEnabled(complete);
+        ui->leGeneralTitle->setFocus();
+        m_stepAssistant->setPreviousEnabled(true);
+        m_stepAssistant->setStepButtonsClickable(true);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void OmbrixEditor::on_btnToExercisePage_clicked()
+{
+    trace("on_btnToExercisePage_clicked");
+    ui->swAssistant->setCurrentWidget(ui->pageEditorSave);
+}
+
+void OmbrixEditor::on_tbExercise_currentChanged(int index)
+{
+    trace("on_tbExercise_currentChanged");
+    QWidget *page = ui->tbExercise->widget(index);
+    const bool titles = page && page->objectName() == QLatin1String("ExerciseTitle");
+    ui->gv_ImageEnCours->setVisible(!titles);
+    ui->lb_ImageTitle->setVisible(!titles);
+    ui->frm_selectInstruction->setVisible(titles);
+    ui->frm_instructions->setVisible(titles);
+}
+
+void OmbrixEditor::slotObxEditorLeaveOmbrixEditor()
+{
+    trace("slotObxEditorLeaveOmbrixEditor");
     emit signalObxEditorLeaveEditor();
+    clearExercises();
+    m_stepAssistant->obxWidgetAssistantSetEtapeCourante(0);
+    if (OmbrixFlatBoutonV1 *home = m_stepAssistant->stepButton(0))
+        home->setEnabled(true);
+}
+
+void OmbrixEditor::on_btnModifyCurrentUnit_clicked()
+{
+    trace("on_btnModifyCurrentUnit_clicked");
+    loadUnit();
+}
+
+void OmbrixEditor::on_leGeneralTitle_editingFinished()
+{
+    trace("on_leGeneralTitle_editingFinished");
+    m_unitTitle = ui->leGeneralTitle->text();
+}
+
+// ---- exercise settings ----
+
+void OmbrixEditor::setSettingsForExercise(int index)
+{
+    trace("setSettingsForExercise");
+    ExerciseSettings *s = m_exercisesSettings.value(index);
+    if (!s)
+        return;
+    s->title = ui->leExerciseTitle->text();
+    auto loadBox = [](OmbrixInstructionV1 *box, const QPair<QString, QString> &instruction) {
+        if (box->obxInstructionIsSingleInstruction())
+            return;
+        const QSignalBlocker blocker(box);
+        box->obxInstructionSetText(instruction.first);
+        box->obxInstructionSetSoundPath(instruction.second);
+    };
+    auto setSpin = [](QSpinBox *box, int value) {
+        const QSignalBlocker blocker(box);
+        box->setValue(value);
+    };
+    setSpin(ui->sbNbImagesToShow, s->nbImagesToShow);
+    loadBox(ui->ombrixInstructionPointeClique, s->instructionPointeClique);
+    {
+        const QSignalBlocker blocker(ui->cbShowNumbers);
+        ui->cbShowNumbers->setChecked(s->pointeCliqueShowNumbers);
+    }
+    loadBox(ui->ombrixInstructionSuiteContinue, s->instructionSuiteContinue);
+    setSpin(ui->sbStartValue, s->suiteContinueStartValue);
+    if (s->suiteContinueAscendingOrder)
+        ui->rbAscending->setChecked(true);
+    else
+        ui->rb_descending->setChecked(true);
+    loadBox(ui->ombrixInstructionSauts, s->instructionSauts);
+    setSpin(ui->sbSautsStartValue, s->sautsStartValue);
+    setSpin(ui->sbStep, s->sautsStepValue);
+    ui->sbNbMiddleValues->setMinimum(0);
+    ui->sbNbMiddleValues->setMaximum(ui->sbStep->value() - 1);
+    setSpin(ui->sbNbMiddleValues, s->sautsNbMiddleValues);
+    if (s->sautsAscendingOrder)
+        ui->rbSautAscending->setChecked(true);
+    else
+        ui->rb_sautsDescending->setChecked(true);
+    loadBox(ui->ombrixInstructionDevine, s->instructionDevine);
+    ui->leImageTitle->setText(QStringLiteral(" "));
+    ui->leImageTitle->clear();
+}
+
+void OmbrixEditor::saveCurrentExerciseInstructions()
+{
+    trace("saveCurrentExerciseInstructions");
+    ExerciseSettings *s = m_exercisesSettings.value(m_exerciceEnCours);
+    if (!s)
+        return;
+    auto store = [](OmbrixInstructionV1 *box, QPair<QString, QString> &instruction) {
+        if (!box->obxInstructionIsSingleInstruction())
+            instruction = qMakePair(box->obxInstructionGetHtml(), box->obxInstructionGetSoundPath());
+    };
+    store(ui->ombrixInstructionPointeClique, s->instructionPointeClique);
+    store(ui->ombrixInstructionSuiteContinue, s->instructionSuiteContinue);
+    store(ui->ombrixInstructionSauts, s->instructionSauts);
+    store(ui->ombrixInstructionDevine, s->instructionDevine);
+}
+
+void OmbrixEditor::on_sbNbImagesToShow_valueChanged(int value)
+{
+    trace("on_sbNbImagesToShow_valueChanged");
+    if (ExerciseSettings *s = m_exercisesSettings.value(m_exerciceEnCours))
+        s->nbImagesToShow = value;
+}
+
+void OmbrixEditor::on_cbShowNumbers_toggled(bool checked)
+{
+    trace("on_cbShowNumbers_toggled");
+    if (ExerciseSettings *s = m_exercisesSettings.value(m_exerciceEnCours))
+        s->pointeCliqueShowNumbers = checked;
+}
+
+void OmbrixEditor::on_sbStartValue_valueChanged(int value)
+{
+    trace("on_sbStartValue_valueChanged");
+    if (ExerciseSettings *s = m_exercisesSettings.value(m_exerciceEnCours))
+        s->suiteContinueStartValue = value;
+}
+
+void OmbrixEditor::on_rbAscending_toggled(bool checked)
+{
+    trace("on_rbAscending_toggled");
+    if (ExerciseSettings *s = m_exercisesSettings.value(m_exerciceEnCours))
+        s->suiteContinueAscendingOrder = checked;
+}
+
+void OmbrixEditor::on_sbSautsStartValue_valueChanged(int value)
+{
+    trace("on_sbSautsStartValue_valueChanged");
+    if (ExerciseSettings *s = m_exercisesSettings.value(m_exerciceEnCours)) {
+        s->sautsStartValue = value;
+        s->devineStartValue = value;
+    }
+}
+
+void OmbrixEditor::on_sbStep_valueChanged(int value)
+{
+    trace("on_sbStep_valueChanged");
+    if (ExerciseSettings *s = m_exercisesSettings.value(m_exerciceEnCours)) {
+        s->sautsStepValue = value;
+        s->devineStepValue = value;
+    }
+    ui->sbNbMiddleValues->setMaximum(ui->sbStep->value() - 1);
+}
+
+void OmbrixEditor::on_sbNbMiddleValues_valueChanged(int value)
+{
+    trace("on_sbNbMiddleValues_valueChanged");
+    if (ExerciseSettings *s = m_exercisesSettings.value(m_exerciceEnCours))
+        s->sautsNbMiddleValues = value;
+}
+
+void OmbrixEditor::on_rbSautAscending_toggled(bool checked)
+{
+    trace("on_rbSautAscending_toggled");
+    if (ExerciseSettings *s = m_exercisesSettings.value(m_exerciceEnCours)) {
+        s->sautsAscendingOrder = checked;
+        s->devineAscendingOrder = checked;
+    }
+}
+
+void OmbrixEditor::on_lwExercisesTitle_currentRowChanged(int row)
+{
+    trace("on_lwExercisesTitle_currentRowChanged");
+    saveCurrentExerciseInstructions();
+    m_instructionSoundFile.clear();
+    for (OmbrixInstructionV1 *box : ui->frm_instructions->findChildren<OmbrixInstructionV1 *>())
+        box->obxInstructionHideControlAudio();
+    if (!m_currentPicturesList.isEmpty() && m_currentPicture >= 0 && m_currentPicture < m_currentPicturesList.size())
+        m_currentPicturesList.at(m_currentPicture)->hide();
+    if (row < 0 || row >= m_exercisesSettings.size())
+        return;
+    const QString text = ui->lwExercisesTitle->item(row)->text();
+    ui->leExerciseTitle->setText(text);
+    ui->lb_ExerciseTitle->setText(tr("Exercice en cours : ") + text);
+    m_exerciceEnCours = row;
+    setSettingsForExercise(row);
+    m_currentPicturesList = m_exercisesSettings.at(row)->pictures;
+    updateListWidgetPictures(ui->lwImagesExercice);
+}
+
+void OmbrixEditor::on_btnAddExercise_clicked()
+{
+    trace("on_btnAddExercise_clicked");
+    if (!m_currentPicturesList.isEmpty() && m_currentPicture >= 0 && m_currentPicture < m_currentPicturesList.size())
+        m_currentPicturesList.at(m_currentPicture)->hide();
+    if (m_exerciceEnCours >= 0 && m_exerciceEnCours < m_exercisesSettings.size())
+        saveCurrentExerciseInstructions();
+    const int index = ui->lwExercisesTitle->count();
+    m_exerciceEnCours = index;
+    m_currentPicturesList.clear();
+    ui->lwImagesExercice->clear();
+    ui->btnDeleteCurrentImage->setEnabled(false);
+    ui->leImageTitle->clear();
+    const QString title = tr("Exercice N°%1").arg(index + 1);
+    ui->leExerciseTitle->setText(title);
+    ui->lwExercisesTitle->addItem(title);
+    while (m_exercisesSettings.size() < ui->lwExercisesTitle->count())
+        m_exercisesSettings.append(new ExerciseSettings());
+    ui->lwExercisesTitle->setCurrentRow(index);
+    ui->leExerciseTitle->setText(title);
+    ui->lwExercisesTitle->item(index)->setText(title);
+    ui->lwExercisesTitle->setCurrentRow(index);
+    setSettingsForExercise(index);
+    ui->btnDeleteExercise->setEnabled(ui->lwExercisesTitle->count() >= 1);
+}
+
+void OmbrixEditor::on_btnDeleteExercise_clicked()
+{
+    trace("on_btnDeleteExercise_clicked");
+    if (ui->lwExercisesTitle->count() <= 1 || m_exerciceEnCours < 0 || m_exerciceEnCours >= m_exercisesSettings.size())
+        return;
+    for (const auto &item : qAsConst(m_currentPicturesList))
+        item->hide();
+    m_currentPicturesList.clear();
+    {
+        const QSignalBlocker blocker(ui->lwExercisesTitle);
+        delete ui->lwExercisesTitle->takeItem(m_exerciceEnCours);
+    }
+    ExerciseSettings *gone = m_exercisesSettings.takeAt(m_exerciceEnCours);
+    for (const auto &item : qAsConst(gone->pictures))
+        if (item->scene())
+            item->scene()->removeItem(item.data());
+    delete gone;
+    m_currentPicture = 0;
+    // the boxes still show the deleted exercise: they are stored nowhere
+    m_exerciceEnCours = -1;
+    {
+        const QSignalBlocker blocker(ui->lwExercisesTitle);
+        ui->lwExercisesTitle->setCurrentRow(0);
+    }
+    const QString text = ui->lwExercisesTitle->item(0)->text();
+    ui->leExerciseTitle->setText(text);
+    ui->lb_ExerciseTitle->setText(tr("Exercice en cours : ") + text);
+    m_exerciceEnCours = 0;
+    setSettingsForExercise(0);
+    m_currentPicturesList = m_exercisesSettings.at(0)->pictures;
+    updateListWidgetPictures(ui->lwImagesExercice);
+    ui->btnDeleteExercise->setEnabled(m_exercisesSettings.size() >= 2);
+}
+
+void OmbrixEditor::on_leExerciseTitle_editingFinished()
+{
+    trace("on_leExerciseTitle_editingFinished");
+    QListWidgetItem *row = ui->lwExercisesTitle->item(m_exerciceEnCours);
+    if (!row)
+        return;
+    row->setText(ui->leExerciseTitle->text());
+    ui->lb_ExerciseTitle->setText(tr("Exercice en cours : ") + row->text());
+    if (ExerciseSettings *s = m_exercisesSettings.value(m_exerciceEnCours))
+        s->title = ui->leExerciseTitle->text();
+}
+
+void OmbrixEditor::setActivationTitle(OmbrixInstructionV1 *box, bool checked, const QString &on, const QString &off)
+{
+    box->setTitle(checked ? on : off);
+}
+
+void OmbrixEditor::updateSautsGroup()
+{
+    ui->gb_sauts->setEnabled(ui->ombrixInstructionSauts->isChecked() || ui->ombrixInstructionDevine->isChecked());
+}
+
+void OmbrixEditor::on_ombrixInstructionPointeClique_toggled(bool checked)
+{
+    trace("on_ombrixInstructionPointeClique_toggled");
+    setActivationTitle(ui->ombrixInstructionPointeClique, checked, tr("Exercice Pointe et clique activé"),
+                       tr("Exercice Pointe et clique désactivé"));
+}
+
+void OmbrixEditor::on_ombrixInstructionSuiteContinue_toggled(bool checked)
+{
+    trace("on_ombrixInstructionSuiteContinue_toggled");
+    setActivationTitle(ui->ombrixInstructionSuiteContinue, checked, tr("Exercice Suite continue activé"),
+                       tr("Exercice Suite continue désactivé"));
+}
+
+void OmbrixEditor::on_ombrixInstructionSauts_toggled(bool checked)
+{
+    trace("on_ombrixInstructionSauts_toggled");
+    setActivationTitle(ui->ombrixInstructionSauts, checked, tr("Exercice Sauts activé"),
+                       tr("Exercice Sauts désactivé"));
+    updateSautsGroup();
+}
+
+void OmbrixEditor::on_ombrixInstructionDevine_toggled(bool checked)
+{
+    trace("on_ombrixInstructionDevine_toggled");
+    setActivationTitle(ui->ombrixInstructionDevine, checked, tr("Exercice Devine activé"),
+                       tr("Exercice Devine désactivé"));
+    updateSautsGroup();
+}
+
+void OmbrixEditor::showInstructionBox(OmbrixInstructionV1 *shown)
+{
+    for (OmbrixInstructionV1 *box : {ui->ombrixInstructionPointeClique, ui->ombrixInstructionSuiteContinue,
+                                     ui->ombrixInstructionSauts, ui->ombrixInstructionDevine})
+        box->setVisible(box == shown);
+}
+
+void OmbrixEditor::on_rbConsignePointeClique_clicked()
+{
+    trace("on_rbConsignePointeClique_clicked");
+    showInstructionBox(ui->ombrixInstructionPointeClique);
+}
+
+void OmbrixEditor::on_rbConsigneSuiteContinue_clicked()
+{
+    trace("on_rbConsigneSuiteContinue_clicked");
+    showInstructionBox(ui->ombrixInstructionSuiteContinue);
+}
+
+void OmbrixEditor::on_rbConsigneSauts_clicked()
+{
+    trace("on_rbConsigneSauts_clicked");
+    showInstructionBox(ui->ombrixInstructionSauts);
+}
+
+void OmbrixEditor::on_rbConsigneDevine_clicked()
+{
+    trace("on_rbConsigneDevine_clicked");
+    showInstructionBox(ui->ombrixInstructionDevine);
+}
+
+// ---- pictures ----
+
+bool OmbrixEditor::insideWorkingFolder(const QString &path) const
+{
+    if (m_workingFolder.isEmpty() || path.isEmpty())
+        return false;
+    const QString root = QDir(m_workingFolder).canonicalPath();
+    const QFileInfo info(path);
+    const QString dir = QDir(info.absolutePath()).canonicalPath();
+    if (root.isEmpty() || dir.isEmpty() || info.isSymLink())
+        return false;
+    return dir == root || dir.startsWith(root + QLatin1Char('/'));
+}
+
+QString OmbrixEditor::freeImageTarget(const QString &name) const
+{
+    const QString data = m_workingFolder + QStringLiteral("/data/");
+    QString target = data + name + QStringLiteral(".jpg");
+    // a second "chat" must not overwrite the first one's picture
+    for (int n = 1; QFileInfo::exists(target) || pictureFileInUse(target, nullptr); ++n)
+        target = data + name + QLatin1Char('-') + QString::number(n) + QStringLiteral(".jpg");
+    return target;
+}
+
+QString OmbrixEditor::writeTemporaryImageFile(const QString &path)
+{
+    trace("writeTemporaryImageFile");
+    if (m_workingFolder.isEmpty())
+        return QString();
+    const QImage image = readScaled(path);
+    if (image.isNull())
+        return QString();
+    QString name = QFileInfo(path).fileName();
+    const int dot = name.indexOf(QLatin1Char('.'));
+    if (dot >= 0)
+        name = name.left(dot);
+    if (name.isEmpty())
+        name = QStringLiteral("image");
+    QDir().mkpath(m_workingFolder + QStringLiteral("/data"));
+    const QString target = freeImageTarget(name);
+    QImageWriter writer(target, "JPG");
+    writer.setQuality(60);
+    if (!writer.write(flattenOnWhite(image))) {
+        OMBRIX_LOG_WARN << "ecriture impossible" << target << writer.errorString();
+        QFile::remove(target);
+        return QString();
+    }
+    return target;
+}
+
+QSharedPointer<DotlinePixmapItem> OmbrixEditor::createImageItem(const QString &path)
+{
+    trace("createImageItem");
+    QSharedPointer<DotlinePixmapItem> item(new DotlinePixmapItem(QString(), nullptr),
+                                           [](DotlinePixmapItem *p) { p->deleteLater(); });
+    QImageReader reader(path);
+    QImage image = reader.read();
+    if (!image.isNull()) {
+        // a hidden view (pictures are added from the selection page) has no real size
+        // yet: the picture then keeps the size the unit stores
+        QSize box = ui->gv_ImageEnCours->isVisible() ? ui->gv_ImageEnCours->size() : QSize();
+        if (box.isEmpty())
+            box = QSize(kPictureSide, kPictureSide);
+        item->setPixmap(QPixmap::fromImage(image.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    } else {
+        item->setPixmap(QPixmap());
+    }
+    item->obxDotlinePixmapItemSetImagePath(path);
+    return item;
+}
+
+bool OmbrixEditor::addPicture(const QString &path)
+{
+    trace("addPicture");
+    ExerciseSettings *s = m_exercisesSettings.value(m_exerciceEnCours);
+    if (!s || path.isEmpty())
+        return false;
+    m_lastPicturePath = QFileInfo(path).absoluteFilePath();
+    const QString converted = writeTemporaryImageFile(path);
+    QSharedPointer<DotlinePixmapItem> item = converted.isEmpty() ? nullptr : createImageItem(converted);
+    if (!item || !item->obxDotlinePixmapItemIsReadable()) {
+        const QString message =
+            tr("L'image « %1 » n'a pas pu être ajoutée : elle est illisible ou n'a pas pu être enregistrée.")
+                .arg(QFileInfo(path).fileName());
+        emit signalObxEditorPictureRefused(message);
+        auto *box = new OmbrixMessageBoxV1(tr("Image refusée"), message, true, this);
+        box->show();
+        if (!converted.isEmpty())
+            QFile::remove(converted);
+        return false;
+    }
+    m_currentPicturesList.append(item);
+    s->pictures.append(item);
+    item->obxDotlinePixmapItemSetImageTitle(QString());
+    auto *entry = new QListWidgetItem();
+    entry->setData(Qt::DecorationRole, *item->obxDotlinePixmapItemGetIcon());
+    ui->lw_Images->addItem(entry);
+    m_scene->addItem(item.data());
+    item->setPos(0, 0);
+    item->hide();
+    return true;
+}
+
+void OmbrixEditor::slotObxEditorFileDialogFileSelected(const QString &file)
+{
+    trace("slotObxEditorFileDialogFileSelected");
+    if (!file.isEmpty())
+        addPicture(file);
+}
+
+void OmbrixEditor::slotObxEditorFileDialogAcceptClicked()
+{
+    trace("slotObxEditorFileDialogAcceptClicked");
+    m_fileDialog->show();
+}
+
+void OmbrixEditor::slotObxEditorFileDialogRejectClicked()
+{
+    trace("slotObxEditorFileDialogRejectClicked");
+    m_fileDialog->show();
+    on_btnleavePicturesChoice_clicked();
+}
+
+void OmbrixEditor::setStepBarLocked(bool locked)
+{
+    m_stepAssistant->setPreviousEnabled(!locked);
+    m_stepAssistant->setNextEnabled(!locked);
+    m_stepAssistant->setStepButtonsClickable(!locked);
+}
+
+void OmbrixEditor::on_btnAddPictures_clicked()
+{
+    trace("on_btnAddPictures_clicked");
+    if (!m_currentPicturesList.isEmpty() && m_currentPicture >= 0 && m_currentPicture < m_currentPicturesList.size())
+        m_currentPicturesList.at(m_currentPicture)->hide();
+    setStepBarLocked(true);
+    updateListWidgetPictures(ui->lw_Images);
+    ui->swAssistant->setCurrentWidget(ui->pageEditorSelectPictures);
+}
+
+void OmbrixEditor::on_btnleavePicturesChoice_clicked()
+{
+    trace("on_btnleavePicturesChoice_clicked");
+    ui->swAssistant->setCurrentWidget(ui->pageEditorExercises);
+    updateListWidgetPictures(ui->lwImagesExercice);
+    if (!m_currentPicturesList.isEmpty()) {
+        m_currentPicture = 0;
+        ui->btnDeleteCurrentImage->setEnabled(true);
+        ui->leImageTitle->setEnabled(true);
+        ui->lwImagesExercice->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+    }
+    setStepBarLocked(false);
+}
+
+void OmbrixEditor::updateListWidgetPictures(QListWidget *list)
+{
+    trace("updateListWidgetPictures");
+    list->clear();
+    m_currentPicture = 0;
+    for (const auto &item : qAsConst(m_currentPicturesList)) {
+        auto *entry = new QListWidgetItem();
+        if (QIcon *icon = item->obxDotlinePixmapItemGetIcon())
+            entry->setData(Qt::DecorationRole, *icon);
+        list->addItem(entry);
+    }
+    list->setCurrentRow(m_currentPicture);
+}
+
+void OmbrixEditor::slotObxEditorShowCurrentImage(int row)
+{
+    trace("slotObxEditorShowCurrentImage");
+    if (row < 0 || row >= m_currentPicturesList.size())
+        return;
+    if (m_currentPicture >= 0 && m_currentPicture < m_currentPicturesList.size())
+        m_currentPicturesList.at(m_currentPicture)->hide();
+    const QSharedPointer<DotlinePixmapItem> item = m_currentPicturesList.at(row);
+    item->show();
+    ui->leImageTitle->setText(item->obxDotlinePixmapItemGetImageTitle());
+    m_currentPicture = row;
+    ui->btnDeleteCurrentImage->setEnabled(!m_currentPicturesList.isEmpty());
+    ui->leImageTitle->setEnabled(!m_currentPicturesList.isEmpty());
+}
+
+void OmbrixEditor::on_leImageTitle_editingFinished()
+{
+    trace("on_leImageTitle_editingFinished");
+    if (m_currentPicture >= 0 && m_currentPicture < m_currentPicturesList.size())
+        m_currentPicturesList.at(m_currentPicture)->obxDotlinePixmapItemSetImageTitle(ui->leImageTitle->text());
+}
+
+void OmbrixEditor::on_leImageTitle_textChanged(const QString &text)
+{
+    trace("on_leImageTitle_textChanged");
+    ui->lb_ImageTitle->setText(text.isEmpty() ? tr("Aucune Image sélectionnée") : tr("Titre de l'image : ") + text);
+}
+
+bool OmbrixEditor::pictureFileInUse(const QString &path, const DotlinePixmapItem *except) const
+{
+    const QString wanted = QFileInfo(path).absoluteFilePath();
+    for (const ExerciseSettings *s : m_exercisesSettings)
+        for (const auto &item : s->pictures)
+            if (item.data() != except &&
+                QFileInfo(item->obxDotlinePixmapItemGetImagePath()).absoluteFilePath() == wanted)
+                return true;
+    return false;
+}
+
+void OmbrixEditor::on_btnDeleteCurrentImage_clicked()
+{
+    trace("on_btnDeleteCurrentImage_clicked");
+    const int i = m_currentPicture;
+    if (m_currentPicturesList.isEmpty() || i < 0 || i >= m_currentPicturesList.size())
+        return;
+    const QSharedPointer<DotlinePixmapItem> item = m_currentPicturesList.at(i);
+    const QString path = item->obxDotlinePixmapItemGetImagePath();
+    if (item->scene() == m_scene)
+        m_scene->removeItem(item.data());
+    if (ExerciseSettings *s = m_exercisesSettings.value(m_exerciceEnCours))
+        s->pictures.removeAll(item);
+    m_currentPicturesList.removeAt(i);
+    if (m_currentPicturesList.isEmpty()) {
+        ui->btnDeleteCurrentImage->setEnabled(false);
+        ui->leImageTitle->setEnabled(false);
+    }
+    // another exercise may use the same file; and nothing outside the unit is touched
+    if (!pictureFileInUse(path, item.data()) && insideWorkingFolder(path)) {
+        QFile::remove(path);
+        const QFileInfo info(path);
+        const QString xml = info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".xml");
+        if (insideWorkingFolder(xml))
+            QFile::remove(xml);
+    }
+    updateListWidgetPictures(ui->lwImagesExercice);
+}
+
+void OmbrixEditor::on_sbStickyLabelsRadius_valueChanged(int value)
+{
+    trace("on_sbStickyLabelsRadius_valueChanged");
+    for (const auto &item : qAsConst(m_currentPicturesList))
+        item->setRadius(value);
+}
+
+void OmbrixEditor::setColorIcon(QPushButton *button, const QColor &color)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(color);
+    button->setIcon(QIcon(pixmap));
+}
+
+void OmbrixEditor::applyNormalColor(const QColor &color)
+{
+    for (const auto &item : qAsConst(m_currentPicturesList))
+        item->setNormalColor(color);
+}
+
+void OmbrixEditor::chooseColor(QColor &color, QPushButton *button, const QString &title)
+{
+    const QColor chosen = QColorDialog::getColor(color, nullptr, title, QColorDialog::ShowAlphaChannel);
+    if (!chosen.isValid())
+        return;
+    color = chosen;
+    setColorIcon(button, chosen);
+    applyNormalColor(chosen);
+}
+
+void OmbrixEditor::on_btnColorNatural_clicked()
+{
+    trace("on_btnColorNatural_clicked");
+    chooseColor(m_normalColor, ui->btnColorNatural, tr("Sélection de la couleur Normale"));
+}
+
+void OmbrixEditor::on_btnColorSelected_clicked()
+{
+    trace("on_btnColorSelected_clicked");
+    chooseColor(m_selectedColor, ui->btnColorSelected, tr("Sélection de la couleur Sélection"));
+}
+
+void OmbrixEditor::on_btnColorClicked_clicked()
+{
+    trace("on_btnColorClicked_clicked");
+    chooseColor(m_clickedColor, ui->btnColorClicked, tr("Sélection de la couleur Cliqué"));
+}
+
+void OmbrixEditor::on_btnFirstStikyLabelColor_clicked()
+{
+    trace("on_btnFirstStikyLabelColor_clicked");
+    chooseColor(m_firstColor, ui->btnFirstStikyLabelColor, tr("Sélection de la couleur de la Première Gommette"));
+}
+
+void OmbrixEditor::on_btnLastStickyLabelColor_clicked()
+{
+    trace("on_btnLastStickyLabelColor_clicked");
+    chooseColor(m_lastColor, ui->btnLastStickyLabelColor, tr("Sélection de la couleur de la Dernière Gommette"));
+}
+
+void OmbrixEditor::on_btnTestNormal_clicked()
+{
+    trace("on_btnTestNormal_clicked");
+    applyNormalColor(m_normalColor);
+}
+
+void OmbrixEditor::on_btnTestSelected_clicked()
+{
+    trace("on_btnTestSelected_clicked");
+    applyNormalColor(m_selectedColor);
+}
+
+void OmbrixEditor::on_btnTestClicked_clicked()
+{
+    trace("on_btnTestClicked_clicked");
+    applyNormalColor(m_clickedColor);
+}
+
+void OmbrixEditor::on_btnTestStartColor_clicked()
+{
+    trace("on_btnTestStartColor_clicked");
+    applyNormalColor(m_firstColor);
+}
+
+void OmbrixEditor::on_btnTestEndColor_clicked()
+{
+    trace("on_btnTestEndColor_clicked");
+    applyNormalColor(m_lastColor);
+}
+
+// ---- conf/module.conf ----
+
+int OmbrixEditor::writeTemporaryConfigFile()
+{
+    trace("writeTemporaryConfigFile");
+    if (!m_moduleConfig)
+        return 0;
+    int result = 0;
+    const QString dataFolder = m_workingFolder + QStringLiteral("/data/");
+    QSettings &conf = *m_moduleConfig;
+    conf.setValue(QStringLiteral("titre"), m_unitTitle);
+    conf.setValue(QStringLiteral("auteur"), ui->le_auteur->text());
+    conf.setValue(QStringLiteral("langage"), ui->cb_langueRessource->currentText());
+    QString version = QStringLiteral("2.0");
+    if (OmbrixApplicationV1 *app = OmbrixApplicationV1::obxApp())
+        version = app->unitVersion();
+    conf.setValue(QStringLiteral("unitVersion"), version);
+    conf.setValue(QStringLiteral("niveauDifficulte"), ui->sbLevel->value() - 1);
+    conf.setValue(QStringLiteral("couleurNormale"), m_normalColor);
+    conf.setValue(QStringLiteral("couleurSelected"), m_selectedColor);
+    conf.setValue(QStringLiteral("couleurClicked"), m_clickedColor);
+    conf.setValue(QStringLiteral("couleurDebut"), m_firstColor);
+    conf.setValue(QStringLiteral("couleurFin"), m_lastColor);
+    conf.setValue(QStringLiteral("rayonStickyLabels"), ui->sbStickyLabelsRadius->value() / 2);
+    for (const char *group : {"images", "pointeClique", "suiteContinue", "sauts", "devine"})
+        conf.remove(QLatin1String(group));
+
+    // PNG pictures of an opened unit become JPEG files; the conversion can take a while
+    int pending = 0;
+    for (const ExerciseSettings *s : qAsConst(m_exercisesSettings))
+        for (const auto &item : s->pictures)
+            pending += item->obxDotlinePixmapItemGetImagePath().contains(QLatin1String(".png")) ? 1 : 0;
+    QScopedPointer<QProgressDialog> progress;
+    if (pending > 1 && isVisible()) {
+        progress.reset(new QProgressDialog(tr("Conversion des images..."), QString(), 0, pending, this));
+        progress->setWindowModality(Qt::WindowModal);
+        progress->setMinimumDuration(0);
+    }
+    int converted = 0;
+
+    struct TypeBox
+    {
+        OmbrixInstructionV1 *box;
+        QString group;
+    };
+    const QList<TypeBox> types{{ui->ombrixInstructionPointeClique, QStringLiteral("pointeClique")},
+                               {ui->ombrixInstructionSuiteContinue, QStringLiteral("suiteContinue")},
+                               {ui->ombrixInstructionSauts, QStringLiteral("sauts")},
+                               {ui->ombrixInstructionDevine, QStringLiteral("devine")}};
+
+    for (int i = 0; i < m_exercisesSettings.size(); ++i) {
+        ExerciseSettings *s = m_exercisesSettings.at(i);
+        if (s->pictures.isEmpty())
+            result = 1;
+        conf.beginWriteArray(QStringLiteral("images"));
+        conf.setArrayIndex(i);
+        conf.setValue(QStringLiteral("titreExercice"), s->title);
+        conf.setValue(QStringLiteral("nbImagesToShow"), s->nbImagesToShow);
+        conf.beginWriteArray(QStringLiteral("pictures"));
+        for (int j = 0; j < s->pictures.size(); ++j) {
+            DotlinePixmapItem *item = s->pictures.at(j).data();
+            QString path = item->obxDotlinePixmapItemGetImagePath();
+            if (path.contains(QLatin1String(".png")) && insideWorkingFolder(path) && item->obxDotlinePixmapItemIsReadable()) {
+                const QString jpeg = writeTemporaryImageFile(path);
+                // the PNG goes only once its JPEG reads back; until then it stays in use
+                if (!jpeg.isEmpty() && !QImageReader(jpeg).read().isNull()) {
+                    const QString png = path;
+                    for (ExerciseSettings *other : qAsConst(m_exercisesSettings))
+                        for (const auto &same : other->pictures)
+                            if (same->obxDotlinePixmapItemGetImagePath() == png)
+                                same->obxDotlinePixmapItemSetImagePath(jpeg);
+                    QFile::remove(png);
+                    path = jpeg;
+                } else if (!jpeg.isEmpty()) {
+                    QFile::remove(jpeg);
+                }
+                if (progress)
+                    progress->setValue(++converted);
+            }
+            conf.setArrayIndex(j);
+            conf.setValue(QStringLiteral("cheminImage"), QString(path).remove(dataFolder));
+            conf.setValue(QStringLiteral("titreImage"), item->obxDotlinePixmapItemGetImageTitle());
+            const QList<QPointF> points = item->obxDotlinePixmapItemGetStickyLabels();
+            conf.beginWriteArray(QStringLiteral("points"));
+            for (int k = 0; k < points.size(); ++k) {
+                conf.setArrayIndex(k);
+                conf.setValue(QStringLiteral("pointx"), points.at(k).x());
+                conf.setValue(QStringLiteral("pointy"), points.at(k).y());
+            }
+            conf.endArray();
+            // an unreadable picture keeps its dots but cannot be played
+            if (points.isEmpty() || !item->obxDotlinePixmapItemIsReadable())
+                result = 2;
+        }
+        conf.endArray();
+        conf.endArray();
+
+        for (const TypeBox &t : types) {
+            conf.beginWriteArray(t.group);
+            conf.setValue(QStringLiteral("exerciseActivated"), t.box->isChecked());
+            conf.setValue(QStringLiteral("consigneSequence"),
+                          t.box->obxInstructionIsSingleInstruction() ? t.box->obxInstructionGetHtml() : QString());
+            conf.setArrayIndex(i);
+            if (t.group == QLatin1String("pointeClique")) {
+                conf.setValue(QStringLiteral("PointeCliqueShowNumbers"), s->pointeCliqueShowNumbers);
+                conf.setValue(QStringLiteral("consigneExercice"), s->instructionPointeClique.first);
+            } else if (t.group == QLatin1String("suiteContinue")) {
+                conf.setValue(QStringLiteral("SuiteContinueStartValue"), s->suiteContinueStartValue);
+                conf.setValue(QStringLiteral("SuiteContinueAscendingOrder"), s->suiteContinueAscendingOrder);
+                conf.setValue(QStringLiteral("consigneExercice"), s->instructionSuiteContinue.first);
+            } else if (t.group == QLatin1String("sauts")) {
+                conf.setValue(QStringLiteral("SautsStartValue"), s->sautsStartValue);
+                conf.setValue(QStringLiteral("SautsStepValue"), s->sautsStepValue);
+                conf.setValue(QStringLiteral("SautsNbMiddleValues"), s->sautsNbMiddleValues);
+                conf.setValue(QStringLiteral("SautsAscendingOrder"), s->sautsAscendingOrder);
+                conf.setValue(QStringLiteral("consigneExercice"), s->instructionSauts.first);
+            } else {
+                conf.setValue(QStringLiteral("DevineStartValue"), s->devineStartValue);
+                conf.setValue(QStringLiteral("DevineStepValue"), s->devineStepValue);
+                conf.setValue(QStringLiteral("DevineAscendingOrder"), s->devineAscendingOrder);
+                conf.setValue(QStringLiteral("consigneExercice"), s->instructionDevine.first);
+            }
+            conf.endArray();
+        }
+    }
+    conf.sync();
+    if (conf.status() != QSettings::NoError)
+        OMBRIX_LOG_ERROR << "conf/module.conf non ecrit" << conf.fileName();
+    return result;
+}
+
+QString OmbrixEditor::instructionSoundPath(const QString &stored) const
+{
+    if (stored.isEmpty())
+        return QString();
+    // only the bare names the editor gives its recordings, kept in data/instructions/
+    static const QRegularExpression form(
+        QStringLiteral("^(PointeClique|SuiteContinue|Sauts|DevineSuivant|Devine)[0-9]*\\.ogg$"));
+    const QString name = QFileInfo(stored).fileName();
+    if (!form.match(name).hasMatch() || (stored != name && !stored.endsWith(QStringLiteral("/data/instructions/") + name))) {
+        OMBRIX_LOG_WARN << "son de consigne refuse" << stored.left(200);
+        return QString();
+    }
+    return m_workingFolder + QStringLiteral("/data/instructions/") + name;
+}
+
+void OmbrixEditor::loadUnit()
+{
+    trace("loadUnit");
+    m_stepAssistant->obxWidgetAssistantSetEtapeCourante(0);
+    delete m_moduleConfig;
+    m_moduleConfig = nullptr;
+    ui->btnModifyCurrentUnit->setEnabled(true);
+    for (const ExerciseSettings *s : qAsConst(m_exercisesSettings))
+        for (const auto &item : s->pictures)
+            if (item->scene())
+                item->scene()->removeItem(item.data());
+    clearExercises();
+    {
+        const QSignalBlocker blocker(ui->lwExercisesTitle);
+        ui->lwExercisesTitle->clear();
+    }
+    if (m_mainWindow)
+        m_unitFile = m_mainWindow->obxGVMWSMgetOmbrixFile();
+    if (!m_unitFile)
+        return;
+    m_workingFolder = m_unitFile->obxFileGetUnitDirectory()->absolutePath();
+    m_moduleConfig = new QSettings(m_workingFolder + QStringLiteral("/conf/module.conf"), QSettings::IniFormat);
+    QSettings &conf = *m_moduleConfig;
+
+    ui->leGeneralTitle->setText(conf.value(QStringLiteral("titre")).toString());
+    on_leGeneralTitle_editingFinished();
+    ui->le_auteur->setText(conf.value(QStringLiteral("auteur")).toString());
+    ui->sbLevel->setValue(conf.value(QStringLiteral("niveauDifficulte"), 0).toInt() + 1);
+    if (QSharedPointer<OmbrixLOMV1> lom = m_unitFile->obxFileGetLOM())
+        ui->te_description->setText(lom->obxLOMgetGeneralDescription(QStringLiteral("fre")).value(0));
+
+    // an absent or broken colour keeps the default: an invalid one would be written
+    // back and paint the pupils' dots black
+    auto colour = [&conf](const char *key, const QColor &fallback) {
+        const QColor c = conf.value(QLatin1String(key)).value<QColor>();
+        return c.isValid() ? c : fallback;
+    };
+    m_normalColor = colour("couleurNormale", QColor(0, 0, 255));
+    m_selectedColor = colour("couleurSelected", QColor(255, 0, 0));
+    m_clickedColor = colour("couleurClicked", QColor(0, 255, 0));
+    m_firstColor = colour("couleurDebut", QColor(255, 0, 255));
+    m_lastColor = colour("couleurFin", QColor(255, 255, 0));
+    setColorIcon(ui->btnColorNatural, m_normalColor);
+    setColorIcon(ui->btnColorSelected, m_selectedColor);
+    setColorIcon(ui->btnColorClicked, m_clickedColor);
+    setColorIcon(ui->btnFirstStikyLabelColor, m_firstColor);
+    setColorIcon(ui->btnLastStickyLabelColor, m_lastColor);
+    if (conf.contains(QStringLiteral("rayonStickyLabels")))
+        ui->sbStickyLabelsRadius->setValue(conf.value(QStringLiteral("rayonStickyLabels")).toInt() * 2);
+    else
+        ui->sbStickyLabelsRadius->setValue(ui->sbStickyLabelsRadius->minimum());
+
+    m_currentPicturesList.clear();
+    m_currentPicture = 0;
+    const int n = DotlineUnit::exerciseCount(conf);
+    // each element takes keys of the file: a declared size beyond that is a lie
+    const int keyBound = conf.allKeys().size();
+    conf.beginReadArray(QStringLiteral("images"));
+    for (int i = 0; i < n; ++i) {
+        conf.setArrayIndex(i);
+        auto *s = new ExerciseSettings();
+        s->title = conf.value(QStringLiteral("titreExercice")).toString();
+        s->nbImagesToShow = conf.value(QStringLiteral("nbImagesToShow")).toInt();
+        m_exercisesSettings.append(s);
+        ui->leExerciseTitle->setText(s->title);
+        {
+            const QSignalBlocker blocker(ui->lwExercisesTitle);
+            ui->lwExercisesTitle->addItem(s->title);
+        }
+        const int pictures = conf.beginReadArray(QStringLiteral("pictures"));
+        for (int j = 0; j < pictures && j < keyBound; ++j) {
+            conf.setArrayIndex(j);
+            const QString relative = conf.value(QStringLiteral("cheminImage")).toString();
+            QString reason;
+            const QString file = DotlineUnit::resolveInside(m_workingFolder, relative, QStringLiteral("data"), &reason);
+            if (file.isEmpty()) {
+                OMBRIX_LOG_WARN << "image ignoree" << relative.left(200) << reason;
+                continue;
+            }
+            QSharedPointer<DotlinePixmapItem> item = createImageItem(file);
+            item->obxDotlinePixmapItemSetImageTitle(conf.value(QStringLiteral("titreImage")).toString());
+            QList<QPointF> points;
+            const int count = conf.beginReadArray(QStringLiteral("points"));
+            for (int k = 0; k < count && k < keyBound; ++k) {
+                conf.setArrayIndex(k);
+                points.append(QPointF(conf.value(QStringLiteral("pointx")).toDouble(),
+                                      conf.value(QStringLiteral("pointy")).toDouble()));
+            }
+            conf.endArray();
+            item->obxDotlinePixmapItemSetStickyLabels(points);
+            m_scene->addItem(item.data());
+            item->hide();
+            item->setPos(0, 0);
+            s->pictures.append(item);
+        }
+        conf.endArray();
+    }
+    conf.endArray();
+
+    // a unit without exercise still gets one to work on
+    if (m_exercisesSettings.isEmpty()) {
+        auto *s = new ExerciseSettings();
+        s->title = tr("Exercice N°%1").arg(1);
+        m_exercisesSettings.append(s);
+        const QSignalBlocker blocker(ui->lwExercisesTitle);
+        ui->lwExercisesTitle->addItem(s->title);
+    }
+
+    struct TypeBox
+    {
+        OmbrixInstructionV1 *box;
+        QString group;
+        QString defaultKey;
+    };
+    const QList<TypeBox> types{
+        {ui->ombrixInstructionPointeClique, QStringLiteral("pointeClique"), QStringLiteral("consignePointeClique")},
+        {ui->ombrixInstructionSuiteContinue, QStringLiteral("suiteContinue"), QStringLiteral("consigneSuiteContinue")},
+        {ui->ombrixInstructionSauts, QStringLiteral("sauts"), QStringLiteral("consigneSauts")},
+        {ui->ombrixInstructionDevine, QStringLiteral("devine"), QStringLiteral("consigneDevine")}};
+    for (const TypeBox &t : types) {
+        conf.beginGroup(t.group);
+        const QString defaultInstruction = conf.value(t.defaultKey).toString();
+        t.box->obxInstructionSetChecked(conf.value(QStringLiteral("exerciseActivated"), false).toBool());
+        const QString sequence = conf.value(QStringLiteral("consigneSequence")).toString();
+        t.box->obxInstructionSetSingleInstruction(!sequence.isEmpty());
+        if (!sequence.isEmpty())
+            t.box->obxInstructionSetText(sequence);
+        conf.endGroup();
+        conf.beginReadArray(t.group);
+        for (int i = 0; i < m_exercisesSettings.size() && i < n; ++i) {
+            conf.setArrayIndex(i);
+            ExerciseSettings *s = m_exercisesSettings.at(i);
+            const QPair<QString, QString> instruction(
+                conf.value(QStringLiteral("consigneExercice"), defaultInstruction).toString(),
+                instructionSoundPath(conf.value(QStringLiteral("sonConsigneExercice")).toString()));
+            if (t.group == QLatin1String("pointeClique")) {
+                s->pointeCliqueShowNumbers = conf.value(QStringLiteral("PointeCliqueShowNumbers")).toBool();
+                s->instructionPointeClique = instruction;
+            } else if (t.group == QLatin1String("suiteContinue")) {
+                s->suiteContinueStartValue = conf.value(QStringLiteral("SuiteContinueStartValue")).toInt();
+                s->suiteContinueAscendingOrder = conf.value(QStringLiteral("SuiteContinueAscendingOrder")).toBool();
+                s->instructionSuiteContinue = instruction;
+            } else if (t.group == QLatin1String("sauts")) {
+                s->sautsStartValue = conf.value(QStringLiteral("SautsStartValue")).toInt();
+                s->sautsStepValue = conf.value(QStringLiteral("SautsStepValue")).toInt();
+                s->sautsNbMiddleValues = conf.value(QStringLiteral("SautsNbMiddleValues")).toInt();
+                s->sautsAscendingOrder = conf.value(QStringLiteral("SautsAscendingOrder")).toBool();
+                s->instructionSauts = instruction;
+            } else {
+                s->devineStartValue = conf.value(QStringLiteral("DevineStartValue")).toInt();
+                s->devineStepValue = conf.value(QStringLiteral("DevineStepValue")).toInt();
+                s->devineAscendingOrder = conf.value(QStringLiteral("DevineAscendingOrder")).toBool();
+                s->instructionDevine = instruction;
+            }
+        }
+        conf.endArray();
+    }
+
+    {
+        const QSignalBlocker blocker(ui->lwExercisesTitle);
+        ui->lwExercisesTitle->setCurrentRow(0);
+    }
+    {
+        const QSignalBlocker blocker(ui->leExerciseTitle);
+        ui->leExerciseTitle->setText(ui->lwExercisesTitle->item(0)->text());
+    }
+    m_exerciceEnCours = 0;
+    m_currentPicturesList = m_exercisesSettings.at(0)->pictures;
+    setSettingsForExercise(0);
+    updateListWidgetPictures(ui->lwImagesExercice);
+    ui->lwImagesExercice->setCurrentRow(0);
+    ui->btnDeleteExercise->setEnabled(m_exercisesSettings.size() >= 2);
+    m_stepAssistant->obxWidgetAssistantSetEtapeCourante(1);
 }

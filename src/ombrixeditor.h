@@ -1,40 +1,170 @@
 #ifndef OMBRIXEDITOR_H
 #define OMBRIXEDITOR_H
 
+#include "exercisesettings.h"
+
+#include <QColor>
+#include <QList>
 #include <QPointer>
 #include <QSharedPointer>
 #include <QWidget>
 
-class QPushButton;
+class DotlinePixmapItem;
 class GrovaneMainWindowStateMachineV1;
 class OmbrixFileV1;
+class OmbrixInstructionV1;
+class OmbrixMultiMediaV1;
+class OmbrixWidgetAssistantEtapesV1;
+class QFileDialog;
+class QGraphicsScene;
+class QListWidget;
+class QPushButton;
+class QSettings;
 
-// The module editor page. It takes the main window's unit and open/save dialog when
-// the window hands itself over, and tells the window when it is left.
+namespace Ui {
+class OmbrixEditor;
+}
+
+// The module editor: a teacher makes or changes a unit in three steps (welcome,
+// exercises, save). Its work lives in the unit's working folder: pictures in data/,
+// settings in conf/module.conf, which the exercises read to play the unit.
 class OmbrixEditor : public QWidget
 {
     Q_OBJECT
 public:
+    enum enumExerciseType { PointeClique = 0, SuiteContinue = 2, Sauts = 4, DevineSuivant = 8 };
+    Q_ENUM(enumExerciseType)
+
     explicit OmbrixEditor(QWidget *parent = nullptr);
     ~OmbrixEditor() override;
 
     void obxEditorSetMainWindow(GrovaneMainWindowStateMachineV1 *mainWindow);
-    QSharedPointer<OmbrixFileV1> obxEditorGetFile() const { return m_file; }
-    GrovaneMainWindowStateMachineV1 *obxEditorGetMainWindow() const { return m_mainWindow; }
+    // Takes up a unit without a main window (also the first half of the above).
+    void obxEditorSetUnit(const QSharedPointer<OmbrixFileV1> &unit);
+    QSharedPointer<OmbrixFileV1> obxEditorGetFile() const { return m_unitFile; }
+    GrovaneMainWindowStateMachineV1 *obxEditorGetMainWindow() const;
+
+    int writeTemporaryConfigFile();
+    void loadUnit();
+    // The converted copy in data/, or an empty string when the picture could not be
+    // read or its copy not written.
+    QString writeTemporaryImageFile(const QString &path);
+    QSharedPointer<DotlinePixmapItem> createImageItem(const QString &path);
+    bool addPicture(const QString &path);
+
+    Ui::OmbrixEditor *form() const { return ui; }
+    OmbrixWidgetAssistantEtapesV1 *stepAssistant() const { return m_stepAssistant; }
+    QFileDialog *fileDialog() const { return m_fileDialog; }
+    const QList<ExerciseSettings *> &exercisesSettings() const { return m_exercisesSettings; }
+    int currentExercise() const { return m_exerciceEnCours; }
+    const QList<QSharedPointer<DotlinePixmapItem>> &currentPictures() const { return m_currentPicturesList; }
+    int currentPicture() const { return m_currentPicture; }
+    QString workingFolder() const { return m_workingFolder; }
+    QColor normalColor() const { return m_normalColor; }
 
 signals:
     void signalObxEditorLeaveEditor();
     void signalObxEditorOpenUnit();
     void signalObxEditorSaveUnit();
     void signalObxEditorTrySettings(QSharedPointer<OmbrixFileV1> file);
+    // a picture could not be added; the text is shown to the teacher
+    void signalObxEditorPictureRefused(QString message);
+
+public slots:
+    void slotObxEditorChangePageRequested(int pageDemandee);
+    void slotObxEditorLeaveOmbrixEditor();
+    void on_btnToExercisePage_clicked();
+    void on_tbExercise_currentChanged(int index);
 
 private slots:
-    void on_btnQuitter_clicked();
+    // exercises
+    void on_leExerciseTitle_editingFinished();
+    void on_sbNbImagesToShow_valueChanged(int value);
+    void on_cbShowNumbers_toggled(bool checked);
+    void on_ombrixInstructionSuiteContinue_toggled(bool checked);
+    void on_rbAscending_toggled(bool checked);
+    void on_ombrixInstructionSauts_toggled(bool checked);
+    void on_ombrixInstructionPointeClique_toggled(bool checked);
+    void on_rbSautAscending_toggled(bool checked);
+    void on_btnAddExercise_clicked();
+    void on_btnDeleteExercise_clicked();
+    void on_lwExercisesTitle_currentRowChanged(int row);
+    void on_sbSautsStartValue_valueChanged(int value);
+    void on_sbStep_valueChanged(int value);
+    void on_sbNbMiddleValues_valueChanged(int value);
+    void on_sbStartValue_valueChanged(int value);
+    void on_ombrixInstructionDevine_toggled(bool checked);
+    void on_rbConsignePointeClique_clicked();
+    void on_rbConsigneSuiteContinue_clicked();
+    void on_rbConsigneSauts_clicked();
+    void on_rbConsigneDevine_clicked();
+
+    // pictures
+    void slotObxEditorFileDialogAcceptClicked();
+    void slotObxEditorFileDialogFileSelected(const QString &file);
+    void slotObxEditorFileDialogRejectClicked();
+    void on_btnAddPictures_clicked();
+    void on_btnleavePicturesChoice_clicked();
+    void slotObxEditorShowCurrentImage(int row);
+    void on_btnDeleteCurrentImage_clicked();
+    void on_leImageTitle_editingFinished();
+    void on_leImageTitle_textChanged(const QString &text);
+    void on_btnColorNatural_clicked();
+    void on_btnColorSelected_clicked();
+    void on_btnColorClicked_clicked();
+    void on_sbStickyLabelsRadius_valueChanged(int value);
+    void on_btnTestNormal_clicked();
+    void on_btnTestSelected_clicked();
+    void on_btnTestClicked_clicked();
+    void on_btnFirstStikyLabelColor_clicked();
+    void on_btnLastStickyLabelColor_clicked();
+    void on_btnTestStartColor_clicked();
+    void on_btnTestEndColor_clicked();
+
+    // unit
+    void on_btnModifyCurrentUnit_clicked();
+    void on_leGeneralTitle_editingFinished();
 
 private:
+    void trace(const char *name) const;
+    void setSettingsForExercise(int index);
+    void saveCurrentExerciseInstructions();
+    void updateListWidgetPictures(QListWidget *list);
+    void setActivationTitle(OmbrixInstructionV1 *box, bool checked, const QString &on, const QString &off);
+    void updateSautsGroup();
+    void showInstructionBox(OmbrixInstructionV1 *shown);
+    void chooseColor(QColor &color, QPushButton *button, const QString &title);
+    void applyNormalColor(const QColor &color);
+    void setColorIcon(QPushButton *button, const QColor &color);
+    void setStepBarLocked(bool locked);
+    QString freeImageTarget(const QString &name) const;
+    bool insideWorkingFolder(const QString &path) const;
+    bool pictureFileInUse(const QString &path, const DotlinePixmapItem *except) const;
+    QString instructionSoundPath(const QString &stored) const;
+    void clearExercises();
+
+    Ui::OmbrixEditor *ui = nullptr;
+    QSharedPointer<OmbrixFileV1> m_unitFile;
+    QString m_workingFolder;
+    QSettings *m_moduleConfig = nullptr;
+    QString m_unitTitle;
+    int m_exerciceEnCours = -1;
     QPointer<GrovaneMainWindowStateMachineV1> m_mainWindow;
-    QSharedPointer<OmbrixFileV1> m_file;
-    QPushButton *btnQuitter;
+    QFileDialog *m_fileDialog = nullptr;
+    QString m_lastPicturePath;
+    OmbrixWidgetAssistantEtapesV1 *m_stepAssistant = nullptr;
+    QList<QSharedPointer<DotlinePixmapItem>> m_currentPicturesList;
+    int m_currentPicture = -1;
+    QList<ExerciseSettings *> m_exercisesSettings;
+    QColor m_normalColor = QColor(0, 0, 255);
+    QColor m_selectedColor = QColor(255, 0, 0);
+    QColor m_clickedColor = QColor(0, 255, 0);
+    QColor m_firstColor = QColor(255, 0, 255);
+    QColor m_lastColor = QColor(255, 255, 0);
+    OmbrixMultiMediaV1 *m_multiMedia = nullptr;
+    QString m_instructionSoundFile;
+    bool m_localDebug = true;
+    QGraphicsScene *m_scene = nullptr;
 };
 
 #endif // OMBRIXEDITOR_H

@@ -1,88 +1,637 @@
 #include "ombrixboxfilemanagerv1.h"
 
+#include "ombrixapplicationv1.h"
+#include "ombrixfilemanagertablewidgetitemv1.h"
 #include "ombrixfilev1.h"
+#include "ombrixflatboutonv1.h"
 #include "ombrixloggerv1.h"
+#include "ombrixmediathequegetv1.h"
+#include "ombrixmessageboxv1.h"
+#include "ombrixnetworkaccessmanagerv1.h"
+#include "ombrixssologinv1.h"
 
-#include <QDir>
-#include <QFileDialog>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QSettings>
+#include <QShowEvent>
+#include <QStackedWidget>
+#include <QTableWidget>
 #include <QVBoxLayout>
+
+// Outside any namespace: the resource initialiser is a global function.
+static void initBoxFileManagerResources()
+{
+    Q_INIT_RESOURCE(ombrixboxfilemanagerv1);
+}
 
 static void releaseLater(OmbrixFileV1 *file)
 {
     file->deleteLater();
 }
 
+static QString homeFolder()
+{
+    OmbrixApplicationV1 *app = OmbrixApplicationV1::obxApp();
+    return app ? app->homePath() : QDir::homePath();
+}
+
+static const QStringList &unitSuffixes()
+{
+    static const QStringList suffixes{QStringLiteral(".obx"), QStringLiteral(".obd"), QStringLiteral(".obf")};
+    return suffixes;
+}
+
 OmbrixBoxFileManagerV1::OmbrixBoxFileManagerV1(QWidget *parent, enumOmbrixBoxFileManagerOpenOrSave mode)
     : QWidget(parent)
 {
+    initBoxFileManagerResources();
+    qRegisterMetaType<QSharedPointer<OmbrixFileV1>>();
+    qRegisterMetaType<enumOmbrixBoxFileManagerSavingLocation>();
+    setupForm();
     setObjectName(QStringLiteral("OmbrixBoxFileManagerV1"));
-    setWindowTitle(tr("Gestionnaire de fichiers OmbrixBox"));
+    m_location = obxPC;
+
+    if (OmbrixApplicationV1 *app = OmbrixApplicationV1::obxApp()) {
+        m_nam = app->networkAccessManager();
+        connect(m_nam, &OmbrixNetworkAccessManagerV1::ssoAuthStatus, this,
+                &OmbrixBoxFileManagerV1::slotSSOStatusChanged, Qt::UniqueConnection);
+    }
+
+    m_mode = mode;
     OmbrixFileV1 *own = new OmbrixFileV1(this);
     own->setObjectName(QStringLiteral("depuis ombrixboxfilemanager"));
     m_file = QSharedPointer<OmbrixFileV1>(own, releaseLater);
 
+    const QString appName = QCoreApplication::applicationName();
+    QDir().mkpath(homeFolder() + QStringLiteral("/grovane/obxbox/") + appName + QStringLiteral("/.thumbnails"));
+    setLocalFolders();
+
+    widgetMediathequeGet->obxSetFile(m_file);
+    connect(widgetMediathequeGet, &OmbrixMediathequeGetV1::signalMediathequeFileDownloaded, this,
+            [this](QSharedPointer<OmbrixFileV1> file, int code) {
+                // Only an opened unit is one: a failed download or a file handed to the
+                // desktop leaves the window's unit as it was.
+                if (code == 1)
+                    emit signalObxFileSelected(file);
+            });
+
+    cbChoixAppliImporter->hide();
+    {
+        const QSignalBlocker blocker(cbChoixAppliImporter);
+        cbChoixAppliImporter->addItem(QString(), QString());
+        const QList<QPair<QString, QString>> siblings{
+            {tr("Narrelis"), QStringLiteral("grovane-narrel")}, {tr("VADREL"), QStringLiteral("grovane-vadrel")},
+            {tr("Picvane"), QStringLiteral("grovane-picvane")}, {tr("Tavlox"), QStringLiteral("grovane-tavlox")},
+            {tr("Dotline"), QStringLiteral("grovane-dotline")}, {tr("Clikmo"), QStringLiteral("grovane-clikmo")},
+            {tr("Lexirun"), QStringLiteral("grovane-lexirun")}};
+        for (const auto &sibling : siblings)
+            cbChoixAppliImporter->addItem(sibling.first, sibling.second);
+        cbChoixAppliImporter->model()->sort(0, Qt::AscendingOrder);
+    }
+    if (parent)
+        setAttribute(Qt::WA_StyledBackground);
+
+    connect(twComplet, &QTableWidget::itemSelectionChanged, this, &OmbrixBoxFileManagerV1::slotManageOpenButton);
+    connect(lwSimple, &QListWidget::itemSelectionChanged, this, &OmbrixBoxFileManagerV1::slotManageOpenButton);
+    btnOuvrir->setEnabled(false);
+    btnSupprimer->setEnabled(false);
+    widgetMediathequeGet->obxSetSearchFrameVisible(false);
+
+    for (OmbrixFlatBoutonV1 *button : frmCompletHaut->findChildren<OmbrixFlatBoutonV1 *>()) {
+        button->setTexteAlignement(Qt::AlignBottom);
+        button->setObxFlatBoutonBackgroundAlignement(Qt::AlignHCenter | Qt::AlignTop);
+    }
+    applySettingsFile();
+
+    QMetaObject::connectSlotsByName(this);
+    obxSetOpenOrSaveEnum(mode, QString());
+}
+
+OmbrixBoxFileManagerV1::~OmbrixBoxFileManagerV1() = default;
+
+OmbrixFlatBoutonV1 *OmbrixBoxFileManagerV1::topButton(const char *name, const QString &text, const QString &picture,
+                                                        bool checkable)
+{
+    OmbrixFlatBoutonV1 *button = new OmbrixFlatBoutonV1(frmCompletHaut);
+    button->setObjectName(QLatin1String(name));
+    button->setText(text);
+    button->setMaximumSize(120, 110);
+    button->setCouleurTexteNormale(QColor(255, 255, 255));
+    button->setCouleurTexteSurvol(QColor(170, 170, 170));
+    button->setCouleurTextePressed(QColor(140, 140, 140));
+    button->setCouleurTexteDisabled(QColor(230, 230, 230));
+    button->setTextePaddingLeft(-5);
+    button->setObxFlatBoutonFontSize(10);
+    const QString base = QStringLiteral(":/ombrixboxfilemanagerv1/") + picture;
+    button->setIconeNormale(base);
+    button->setIconeSurvol(base + QStringLiteral("Hover"));
+    button->setIconePressed(base + QStringLiteral("Pressed"));
+    button->setIconeDisabled(base + QStringLiteral("Disabled"));
+    button->setCheckable(checkable);
+    button->setAutoExclusive(checkable);
+    return button;
+}
+
+static QFrame *separator(const char *name, QWidget *parent)
+{
+    QFrame *frame = new QFrame(parent);
+    frame->setObjectName(QLatin1String(name));
+    frame->setMaximumWidth(3);
+    frame->setStyleSheet(QStringLiteral("background-color:#e5e6e1;"));
+    return frame;
+}
+
+void OmbrixBoxFileManagerV1::setupForm()
+{
+    resize(1341, 561);
+    setStyleSheet(QStringLiteral("background-color:#e5e6e1; "));
+    setWindowTitle(tr("Gestionnaire de fichiers OmbrixBox"));
+    QGridLayout *grid = new QGridLayout(this);
+    grid->setObjectName(QStringLiteral("gridLayout"));
+    grid->setSpacing(1);
+    grid->setContentsMargins(1, 1, 1, 1);
+
+    frmCompletHaut = new QFrame(this);
+    frmCompletHaut->setObjectName(QStringLiteral("frmCompletHaut"));
+    frmCompletHaut->setMinimumSize(30, 90);
+    frmCompletHaut->setStyleSheet(QStringLiteral("background-color:#cfcfcf;"));
+    QGridLayout *top = new QGridLayout(frmCompletHaut);
+    top->setObjectName(QStringLiteral("gridLayout_8"));
+    top->setHorizontalSpacing(1);
+    btnChangeAffichage = topButton("btnChangeAffichage", tr("Affichage"), QStringLiteral("affichageComplet"), false);
+    separationVH1 = separator("separationVH1", frmCompletHaut);
+    btnMonPC = topButton("btnMonPC", tr("Local"), QStringLiteral("disqueDur"), true);
+    QFont bold = btnMonPC->font();
+    bold.setPointSize(9);
+    bold.setBold(true);
+    btnMonPC->setFont(bold);
+    btnBoxPerso = topButton("btnBoxPerso", tr("Box"), QStringLiteral("box"), true);
+    btnBoxPartagee = topButton("btnBoxPartagee", tr("Partage"), QStringLiteral("boxes"), true);
+    btnMediatheque = topButton("btnMediatheque", tr("Médiathèque"), QStringLiteral("mediatheque"), true);
+    QButtonGroup *places = new QButtonGroup(this);
+    places->setExclusive(true);
+    for (OmbrixFlatBoutonV1 *b : {btnMonPC, btnBoxPerso, btnBoxPartagee, btnMediatheque})
+        places->addButton(b);
+    QFrame *separationVH2 = separator("separationVH2", frmCompletHaut);
+
+    QFrame *frmRecherche = new QFrame(frmCompletHaut);
+    frmRecherche->setObjectName(QStringLiteral("frmRecherche"));
+    frmRecherche->setMaximumHeight(82);
+    QGridLayout *search = new QGridLayout(frmRecherche);
+    search->setObjectName(QStringLiteral("gl_recherche"));
+    search->setVerticalSpacing(12);
+    leRecherche = new QLineEdit(frmRecherche);
+    leRecherche->setObjectName(QStringLiteral("leRecherche"));
+    leRecherche->setStyleSheet(QStringLiteral("padding: 0 0 0 25px;\nbackground: url(:/ombrixboxfilemanagerv1/loupe) "
+                                              "no-repeat left;\nheight: 25px;\nborder-radius: 5px;\nwidth: 220px;\n"));
+    btnRechercher = topButton("btnRechercher", QString(), QStringLiteral("go"), false);
+    btnRechercher->setParent(frmRecherche);
+    btnRechercher->setMaximumSize(40, 40);
+    cbChoixAppliImporter = new QComboBox(frmRecherche);
+    cbChoixAppliImporter->setObjectName(QStringLiteral("cbChoixAppliImporter"));
+    search->addWidget(leRecherche, 0, 0);
+    search->addWidget(btnRechercher, 0, 1);
+    search->addWidget(cbChoixAppliImporter, 2, 0, 1, 2);
+    QFrame *separationVH3 = separator("separationVH3", frmCompletHaut);
+    btnOuvrir = topButton("btnOuvrir", tr("Ouvrir"), QStringLiteral("ouvrir"), false);
+    btnSupprimer = topButton("btnSupprimer", tr("Supprimer"), QStringLiteral("supprimer"), false);
+    btnFermer = topButton("btnFermer", tr("Fermer"), QStringLiteral("quitter"), false);
+    top->addWidget(btnChangeAffichage, 0, 0);
+    top->addWidget(separationVH1, 0, 2);
+    top->addWidget(btnMonPC, 0, 3);
+    top->addWidget(btnBoxPerso, 0, 4);
+    top->addWidget(btnBoxPartagee, 0, 5);
+    top->addWidget(btnMediatheque, 0, 6);
+    top->addWidget(separationVH2, 0, 8);
+    top->addWidget(frmRecherche, 0, 10);
+    top->addWidget(separationVH3, 0, 11);
+    top->addWidget(btnOuvrir, 0, 13);
+    top->addWidget(btnSupprimer, 0, 14);
+    top->addWidget(btnFermer, 0, 15);
+    grid->addWidget(frmCompletHaut, 0, 0);
+
     lblInfo = new QLabel(this);
     lblInfo->setObjectName(QStringLiteral("lblInfo"));
     lblInfo->setAlignment(Qt::AlignCenter);
-    btnOuvrir = new QPushButton(tr("Ouvrir"), this);
-    btnOuvrir->setObjectName(QStringLiteral("btnOuvrir"));
-    btnFermer = new QPushButton(tr("Fermer"), this);
-    btnFermer->setObjectName(QStringLiteral("btnFermer"));
-    QHBoxLayout *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOuvrir);
-    buttons->addWidget(btnFermer);
-    QVBoxLayout *layout = new QVBoxLayout(this);
-    layout->addLayout(buttons);
-    layout->addWidget(lblInfo, 1);
-    obxSetOpenOrSaveEnum(mode);
-    if (parent)
-        setAttribute(Qt::WA_StyledBackground);
-    QMetaObject::connectSlotsByName(this);
+    grid->addWidget(lblInfo, 1, 0);
+
+    widgetFichierSauvegarder = new QWidget(this);
+    widgetFichierSauvegarder->setObjectName(QStringLiteral("widgetFichierSauvegarder"));
+    QHBoxLayout *save = new QHBoxLayout(widgetFichierSauvegarder);
+    QLabel *lblNom = new QLabel(tr("Nom du fichier à sauvegarder :"), widgetFichierSauvegarder);
+    lblNom->setObjectName(QStringLiteral("lblNomFichierSauvegarder"));
+    leNomFichierSauvegarder = new QLineEdit(widgetFichierSauvegarder);
+    leNomFichierSauvegarder->setObjectName(QStringLiteral("leNomFichierSauvegarder"));
+    QLabel *lblGroupe = new QLabel(tr("Groupe :"), widgetFichierSauvegarder);
+    lblGroupe->setObjectName(QStringLiteral("lblNomGroupeSauvegarder"));
+    cbGroupeSauvegarder = new QComboBox(widgetFichierSauvegarder);
+    cbGroupeSauvegarder->setObjectName(QStringLiteral("cbGroupeSauvegarder"));
+    btnNomFichierSauvegarder = new QPushButton(tr("&Sauvegarder"), widgetFichierSauvegarder);
+    btnNomFichierSauvegarder->setObjectName(QStringLiteral("btnNomFichierSauvegarder"));
+    save->addWidget(lblNom);
+    save->addWidget(leNomFichierSauvegarder, 1);
+    save->addWidget(lblGroupe);
+    save->addWidget(cbGroupeSauvegarder);
+    save->addWidget(btnNomFichierSauvegarder);
+    grid->addWidget(widgetFichierSauvegarder, 2, 0);
+
+    stackedWidgetOmbrixBoxFileManager = new QStackedWidget(this);
+    stackedWidgetOmbrixBoxFileManager->setObjectName(QStringLiteral("stackedWidgetOmbrixBoxFileManager"));
+    pageComplet = new QWidget;
+    pageComplet->setObjectName(QStringLiteral("pageComplet"));
+    twComplet = new QTableWidget(pageComplet);
+    twComplet->setObjectName(QStringLiteral("twComplet"));
+    twComplet->setColumnCount(5);
+    twComplet->setHorizontalHeaderLabels(
+        {QString(), tr("Taille"), tr("Date"), tr("Nom du fichier ou du dossier"), tr("Groupe")});
+    twComplet->verticalHeader()->setVisible(false);
+    twComplet->setShowGrid(false);
+    twComplet->setCornerButtonEnabled(false);
+    twComplet->setWordWrap(false);
+    twComplet->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    twComplet->setAlternatingRowColors(true);
+    twComplet->setSelectionMode(QAbstractItemView::SingleSelection);
+    twComplet->setSelectionBehavior(QAbstractItemView::SelectRows);
+    twComplet->setIconSize(QSize(48, 48));
+    twComplet->setSortingEnabled(true);
+    twComplet->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    twComplet->setStyleSheet(QStringLiteral("QTableWidget {\n  border-radius: 0px;\n  border-style: solid;\n  "
+                                            "border-color: #fff;\n  background: #fff;\n  padding: 0px;\n}"));
+    (new QVBoxLayout(pageComplet))->addWidget(twComplet);
+    pageSimple = new QWidget;
+    pageSimple->setObjectName(QStringLiteral("pageSimple"));
+    lwSimple = new QListWidget(pageSimple);
+    lwSimple->setObjectName(QStringLiteral("lwSimple"));
+    lwSimple->setViewMode(QListView::IconMode);
+    lwSimple->setIconSize(QSize(96, 96));
+    lwSimple->setMovement(QListView::Free);
+    lwSimple->setUniformItemSizes(true);
+    lwSimple->setSortingEnabled(true);
+    lwSimple->setTextElideMode(Qt::ElideNone);
+    lwSimple->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lwSimple->setDragDropMode(QAbstractItemView::DragDrop);
+    lwSimple->setDropIndicatorShown(false);
+    lwSimple->setStyleSheet(QStringLiteral("QListWidget {\n  border-radius: 15px;\n  border-style: solid;\n  "
+                                           "border-color: #fff;\n  background: #fff;\n  padding: 10px;\n}"));
+    (new QVBoxLayout(pageSimple))->addWidget(lwSimple);
+    pageMediatheque = new QWidget;
+    pageMediatheque->setObjectName(QStringLiteral("pageMediatheque"));
+    widgetMediathequeGet = new OmbrixMediathequeGetV1(pageMediatheque, QStringLiteral("mediatheque"));
+    widgetMediathequeGet->setObjectName(QStringLiteral("widgetMediathequeGet"));
+    (new QVBoxLayout(pageMediatheque))->addWidget(widgetMediathequeGet);
+    pageOmbrixBoxFileManagerSSOLogin = new QWidget;
+    pageOmbrixBoxFileManagerSSOLogin->setObjectName(QStringLiteral("pageOmbrixBoxFileManagerSSOLogin"));
+    QVBoxLayout *signOn = new QVBoxLayout(pageOmbrixBoxFileManagerSSOLogin);
+    OmbrixSSOLoginV1 *signOnForm = new OmbrixSSOLoginV1(pageOmbrixBoxFileManagerSSOLogin);
+    signOnForm->setObjectName(QStringLiteral("widgetOmbrixSSOLogin"));
+    signOnForm->obxSSOLoginSetCloseButtonVisible(false);
+    signOn->addWidget(signOnForm);
+    signOn->addStretch();
+    for (QWidget *page : {pageComplet, pageSimple, pageMediatheque, pageOmbrixBoxFileManagerSSOLogin})
+        stackedWidgetOmbrixBoxFileManager->addWidget(page);
+    stackedWidgetOmbrixBoxFileManager->setCurrentIndex(0);
+    grid->addWidget(stackedWidgetOmbrixBoxFileManager, 3, 0);
+
+    QFrame *frFooter = new QFrame(this);
+    frFooter->setObjectName(QStringLiteral("frFooter"));
+    lblAchetezEspaceStockage = new QLabel(frFooter);
+    lblAchetezEspaceStockage->setObjectName(QStringLiteral("lblAchetezEspaceStockage"));
+    lblAchetezEspaceStockage->setWordWrap(true);
+    lblAchetezEspaceStockage->setAlignment(Qt::AlignCenter);
+    lblAchetezEspaceStockage->setOpenExternalLinks(true);
+    lblAchetezEspaceStockage->setText(
+        tr("<span style=\"font-size:16pt; font-weight:600;\">Rendez-vous sur la <a "
+           "href=\"https://boutique.%1/boutique/fr/16-espace-de-stockage\">boutique en ligne</a> pour acheter "
+           "votre espace de stockage.</span>")
+            .arg(QCoreApplication::organizationDomain()));
+    (new QVBoxLayout(frFooter))->addWidget(lblAchetezEspaceStockage);
+    grid->addWidget(frFooter, 4, 0);
 }
 
-OmbrixBoxFileManagerV1::~OmbrixBoxFileManagerV1()
+void OmbrixBoxFileManagerV1::applySettingsFile()
 {
+    const QString path = QStringLiteral("./data/ombrixfilev1/ombrixboxfilemanagerv1.conf");
+    if (!QFileInfo(path).isFile())
+        return;
+    const QString value = QSettings(path, QSettings::IniFormat).value(QStringLiteral("buttons-background")).toString();
+    const QString declaration = value.isEmpty() ? QStringLiteral("background-color:#79ac2b;") : value + QLatin1Char(';');
+    frmCompletHaut->setStyleSheet(QStringLiteral("QFrame{%1}").arg(declaration));
 }
 
 void OmbrixBoxFileManagerV1::obxSetFile(QSharedPointer<OmbrixFileV1> file)
 {
     m_file = file;
+    widgetMediathequeGet->obxSetFile(file);
 }
 
 void OmbrixBoxFileManagerV1::obxSetSaveFileName(QString name)
 {
-    m_saveFileName = name;
+    leNomFichierSauvegarder->setText(name);
+}
+
+QString OmbrixBoxFileManagerV1::obxGetSaveFileName() const
+{
+    return leNomFichierSauvegarder->text();
 }
 
 void OmbrixBoxFileManagerV1::obxHideMediathequeCloseButton(bool hide)
 {
-    m_hideMediathequeClose = hide;
+    widgetMediathequeGet->obxHideCloseButton(hide);
 }
 
 void OmbrixBoxFileManagerV1::obxSetOpenOrSaveEnum(enumOmbrixBoxFileManagerOpenOrSave mode, QString importApplication)
 {
     m_mode = mode;
     m_importApplication = importApplication;
-    btnOuvrir->setEnabled(mode != obxSave);
+    cbChoixAppliImporter->setVisible(mode == obxImport);
+    nettoyageComplet();
+}
+
+void OmbrixBoxFileManagerV1::obxSetDisplaySimpleOrCompleteEnum(enumOmbrixBoxFileManagerDisplaySimpleOrComplete display)
+{
+    m_display = display;
 }
 
 void OmbrixBoxFileManagerV1::obxRefresh(enumOmbrixBoxFileManagerSavingLocation location)
 {
-    m_location = location;
-    lblInfo->setText(m_mode == obxSave ? tr("Sauvegarde sur cet ordinateur") : tr("Ouverture depuis cet ordinateur"));
+    switch (location) {
+    case obxPC:
+        on_btnMonPC_clicked();
+        break;
+    case obxBoxPerso:
+        on_btnBoxPerso_clicked();
+        break;
+    case obxBoxShare:
+        on_btnBoxPartagee_clicked();
+        break;
+    case obxMediatheque:
+        on_btnMediatheque_clicked();
+        break;
+    }
+    twComplet->resizeColumnsToContents();
+    twComplet->resizeRowsToContents();
+    twComplet->horizontalHeader()->setStretchLastSection(true);
+}
+
+void OmbrixBoxFileManagerV1::nettoyageComplet()
+{
+    twComplet->clearContents();
+    twComplet->setRowCount(0);
+    lwSimple->clear();
+    lblAchetezEspaceStockage->hide();
+    cbGroupeSauvegarder->clear();
+    const QList<QWidget *> openOnly{btnChangeAffichage, separationVH1, leRecherche, btnRechercher,
+                                    btnOuvrir,          btnSupprimer,  btnMediatheque};
+    if (m_mode == obxOpen) {
+        widgetFichierSauvegarder->hide();
+        for (QWidget *w : openOnly)
+            w->show();
+        setWindowTitle(tr("Gestionnaire de fichiers Ombrix : Mode Ouverture"));
+    } else if (m_mode == obxSave) {
+        widgetFichierSauvegarder->show();
+        for (QWidget *w : openOnly)
+            w->hide();
+        setWindowTitle(tr("Gestionnaire de fichiers Ombrix : Mode Sauvegarde"));
+    }
+    updateInfo();
+}
+
+void OmbrixBoxFileManagerV1::updateInfo()
+{
+    QString place;
+    switch (m_location) {
+    case obxPC:
+        place = tr("Ordinateur local");
+        break;
+    case obxBoxPerso:
+        place = tr("Box personnelle");
+        break;
+    case obxBoxShare:
+        place = tr("Box partagées");
+        break;
+    case obxMediatheque:
+        place = tr("Médiathèque");
+        break;
+    }
+    const QString display = m_display == obxDisplaySimple ? tr("affichage simple") : tr("affichage complet");
+    lblInfo->setText(tr("%1 - %2").arg(place, display));
+}
+
+void OmbrixBoxFileManagerV1::obxShowDisplayPage()
+{
+    stackedWidgetOmbrixBoxFileManager->setCurrentWidget(m_display == obxDisplaySimple ? pageSimple : pageComplet);
+}
+
+void OmbrixBoxFileManagerV1::setLocalFolders()
+{
+    const QString name = m_mode == obxImport ? m_importApplication : QCoreApplication::applicationName();
+    m_localFolder = QDir(homeFolder() + QStringLiteral("/grovane/obxbox/") + name);
+    m_thumbnailFolder = QDir(m_localFolder.path() + QStringLiteral("/.thumbnails"));
+}
+
+void OmbrixBoxFileManagerV1::listLocalFolder(const QDir &folder, int *index)
+{
+    const QFileInfoList entries = folder.entryInfoList(m_nameFilters, QDir::Files,
+                                                       QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
+    for (const QFileInfo &entry : entries) {
+        const QString thumbnail =
+            m_thumbnailFolder.absolutePath() + QLatin1Char('/') + entry.completeBaseName() + QStringLiteral(".png");
+        if (!QFileInfo::exists(thumbnail))
+            OmbrixFileV1::obxFileExtractThumbnail(entry.absoluteFilePath(), thumbnail);
+        const QIcon icon{QPixmap(thumbnail)};
+        const QString path = entry.absoluteFilePath();
+
+        QListWidgetItem *iconItem = new QListWidgetItem;
+        iconItem->setData(Qt::DecorationRole, icon);
+        iconItem->setData(ReferenceRole, path);
+        lwSimple->insertItem(*index, iconItem);
+
+        twComplet->insertRow(*index);
+        const QStringList texts{QString(), QString::number(entry.size()),
+                                entry.lastModified().toString(QStringLiteral("dd/MM/yyyy hh:mm")), entry.fileName()};
+        for (int column = 0; column < texts.size(); ++column) {
+            OmbrixFileManagerTableWidgetItemV1 *cell = new OmbrixFileManagerTableWidgetItemV1(texts.at(column));
+            if (column == 0)
+                cell->setData(Qt::DecorationRole, icon);
+            cell->setData(ReferenceRole, path);
+            twComplet->setItem(*index, column, cell);
+        }
+        ++*index;
+    }
+}
+
+void OmbrixBoxFileManagerV1::on_btnMonPC_clicked()
+{
+    m_location = obxPC;
+    btnMonPC->setChecked(true);
+    nettoyageComplet();
+    twComplet->setSortingEnabled(false);
+    lwSimple->setSortingEnabled(false);
+    if (m_nameFilters.isEmpty())
+        m_nameFilters << QStringLiteral("*.obx");
+    setLocalFolders();
+    int index = 0;
+    // The program's own units come first, so a new user's list is never empty.
+    if (m_mode != obxImport)
+        listLocalFolder(QDir(QDir::currentPath() + QStringLiteral("/data/")), &index);
+    listLocalFolder(m_localFolder, &index);
+    twComplet->setSortingEnabled(true);
+    lwSimple->setSortingEnabled(true);
+    obxShowDisplayPage();
+    slotManageOpenButton();
+}
+
+bool OmbrixBoxFileManagerV1::requireSignOn(const char *retrySlot)
+{
+    if (m_nam && m_nam->obxGetSSOAuthStatus() == 1)
+        return true;
+    stackedWidgetOmbrixBoxFileManager->setCurrentWidget(pageOmbrixBoxFileManagerSSOLogin);
+    if (m_nam) {
+        m_nam->obxSSOSetLoginSuccessSlot(this, retrySlot);
+        m_nam->obxSSOSetLoginFailureSlot(this, SLOT(ifAuthenticateFailed()));
+    }
+    return false;
+}
+
+void OmbrixBoxFileManagerV1::on_btnMediatheque_clicked()
+{
+    m_location = obxMediatheque;
+    btnMediatheque->setChecked(true);
+    nettoyageComplet();
+    if (!requireSignOn(SLOT(on_btnMediatheque_clicked())))
+        return;
+    stackedWidgetOmbrixBoxFileManager->setCurrentWidget(pageMediatheque);
+    widgetMediathequeGet->obxClearResults(true);
+    widgetMediathequeGet->obxSearch(QStringLiteral("*"));
+}
+
+void OmbrixBoxFileManagerV1::on_btnBoxPerso_clicked()
+{
+    m_location = obxBoxPerso;
+    btnBoxPerso->setChecked(true);
+    nettoyageComplet();
+    if (!requireSignOn(SLOT(on_btnBoxPerso_clicked())))
+        return;
+    // The online boxes are not reachable from this version yet.
+    obxShowDisplayPage();
+    lblInfo->setText(tr("Les box en ligne ne sont pas encore disponibles dans cette version."));
+}
+
+void OmbrixBoxFileManagerV1::on_btnBoxPartagee_clicked()
+{
+    m_location = obxBoxShare;
+    btnBoxPartagee->setChecked(true);
+    nettoyageComplet();
+    if (!requireSignOn(SLOT(on_btnBoxPartagee_clicked())))
+        return;
+    obxShowDisplayPage();
+    lblInfo->setText(tr("Les box en ligne ne sont pas encore disponibles dans cette version."));
+}
+
+void OmbrixBoxFileManagerV1::ifAuthenticateFailed()
+{
+    showMessage(tr("Restriction"), tr("Cet espace n'est disponible qu'en étant authentifié..."));
+    on_btnMonPC_clicked();
+}
+
+void OmbrixBoxFileManagerV1::slotSSOStatusChanged(int code)
+{
+    // Leaving a signed-on place after a sign-off: the local place is always open.
+    if (code != 1 && m_location != obxPC && stackedWidgetOmbrixBoxFileManager->currentWidget() != pageOmbrixBoxFileManagerSSOLogin)
+        on_btnMonPC_clicked();
+}
+
+void OmbrixBoxFileManagerV1::showMessage(const QString &title, const QString &text, QWidget *parent)
+{
+    OmbrixMessageBoxV1 *box = new OmbrixMessageBoxV1(title, text, true, parent ? parent : this);
+    box->setMode(OmbrixMessageBoxV1::obxCloseButton);
+    box->show();
+}
+
+QString OmbrixBoxFileManagerV1::selectedReference(QString *group) const
+{
+    QVariant reference;
+    QVariant groupName;
+    if (stackedWidgetOmbrixBoxFileManager->currentWidget() == pageSimple) {
+        const QList<QListWidgetItem *> items = lwSimple->selectedItems();
+        if (!items.isEmpty()) {
+            reference = items.first()->data(ReferenceRole);
+            groupName = items.first()->data(GroupRole);
+        }
+    } else {
+        const QList<QTableWidgetItem *> items = twComplet->selectedItems();
+        if (!items.isEmpty()) {
+            reference = items.first()->data(ReferenceRole);
+            groupName = items.first()->data(GroupRole);
+        }
+    }
+    if (group)
+        *group = groupName.toString();
+    return reference.toString();
+}
+
+void OmbrixBoxFileManagerV1::slotManageOpenButton()
+{
+    const bool any = !twComplet->selectedItems().isEmpty() || !lwSimple->selectedItems().isEmpty();
+    btnOuvrir->setEnabled(any);
+    btnSupprimer->setEnabled(any);
+}
+
+void OmbrixBoxFileManagerV1::on_btnOuvrir_clicked()
+{
+    QString group;
+    const QString reference = selectedReference(&group);
+    if (!reference.isEmpty())
+        ouvertureFichier(reference, group);
+}
+
+void OmbrixBoxFileManagerV1::activateListed(const QString &reference, const QString &group)
+{
+    // A double click opens, or in save mode offers to save over that file.
+    if (m_mode == obxSave)
+        demandeConfirmationSauvegardeFichier(reference);
+    else
+        ouvertureFichier(reference, group);
+}
+
+void OmbrixBoxFileManagerV1::on_twComplet_itemDoubleClicked(QTableWidgetItem *item)
+{
+    if (item)
+        activateListed(item->data(ReferenceRole).toString(), item->data(GroupRole).toString());
+}
+
+void OmbrixBoxFileManagerV1::on_lwSimple_itemDoubleClicked(QListWidgetItem *item)
+{
+    if (item)
+        activateListed(item->data(ReferenceRole).toString(), item->data(GroupRole).toString());
 }
 
 bool OmbrixBoxFileManagerV1::ouvertureFichier(QString filename, QString, bool)
 {
     if (!m_file)
         return false;
-    if (!m_file->obxFileOpen(filename)) {
+    if (m_location != obxPC) {
+        showMessage(tr("Erreur"), tr("Ce module ne peut pas être ouvert depuis cet espace."));
+        return false;
+    }
+    // A unit that does not open is never announced: the previous one stays in place.
+    if (!m_file->obxFileOpen(filename, QStringLiteral("zip"))) {
         OMBRIX_LOG_WARN << "unit not opened:" << filename << m_file->obxFileLastError();
-        lblInfo->setText(tr("Ce module ne peut pas être ouvert : %1").arg(m_file->obxFileLastError()));
+        showMessage(tr("Module illisible"),
+                    tr("Ce module ne peut pas être ouvert :\n%1\n\n%2").arg(QFileInfo(filename).fileName(),
+                                                                         m_file->obxFileLastError()));
         return false;
     }
     if (m_mode == obxImport)
@@ -92,15 +641,197 @@ bool OmbrixBoxFileManagerV1::ouvertureFichier(QString filename, QString, bool)
     return true;
 }
 
-void OmbrixBoxFileManagerV1::on_btnOuvrir_clicked()
+QString OmbrixBoxFileManagerV1::obxFinalSaveName(const QString &typedName)
 {
-    const QString name = QFileDialog::getOpenFileName(this, tr("Ouvrir un module"), QDir::homePath(),
-                                                      tr("Modules (*.obx)"));
-    if (!name.isEmpty())
-        ouvertureFichier(name);
+    const QString name = typedName.trimmed();
+    if (name.isEmpty() || name.startsWith(QLatin1Char('.')) || name.contains(QLatin1Char('/'))
+        || name.contains(QLatin1Char('\\')) || name.contains(QStringLiteral("..")) || name.contains(QChar(0)))
+        return QString();
+    for (const QString &suffix : unitSuffixes())
+        if (name.endsWith(suffix, Qt::CaseInsensitive))
+            return name;
+    return name + QStringLiteral(".obx");
+}
+
+void OmbrixBoxFileManagerV1::on_btnNomFichierSauvegarder_clicked()
+{
+    const QString name = leNomFichierSauvegarder->text().trimmed();
+    if (name.isEmpty()) {
+        showMessage(tr("Erreur"), tr("Vous n'avez pas donné de nom au fichier !"));
+        return;
+    }
+    if (obxFinalSaveName(name).isEmpty()) {
+        m_replaceConfirmed = false;
+        showMessage(tr("Erreur"), tr("Le nom « %1 » n'est pas un nom de fichier valable : il ne doit contenir ni "
+                                     "« / », ni « \\ », ni « .. », ni commencer par un point.")
+                                      .arg(name));
+        return;
+    }
+    switch (m_location) {
+    case obxPC:
+        slotObxBoxFileManagerSaveOnPC();
+        break;
+    case obxBoxPerso:
+    case obxBoxShare:
+        slotObxBoxFileManagerSaveOnBox(m_location);
+        break;
+    case obxMediatheque:
+        showMessage(tr("Erreur"), tr("Erreur de destination de sauvegarde !"));
+        break;
+    }
+}
+
+void OmbrixBoxFileManagerV1::slotObxBoxFileManagerSaveOnPC()
+{
+    const QDir folder(homeFolder() + QStringLiteral("/grovane/obxbox/") + QCoreApplication::applicationName());
+    const QString finalName = obxFinalSaveName(leNomFichierSauvegarder->text());
+    if (finalName.isEmpty())
+        return;
+    // Compare what will really be written, so only an existing file of that name asks.
+    const QString target = folder.absolutePath() + QLatin1Char('/') + finalName;
+    if (QFileInfo::exists(target) && !m_replaceConfirmed) {
+        demandeConfirmationSauvegardeFichier(finalName);
+        return;
+    }
+    QDir().mkpath(folder.absolutePath());
+    if (m_file && m_file->obxFileGetExtension().isEmpty()) {
+        // A unit opened from a package has no packing list yet: pack its working folder.
+        const QString base = m_file->obxFileGetUnitDirectory()->absolutePath();
+        QStringList files;
+        for (const QString &relative : m_file->obxFileGetFileList(false))
+            files << (QFileInfo(relative).isAbsolute() ? relative : base + QLatin1Char('/') + relative);
+        m_file->obxFileSetFileList(files, base, QStringLiteral("obx"));
+    }
+    const bool saved = m_file && m_file->obxFileSave(target);
+    if (!saved)
+        OMBRIX_LOG_WARN << "unit not saved:" << target << (m_file ? m_file->obxFileLastError() : QString());
+    m_replaceConfirmed = false;
+    emit signalObxFileSaved(obxPC, QFileInfo(saved ? m_file->obxFileGetFileName() : target).absoluteFilePath(), saved);
+    if (m_location == obxPC && isVisible())
+        on_btnMonPC_clicked();
+}
+
+void OmbrixBoxFileManagerV1::slotObxBoxFileManagerSaveOnBox(enumOmbrixBoxFileManagerSavingLocation location)
+{
+    m_replaceConfirmed = false;
+    showMessage(tr("Erreur"), tr("Les box en ligne ne sont pas encore disponibles dans cette version."));
+    emit signalObxFileSaved(location, leNomFichierSauvegarder->text().trimmed(), false);
+}
+
+void OmbrixBoxFileManagerV1::demandeConfirmationSauvegardeFichier(QString filename)
+{
+    const QFileInfo info(filename);
+    if (m_mode == obxSave && info.isAbsolute())
+        leNomFichierSauvegarder->setText(info.completeBaseName());
+    OmbrixMessageBoxV1 *box = new OmbrixMessageBoxV1(
+        tr("Remplacer un fichier"),
+        tr("Le fichier %1 existe déjà.\nVoulez-vous le remplacer ?").arg(info.fileName()), true, this);
+    box->setObjectName(QStringLiteral("replaceConfirmation"));
+    box->setMode(OmbrixMessageBoxV1::obxAcceptCancelButton);
+    connect(box, &OmbrixMessageBoxV1::signalObxMessageBoxCancel, box, &QWidget::close, Qt::UniqueConnection);
+    connect(box, &OmbrixMessageBoxV1::signalObxMessageBoxOK, this,
+            &OmbrixBoxFileManagerV1::slotObxBoxFileManagerConfirmSave, Qt::UniqueConnection);
+    box->show();
+}
+
+void OmbrixBoxFileManagerV1::slotObxBoxFileManagerConfirmSave()
+{
+    m_replaceConfirmed = true;
+    on_btnNomFichierSauvegarder_clicked();
+}
+
+void OmbrixBoxFileManagerV1::on_btnSupprimer_clicked()
+{
+    if (m_location != obxPC) {
+        showMessage(tr("Problème"), tr("Suppression impossible dans les répertoires distants"), pageComplet);
+        return;
+    }
+    const QString path = selectedReference();
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return;
+    // The file removed is the one named in the question, whatever is selected later.
+    m_pendingDelete = path;
+    OmbrixMessageBoxV1 *box = new OmbrixMessageBoxV1(
+        tr("Supprimer un fichier"),
+        tr("Êtes-vous sûr de vouloir supprimer ce fichier ?") + QStringLiteral("\n") + QFileInfo(path).fileName(),
+        true, pageComplet);
+    box->setObjectName(QStringLiteral("deleteConfirmation"));
+    box->setMode(OmbrixMessageBoxV1::obxAcceptCancelButton);
+    connect(box, &OmbrixMessageBoxV1::signalObxMessageBoxCancel, box, &QWidget::close, Qt::UniqueConnection);
+    connect(box, &OmbrixMessageBoxV1::signalObxMessageBoxOK, this, &OmbrixBoxFileManagerV1::slotDeleteFile,
+            Qt::UniqueConnection);
+    box->show();
+}
+
+void OmbrixBoxFileManagerV1::slotDeleteFile()
+{
+    const QString path = m_pendingDelete;
+    m_pendingDelete.clear();
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    if (!file.remove()) {
+        OMBRIX_LOG_WARN << "unit not deleted:" << path << file.errorString();
+        showMessage(tr("Problème"), tr("Le fichier %1 n'a pas pu être supprimé :\n%2")
+                                        .arg(QFileInfo(path).fileName(), file.errorString()));
+        return;
+    }
+    for (int row = twComplet->rowCount() - 1; row >= 0; --row) {
+        QTableWidgetItem *cell = twComplet->item(row, 1);
+        if (cell && cell->data(ReferenceRole).toString() == path)
+            twComplet->removeRow(row);
+    }
+    for (int i = lwSimple->count() - 1; i >= 0; --i)
+        if (lwSimple->item(i)->data(ReferenceRole).toString() == path)
+            delete lwSimple->takeItem(i);
+}
+
+void OmbrixBoxFileManagerV1::on_cbChoixAppliImporter_currentIndexChanged(int index)
+{
+    m_importApplication = cbChoixAppliImporter->itemData(index, Qt::UserRole).toString();
+    obxRefresh(m_location);
+}
+
+void OmbrixBoxFileManagerV1::on_btnChangeAffichage_clicked()
+{
+    m_display = m_display == obxDisplayComplete ? obxDisplaySimple : obxDisplayComplete;
+    const QString base = QStringLiteral(":/ombrixboxfilemanagerv1/")
+                         + (m_display == obxDisplayComplete ? QStringLiteral("affichageComplet")
+                                                            : QStringLiteral("affichageSimple"));
+    btnChangeAffichage->setIconeNormale(base);
+    btnChangeAffichage->setIconeSurvol(base + QStringLiteral("Hover"));
+    btnChangeAffichage->setIconePressed(base + QStringLiteral("Pressed"));
+    btnChangeAffichage->setIconeDisabled(base + QStringLiteral("Disabled"));
+    if (stackedWidgetOmbrixBoxFileManager->currentWidget() == pageMediatheque)
+        m_display == obxDisplaySimple ? widgetMediathequeGet->obxSetIconeView() : widgetMediathequeGet->obxSetListView();
+    else if (stackedWidgetOmbrixBoxFileManager->currentWidget() != pageOmbrixBoxFileManagerSSOLogin)
+        obxShowDisplayPage();
+    twComplet->clearSelection();
+    lwSimple->clearSelection();
+    btnOuvrir->setEnabled(false);
+    btnSupprimer->setEnabled(false);
+    updateInfo();
+}
+
+void OmbrixBoxFileManagerV1::on_leRecherche_returnPressed()
+{
+    on_btnRechercher_clicked();
+}
+
+void OmbrixBoxFileManagerV1::on_btnRechercher_clicked()
+{
+    widgetMediathequeGet->obxClearResults(true);
+    widgetMediathequeGet->obxSearch(leRecherche->text());
+    leRecherche->clear();
 }
 
 void OmbrixBoxFileManagerV1::on_btnFermer_clicked()
 {
     emit signalObxFileCloseOrHide();
+}
+
+void OmbrixBoxFileManagerV1::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    leRecherche->setFocus(Qt::OtherFocusReason);
 }

@@ -1,15 +1,30 @@
 #ifndef OMBRIXBOXFILEMANAGERV1_H
 #define OMBRIXBOXFILEMANAGERV1_H
 
+#include <QDir>
+#include <QNetworkReply>
 #include <QSharedPointer>
+#include <QStringList>
 #include <QWidget>
 
+class QComboBox;
+class QFrame;
 class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
 class QPushButton;
+class QStackedWidget;
+class QTableWidget;
+class QTableWidgetItem;
 class OmbrixFileV1;
+class OmbrixFlatBoutonV1;
+class OmbrixMediathequeGetV1;
+class OmbrixNetworkAccessManagerV1;
 
-// The open and save dialog for packaged units. It opens a unit into its shared unit
-// file and reports it with signalObxFileSelected.
+// The open and save dialog for packaged units, over the local disk, the online boxes and
+// the media library. It opens a unit into its shared unit file and reports it with
+// signalObxFileSelected; it saves the shared unit and reports it with signalObxFileSaved.
 class OmbrixBoxFileManagerV1 : public QWidget
 {
     Q_OBJECT
@@ -21,6 +36,12 @@ public:
     enum enumOmbrixBoxFileManagerDisplaySimpleOrComplete { obxDisplaySimple = 0, obxDisplayComplete = 1 };
     Q_ENUM(enumOmbrixBoxFileManagerDisplaySimpleOrComplete)
     Q_PROPERTY(enumOmbrixBoxFileManagerOpenOrSave openOrSave READ obxGetOpenOrSaveEnum WRITE obxSetOpenOrSaveEnum)
+    Q_PROPERTY(enumOmbrixBoxFileManagerDisplaySimpleOrComplete displaySimpleOrComplete READ
+                   obxGetDisplaySimpleOrCompleteEnum WRITE obxSetDisplaySimpleOrCompleteEnum)
+
+    // Item data of every listed file.
+    static constexpr int ReferenceRole = Qt::UserRole + 1;
+    static constexpr int GroupRole = Qt::UserRole + 2;
 
     OmbrixBoxFileManagerV1(QWidget *parent, enumOmbrixBoxFileManagerOpenOrSave mode);
     ~OmbrixBoxFileManagerV1() override;
@@ -28,15 +49,24 @@ public:
     void obxSetFile(QSharedPointer<OmbrixFileV1> file);
     QSharedPointer<OmbrixFileV1> obxGetFile() const { return m_file; }
     void obxSetSaveFileName(QString name);
-    QString obxGetSaveFileName() const { return m_saveFileName; }
+    QString obxGetSaveFileName() const;
     void obxHideMediathequeCloseButton(bool hide);
     void obxSetOpenOrSaveEnum(enumOmbrixBoxFileManagerOpenOrSave mode, QString importApplication = QString());
     enumOmbrixBoxFileManagerOpenOrSave obxGetOpenOrSaveEnum() const { return m_mode; }
+    void obxSetDisplaySimpleOrCompleteEnum(enumOmbrixBoxFileManagerDisplaySimpleOrComplete display);
+    enumOmbrixBoxFileManagerDisplaySimpleOrComplete obxGetDisplaySimpleOrCompleteEnum() const { return m_display; }
     void obxRefresh(enumOmbrixBoxFileManagerSavingLocation location);
     enumOmbrixBoxFileManagerSavingLocation obxGetLocation() const { return m_location; }
+    QDir obxGetLocalBoxFolder() const { return m_localFolder; }
+    QDir obxGetThumbnailFolder() const { return m_thumbnailFolder; }
+    OmbrixMediathequeGetV1 *obxGetMediatheque() const { return widgetMediathequeGet; }
+
+    // The file name a typed save name is written under: ".obx" is added unless the
+    // name already ends with a unit suffix. Empty when the name is not a plain file name.
+    static QString obxFinalSaveName(const QString &typedName);
 
 public slots:
-    // Opens a unit file into the dialog's unit; true when it opened.
+    // Opens a listed unit into the dialog's unit; true when it opened.
     bool ouvertureFichier(QString filename, QString groupe = QString(), bool progressBarVisible = true);
 
 signals:
@@ -45,21 +75,88 @@ signals:
     void signalObxFileSaved(OmbrixBoxFileManagerV1::enumOmbrixBoxFileManagerSavingLocation quelleBox,
                             QString fileName, bool reussi);
     void signalObxFileCloseOrHide();
+    void signalObxBoxFileManagerDownloadError(QNetworkReply::NetworkError error);
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private slots:
+    void on_twComplet_itemDoubleClicked(QTableWidgetItem *item);
+    void on_leRecherche_returnPressed();
+    void on_lwSimple_itemDoubleClicked(QListWidgetItem *item);
+    void on_btnMonPC_clicked();
+    void on_btnMediatheque_clicked();
+    void on_btnBoxPerso_clicked();
+    void on_btnBoxPartagee_clicked();
     void on_btnOuvrir_clicked();
+    void on_btnSupprimer_clicked();
+    void nettoyageComplet();
+    void on_btnNomFichierSauvegarder_clicked();
+    void demandeConfirmationSauvegardeFichier(QString filename);
     void on_btnFermer_clicked();
+    void ifAuthenticateFailed();
+    void slotObxBoxFileManagerConfirmSave();
+    void on_cbChoixAppliImporter_currentIndexChanged(int index);
+    void slotDeleteFile();
+    void slotSSOStatusChanged(int code);
+    void on_btnChangeAffichage_clicked();
+    void slotObxBoxFileManagerSaveOnPC();
+    void slotObxBoxFileManagerSaveOnBox(OmbrixBoxFileManagerV1::enumOmbrixBoxFileManagerSavingLocation location);
+    void slotManageOpenButton();
+    void on_btnRechercher_clicked();
 
 private:
+    void setupForm();
+    OmbrixFlatBoutonV1 *topButton(const char *name, const QString &text, const QString &picture, bool checkable);
+    void setLocalFolders();
+    void listLocalFolder(const QDir &folder, int *index);
+    void updateInfo();
+    void obxShowDisplayPage();
+    bool requireSignOn(const char *retrySlot);
+    void showMessage(const QString &title, const QString &text, QWidget *parent = nullptr);
+    QString selectedReference(QString *group = nullptr) const;
+    void activateListed(const QString &reference, const QString &group);
+    void applySettingsFile();
+
+    OmbrixNetworkAccessManagerV1 *m_nam = nullptr;
     QSharedPointer<OmbrixFileV1> m_file;
     enumOmbrixBoxFileManagerSavingLocation m_location = obxPC;
+    QDir m_localFolder;
+    QDir m_thumbnailFolder;
     enumOmbrixBoxFileManagerOpenOrSave m_mode = obxOpen;
+    enumOmbrixBoxFileManagerDisplaySimpleOrComplete m_display = obxDisplayComplete;
     QString m_importApplication;
-    QString m_saveFileName;
-    bool m_hideMediathequeClose = false;
-    QLabel *lblInfo;
-    QPushButton *btnOuvrir;
-    QPushButton *btnFermer;
+    bool m_replaceConfirmed = false;
+    QStringList m_nameFilters;
+    QString m_pendingDelete;
+
+    QFrame *frmCompletHaut = nullptr;
+    QLabel *lblInfo = nullptr;
+    QWidget *widgetFichierSauvegarder = nullptr;
+    QLineEdit *leNomFichierSauvegarder = nullptr;
+    QComboBox *cbGroupeSauvegarder = nullptr;
+    QPushButton *btnNomFichierSauvegarder = nullptr;
+    QStackedWidget *stackedWidgetOmbrixBoxFileManager = nullptr;
+    QWidget *pageComplet = nullptr;
+    QTableWidget *twComplet = nullptr;
+    QWidget *pageSimple = nullptr;
+    QListWidget *lwSimple = nullptr;
+    QWidget *pageMediatheque = nullptr;
+    OmbrixMediathequeGetV1 *widgetMediathequeGet = nullptr;
+    QWidget *pageOmbrixBoxFileManagerSSOLogin = nullptr;
+    QLabel *lblAchetezEspaceStockage = nullptr;
+    OmbrixFlatBoutonV1 *btnChangeAffichage = nullptr;
+    QFrame *separationVH1 = nullptr;
+    OmbrixFlatBoutonV1 *btnMonPC = nullptr;
+    OmbrixFlatBoutonV1 *btnBoxPerso = nullptr;
+    OmbrixFlatBoutonV1 *btnBoxPartagee = nullptr;
+    OmbrixFlatBoutonV1 *btnMediatheque = nullptr;
+    QLineEdit *leRecherche = nullptr;
+    OmbrixFlatBoutonV1 *btnRechercher = nullptr;
+    QComboBox *cbChoixAppliImporter = nullptr;
+    OmbrixFlatBoutonV1 *btnOuvrir = nullptr;
+    OmbrixFlatBoutonV1 *btnSupprimer = nullptr;
+    OmbrixFlatBoutonV1 *btnFermer = nullptr;
 };
 
 #endif // OMBRIXBOXFILEMANAGERV1_H

@@ -100,10 +100,38 @@ QString extraCaFile()
     return value("OMBRIX_EXTRA_CA_FILE", "");
 }
 
+QString mediathequeBase()
+{
+    return value("OMBRIX_MEDIATHEQUE_URL", "https://mediatheque.nubrant.example/");
+}
+
+QString dataBase()
+{
+    return value("OMBRIX_DATA_URL", "https://data.nubrant.example/");
+}
+
+QString fichiersBase()
+{
+    return value("OMBRIX_FICHIERS_URL", "https://fichiers.nubrant.example/");
+}
+
+QString pictureCacheBase()
+{
+    return value("OMBRIX_PICTURE_CACHE_URL", "https://vignettes.nubrant.example/");
+}
+
+QString keywordServiceBase()
+{
+    return value("OMBRIX_KEYWORDS_URL", "http://vocabulaire.nubrant.example/");
+}
+
 QStringList serviceEndpoints()
 {
+    // The picture cache and the keyword service are left out on purpose: they are
+    // public and never get the signed-on user's credentials.
     return {schoolServerXmlEndpoint(), schoolServerFilesEndpoint(), internetXmlEndpoint(),
-            internetFilesEndpoint(), updateServiceBase(), activityLogsEndpoint()};
+            internetFilesEndpoint(), updateServiceBase(), activityLogsEndpoint(),
+            mediathequeBase(), dataBase(), fichiersBase()};
 }
 
 QString trustedHosts()

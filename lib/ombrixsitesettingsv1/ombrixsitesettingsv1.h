@@ -32,6 +32,14 @@ QString unifiedAccountsMarker();
 bool wpadLookupEnabled();    // OMBRIX_UNIFIED_ACCOUNTS_MARKER (domain part of unified accounts)
 // A PEM file of further certificate authorities to trust (OMBRIX_EXTRA_CA_FILE); empty by default.
 QString extraCaFile();
+// The three servers of the media library family (upload, search, download), as a
+// scheme and host ("https://host[:port]/").
+QString mediathequeBase();          // OMBRIX_MEDIATHEQUE_URL
+QString dataBase();                 // OMBRIX_DATA_URL
+QString fichiersBase();             // OMBRIX_FICHIERS_URL
+// Public services that never receive credentials.
+QString pictureCacheBase();         // OMBRIX_PICTURE_CACHE_URL (previews of the media library)
+QString keywordServiceBase();       // OMBRIX_KEYWORDS_URL (keyword vocabulary, plain HTTP)
 // Every service address above, for the checks that depend on where a request goes.
 QStringList serviceEndpoints();
 // Further trusted services, comma-separated (OMBRIX_TRUSTED_HOSTS); empty by default.

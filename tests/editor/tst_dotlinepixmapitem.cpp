@@ -150,11 +150,11 @@ private slots:
         QCOMPARE(big.edges().at(2)->obxEdgeSource(), big.stickyLabels().at(1));
         QCOMPARE(big.obxDotlinePixmapItemGetStickyLabels().size(), 3);
 
-        // no picture: finite values, no division by zero
+        // no picture to place them on: the relative dots are kept as they came
         DotlinePixmapItem empty;
-        empty.addStickyLabel(QPointF(10, 10));
-        const QPointF p = empty.obxDotlinePixmapItemGetStickyLabels().at(0);
-        QVERIFY(qIsFinite(p.x()) && qIsFinite(p.y()));
+        empty.obxDotlinePixmapItemSetStickyLabels(rel);
+        QVERIFY(!empty.obxDotlinePixmapItemIsReadable());
+        QCOMPARE(empty.obxDotlinePixmapItemGetStickyLabels(), rel);
     }
 
     void lookReachesDots_data()

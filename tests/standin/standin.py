@@ -73,6 +73,9 @@ def sso_answer(handler, body):
     for name in ("fault", "notxmlrpc", "drop", "silent"):
         if f"-{name}signon" in marker:
             mode = name
+    if b"<methodName>ombrix.sso.getVcards</methodName>" in body:
+        vcards_answer(handler, body)
+        return
     if b"<methodName>ombrix.sso.updateLogin</methodName>" in body:
         import xmlrpc.client
         params, _ = xmlrpc.client.loads(body.decode("utf-8"))
@@ -245,8 +248,12 @@ class Handler(BaseHTTPRequestHandler):
                 sso_answer(self, body)
             else:
                 self._challenge()
+        elif self._route().endswith("/Xupload.php"):
+            upload_answer(self, body)
         elif self._route().endswith("/logs/index.php"):
             logs_push(self, body)
+        elif self._route().endswith("/Xserver2.php"):
+            mediatheque_rpc(self, body, self._route().split("/")[1] if self._route().count("/") > 1 else "")
         elif self._route().endswith("/resetpassword.php"):
             account_answer(self, body)
         else:
@@ -261,8 +268,14 @@ class Handler(BaseHTTPRequestHandler):
         if self.path == "/__clear":
             with lock:
                 requests_seen.clear()
+                uploads_seen.clear()
                 faults.clear()
             self._send(200)
+            return
+        if self.path == "/__uploads":
+            with lock:
+                data = json.dumps(uploads_seen).encode()
+            self._send(200, data, "application/json")
             return
         if self.path.startswith("/__set?"):
             set_fault(self.path[len("/__set?"):])
@@ -282,8 +295,12 @@ class Handler(BaseHTTPRequestHandler):
             self._send(302, b"", "text/plain", {"Location": unquote(path[len("/redirect?to="):])})
         elif path.split("?")[0].endswith("/export_logs.php"):
             export_logs(self)
+        elif path.startswith("/vocabRameau/vocab/services.php"):
+            keywords_answer(self, path)
         elif path.startswith("/feeds"):
             feeds_answer(self, path)
+        elif path.startswith("/512/"):
+            mediatheque_preview(self, path)
         elif path.endswith("/logout.php"):
             self._send(200, b"bye", "text/plain")
         elif path.endswith("/protected"):
@@ -411,6 +428,224 @@ def feeds_answer(handler, path):
         handler._send(200, body.encode("utf-8"), "application/xml")
 
 
+# --- Media library (search service "/Xserver2.php", previews "/512/<name>") ---------------
+# Previews: "/512/<w>x<h>-<anything>" answers a PNG of that size, "/512/slow-<w>x<h>..." the
+# same after a second, "/512/notapicture..." plain text, any other name a 64 x 48 PNG.
+def mediatheque_png(width, height, rgb=(200, 120, 40)):
+    import struct
+    import zlib
+    row = b"\x00" + bytes(rgb) * width
+    raw = row * height
+
+    def chunk(kind, data):
+        return (struct.pack(">I", len(data)) + kind + data
+                + struct.pack(">I", zlib.crc32(kind + data) & 0xffffffff))
+    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw))
+            + chunk(b"IEND", b""))
+
+
+def mediatheque_size(name, default=(64, 48)):
+    import re
+    m = re.search(r"(\d{1,4})x(\d{1,4})", name)
+    return (int(m.group(1)), int(m.group(2))) if m else default
+
+
+def mediatheque_preview(handler, path):
+    name = unquote(path[len("/512/"):].split("?")[0])
+    if name.startswith("notapicture"):
+        handler._send(200, b"this is not a picture", "text/plain")
+        return
+    if name.startswith("slow-"):
+        time.sleep(1.0)
+    w, h = mediatheque_size(name)
+    handler._send(200, mediatheque_png(w, h), "image/png")
+
+
+# Search service: "obx.getSearchList" finds the hits of MEDIATHEQUE_HITS whose title holds
+# a keyword ("%" finds all), or answers a status "404"; "obx.getThumbnails" and "obx.getFile"
+# serve what the hits name. Variants of the path: "/broken/Xserver2.php" (not XML),
+# "/partial/Xserver2.php" (cut in the middle), "/evil/Xserver2.php" (names holding folders,
+# a file that is a script). The unit served is the file named by "/__set?unit=<path>".
+MEDIATHEQUE_HITS = [
+    {"docId": "101", "docTitle": "Chat tigré", "docFileName": "chat.obx", "docSize": 2048,
+     "docAuteur": "Élise Martin", "docResume": "Un chat", "docMotscles": "chat;animal", "docNote": 4,
+     "URI": "urn:obx:101", "docDate": "2019-01-01 00:00:00", "docType": "module", "docMime": "application/zip"},
+    {"docId": "102", "docTitle": "Chien", "docFileName": "chien.obx", "docSize": 5000000,
+     "docAuteur": "Paul", "docResume": "Un chien", "docMotscles": "chien", "docNote": 2,
+     "URI": "urn:obx:102", "docDate": "2018-12-31 23:59:59", "docType": "module", "docMime": "application/zip"},
+    {"docId": "103", "docTitle": "Notes", "docFileName": "notes.pdf", "docSize": 100,
+     "docAuteur": "", "docResume": "", "docMotscles": "", "docNote": 0,
+     "URI": "urn:obx:103", "docDate": "", "docType": "pdf", "docMime": "application/pdf"},
+    {"docId": "104", "docTitle": "   ", "docFileName": "vide.obx", "docSize": 1},
+    {"docId": "105", "docTitle": "Script", "docFileName": "run.sh", "docSize": 10},
+    {"docId": "106", "docTitle": "Casse", "docFileName": "casse.obx", "docSize": 10},
+]
+
+
+def mediatheque_file(doc_id, variant):
+    import xmlrpc.client
+    if doc_id in ("101", "102"):
+        path = fault("unit")
+        data = open(path, "rb").read() if path else b"PK"
+        name = "../../" + ("chat.obx" if doc_id == "101" else "chien.obx") if variant == "evil" else (
+            "chat.obx" if doc_id == "101" else "chien.obx")
+        return {"name": name, "content": xmlrpc.client.Binary(data)}
+    if doc_id == "103":
+        return {"name": "notes.pdf", "content": xmlrpc.client.Binary(PDF)}
+    if doc_id == "105":
+        return {"name": "run.sh", "content": xmlrpc.client.Binary(b"#!/bin/sh\necho hello\n")}
+    if doc_id == "106":
+        return {"name": "casse.obx", "content": xmlrpc.client.Binary(b"PK\x03\x04 not a zip")}
+    return {"content": xmlrpc.client.Binary(b"plain text without a name")}
+
+
+def mediatheque_rpc(handler, body, variant):
+    import xmlrpc.client
+    if variant == "broken":
+        handler._send(200, b"<methodResponse><params><param><value><struct>", "text/xml")
+        return
+    if variant == "partial":
+        handler.send_response(200)
+        handler.send_header("Content-Type", "text/xml")
+        handler.send_header("Content-Length", "5000")
+        handler.end_headers()
+        handler.wfile.write(b"<?xml version=\"1.0\"?><methodResponse><params>")
+        handler.wfile.flush()
+        handler.close_connection = True
+        return
+    params, method = xmlrpc.client.loads(body)
+    if method == "obx.getSearchList":
+        words = [w.lower() for w in str(params[0].get("recherche", "")).split(";") if w]
+        hits = [h for h in MEDIATHEQUE_HITS if "%" in words or any(w in h["docTitle"].lower() for w in words)]
+        answer = {"status": "200" if hits else "404"}
+        for i, h in enumerate(hits):
+            hit = dict(h)
+            if fault("md5"):
+                hit["docMD5"] = fault("md5")
+            if variant == "evil":
+                hit["docFileName"] = "../../../" + hit["docFileName"]
+            answer[str(i)] = hit
+        if hits:
+            answer["hierarchie"] = "animal;;animal;félin"
+            answer["TA"] = "félin"
+    elif method == "obx.getThumbnails":
+        import base64
+        names = str(params[0].get("fileNames", "")).split(",")
+        answer = {}
+        for i, n in enumerate(names):
+            if variant == "evil":
+                n = "../" + n
+            answer[str(i)] = {"docFileName": n,
+                              "docThumbnail": base64.b64encode(mediatheque_png(8, 6)).decode()}
+    elif method == "obx.getFile":
+        f = mediatheque_file(str(params[0]), variant)
+        import base64
+        answer = {"content": base64.b64encode(f["content"].data).decode()}
+        if "name" in f:
+            answer["name"] = f["name"]
+    else:
+        handler._send(200, FAULT.encode(), "text/xml")
+        return
+    handler._send(200, xmlrpc.client.dumps((answer,), methodresponse=True, allow_none=True).encode("utf-8"))
+
+
+# --- Media library upload service (POST /Xupload.php, behind authentication) -------------
+# Switches (/__set): upload=fault (an XML-RPC fault), upload=notxmlrpc, uploaduri=<text>
+# (the "URI" answered, "42" by default; "nostruct" answers a bare int), uploadstatus=<text>
+# ("201 Created" by default). GET /__uploads lists what each call carried, with the
+# MD5 of the decoded file and its size, not the content itself.
+uploads_seen = []
+
+
+def upload_answer(handler, body):
+    import hashlib
+    import xmlrpc.client
+    if not handler._authorized():
+        handler._challenge()
+        return
+    mode = fault("upload")
+    if mode == "fault":
+        handler._send(200, FAULT.encode())
+        return
+    if mode == "notxmlrpc":
+        handler._send(200, b"<html>down</html>", "text/html")
+        return
+    params, method = xmlrpc.client.loads(body.decode("utf-8"))
+    seen = {"method": method, "params": len(params)}
+    arg = params[0] if params else None
+    if isinstance(arg, dict):
+        for k, v in arg.items():
+            if k in ("DOCUMENT_FICHIER_CONTENT", "LOM_FICHIER_CONTENT"):
+                data = base64.b64decode(v)
+                seen[k + "_md5"] = hashlib.md5(data).hexdigest()
+                seen[k + "_size"] = len(data)
+                if k == "LOM_FICHIER_CONTENT":
+                    seen[k] = data.decode("utf-8", "replace")
+            else:
+                seen[k] = v
+    else:
+        seen["arg"] = arg
+    with lock:
+        uploads_seen.append(seen)
+    if method == "obx.getNewURI":
+        uri = fault("uploaduri") or "42"
+        if uri == "nostruct":
+            answer = xmlrpc.client.dumps((7,), methodresponse=True)
+        else:
+            answer = xmlrpc.client.dumps(({"URI": uri},), methodresponse=True)
+    else:
+        status = fault("uploadstatus") or "201 Created"
+        answer = xmlrpc.client.dumps(({"status": status, "SendOK": "oui",
+                                       "Message": "bien reçu"},), methodresponse=True)
+    handler._send(200, answer.encode("utf-8"))
+
+
+# --- Keyword vocabulary (GET /vocabRameau/vocab/services.php?task=...&arg=...) ------------
+# "arg=chat" answers two terms; "arg=auth..." challenges (the program must not answer it
+# with credentials); "arg=broken" is not XML; anything else answers no term.
+KEYWORDS_CHAT = """<?xml version="1.0" encoding="UTF-8"?>
+<vocab><result><term><term_id>12</term_id><string>chat</string></term>
+<term><term_id>1|3</term_id><string>chien</string><no_term_string>chiens</no_term_string></term>
+</result></vocab>
+"""
+
+
+def keywords_answer(handler, path):
+    from urllib.parse import parse_qs, urlsplit
+    query = parse_qs(urlsplit(path).query)
+    arg = query.get("arg", [""])[0]
+    if arg.startswith("auth"):
+        handler._challenge()
+    elif arg == "broken":
+        handler._send(200, b"<vocab><term>", "text/xml")
+    elif arg == "chat":
+        handler._send(200, KEYWORDS_CHAT.encode("utf-8"), "text/xml")
+    else:
+        handler._send(200, b"<?xml version=\"1.0\"?><vocab/>", "text/xml")
+
+
+# --- Person cards of the sign-on service ("ombrix.sso.getVcards" on login.php) -----------
+# Any text answers three cards ("Alice Martin", a card without a name, "Bob Durand");
+# "personne" answers an empty struct.
+def vcards_answer(handler, body):
+    import xmlrpc.client
+    params, _ = xmlrpc.client.loads(body.decode("utf-8"))
+    text = params[0] if params else None
+    if not isinstance(text, str):
+        handler._send(200, FAULT.encode())  # the service takes one string
+        return
+    cards = {}
+    if text != "personne":
+        for i, (fn, n) in enumerate((("Alice Martin", "Martin;Alice"), ("", ""), ("Bob Durand", "Durand;Bob"))):
+            card = "BEGIN:VCARD\r\nVERSION:3.0\r\n"
+            if fn:
+                card += f"FN:{fn}\r\nN:{n};;;\r\n"
+            card += "END:VCARD\r\n"
+            cards[str(i)] = {"vcard": card}
+    handler._send(200, xmlrpc.client.dumps((cards,), methodresponse=True).encode("utf-8"))
+
+
 def main():
     args = sys.argv[1:]
     tls_signon = False
@@ -435,6 +670,12 @@ def main():
     env["OMBRIX_SCHOOL_XML_ENDPOINT"] = base + "school/"
     env["OMBRIX_UPDATE_URL"] = base + "update"
     env["OMBRIX_FEED_URL"] = base + "feeds"
+    env.setdefault("OMBRIX_MEDIATHEQUE_URL", base)
+    env.setdefault("OMBRIX_DATA_URL", base)
+    env.setdefault("OMBRIX_FICHIERS_URL", base)
+    env.setdefault("OMBRIX_PICTURE_CACHE_URL", base)
+    # The public keyword service on the other server, which is not a service of the program.
+    env.setdefault("OMBRIX_KEYWORDS_URL", env["OMBRIX_STANDIN_OTHER_BASE"])
     tls, ca = make_tls_server(Handler)
     threading.Thread(target=tls.serve_forever, daemon=True).start()
     env["OMBRIX_STANDIN_TLS_BASE"] = f"https://127.0.0.1:{tls.server_address[1]}/"

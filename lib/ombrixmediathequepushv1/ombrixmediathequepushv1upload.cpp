@@ -1,0 +1,296 @@
+// The upload exchange of the wizard: identifier, packing, file or metadata, answers.
+#include "ombrixmediathequepushv1.h"
+
+#include "maiaxmlrpcclient.h"
+#include "ombrixapplicationv1.h"
+#include "ombrixfilev1.h"
+#include "ombrixidentitesv1.h"
+#include "ombrixloggerv1.h"
+#include "ombrixmediathequepushv1ui.h"
+#include "ombrixmessageboxv1.h"
+#include "ombrixmimetypes.h"
+#include "ombrixnetworkaccessmanagerv1.h"
+#include "ombrixscolomfrv1.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace {
+
+const QString kFre = QStringLiteral("fre");
+
+QString answerText(const QVariantMap &answer, const QString &name)
+{
+    const QVariant value = answer.value(name);
+    if (value.type() == QVariant::ByteArray) {
+        QByteArray bytes = value.toByteArray();
+        const int nul = bytes.indexOf('\0');
+        if (nul >= 0)
+            bytes.truncate(nul);
+        return QString::fromUtf8(bytes);
+    }
+    return value.toString();
+}
+
+QString slug(const QString &text)
+{
+    return OmbrixApplicationV1::slugify(text);
+}
+
+vCard signedOnCard()
+{
+    OmbrixApplicationV1 *app = OmbrixApplicationV1::obxApp();
+    return app && app->identities() ? app->identities()->obxGetVCard() : vCard();
+}
+
+} // namespace
+
+void OmbrixMediathequePushV1::log(const QString &line)
+{
+    ui->teOmbrixMediathequePushLog->appendPlainText(line);
+}
+
+void OmbrixMediathequePushV1::send(const QString &method, const QVariant &argument, const char *answerSlot)
+{
+    const bool withProgress = method != QLatin1String("obx.getNewURI");
+    if (withProgress) {
+        ui->btnOmbrixMediathequePushUpload->setEnabled(false);
+        m_client->setProgressBar(true, true, nullptr);
+    }
+    m_client->call(method, {argument}, this, answerSlot, this, SLOT(rpcFault(int, QString)));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ++m_waitCursors;
+    QCoreApplication::processEvents();
+}
+
+void OmbrixMediathequePushV1::restoreWaitCursor()
+{
+    if (m_waitCursors > 0) {
+        QApplication::restoreOverrideCursor();
+        --m_waitCursors;
+    }
+}
+
+void OmbrixMediathequePushV1::stopWithMessage(const QString &title, const QString &text)
+{
+    OMBRIX_LOG_WARN << "upload stopped:" << text;
+    log(text);
+    // Over the wizard's window while it shows, else on its own: a box inside a hidden
+    // window would never be seen.
+    OmbrixMessageBoxV1::showBox(text, isVisible() ? window() : nullptr, title);
+    // The teacher can leave or try again: the exchange is over.
+    ui->frmOmbrixMediathequePushPrecedentSuivant->setEnabled(true);
+    ui->btnOmbrixMediathequePushUpload->setEnabled(true);
+}
+
+void OmbrixMediathequePushV1::on_btnOmbrixMediathequePushUpload_clicked()
+{
+    ui->frmOmbrixMediathequePushPrecedentSuivant->setEnabled(false);
+    ui->teOmbrixMediathequePushLog->clear();
+    if (m_service == obxMediatheque)
+        slotUpdateLomFromInterface();
+    if (!m_updateLomUri.isEmpty()) {
+        obxUploadLOM();
+    } else if (!m_updateFileUri.isEmpty()) {
+        obxSaveAndUploadFile(m_updateFileUri);
+    } else {
+        log(tr("1. On demande une URI a ") + QUrl(obxUploadEndpoint(m_service)).host());
+        send(QStringLiteral("obx.getNewURI"), QString(), SLOT(rpcGetNewURI(QVariant &, QNetworkReply *)));
+    }
+    QCoreApplication::processEvents();
+}
+
+void OmbrixMediathequePushV1::rpcGetNewURI(QVariant &v, QNetworkReply *reply)
+{
+    Q_UNUSED(reply)
+    switch (m_service) {
+    case obxData:
+        log(tr("2. Réponse de data à la demande d'URI"));
+        break;
+    case obxFichiers:
+        log(tr("2. Réponse du service fichiers à la demande d'URI"));
+        break;
+    default:
+        log(tr("2. Réponse de la médiathèque à la demande d'URI"));
+        break;
+    }
+    const QString identifier = answerText(v.toMap(), QStringLiteral("URI")).trimmed();
+    restoreWaitCursor();
+    // Without an identifier the resource would be published under a name shared with others.
+    if (identifier.isEmpty() || identifier == QLatin1String("0")) {
+        stopWithMessage(tr("Erreur de publication"),
+                        tr("Le serveur n'a pas attribué d'identifiant à la ressource : rien n'a été envoyé."));
+        return;
+    }
+    if (!m_file || !m_file->obxFileGetLOM()) {
+        stopWithMessage(tr("Erreur de publication"), tr("Aucun module à publier."));
+        return;
+    }
+    const QString title = m_file->obxFileGetLOM()->obxLOMgetGeneralTitle(kFre).toLower();
+    const QString resource = obxIdentifierBase(m_service) + identifier + QLatin1Char('-') + slug(title);
+    m_file->obxFileSetURI(resource);
+    m_lom = m_file->obxFileGetLOM();
+    m_lom->obxLOMsetGeneralIdentifierCatalog(QStringLiteral("URI"));
+    m_lom->obxLOMsetGeneralIdentifierEntry(resource);
+    log(tr("3. Affectation de l'URI suivante pour notre ressource: ") + resource);
+    obxSaveAndUploadFile(identifier);
+}
+
+void OmbrixMediathequePushV1::addInitiator(const QString &role)
+{
+    if (!m_lom)
+        return;
+    if (!m_lom->obxLOMgetLifeCycleContributionRoles().contains(role))
+        m_lom->obxLOMaddLifeCycleContribution(role, signedOnCard(), QDate::currentDate());
+}
+
+void OmbrixMediathequePushV1::obxSaveAndUploadFile(QString identifier)
+{
+    if (!m_file || !m_file->obxFileGetLOM()) {
+        stopWithMessage(tr("Erreur de publication"), tr("Aucun module à publier."));
+        return;
+    }
+    QSharedPointer<OmbrixLOMV1> lom = m_file->obxFileGetLOM();
+    QDir *folder = m_file->obxFileGetUnitDirectory();
+    const QString base = folder ? folder->absolutePath() : QString();
+    if (m_service == obxData) {
+        const QString uri = m_file->obxFileGetURI();
+        const QString pictureId = uri.section(QLatin1Char('-'), 0, 0);
+        const QStringList reserved = m_file->obxFileReservedNames();
+        for (const QString &relative : m_file->obxFileGetFileList(false)) {
+            if (reserved.contains(relative))
+                continue;
+            const QFileInfo info(QDir(base).filePath(relative));
+            if (mimeTypeForSuffix(info.suffix()) == QLatin1String("image/jpeg"))
+                OmbrixFileV1::obxFileWriteExif(info, m_file->obxFileGetCreator(), QString(), pictureId);
+        }
+    } else {
+        lom->obxLOMaddGeneralKeyword(kFre, QCoreApplication::applicationName());
+    }
+    if (!lom->obxLOMgetLifeCycleContributionRoles().contains(QStringLiteral("initiator")))
+        lom->obxLOMaddLifeCycleContribution(QStringLiteral("initiator"), signedOnCard(), QDate::currentDate());
+
+    const QString destination = QDir::tempPath() + QLatin1Char('/') + QFileInfo(m_file->obxFileGetFileName()).fileName();
+    if (!m_file->obxFileExport(destination, m_file->obxFileGetFileList(true), base, obxUnitExtension(m_service), true)) {
+        stopWithMessage(tr("Erreur de fichier"), tr("Le module n'a pas pu être préparé : %1").arg(m_file->obxFileLastError()));
+        return;
+    }
+    const QFileInfo packed(m_file->obxFileGetFileName());
+    if (packed.size() <= 999) {
+        stopWithMessage(tr("Erreur de fichier"),
+                        tr("Le fichier semble incomplet (taille totale de %1 octets)").arg(packed.size()));
+        return;
+    }
+    if (m_updateFileUri.isEmpty()) {
+        switch (m_service) {
+        case obxData:
+            log(tr("4. Sauvegarde du fichier .obd avec cette URI dans la partie LOM."));
+            break;
+        case obxFichiers:
+            log(tr("4. Sauvegarde du fichier .obf avec cette URI dans la partie LOM."));
+            break;
+        default:
+            log(tr("4. Sauvegarde du fichier .obx avec cette URI dans la partie LOM."));
+            break;
+        }
+    } else {
+        log(tr("Sauvegarde du fichier avant upload."));
+    }
+    log(tr("Upload du fichier en cours ..."));
+
+    QString name;
+    if (m_updateFileUri.isEmpty()) {
+        QString stem = packed.completeBaseName().toLower().trimmed();
+        if (stem.isEmpty())
+            stem = m_file->obxFileGetTitle();
+        if (stem.isEmpty())
+            stem = lom->obxLOMgetGeneralTitle(kFre);
+        name = slug(stem) + QLatin1Char('-') + identifier + QLatin1Char('.') + packed.suffix();
+    } else {
+        name = slug(packed.completeBaseName()) + QLatin1Char('.') + packed.suffix();
+    }
+    const QStringList descriptions = lom->obxLOMgetGeneralDescription(kFre);
+    QVariantMap file;
+    file.insert(QStringLiteral("DOCUMENT_TITRE"), lom->obxLOMgetGeneralTitle(kFre).trimmed());
+    file.insert(QStringLiteral("DOCUMENT_DESCRIPTIF"), descriptions.isEmpty() ? QString() : descriptions.first());
+    file.insert(QStringLiteral("document_type"), m_file->obxFileGetDocumentType());
+    file.insert(QStringLiteral("DOCUMENT_KEYWORD"), lom->obxLOMgetGeneralKeywords(kFre).join(QLatin1Char(',')));
+    file.insert(QStringLiteral("LIST_MATIERES"), QStringLiteral("test"));
+    file.insert(QStringLiteral("LIST_NIVEAUX"), QStringLiteral("test"));
+    file.insert(QStringLiteral("LIST_COMPETENCES"), QStringLiteral("test"));
+    if (!m_updateFileUri.isEmpty())
+        file.insert(QStringLiteral("DOCUMENT_URI"), m_updateFileUri);
+    file.insert(QStringLiteral("DOCUMENT_FICHIER_NOM"), name);
+    file.insert(QStringLiteral("DOCUMENT_MIME"), m_documentMime);
+    file.insert(QStringLiteral("DOCUMENT_MD5"), OmbrixFileV1::obxFileMD5(packed.absoluteFilePath()));
+    file.insert(QStringLiteral("DOCUMENT_FICHIER_CONTENT"), m_file->obxFileToBase64());
+    send(m_updateFileUri.isEmpty() ? QStringLiteral("obx.setFile") : QStringLiteral("obx.updateFile"), file,
+         SLOT(rpcSetFile(QVariant &, QNetworkReply *)));
+}
+
+void OmbrixMediathequePushV1::obxUploadLOM()
+{
+    log(tr("Upload du fichier LOM en cours ..."));
+    QVariantMap lomStruct;
+    lomStruct.insert(QStringLiteral("document_type"), m_lom ? m_lom->property("document_type").toString() : QString());
+    lomStruct.insert(QStringLiteral("LIST_MATIERES"), QStringLiteral("test"));
+    lomStruct.insert(QStringLiteral("LIST_NIVEAUX"), QStringLiteral("test"));
+    lomStruct.insert(QStringLiteral("LIST_COMPETENCES"), QStringLiteral("test"));
+    lomStruct.insert(QStringLiteral("DOCUMENT_URI"), m_updateLomUri);
+    lomStruct.insert(QStringLiteral("LOM_FICHIER_CONTENT"),
+                     m_lom ? QString::fromLatin1(m_lom->obxLOMexportAsByteArray().toBase64()) : QString());
+    send(QStringLiteral("obx.updateFileLOM"), lomStruct, SLOT(rpcSetFile(QVariant &, QNetworkReply *)));
+}
+
+void OmbrixMediathequePushV1::rpcSetFile(QVariant &v, QNetworkReply *reply)
+{
+    Q_UNUSED(reply)
+    restoreWaitCursor();
+    m_client->setProgressBar(false, false, nullptr);
+    const QVariantMap answer = v.toMap();
+    const QString status = answerText(answer, QStringLiteral("status"));
+    log(tr("5. Réponse du serveur à la demande d'upload"));
+    log(status);
+    log(answerText(answer, QStringLiteral("SendOK")));
+    log(answerText(answer, QStringLiteral("Message")));
+    const int result = obxStatusResult(status);
+    if (result != 1)
+        OmbrixMessageBoxV1::showBox(tr("Le serveur n'a pas accepté la ressource (%1).").arg(status.left(80)),
+                                    isVisible() ? window() : nullptr, tr("Erreur de publication"));
+    emit signalMediathequePushFileUploaded(result);
+    emit signalMediathequePushFileOver(true);
+}
+
+void OmbrixMediathequePushV1::rpcFault(int code, QString errorMessage)
+{
+    OMBRIX_LOG_WARN << "upload fault" << code << errorMessage.left(120);
+    restoreWaitCursor();
+    m_client->setProgressBar(false, false, nullptr);
+    if (code == -32300 && m_manager)
+        m_manager->obxSSOLogin();
+    ui->btnOmbrixMediathequePushUpload->setEnabled(true);
+    // The wizard stays usable: its quit button is in the navigation frame.
+    ui->frmOmbrixMediathequePushPrecedentSuivant->setEnabled(true);
+    log(tr("L'envoi a échoué (%1).").arg(code));
+}
+
+void OmbrixMediathequePushV1::obxModerationAccept(QString uri)
+{
+    addInitiator(QStringLiteral("terminator"));
+    QVariantMap args;
+    args.insert(QStringLiteral("DOCUMENT_URI"), uri);
+    args.insert(QStringLiteral("LOM_FICHIER_CONTENT"),
+                m_lom ? QString::fromLatin1(m_lom->obxLOMexportAsByteArray().toBase64()) : QString());
+    send(QStringLiteral("obx.moderationAccept"), args, SLOT(rpcSetFile(QVariant &, QNetworkReply *)));
+}
+
+void OmbrixMediathequePushV1::obxModerationDeny(QString uri, QString reason)
+{
+    QVariantMap args;
+    args.insert(QStringLiteral("DOCUMENT_URI"), uri);
+    args.insert(QStringLiteral("MODERATION_MOTIF"), reason);
+    send(QStringLiteral("obx.moderationDeny"), args, SLOT(rpcSetFile(QVariant &, QNetworkReply *)));
+}

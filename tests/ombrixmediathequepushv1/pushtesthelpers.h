@@ -1,0 +1,93 @@
+#ifndef PUSHTESTHELPERS_H
+#define PUSHTESTHELPERS_H
+
+#include <ombrixapplicationv1.h>
+#include <ombrixfilev1.h>
+#include <ombrixlomv1.h>
+#include <ombrixnetworkaccessmanagerv1.h>
+#include <standin.h>
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QRandomGenerator>
+#include <QSharedPointer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// GET on the stand-in (its control routes), answered body.
+inline QByteArray standinGet(const QString &path)
+{
+    QNetworkAccessManager nam;
+    QNetworkReply *reply = nam.get(QNetworkRequest(QUrl(qEnvironmentVariable("OMBRIX_STANDIN_BASE") + path)));
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+    const QByteArray body = reply->readAll();
+    delete reply;
+    return body;
+}
+
+inline QJsonArray standinJson(const QString &path)
+{
+    return QJsonDocument::fromJson(standinGet(path)).array();
+}
+
+inline void signOn()
+{
+    OmbrixNetworkAccessManagerV1 *nam = OmbrixApplicationV1::obxApp()->networkAccessManager();
+    if (nam->obxGetSSOAuthStatus() == 1)
+        return;
+    nam->obxSSOSetLoginPassword(qEnvironmentVariable("OMBRIX_STANDIN_USER"), qEnvironmentVariable("OMBRIX_STANDIN_PASSWORD"));
+    nam->obxSSOLogin();
+    QTRY_COMPARE_WITH_TIMEOUT(nam->obxGetSSOAuthStatus(), 1, 20000);
+}
+
+// A unit packed as <folder>/<name>.obx with a French title and `noiseBytes` of
+// incompressible data (so the package is well over the smallest size that is sent), then opened.
+inline QSharedPointer<OmbrixFileV1> makeUnit(const QTemporaryDir &dir, const QString &name, const QString &title,
+                                             qint64 noiseBytes = 4096)
+{
+    const QString source = dir.filePath(QStringLiteral("source-") + name);
+    QDir().mkpath(source + QStringLiteral("/conf"));
+    QFile conf(source + QStringLiteral("/conf/module.conf"));
+    conf.open(QIODevice::WriteOnly);
+    conf.write("[general]\ntitre=test\n");
+    conf.close();
+    QFile blob(source + QStringLiteral("/bruit.bin"));
+    blob.open(QIODevice::WriteOnly);
+    QVector<quint32> chunk(256 * 1024);
+    for (qint64 left = noiseBytes; left > 0; left -= chunk.size() * 4) {
+        QRandomGenerator::global()->fillRange(chunk.data(), chunk.size());
+        blob.write(reinterpret_cast<const char *>(chunk.constData()), qMin<qint64>(left, chunk.size() * 4));
+    }
+    blob.close();
+    OmbrixFileV1 packer;
+    packer.obxFileGetLOM()->obxLOMsetGeneralTitle(QStringLiteral("fre"), title);
+    const QString package = dir.filePath(name + QStringLiteral(".obx"));
+    if (!packer.obxFileExport(package, {conf.fileName(), blob.fileName()}, source, QStringLiteral("obx"), false))
+        return {};
+    QSharedPointer<OmbrixFileV1> unit(new OmbrixFileV1, [](OmbrixFileV1 *f) { f->deleteLater(); });
+    if (!unit->obxFileOpen(package))
+        return {};
+    return unit;
+}
+
+// These tests run inside the real application object, under the stand-in.
+#define PUSH_TEST_MAIN(TestClass)                                                                        \
+    int main(int argc, char **argv)                                                                      \
+    {                                                                                                    \
+        if (ombrixStandinReexecNeeded(argc, argv))                                                       \
+            return 127;                                                                                  \
+        OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral("1.1.4"),  \
+                                QStringLiteral("push.example"), QStringLiteral("PushTests"),             \
+                                QStringLiteral("2.0"));                                                  \
+        TestClass tc;                                                                                    \
+        return QTest::qExec(&tc, argc, argv);                                                            \
+    }
+
+#endif // PUSHTESTHELPERS_H

@@ -1,0 +1,198 @@
+// The keyword field and the person-name box against the stand-in's vocabulary and
+// sign-on services.
+#include "pushtesthelpers.h"
+
+#include <ombrixsearchkeywordslineedit.h>
+#include <ombrixvcardcombobox.h>
+#include <standin.h>
+
+#include <QCompleter>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QStringListModel>
+
+class TstCompletionFields : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void answersGiveTermsInKeyOrder_data();
+    void answersGiveTermsInKeyOrder();
+    void returnSearchesTheWholeText_data();
+    void returnSearchesTheWholeText();
+    void autoSearchWaitsForThreeCharacters();
+    void answerReplacesTheSuggestions();
+    void signedOffLooksNobodyUp();
+    void lookupOffersTheNames();
+    void emptyAnswerLeavesNoCard();
+
+private:
+    int vocabularyRequests();
+    int cardRequests();
+};
+
+int TstCompletionFields::vocabularyRequests()
+{
+    int n = 0;
+    for (const QJsonValue &v : standinJson(QStringLiteral("__requests")))
+        n += v.toObject().value("path").toString().contains(QStringLiteral("vocabRameau")) ? 1 : 0;
+    return n;
+}
+
+int TstCompletionFields::cardRequests()
+{
+    int n = 0;
+    for (const QJsonValue &v : standinJson(QStringLiteral("__requests")))
+        n += v.toObject().value("body").toString().contains(QStringLiteral("ombrix.sso.getVcards")) ? 1 : 0;
+    return n;
+}
+
+void TstCompletionFields::init()
+{
+    standinGet(QStringLiteral("__clear"));
+}
+
+void TstCompletionFields::answersGiveTermsInKeyOrder_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QStringList>("terms");
+    const QByteArray two = "<r><term><term_id>12</term_id><string>chat</string></term>"
+                           "<term><term_id>13</term_id><string>chien</string><no_term_string>chiens</no_term_string></term></r>";
+    QTest::newRow("second text") << two << QStringList{"chat", "chien", "chiens"};
+    QTest::newRow("bar removed") << QByteArray("<r><term><term_id>a|b</term_id><string>x</string></term>"
+                                               "<term><term_id>aa</term_id><string>y</string></term></r>")
+                                 << QStringList{"y", "x"};
+    QTest::newRow("keys as text") << QByteArray("<r><term><term_id>12</term_id><string>douze</string>"
+                                                "<no_term_string>douzes</no_term_string></term>"
+                                                "<term><term_id>123</term_id><string>cent</string></term></r>")
+                                  << QStringList{"douze", "cent", "douzes"};
+    QTest::newRow("nested and missing") << QByteArray("<a><b><term><string>sans id</string></term></b></a>")
+                                        << QStringList{"sans id"};
+    QTest::newRow("not xml") << QByteArray("<r><term><term_id>1</term_id><string>cut") << QStringList();
+    QTest::newRow("empty") << QByteArray() << QStringList();
+}
+
+void TstCompletionFields::answersGiveTermsInKeyOrder()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QStringList, terms);
+    QCOMPARE(OmbrixSearchKeywordsLineEdit::obxParseAnswer(body).values(), terms);
+}
+
+void TstCompletionFields::returnSearchesTheWholeText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("short") << QStringLiteral("ch");
+    QTest::newRow("with separators") << QStringLiteral("a&b=c#d");
+}
+
+void TstCompletionFields::returnSearchesTheWholeText()
+{
+    QFETCH(QString, text);
+    OmbrixSearchKeywordsLineEdit field;
+    QVERIFY(field.obxGetKeywordsDownloaded().isEmpty());
+    QSignalSpy downloaded(&field, &OmbrixSearchKeywordsLineEdit::obxSignalKeywordsDownloaded);
+    field.setText(text);
+    QTest::keyClick(&field, Qt::Key_Return);
+    QVERIFY(downloaded.wait(20000));
+    QVERIFY(!QApplication::overrideCursor());
+    const QJsonArray seen = standinJson(QStringLiteral("__requests"));
+    QCOMPARE(seen.size(), 1);
+    const QUrl url(QStringLiteral("http://h") + seen.at(0).toObject().value("path").toString());
+    QCOMPARE(url.path(), QStringLiteral("/vocabRameau/vocab/services.php"));
+    QUrlQuery query(url);
+    QCOMPARE(query.queryItemValue(QStringLiteral("task")), QStringLiteral("search"));
+    QCOMPARE(query.queryItemValue(QStringLiteral("arg"), QUrl::FullyDecoded), text);
+}
+
+void TstCompletionFields::autoSearchWaitsForThreeCharacters()
+{
+    OmbrixSearchKeywordsLineEdit field;
+    QSignalSpy downloaded(&field, &OmbrixSearchKeywordsLineEdit::obxSignalKeywordsDownloaded);
+    // Off (as the program uses it): typing sends nothing.
+    QTest::keyClicks(&field, QStringLiteral("chat"));
+    QTest::qWait(300);
+    QCOMPARE(vocabularyRequests(), 0);
+    field.clear();
+    field.obxSetAutoSearch(true, 100);
+    QTest::keyClicks(&field, QStringLiteral("ch"));
+    QTest::qWait(400);
+    QCOMPARE(vocabularyRequests(), 0);
+    QTest::keyClicks(&field, QStringLiteral("at"));
+    QVERIFY(downloaded.wait(20000));
+    QCOMPARE(vocabularyRequests(), 1);
+    QCOMPARE(field.obxGetKeywordsDownloaded(), (QStringList{"chat", "chien", "chiens"}));
+    // With auto-search on, Return does nothing.
+    QTest::keyClick(&field, Qt::Key_Return);
+    QTest::qWait(400);
+    QCOMPARE(vocabularyRequests(), 1);
+}
+
+void TstCompletionFields::answerReplacesTheSuggestions()
+{
+    OmbrixSearchKeywordsLineEdit field;
+    QSignalSpy downloaded(&field, &OmbrixSearchKeywordsLineEdit::obxSignalKeywordsDownloaded);
+    field.setText(QStringLiteral("chat"));
+    QTest::keyClick(&field, Qt::Key_Return);
+    QVERIFY(downloaded.wait(20000));
+    QCOMPARE(field.obxGetKeywordsDownloaded().size(), 3);
+    field.setText(QStringLiteral("broken"));
+    QTest::keyClick(&field, Qt::Key_Return);
+    QVERIFY(downloaded.wait(20000));
+    QVERIFY(field.obxGetKeywordsDownloaded().isEmpty());
+}
+
+void TstCompletionFields::signedOffLooksNobodyUp()
+{
+    OmbrixNetworkAccessManagerV1 *nam = OmbrixApplicationV1::obxApp()->networkAccessManager();
+    QVERIFY(nam->obxGetSSOAuthStatus() != 1);
+    OmbrixVCardComboBox box;
+    box.setEditText(QStringLiteral("Alice"));
+    QTest::qWait(1600);
+    QCOMPARE(cardRequests(), 0);
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+void TstCompletionFields::lookupOffersTheNames()
+{
+    signOn();
+    OmbrixVCardComboBox box;
+    box.show();
+    // Two characters start nothing; the third starts the pause.
+    box.setEditText(QStringLiteral("Al"));
+    QTest::qWait(1600);
+    QCOMPARE(cardRequests(), 0);
+    box.setEditText(QStringLiteral("Ali"));
+    QTRY_VERIFY_WITH_TIMEOUT(box.completer() && box.completer()->model()
+                                 && box.completer()->model()->rowCount() == 2, 20000);
+    QCOMPARE(cardRequests(), 1);
+    auto *names = qobject_cast<QStringListModel *>(box.completer()->model());
+    QVERIFY(names);
+    QCOMPARE(names->stringList(), (QStringList{"Alice Martin", "Bob Durand"}));
+    QCOMPARE(box.obxGetLastVCard().formattedName(), QStringLiteral("Bob Durand"));
+    QCOMPARE(box.obxGetVCardFromFormattedName(QStringLiteral("Alice Martin")).formattedName(), QStringLiteral("Alice Martin"));
+    QVERIFY(box.obxGetVCardFromFormattedName(QStringLiteral("alice martin")).formattedName().isEmpty());
+    QTRY_VERIFY(!QApplication::overrideCursor());
+
+    // Picking a completion sends no lookup for the picked text.
+    box.setEditText(QStringLiteral("Alice Martin"));
+    box.completerActivated(QStringLiteral("Alice Martin"));
+    QTest::qWait(1600);
+    QCOMPARE(cardRequests(), 1);
+}
+
+void TstCompletionFields::emptyAnswerLeavesNoCard()
+{
+    signOn();
+    OmbrixVCardComboBox box;
+    box.setEditText(QStringLiteral("personne"));
+    QTRY_VERIFY_WITH_TIMEOUT(cardRequests() == 1 && !QApplication::overrideCursor(), 20000);
+    QTRY_VERIFY(box.completer() && box.completer()->model() && box.completer()->model()->rowCount() == 0);
+    QVERIFY(box.obxGetLastVCard().formattedName().isEmpty());
+    // The typed name still makes the card of a contributor.
+    QCOMPARE(box.obxGetVCardForText().formattedName(), QStringLiteral("personne"));
+}
+
+PUSH_TEST_MAIN(TstCompletionFields)
+#include "tst_completionfields.moc"
