@@ -142,12 +142,17 @@ private slots:
         QFETCH(bool, appName);
         Get get(nullptr, service);
         get.obxSetSearchFileMimes(Get::enumMediathequeSearchFileMimes(families));
+        // The thumbnails answer of one search also ends the waiting page: each search
+        // counts as done once the stand-in has seen it, not on the page alone.
+        int searches = 0;
         for (const QString &t : typed) {
             get.obxSearch(t);
+            searches += t.trimmed().isEmpty() ? 0 : 1;
+            QTRY_COMPARE_WITH_TIMEOUT(sent(QStringLiteral("obx.getSearchList")).size(), searches, 20000);
             QTRY_VERIFY_WITH_TIMEOUT(searchDone(get), 20000);
         }
         const QList<QVariantMap> calls = sent(QStringLiteral("obx.getSearchList"));
-        QVERIFY(!calls.isEmpty());
+        QCOMPARE(calls.size(), searches);
         const QVariantMap last = calls.last();
         QCOMPARE(last.value(QStringLiteral("recherche")).toString(), recherche);
         QCOMPARE(last.value(QStringLiteral("boolcond")).toString(), QStringLiteral("AND"));
