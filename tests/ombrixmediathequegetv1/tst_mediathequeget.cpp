@@ -81,10 +81,13 @@ class TestMediathequeGet : public QObject
                 return r;
         return -1;
     }
+    // The answer of any call (the thumbnails of the previous search too) ends the waiting
+    // page; each call holds a wait cursor until its answer, so none left means all answered.
     static bool searchDone(Get &get)
     {
         return child<QStackedWidget>(&get, "OmbrixMediathequeGetV1InfoPanel")->currentWidget()->objectName()
-               == QLatin1String("OmbrixMediathequeGetV1ThumbnailPage");
+                   == QLatin1String("OmbrixMediathequeGetV1ThumbnailPage")
+               && !QApplication::overrideCursor();
     }
     void search(Get &get, const QString &text)
     {
@@ -142,13 +145,10 @@ private slots:
         QFETCH(bool, appName);
         Get get(nullptr, service);
         get.obxSetSearchFileMimes(Get::enumMediathequeSearchFileMimes(families));
-        // The thumbnails answer of one search also ends the waiting page: each search
-        // counts as done once the stand-in has seen it, not on the page alone.
         int searches = 0;
         for (const QString &t : typed) {
             get.obxSearch(t);
             searches += t.trimmed().isEmpty() ? 0 : 1;
-            QTRY_COMPARE_WITH_TIMEOUT(sent(QStringLiteral("obx.getSearchList")).size(), searches, 20000);
             QTRY_VERIFY_WITH_TIMEOUT(searchDone(get), 20000);
         }
         const QList<QVariantMap> calls = sent(QStringLiteral("obx.getSearchList"));
