@@ -35,6 +35,16 @@ QJsonArray standinRequests()
     return all;
 }
 
+// Requests for the feeds, whatever word; the application's own update request may reach the
+// stand-in at any moment of a test and is not counted.
+int allFeedRequests()
+{
+    int count = 0;
+    for (const QJsonValue &r : standinRequests())
+        count += r.toObject().value("path").toString().startsWith("/feeds") ? 1 : 0;
+    return count;
+}
+
 int feedRequests(const QString &word)
 {
     int count = 0;
@@ -70,7 +80,7 @@ private slots:
     {
         if (QLocale::system().name().section('_', 0, 0) != "fr")
             QSKIP("French pages only");
-        const int before = standinRequests().size();
+        const int before = allFeedRequests();
         OmbrixAproposV1 box;
         QCOMPARE(box.windowTitle(), QStringLiteral("A propos de Grovane Dotline 1.1.4"));
         QStringList titles;
@@ -86,7 +96,7 @@ private slots:
         QVERIFY2(about.startsWith("Grovane Dotline 1.1.4 ~revno284\n"),
                  qPrintable(about.left(80)));
         // Building the box fetches nothing.
-        QCOMPARE(standinRequests().size(), before);
+        QCOMPARE(allFeedRequests(), before);
 
         auto *forum = box.findChild<QLabel *>("lblPosezVotreQuestion");
         QVERIFY(forum->text().contains("/rss/tags/" + QCoreApplication::applicationName() + "/redirect/on/lang/fr'"));
@@ -256,11 +266,11 @@ private slots:
     void invalidFeedAddressSendsNothing()
     {
         qputenv("OMBRIX_FEED_URL", "http://exa mple");
-        const int before = standinRequests().size();
+        const int before = allFeedRequests();
         OmbrixAproposV1 box;
         QMetaObject::invokeMethod(&box, "slotObxAproposShowNews");
         QCOMPARE(page(box, "textNews")->toPlainText(), QStringLiteral("Le site n'est pas accessible"));
-        QCOMPARE(standinRequests().size(), before);
+        QCOMPARE(allFeedRequests(), before);
     }
 };
 
