@@ -4,12 +4,14 @@
 #include "dotlineunit.h"
 #include "grovanemainwindowstatemachinev1.h"
 #include "ombrixapplicationv1.h"
+#include "ombrixboxfilemanagerv1.h"
 #include "ombrixaudiolevelwidgetv1.h"
 #include "ombrixcontrolaudiov1.h"
 #include "ombrixmediaviewerinterface.h"
 #include "ombrixeditorform.h"
 #include "ombrixfilev1.h"
 #include "ombrixflatboutonv1.h"
+#include "ombrixidentitesv1.h"
 #include "ombrixinstructionv1.h"
 #include "ombrixloggerv1.h"
 #include "ombrixlomv1.h"
@@ -199,6 +201,17 @@ void OmbrixEditor::clearExercises()
     m_exercisesSettings.clear();
 }
 
+// Also takes the pictures out of the scene: their items go with their records.
+void OmbrixEditor::releaseExercises()
+{
+    for (const ExerciseSettings *s : qAsConst(m_exercisesSettings))
+        for (const auto &item : s->pictures)
+            if (item->scene())
+                item->scene()->removeItem(item.data());
+    clearExercises();
+    m_exerciceEnCours = -1;
+}
+
 void OmbrixEditor::obxEditorSetUnit(const QSharedPointer<OmbrixFileV1> &unit)
 {
     trace("obxEditorSetUnit");
@@ -234,6 +247,11 @@ void OmbrixEditor::obxEditorSetMainWindow(GrovaneMainWindowStateMachineV1 *mainW
     if (!mainWindow)
         return;
     obxEditorSetUnit(mainWindow->obxGVMWSMgetOmbrixFile());
+    // the window's own slot was connected when it was built, so it adopts the chosen
+    // unit before this one reads it back
+    if (OmbrixBoxFileManagerV1 *box = mainWindow->obxGVMWSMgetOmbrixBoxFileManager())
+        connect(box, &OmbrixBoxFileManagerV1::signalObxFileSelected, this, &OmbrixEditor::slotObxEditorOpenUnit,
+                Qt::UniqueConnection);
 }
 
 GrovaneMainWindowStateMachineV1 *OmbrixEditor::obxEditorGetMainWindow() const
@@ -311,10 +329,98 @@ void OmbrixEditor::slotObxEditorLeaveOmbrixEditor()
         home->setEnabled(true);
 }
 
+void OmbrixEditor::on_btnCreateUnit_clicked()
+{
+    trace("on_btnCreateUnit_clicked");
+    m_stepAssistant->obxWidgetAssistantSetEtapeCourante(1);
+    m_stepAssistant->setNextEnabled(true);
+    initNewProject();
+}
+
 void OmbrixEditor::on_btnModifyCurrentUnit_clicked()
 {
     trace("on_btnModifyCurrentUnit_clicked");
+    m_stepAssistant->obxWidgetAssistantSetEtapeCourante(1);
     loadUnit();
+}
+
+void OmbrixEditor::on_btnModifyUnit_clicked()
+{
+    trace("on_btnModifyUnit_clicked");
+    m_stepAssistant->obxWidgetAssistantSetEtapeCourante(1);
+    emit signalObxEditorOpenUnit();
+}
+
+void OmbrixEditor::slotObxEditorOpenUnit()
+{
+    trace("slotObxEditorOpenUnit");
+    if (m_mainWindow)
+        m_unitFile = m_mainWindow->obxGVMWSMgetOmbrixFile();
+    if (m_unitFile) {
+        m_workingFolder = m_unitFile->obxFileGetUnitDirectory()->absolutePath();
+        QDir().mkpath(m_workingFolder + QStringLiteral("/data/"));
+    }
+    m_stepAssistant->obxWidgetAssistantSetEtapeCourante(1);
+    loadUnit();
+    if (ui->lwExercisesTitle->count() > 0)
+        ui->lwExercisesTitle->setCurrentRow(0);
+}
+
+void OmbrixEditor::initNewProject()
+{
+    trace("initNewProject");
+    if (m_unitFile)
+        m_unitFile->obxFileInit();
+    releaseExercises();
+    m_currentPicture = 0;
+    {
+        const QSignalBlocker blocker(ui->lwExercisesTitle);
+        ui->lwExercisesTitle->clear();
+    }
+    if (OmbrixFlatBoutonV1 *home = m_stepAssistant->stepButton(0))
+        home->setEnabled(false);
+    on_btnAddExercise_clicked();
+
+    if (m_unitFile) {
+        m_workingFolder = m_unitFile->obxFileGetUnitDirectory()->absolutePath();
+        QDir().mkpath(m_workingFolder + QStringLiteral("/data/"));
+    }
+    delete m_moduleConfig;
+    m_moduleConfig = new QSettings(m_workingFolder + QStringLiteral("/conf/module.conf"), QSettings::IniFormat);
+
+    m_unitTitle.clear();
+    ui->leGeneralTitle->clear();
+    ui->leGeneralTitle->setPlaceholderText(tr("Saisir le titre de la série d'exercices"));
+    ui->leExerciseTitle->setPlaceholderText(tr("Titre de cet exercice"));
+    ui->leImageTitle->setPlaceholderText(tr("Titre de cette image"));
+
+    QString given, family;
+    if (OmbrixApplicationV1 *app = OmbrixApplicationV1::obxApp())
+        if (OmbrixIdentitesV1 *who = app->identities()) {
+            given = who->obxGetPrenom();
+            family = who->obxGetNom();
+        }
+    ui->le_auteur->setText(given + QLatin1Char(' ') + family);
+    setWindowModified(false);
+
+    const struct
+    {
+        OmbrixInstructionV1 *box;
+        QString title;
+        QString text;
+    } defaults[] = {
+        {ui->ombrixInstructionPointeClique, tr("Exercice Pointe et clique activé"), tr("Clique sur le rond rouge !")},
+        {ui->ombrixInstructionSuiteContinue, tr("Exercice Suite continue activé"),
+         tr("Clique sur les gommettes dans l'ordre %ordre% !")},
+        {ui->ombrixInstructionSauts, tr("Exercice Sauts activé"),
+         tr("Clique sur les gommettes en sautant de %pas% en %pas% dans l'ordre %ordre% !")},
+        {ui->ombrixInstructionDevine, tr("Exercice Devine activé"),
+         tr("Écris la bonne valeur pour chaque gommette en sautant de %pas% en %pas% dans l'ordre %ordre% !")}};
+    for (const auto &d : defaults) {
+        d.box->obxInstructionSetChecked(true);
+        d.box->setTitle(d.title);
+        d.box->obxInstructionSetText(d.text);
+    }
 }
 
 void OmbrixEditor::on_leGeneralTitle_editingFinished()
@@ -1118,11 +1224,7 @@ void OmbrixEditor::loadUnit()
     delete m_moduleConfig;
     m_moduleConfig = nullptr;
     ui->btnModifyCurrentUnit->setEnabled(true);
-    for (const ExerciseSettings *s : qAsConst(m_exercisesSettings))
-        for (const auto &item : s->pictures)
-            if (item->scene())
-                item->scene()->removeItem(item.data());
-    clearExercises();
+    releaseExercises();
     {
         const QSignalBlocker blocker(ui->lwExercisesTitle);
         ui->lwExercisesTitle->clear();

@@ -123,7 +123,10 @@ private slots:
     void on_btnTestEndColor_clicked();
 
     // unit
+    void on_btnCreateUnit_clicked();
     void on_btnModifyCurrentUnit_clicked();
+    void on_btnModifyUnit_clicked();
+    void slotObxEditorOpenUnit();
     void on_leGeneralTitle_editingFinished();
 
 private:
@@ -143,6 +146,8 @@ private:
     bool pictureFileInUse(const QString &path, const DotlinePixmapItem *except) const;
     QString instructionSoundPath(const QString &stored) const;
     void clearExercises();
+    void releaseExercises();
+    void initNewProject();
 
     Ui::OmbrixEditor *ui = nullptr;
     QSharedPointer<OmbrixFileV1> m_unitFile;
