@@ -61,6 +61,8 @@ public:
     int currentPicture() const { return m_currentPicture; }
     QString workingFolder() const { return m_workingFolder; }
     QColor normalColor() const { return m_normalColor; }
+    // The exercise count line of the abstract.
+    static QString abstractExerciseCount(int n);
 
 signals:
     void signalObxEditorLeaveEditor();
@@ -128,6 +130,7 @@ private slots:
     void on_btnModifyUnit_clicked();
     void slotObxEditorOpenUnit();
     void on_leGeneralTitle_editingFinished();
+    void on_btnShowAbstract_clicked();
 
 private:
     void trace(const char *name) const;
@@ -148,6 +151,7 @@ private:
     void clearExercises();
     void releaseExercises();
     void initNewProject();
+    void buildAbstract();
 
     Ui::OmbrixEditor *ui = nullptr;
     QSharedPointer<OmbrixFileV1> m_unitFile;
