@@ -52,22 +52,22 @@ QString typeGroup(int type)
     }
 }
 
-// Reads a picture decoded near the size the unit keeps, so that a large photo never
-// sits whole in memory; the longer side ends at kPictureSide.
-QImage readScaled(const QString &path)
+// Reads a picture decoded near the size wanted, so that a large photo never sits
+// whole in memory; the longer side ends at side.
+QImage readScaled(const QString &path, int side = kPictureSide)
 {
     QImageReader reader(path);
     reader.setAutoTransform(true);
     const QSize full = reader.size();
     if (full.isValid() && !full.isEmpty())
-        reader.setScaledSize(full.scaled(kPictureSide, kPictureSide, Qt::KeepAspectRatio));
+        reader.setScaledSize(full.scaled(side, side, Qt::KeepAspectRatio));
     QImage image = reader.read();
     if (image.isNull()) {
         OMBRIX_LOG_WARN << "image illisible" << path << reader.errorString();
         return image;
     }
-    if (image.width() != kPictureSide && image.height() != kPictureSide)
-        image = image.scaled(kPictureSide, kPictureSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (image.width() != side && image.height() != side)
+        image = image.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     return image;
 }
 
@@ -1562,17 +1562,9 @@ void OmbrixEditor::buildAbstract()
                 conf.endArray();
                 const QString file = DotlineUnit::resolveInside(m_workingFolder,
                                                                 conf.value(QStringLiteral("cheminImage")).toString());
-                QImage thumb;
-                if (!file.isEmpty()) {
-                    QImageReader reader(file);
-                    const QSize full = reader.size();
-                    if (full.isValid() && !full.isEmpty())
-                        reader.setScaledSize(full.scaled(64, 64, Qt::KeepAspectRatio));
-                    thumb = reader.read();
-                }
+                const QImage thumb = file.isEmpty() ? QImage() : readScaled(file, 64);
                 if (!thumb.isNull())
-                    table->cellAt(r, 0).firstCursorPosition().insertImage(
-                        thumb.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+                    table->cellAt(r, 0).firstCursorPosition().insertImage(thumb);
                 table->cellAt(r, 1).firstCursorPosition().insertText(
                     conf.value(QStringLiteral("titreImage")).toString(), plain);
                 table->cellAt(r, 2).firstCursorPosition().insertText(tr("Points sur l'image : %1").arg(m), plain);
