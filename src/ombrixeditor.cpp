@@ -4,12 +4,14 @@
 #include "dotlineunit.h"
 #include "grovanemainwindowstatemachinev1.h"
 #include "ombrixapplicationv1.h"
+#include "ombrixboxfilemanagerv1.h"
 #include "ombrixaudiolevelwidgetv1.h"
 #include "ombrixcontrolaudiov1.h"
 #include "ombrixmediaviewerinterface.h"
 #include "ombrixeditorform.h"
 #include "ombrixfilev1.h"
 #include "ombrixflatboutonv1.h"
+#include "ombrixidentitesv1.h"
 #include "ombrixinstructionv1.h"
 #include "ombrixloggerv1.h"
 #include "ombrixlomv1.h"
@@ -17,9 +19,11 @@
 #include "ombrixmessageboxv1.h"
 #include "ombrixmultimediadevicechooserv1.h"
 #include "ombrixmultimediav1.h"
+#include "ombrixtextev1.h"
 #include "ombrixwidgetassistantetapesv1.h"
 
 #include <QColorDialog>
+#include <functional>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -30,6 +34,9 @@
 #include <QProgressDialog>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
 
 namespace {
 
@@ -45,22 +52,22 @@ QString typeGroup(int type)
     }
 }
 
-// Reads a picture decoded near the size the unit keeps, so that a large photo never
-// sits whole in memory; the longer side ends at kPictureSide.
-QImage readScaled(const QString &path)
+// Reads a picture decoded near the size wanted, so that a large photo never sits
+// whole in memory; the longer side ends at side.
+QImage readScaled(const QString &path, int side = kPictureSide)
 {
     QImageReader reader(path);
     reader.setAutoTransform(true);
     const QSize full = reader.size();
     if (full.isValid() && !full.isEmpty())
-        reader.setScaledSize(full.scaled(kPictureSide, kPictureSide, Qt::KeepAspectRatio));
+        reader.setScaledSize(full.scaled(side, side, Qt::KeepAspectRatio));
     QImage image = reader.read();
     if (image.isNull()) {
         OMBRIX_LOG_WARN << "image illisible" << path << reader.errorString();
         return image;
     }
-    if (image.width() != kPictureSide && image.height() != kPictureSide)
-        image = image.scaled(kPictureSide, kPictureSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (image.width() != side && image.height() != side)
+        image = image.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     return image;
 }
 
@@ -75,6 +82,11 @@ QImage flattenOnWhite(const QImage &image)
     p.drawImage(0, 0, image);
     p.end();
     return flat;
+}
+
+QImage statusPicture(const char *name, int side)
+{
+    return QImage(QLatin1String(name)).scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
 } // namespace
@@ -199,6 +211,17 @@ void OmbrixEditor::clearExercises()
     m_exercisesSettings.clear();
 }
 
+// Also takes the pictures out of the scene: their items go with their records.
+void OmbrixEditor::releaseExercises()
+{
+    for (const ExerciseSettings *s : qAsConst(m_exercisesSettings))
+        for (const auto &item : s->pictures)
+            if (item->scene())
+                item->scene()->removeItem(item.data());
+    clearExercises();
+    m_exerciceEnCours = -1;
+}
+
 void OmbrixEditor::obxEditorSetUnit(const QSharedPointer<OmbrixFileV1> &unit)
 {
     trace("obxEditorSetUnit");
@@ -234,6 +257,11 @@ void OmbrixEditor::obxEditorSetMainWindow(GrovaneMainWindowStateMachineV1 *mainW
     if (!mainWindow)
         return;
     obxEditorSetUnit(mainWindow->obxGVMWSMgetOmbrixFile());
+    // the window's own slot was connected when it was built, so it adopts the chosen
+    // unit before this one reads it back
+    if (OmbrixBoxFileManagerV1 *box = mainWindow->obxGVMWSMgetOmbrixBoxFileManager())
+        connect(box, &OmbrixBoxFileManagerV1::signalObxFileSelected, this, &OmbrixEditor::slotObxEditorOpenUnit,
+                Qt::UniqueConnection);
 }
 
 GrovaneMainWindowStateMachineV1 *OmbrixEditor::obxEditorGetMainWindow() const
@@ -311,10 +339,98 @@ void OmbrixEditor::slotObxEditorLeaveOmbrixEditor()
         home->setEnabled(true);
 }
 
+void OmbrixEditor::on_btnCreateUnit_clicked()
+{
+    trace("on_btnCreateUnit_clicked");
+    m_stepAssistant->obxWidgetAssistantSetEtapeCourante(1);
+    m_stepAssistant->setNextEnabled(true);
+    initNewProject();
+}
+
 void OmbrixEditor::on_btnModifyCurrentUnit_clicked()
 {
     trace("on_btnModifyCurrentUnit_clicked");
+    m_stepAssistant->obxWidgetAssistantSetEtapeCourante(1);
     loadUnit();
+}
+
+void OmbrixEditor::on_btnModifyUnit_clicked()
+{
+    trace("on_btnModifyUnit_clicked");
+    m_stepAssistant->obxWidgetAssistantSetEtapeCourante(1);
+    emit signalObxEditorOpenUnit();
+}
+
+void OmbrixEditor::slotObxEditorOpenUnit()
+{
+    trace("slotObxEditorOpenUnit");
+    if (m_mainWindow)
+        m_unitFile = m_mainWindow->obxGVMWSMgetOmbrixFile();
+    if (m_unitFile) {
+        m_workingFolder = m_unitFile->obxFileGetUnitDirectory()->absolutePath();
+        QDir().mkpath(m_workingFolder + QStringLiteral("/data/"));
+    }
+    m_stepAssistant->obxWidgetAssistantSetEtapeCourante(1);
+    loadUnit();
+    if (ui->lwExercisesTitle->count() > 0)
+        ui->lwExercisesTitle->setCurrentRow(0);
+}
+
+void OmbrixEditor::initNewProject()
+{
+    trace("initNewProject");
+    if (m_unitFile)
+        m_unitFile->obxFileInit();
+    releaseExercises();
+    m_currentPicture = 0;
+    {
+        const QSignalBlocker blocker(ui->lwExercisesTitle);
+        ui->lwExercisesTitle->clear();
+    }
+    if (OmbrixFlatBoutonV1 *home = m_stepAssistant->stepButton(0))
+        home->setEnabled(false);
+    on_btnAddExercise_clicked();
+
+    if (m_unitFile) {
+        m_workingFolder = m_unitFile->obxFileGetUnitDirectory()->absolutePath();
+        QDir().mkpath(m_workingFolder + QStringLiteral("/data/"));
+    }
+    delete m_moduleConfig;
+    m_moduleConfig = new QSettings(m_workingFolder + QStringLiteral("/conf/module.conf"), QSettings::IniFormat);
+
+    m_unitTitle.clear();
+    ui->leGeneralTitle->clear();
+    ui->leGeneralTitle->setPlaceholderText(tr("Saisir le titre de la série d'exercices"));
+    ui->leExerciseTitle->setPlaceholderText(tr("Titre de cet exercice"));
+    ui->leImageTitle->setPlaceholderText(tr("Titre de cette image"));
+
+    QString given, family;
+    if (OmbrixApplicationV1 *app = OmbrixApplicationV1::obxApp())
+        if (OmbrixIdentitesV1 *who = app->identities()) {
+            given = who->obxGetPrenom();
+            family = who->obxGetNom();
+        }
+    ui->le_auteur->setText(given + QLatin1Char(' ') + family);
+    setWindowModified(false);
+
+    const struct
+    {
+        OmbrixInstructionV1 *box;
+        QString title;
+        QString text;
+    } defaults[] = {
+        {ui->ombrixInstructionPointeClique, tr("Exercice Pointe et clique activé"), tr("Clique sur le rond rouge !")},
+        {ui->ombrixInstructionSuiteContinue, tr("Exercice Suite continue activé"),
+         tr("Clique sur les gommettes dans l'ordre %ordre% !")},
+        {ui->ombrixInstructionSauts, tr("Exercice Sauts activé"),
+         tr("Clique sur les gommettes en sautant de %pas% en %pas% dans l'ordre %ordre% !")},
+        {ui->ombrixInstructionDevine, tr("Exercice Devine activé"),
+         tr("Écris la bonne valeur pour chaque gommette en sautant de %pas% en %pas% dans l'ordre %ordre% !")}};
+    for (const auto &d : defaults) {
+        d.box->obxInstructionSetChecked(true);
+        d.box->setTitle(d.title);
+        d.box->obxInstructionSetText(d.text);
+    }
 }
 
 void OmbrixEditor::on_leGeneralTitle_editingFinished()
@@ -1118,11 +1234,7 @@ void OmbrixEditor::loadUnit()
     delete m_moduleConfig;
     m_moduleConfig = nullptr;
     ui->btnModifyCurrentUnit->setEnabled(true);
-    for (const ExerciseSettings *s : qAsConst(m_exercisesSettings))
-        for (const auto &item : s->pictures)
-            if (item->scene())
-                item->scene()->removeItem(item.data());
-    clearExercises();
+    releaseExercises();
     {
         const QSignalBlocker blocker(ui->lwExercisesTitle);
         ui->lwExercisesTitle->clear();
@@ -1284,4 +1396,185 @@ void OmbrixEditor::loadUnit()
     ui->lwImagesExercice->setCurrentRow(0);
     ui->btnDeleteExercise->setEnabled(m_exercisesSettings.size() >= 2);
     m_stepAssistant->obxWidgetAssistantSetEtapeCourante(1);
+}
+
+// ---- abstract ----
+
+void OmbrixEditor::on_btnShowAbstract_clicked()
+{
+    trace("on_btnShowAbstract_clicked");
+    writeTemporaryConfigFile();
+    buildAbstract();
+    ui->swAssistant->setCurrentWidget(ui->pageEditorAbstract);
+}
+
+QString OmbrixEditor::abstractExerciseCount(int n)
+{
+    // the singular keeps its number: a unit without exercise must not read as one
+    if (n >= 2)
+        return tr("Nombre d'exercices : %1 exercices.").arg(n);
+    return tr(" Nombre d'exercices : %1 exercice.").arg(n);
+}
+
+// Built from conf/module.conf as just written, so that it shows what the pupils will get.
+void OmbrixEditor::buildAbstract()
+{
+    trace("buildAbstract");
+    writeTemporaryConfigFile();
+    QTextDocument *doc = ui->wg_text->obxTexteGetDocument();
+    doc->clear();
+    QTextCursor cursor(doc);
+    cursor.movePosition(QTextCursor::Start);
+    const QTextBlockFormat normal = cursor.blockFormat();
+    QTextBlockFormat band = normal;
+    band.setBackground(QBrush(Qt::lightGray, Qt::SolidPattern));
+    QTextCharFormat large;
+    large.setFontPointSize(18);
+    QTextCharFormat label;
+    label.setFontItalic(true);
+    label.setFontPointSize(10);
+    QTextCharFormat plain;
+    plain.setFontItalic(false);
+    plain.setFontPointSize(10);
+    const auto ownParagraph = [&cursor](const std::function<void()> &fill) {
+        cursor.insertBlock();
+        cursor.movePosition(QTextCursor::PreviousBlock);
+        fill();
+        cursor.movePosition(QTextCursor::NextBlock);
+    };
+    const auto yesNo = [this](bool v) { return v ? tr("oui") : tr("non"); };
+    const auto order = [this](bool ascending) { return ascending ? tr("croissant") : tr("décroissant"); };
+
+    if (!m_moduleConfig)
+        return;
+    QSettings &conf = *m_moduleConfig;
+    conf.sync();
+
+    ui->wg_text->obxTexteSetAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    cursor.insertText(tr("Titre du module : "), plain);
+    cursor.insertText(conf.value(QStringLiteral("titre")).toString() + QLatin1Char('\n'), large);
+    ui->wg_text->obxTexteSetAlignment(Qt::AlignLeft);
+    // the title line stays centred whatever the text widget's own cursor did
+    {
+        QTextBlockFormat centred = normal;
+        centred.setAlignment(Qt::AlignHCenter);
+        QTextCursor first(doc->firstBlock());
+        first.setBlockFormat(centred);
+        QTextBlockFormat left = normal;
+        left.setAlignment(Qt::AlignLeft);
+        cursor.setBlockFormat(left);
+    }
+    cursor.insertText(tr("Auteur : "), label);
+    cursor.insertText(conf.value(QStringLiteral("auteur")).toString() + QLatin1Char('\n'), plain);
+    cursor.insertText(tr("Description : "), label);
+    cursor.insertText(ui->te_description->toPlainText() + QLatin1Char('\t'), plain);
+    cursor.insertText(tr("Niveau de difficulté : "), label);
+    cursor.insertText(QString::number(ui->sbLevel->value()) + QLatin1Char('\n'), plain);
+
+    const QList<QPair<OmbrixInstructionV1 *, QString>> instructions{
+        {ui->ombrixInstructionPointeClique, tr("Consigne Pointe et clique")},
+        {ui->ombrixInstructionSuiteContinue, tr("Consigne Suite continue")},
+        {ui->ombrixInstructionSauts, tr("Consigne Sauts")},
+        {ui->ombrixInstructionDevine, tr("Consigne Devine")}};
+    for (const auto &i : instructions) {
+        cursor.insertText(i.second + QLatin1Char('\n'), label);
+        ownParagraph([&] { cursor.insertText(i.first->obxInstructionGetPlainText(), plain); });
+    }
+    cursor.insertText(tr("Remarque : Les %ordre% et %pas% seront remplacés automatiquement par la bonne valeur "
+                         "dans l'exercice") +
+                          QLatin1Char('\n'),
+                      label);
+
+    // declared sizes are brought down to what the file can hold, as when a unit is read
+    const int keyBound = conf.allKeys().size();
+    const auto bounded = [keyBound](int size) { return qBound(0, size, keyBound); };
+    const int n = DotlineUnit::exerciseCount(conf);
+    cursor.insertText(abstractExerciseCount(n) + QLatin1Char('\t'), plain);
+
+    qint64 pictures = 0;
+    qint64 dots = 0;
+    conf.beginReadArray(QStringLiteral("images"));
+    for (int j = 0; j < n; ++j) {
+        conf.setArrayIndex(j);
+        const int c = bounded(conf.beginReadArray(QStringLiteral("pictures")));
+        pictures += c;
+        for (int r = 0; r < c; ++r) {
+            conf.setArrayIndex(r);
+            dots += bounded(conf.beginReadArray(QStringLiteral("points")));
+            conf.endArray();
+        }
+        conf.endArray();
+    }
+    conf.endArray();
+    cursor.insertText(tr("Nombre d'images %1.").arg(pictures) + QLatin1Char('\t'), plain);
+    cursor.insertText(tr("Nombre total de points : %1.").arg(dots) + QLatin1Char('\n'), plain);
+
+    const ExerciseSettings defaults;
+    conf.beginReadArray(QStringLiteral("images"));
+    for (int j = 0; j < n; ++j) {
+        conf.setArrayIndex(j);
+        const ExerciseSettings *s = m_exercisesSettings.value(j, nullptr);
+        if (!s)
+            s = &defaults;
+        cursor.insertText(QLatin1Char('\n') + tr("Exercice N°%1").arg(j + 1) + QLatin1Char('\t'), plain);
+        cursor.setBlockFormat(band);
+        cursor.insertText(conf.value(QStringLiteral("titreExercice")).toString() + QLatin1Char('\n'), large);
+        cursor.setBlockFormat(normal);
+
+        const QString shown = conf.value(QStringLiteral("nbImagesToShow")).toString();
+        const int c = bounded(conf.beginReadArray(QStringLiteral("pictures")));
+        cursor.insertText(tr("Nombre d'images dans l'exercice : %1").arg(c) + QLatin1Char(' '), plain);
+        if (c == 0)
+            cursor.insertImage(statusPicture(":/icons/notok", 32));
+        else if (c < shown.toInt())
+            cursor.insertImage(statusPicture(":/icons/warning", 32));
+        cursor.insertText(QLatin1Char('\t') + tr("Images à montrer : %1").arg(shown) + QLatin1Char('\n'), plain);
+
+        cursor.insertText(tr("Exercice Pointe et clique") + QLatin1Char('\n'), label);
+        ownParagraph([&] {
+            cursor.insertText(tr("Montrer les numéros : "), plain);
+            cursor.insertText(yesNo(s->pointeCliqueShowNumbers), plain);
+        });
+        cursor.insertText(tr("Exercice Suite continue") + QLatin1Char('\n'), label);
+        ownParagraph([&] {
+            cursor.insertText(tr("Valeur de départ : "), plain);
+            cursor.insertText(QString::number(s->suiteContinueStartValue) + QLatin1Char('\t'), plain);
+            cursor.insertText(tr("Ordre : "), plain);
+            cursor.insertText(order(s->suiteContinueAscendingOrder));
+        });
+        cursor.insertText(tr("Exercice Sauts et Devine") + QLatin1Char('\n'), label);
+        ownParagraph([&] {
+            cursor.insertText(tr("Valeur de départ : "), plain);
+            cursor.insertText(QString::number(s->sautsStartValue) + QLatin1Char('\t'), plain);
+            cursor.insertText(tr("Ordre : "), plain);
+            cursor.insertText(order(s->sautsAscendingOrder) + QLatin1Char('\n'), plain);
+            cursor.insertText(tr("Valeur du saut : "), plain);
+            cursor.insertText(QString::number(s->sautsStepValue) + QLatin1Char('\t'), plain);
+            cursor.insertText(tr("Nombre de valeurs intermédiaires : "), plain);
+            cursor.insertText(QString::number(s->sautsNbMiddleValues), plain);
+        });
+
+        if (c > 0) {
+            QTextTable *table = cursor.insertTable(c, 4);
+            for (int r = 0; r < c; ++r) {
+                conf.setArrayIndex(r);
+                const int m = bounded(conf.beginReadArray(QStringLiteral("points")));
+                conf.endArray();
+                const QString file = DotlineUnit::resolveInside(m_workingFolder,
+                                                                conf.value(QStringLiteral("cheminImage")).toString());
+                const QImage thumb = file.isEmpty() ? QImage() : readScaled(file, 64);
+                if (!thumb.isNull())
+                    table->cellAt(r, 0).firstCursorPosition().insertImage(thumb);
+                table->cellAt(r, 1).firstCursorPosition().insertText(
+                    conf.value(QStringLiteral("titreImage")).toString(), plain);
+                table->cellAt(r, 2).firstCursorPosition().insertText(tr("Points sur l'image : %1").arg(m), plain);
+                const char *status = m == 0 ? ":/icons/notok" : (m >= 5 && m <= 20 ? ":/icons/ok" : ":/icons/warning");
+                table->cellAt(r, 3).firstCursorPosition().insertImage(statusPicture(status, 64));
+            }
+            cursor = table->lastCursorPosition();
+            cursor.movePosition(QTextCursor::NextBlock);
+        }
+        conf.endArray();
+    }
+    conf.endArray();
 }

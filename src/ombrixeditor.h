@@ -61,6 +61,8 @@ public:
     int currentPicture() const { return m_currentPicture; }
     QString workingFolder() const { return m_workingFolder; }
     QColor normalColor() const { return m_normalColor; }
+    // The exercise count line of the abstract.
+    static QString abstractExerciseCount(int n);
 
 signals:
     void signalObxEditorLeaveEditor();
@@ -123,8 +125,12 @@ private slots:
     void on_btnTestEndColor_clicked();
 
     // unit
+    void on_btnCreateUnit_clicked();
     void on_btnModifyCurrentUnit_clicked();
+    void on_btnModifyUnit_clicked();
+    void slotObxEditorOpenUnit();
     void on_leGeneralTitle_editingFinished();
+    void on_btnShowAbstract_clicked();
 
 private:
     void trace(const char *name) const;
@@ -143,6 +149,9 @@ private:
     bool pictureFileInUse(const QString &path, const DotlinePixmapItem *except) const;
     QString instructionSoundPath(const QString &stored) const;
     void clearExercises();
+    void releaseExercises();
+    void initNewProject();
+    void buildAbstract();
 
     Ui::OmbrixEditor *ui = nullptr;
     QSharedPointer<OmbrixFileV1> m_unitFile;

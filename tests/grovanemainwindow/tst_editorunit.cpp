@@ -1,0 +1,258 @@
+#include <QtTest>
+#include <QAction>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
+
+#include "grovanemainwindow.h"
+#include "ombrixapplicationv1.h"
+#include "ombrixboxfilemanagerv1.h"
+#include "ombrixeditor.h"
+#include "ombrixeditorform.h"
+#include "ombrixfilev1.h"
+#include "ombrixflatboutonv1.h"
+#include "ombrixidentitesv1.h"
+#include "ombrixinstructionv1.h"
+#include "ombrixwidgetassistantetapesv1.h"
+#include "standin.h"
+#include "unitpackage.h"
+
+using Box = OmbrixBoxFileManagerV1;
+
+// The editor's welcome page inside the real window: new unit, reload, open another.
+class TestEditorUnit : public QObject
+{
+    Q_OBJECT
+    OmbrixApplicationV1 *app() { return static_cast<OmbrixApplicationV1 *>(qApp); }
+
+    static bool in(GrovaneMainWindow *w, const char *state)
+    {
+        for (QAbstractState *s : w->obxGVMWSMstateMachine()->configuration())
+            if (s->objectName() == QLatin1String(state))
+                return true;
+        return false;
+    }
+
+    // A window with the test unit open, in the editor on its welcome page.
+    static GrovaneMainWindow *editorOn(const UnitPackage &unit)
+    {
+        auto *w = new GrovaneMainWindow(nullptr);
+        w->resize(1280, 800);
+        bool ok = QTest::qWaitFor([&] { return in(w, "homeState"); }, 10000);
+        w->form()->action_Ouvrir_un_module->trigger();
+        ok = ok && QTest::qWaitFor([&] { return in(w, "boxFileManagerState"); }, 10000);
+        ok = ok && w->obxGVMWSMgetOmbrixBoxFileManager()->ouvertureFichier(unit.path());
+        ok = ok && QTest::qWaitFor([&] { return in(w, "homeState"); }, 10000);
+        if (ok)
+            w->form()->action_Editeur_de_modules->trigger();
+        ok = ok && QTest::qWaitFor([&] { return in(w, "editorState") && w->obxGVMWSMeditor(); }, 10000);
+        if (!ok) {
+            delete w;
+            return nullptr;
+        }
+        return w;
+    }
+
+    static QStringList titles(OmbrixEditor *e)
+    {
+        QStringList t;
+        for (int i = 0; i < e->form()->lwExercisesTitle->count(); ++i)
+            t << e->form()->lwExercisesTitle->item(i)->text();
+        return t;
+    }
+
+    static void verifyOnExercises(OmbrixEditor *e)
+    {
+        OmbrixWidgetAssistantEtapesV1 *bar = e->stepAssistant();
+        QCOMPARE(bar->currentStep(), 1);
+        QCOMPARE(e->form()->swAssistant->currentWidget(), e->form()->pageEditorExercises);
+        QVERIFY(bar->nextButton()->isEnabled());
+        QVERIFY(!bar->previousButton()->isEnabled());
+        QVERIFY(!bar->stepButton(0)->isEnabled());
+    }
+
+private slots:
+    void newUnit_data()
+    {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("author");
+        QTest::newRow("signed in") << QStringLiteral("Léa") << QStringLiteral("Martin") << QStringLiteral("Léa Martin");
+        QTest::newRow("signed out") << QString() << QString() << QStringLiteral(" ");
+    }
+    // A new unit after working on another: the window's unit object becomes an empty
+    // one in a new folder; the dot settings and save-page fields stay.
+    void newUnit()
+    {
+        QFETCH(QString, given);
+        QFETCH(QString, family);
+        QFETCH(QString, author);
+        app()->identities()->obxSetPrenom(given);
+        app()->identities()->obxSetNom(family);
+        UnitPackage unit(UnitPackage::activate(true, true, true, true));
+        QVERIFY2(unit.ok, qPrintable(unit.error));
+        QScopedPointer<GrovaneMainWindow> w(editorOn(unit));
+        QVERIFY(w);
+        OmbrixEditor *e = w->obxGVMWSMeditor();
+        Ui::OmbrixEditor *ui = e->form();
+        ui->btnModifyCurrentUnit->click();
+        QCOMPARE(titles(e), QStringList{QStringLiteral("La maison")});
+        ui->btnAddExercise->click();
+        QCOMPARE(ui->lwExercisesTitle->count(), 2);
+        QVERIFY(ui->leGeneralTitle->text() == QLatin1String("Ma maison"));
+        ui->te_description->setText(QStringLiteral("Une description"));
+        ui->ombrixInstructionSauts->obxInstructionSetChecked(false);
+        ui->ombrixInstructionDevine->obxInstructionSetText(QStringLiteral("autre chose"));
+        e->setWindowModified(true);
+
+        const QSharedPointer<OmbrixFileV1> before = w->obxGVMWSMgetOmbrixFile();
+        const QString oldFolder = e->workingFolder();
+        const QColor colour = e->normalColor();
+        const int radius = ui->sbStickyLabelsRadius->value();
+        const int level = ui->sbLevel->value();
+        const int language = ui->cb_langueRessource->currentIndex();
+
+        ui->btnCreateUnit->click();
+
+        verifyOnExercises(e);
+        QCOMPARE(titles(e), QStringList{QStringLiteral("Exercice N°1")});
+        QCOMPARE(ui->lwExercisesTitle->currentRow(), 0);
+        QCOMPARE(e->exercisesSettings().size(), 1);
+        QCOMPARE(e->currentExercise(), 0);
+        QVERIFY(e->currentPictures().isEmpty());
+        QVERIFY(ui->leGeneralTitle->text().isEmpty());
+        QCOMPARE(ui->leGeneralTitle->placeholderText(), QStringLiteral("Saisir le titre de la série d'exercices"));
+        QCOMPARE(ui->leExerciseTitle->placeholderText(), QStringLiteral("Titre de cet exercice"));
+        QCOMPARE(ui->leImageTitle->placeholderText(), QStringLiteral("Titre de cette image"));
+        QCOMPARE(ui->le_auteur->text(), author);
+        QVERIFY(!e->isWindowModified());
+
+        const QList<QPair<OmbrixInstructionV1 *, QStringList>> boxes{
+            {ui->ombrixInstructionPointeClique, {"Exercice Pointe et clique activé", "Clique sur le rond rouge !"}},
+            {ui->ombrixInstructionSuiteContinue,
+             {"Exercice Suite continue activé", "Clique sur les gommettes dans l'ordre %ordre% !"}},
+            {ui->ombrixInstructionSauts,
+             {"Exercice Sauts activé", "Clique sur les gommettes en sautant de %pas% en %pas% dans l'ordre %ordre% !"}},
+            {ui->ombrixInstructionDevine,
+             {"Exercice Devine activé", "Écris la bonne valeur pour chaque gommette en sautant de %pas% en %pas% "
+                                        "dans l'ordre %ordre% !"}}};
+        for (const auto &b : boxes) {
+            QVERIFY2(b.first->isChecked(), qPrintable(b.second.at(0)));
+            QCOMPARE(b.first->title(), b.second.at(0));
+            QCOMPARE(b.first->obxInstructionGetPlainText(), b.second.at(1));
+        }
+        QVERIFY(ui->gb_sauts->isEnabled());
+
+        QCOMPARE(e->normalColor(), colour);
+        QCOMPARE(ui->sbStickyLabelsRadius->value(), radius);
+        QCOMPARE(ui->sbLevel->value(), level);
+        QCOMPARE(ui->cb_langueRessource->currentIndex(), language);
+        QCOMPARE(ui->te_description->toPlainText(), QStringLiteral("Une description"));
+
+        // the very object the window holds is now the empty unit
+        QCOMPARE(w->obxGVMWSMgetOmbrixFile(), before);
+        QCOMPARE(e->obxEditorGetFile(), before);
+        QVERIFY(before->obxFileGetTitle().isEmpty());
+        QVERIFY(before->obxFileGetFileName().isEmpty());
+        QVERIFY(e->workingFolder() != oldFolder);
+        QCOMPARE(e->workingFolder(), before->obxFileGetUnitDirectory()->absolutePath());
+        QVERIFY(QFileInfo(e->workingFolder() + QStringLiteral("/data")).isDir());
+        QVERIFY(!QFileInfo::exists(e->workingFolder() + QStringLiteral("/conf/module.conf")));
+
+        // what the new unit writes is its own, not the old one's
+        QCOMPARE(e->writeTemporaryConfigFile(), 1);
+        QSettings conf(e->workingFolder() + QStringLiteral("/conf/module.conf"), QSettings::IniFormat);
+        QCOMPARE(conf.value(QStringLiteral("titre")).toString(), QString());
+        app()->identities()->obxResetIdentite();
+    }
+
+    // "Modifier le module en cours" shows what conf/module.conf holds, not unwritten edits.
+    void reloadDropsUnwrittenEdits()
+    {
+        UnitPackage unit(UnitPackage::activate(true, false, true, false));
+        QVERIFY2(unit.ok, qPrintable(unit.error));
+        QScopedPointer<GrovaneMainWindow> w(editorOn(unit));
+        QVERIFY(w);
+        OmbrixEditor *e = w->obxGVMWSMeditor();
+        Ui::OmbrixEditor *ui = e->form();
+        QVERIFY(ui->btnModifyCurrentUnit->isEnabled());
+        ui->btnModifyCurrentUnit->click();
+        verifyOnExercises(e);
+        QCOMPARE(titles(e), QStringList{QStringLiteral("La maison")});
+        QCOMPARE(e->currentPictures().size(), 1);
+
+        ui->btnAddExercise->click();
+        ui->leGeneralTitle->setText(QStringLiteral("Pas écrit"));
+        QCOMPARE(ui->lwExercisesTitle->count(), 2);
+        // back to the welcome page through the quit button, then reload
+        e->slotObxEditorLeaveOmbrixEditor();
+        QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "homeState"), 10000);
+        w->form()->action_Editeur_de_modules->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "editorState"), 10000);
+        QCOMPARE(ui->swAssistant->currentWidget(), ui->pageEditorHome);
+        ui->btnModifyCurrentUnit->click();
+        verifyOnExercises(e);
+        QCOMPARE(titles(e), QStringList{QStringLiteral("La maison")});
+        QCOMPARE(ui->leGeneralTitle->text(), QStringLiteral("Ma maison"));
+        QVERIFY(ui->ombrixInstructionPointeClique->isChecked());
+        QVERIFY(!ui->ombrixInstructionSuiteContinue->isChecked());
+    }
+
+    // "Modifier un module existant": leaving the dialog keeps the editor as it was;
+    // opening a unit loads it with its first exercise selected.
+    void openAnotherUnit()
+    {
+        UnitPackage first(UnitPackage::activate(true, true, true, true));
+        QVERIFY2(first.ok, qPrintable(first.error));
+        QScopedPointer<GrovaneMainWindow> w(editorOn(first));
+        QVERIFY(w);
+        OmbrixEditor *e = w->obxGVMWSMeditor();
+        Ui::OmbrixEditor *ui = e->form();
+        ui->btnCreateUnit->click();
+        ui->btnAddExercise->click();
+        const QStringList made = titles(e);
+        QCOMPARE(made.size(), 2);
+        const QString newFolder = e->workingFolder();
+
+        Box *box = w->obxGVMWSMgetOmbrixBoxFileManager();
+        box->obxSetOpenOrSaveEnum(Box::obxSave, QString());
+        QSignalSpy asked(e, &OmbrixEditor::signalObxEditorOpenUnit);
+        ui->btnModifyUnit->click();
+        QCOMPARE(asked.count(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "boxFileManagerState"), 10000);
+        QCOMPARE(box->obxGetOpenOrSaveEnum(), Box::obxOpen);
+        QCOMPARE(w->form()->sw_mainWindow->currentWidget(), w->form()->pageBoxFileManager);
+        emit box->signalObxFileCloseOrHide();
+        QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "editorState"), 10000);
+        verifyOnExercises(e);
+        QCOMPARE(titles(e), made);
+        QCOMPARE(e->workingFolder(), newFolder);
+
+        UnitPackage second(UnitPackage::activate(false, true, false, true));
+        QVERIFY2(second.ok, qPrintable(second.error));
+        ui->btnModifyUnit->click();
+        QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "boxFileManagerState"), 10000);
+        QVERIFY(box->ouvertureFichier(second.path()));
+        QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "editorState"), 10000);
+        verifyOnExercises(e);
+        QCOMPARE(e->obxEditorGetFile(), w->obxGVMWSMgetOmbrixFile());
+        QCOMPARE(e->workingFolder(), w->obxGVMWSMgetOmbrixFile()->obxFileGetUnitDirectory()->absolutePath());
+        QCOMPARE(titles(e), QStringList{QStringLiteral("La maison")});
+        QCOMPARE(ui->lwExercisesTitle->currentRow(), 0);
+        QCOMPARE(e->currentExercise(), 0);
+        QCOMPARE(e->currentPictures().size(), 1);
+        QVERIFY(!ui->ombrixInstructionPointeClique->isChecked());
+        QVERIFY(ui->ombrixInstructionDevine->isChecked());
+        QVERIFY(QFileInfo(e->workingFolder() + QStringLiteral("/data")).isDir());
+    }
+};
+
+int main(int argc, char **argv)
+{
+    ombrixStandinReexec(argc, argv);
+    OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral("1.1.4"),
+                            QStringLiteral("nubrant.example"), QStringLiteral("Nubrant"), QStringLiteral("2.0"));
+    TestEditorUnit tc;
+    return QTest::qExec(&tc, argc, argv);
+}
+#include "tst_editorunit.moc"
