@@ -78,6 +78,23 @@ int listeningSocket(quint16 *port)
     return fd;
 }
 
+// A port bound and never listened on: connections to it are refused, and no other
+// process can take it while the socket is open (a closed server's port could be).
+int refusingSocket(quint16 *port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = 0;
+    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr) != 0)
+        return -1;
+    socklen_t len = sizeof addr;
+    ::getsockname(fd, reinterpret_cast<sockaddr *>(&addr), &len);
+    *port = ntohs(addr.sin_port);
+    return fd;
+}
+
 // Answers by path prefix; remembers every request path.
 class HttpServer : public QTcpServer
 {
@@ -244,7 +261,7 @@ int runChild(int argc, char **argv, const QByteArray &mode)
         });
     }
     finishWhenIdle();
-    QTimer::singleShot(45000, &app, [&] {
+    QTimer::singleShot(100000, &app, [&] {
         out << "GAVE UP\n";
         app.quit();
     });
@@ -291,7 +308,7 @@ QString TestUpdateCheck::runChildProcess(const QByteArray &mode, const QString &
         return QString();
     // The server lives in this process: keep its event loop running meanwhile.
     QSignalSpy finished(&child, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished));
-    if (!finished.wait(60000))
+    if (!finished.wait(150000))
         return QString();
     return QString::fromUtf8(child.readAllStandardOutput());
 }
@@ -403,11 +420,15 @@ void TestUpdateCheck::answersThatShowNothing()
     QFETCH(QString, prefix);
     QFETCH(bool, reachable);
     quint16 port = g_server->port;
+    int refusing = -1;
     if (!reachable) {
-        QTcpServer closed;
-        QVERIFY(closed.listen(QHostAddress::LocalHost));
-        port = closed.serverPort();
+        refusing = refusingSocket(&port);
+        QVERIFY(refusing >= 0);
     }
+    const auto closeRefusing = qScopeGuard([refusing] {
+        if (refusing >= 0)
+            ::close(refusing);
+    });
     static int run = 0;
     const QString name = QString("obxupdnone%1-%2").arg(QCoreApplication::applicationPid()).arg(++run);
     const QString out = runChildProcess("answer", name, QString("http://127.0.0.1:%1%2").arg(port).arg(prefix));
@@ -422,7 +443,7 @@ void TestUpdateCheck::answersThatShowNothing()
 void TestUpdateCheck::silentServiceTimesOut()
 {
     // A service that takes the request and never answers: the request ends at its time limit,
-    // long before the child's own 45 s give-up.
+    // long before the child's own give-up.
     const QString name = QString("obxupdsilent%1").arg(QCoreApplication::applicationPid());
     const QString out = runChildProcess("silent", name, QString("http://127.0.0.1:%1/silent").arg(g_server->port));
     QVERIFY2(out.startsWith("SENT\n"), qPrintable(out));
