@@ -263,6 +263,32 @@ private slots:
         QCOMPARE(calls.first().value("groupe_nom").toString(), QStringLiteral("classe-a"));
     }
 
+    void saveButtonUploadsToTheChosenGroup()
+    {
+        Box box(nullptr, Box::obxSave);
+        QVERIFY(box.obxGetFile()->obxFileOpen(unit->path(), QStringLiteral("zip")));
+        listBox(box, "on_btnBoxPartagee_clicked", 2);
+        child<QComboBox>(&box, "cbGroupeSauvegarder")->setCurrentText(QStringLiteral("classe-b"));
+        child<QLineEdit>(&box, "leNomFichierSauvegarder")->setText(QStringLiteral(" nouveau "));
+        QSignalSpy done(&box, &Box::signalObxFileSaved);
+        QMetaObject::invokeMethod(&box, "on_btnNomFichierSauvegarder_clicked");
+        QVERIFY(done.wait(20000));
+        QVERIFY(done.first().at(2).toBool());
+        QCOMPARE(done.first().at(1).toString(), QStringLiteral("nouveau.obx"));
+        const QList<QVariantMap> calls = sent(QStringLiteral("ombrix.files.setFile"));
+        QCOMPARE(calls.size(), 1);
+        QCOMPARE(calls.first().value("fichier_nom").toString(), QStringLiteral("nouveau.obx"));
+        QCOMPARE(calls.first().value("groupe_nom").toString(), QStringLiteral("classe-b"));
+
+        // A listed name asks before replacing and sends nothing.
+        standin(QStringLiteral("__clear"));
+        child<QLineEdit>(&box, "leNomFichierSauvegarder")->setText(QStringLiteral("trois"));
+        QMetaObject::invokeMethod(&box, "on_btnNomFichierSauvegarder_clicked");
+        QVERIFY(box.findChild<QWidget *>(QStringLiteral("replaceConfirmation")));
+        QCOMPARE(done.size(), 1);
+        QVERIFY(sent(QStringLiteral("ombrix.files.setFile")).isEmpty());
+    }
+
     void cacheNamesStayInTheFolder_data()
     {
         QTest::addColumn<int>("place");
