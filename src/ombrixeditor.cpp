@@ -4,13 +4,16 @@
 #include "dotlineunit.h"
 #include "grovanemainwindowstatemachinev1.h"
 #include "ombrixapplicationv1.h"
+#include "ombrixaudiolevelwidgetv1.h"
 #include "ombrixcontrolaudiov1.h"
+#include "ombrixmediaviewerinterface.h"
 #include "ombrixeditorform.h"
 #include "ombrixfilev1.h"
 #include "ombrixflatboutonv1.h"
 #include "ombrixinstructionv1.h"
 #include "ombrixloggerv1.h"
 #include "ombrixlomv1.h"
+#include "ombrixmediathequegetv1.h"
 #include "ombrixmessageboxv1.h"
 #include "ombrixmultimediadevicechooserv1.h"
 #include "ombrixmultimediav1.h"
@@ -109,6 +112,19 @@ OmbrixEditor::OmbrixEditor(QWidget *parent) : QWidget(parent), ui(new Ui::Ombrix
     connect(m_fileDialog, &QFileDialog::rejected, this, &OmbrixEditor::slotObxEditorFileDialogRejectClicked);
     m_fileDialog->show();
 
+    OmbrixMediathequeGetV1 *browser = ui->obxMediathequeGet;
+    browser->show();
+    browser->obxSetServiceDistant(QStringLiteral("data"));
+    browser->obxSetCustomBouton1Text(tr("Ajouter"));
+    browser->obxHideDownloadButton();
+    browser->obxSetCustomBouton1Downloads(true);
+    browser->obxSetView(OmbrixMediathequeGetV1::obxMediathequeThumbnails);
+    browser->obxSetSearchFileMimes(OmbrixMediathequeGetV1::obxMediathequeFileMimeImage);
+    connect(browser, &OmbrixMediathequeGetV1::signalMediathequeFileDownloaded, this,
+            &OmbrixEditor::slotObxEditorAddMediathequePicture);
+    connect(browser, &OmbrixMediathequeGetV1::signalObxMediathequeGetCloseOrHide, this,
+            &OmbrixEditor::on_btnleavePicturesChoice_clicked);
+
     m_scene = new QGraphicsScene();
     ui->gv_ImageEnCours->setScene(m_scene);
     ui->gv_ImageEnCours->setSceneRect(0, 0, ui->gv_ImageEnCours->width(), ui->gv_ImageEnCours->height());
@@ -136,6 +152,10 @@ OmbrixEditor::OmbrixEditor(QWidget *parent) : QWidget(parent), ui(new Ui::Ombrix
         bar->obxControlAudioSetButtonsVisible(OmbrixControlAudioV1::BtnRecord, true);
         m_multiMedia->obxMultiMediaSetLevelMeterVisible(true);
         bar->obxControlAudioSetEnabled(false);
+        if (OmbrixMediaViewerInterface *viewer = m_multiMedia->obxMultiMediaGetViewer())
+            if (OmbrixAudioLevelWidgetV1 *meter = bar->obxControlAudioGetLevelMeter())
+                connect(viewer, &OmbrixMediaViewerInterface::signalObxMediaViewerLevel, meter,
+                        &OmbrixAudioLevelWidgetV1::slotOmbrixAudioLevelWidgetSetLevel, Qt::UniqueConnection);
     }
 
     const QList<QPair<OmbrixInstructionV1 *, QString>> boxes{
@@ -685,7 +705,14 @@ bool OmbrixEditor::addPicture(const QString &path)
     }
     m_currentPicturesList.append(item);
     s->pictures.append(item);
-    item->obxDotlinePixmapItemSetImageTitle(QString());
+    // a picture from the media library carries the resource's French title
+    QString title;
+    if (ui->obxMediathequeGet->isVisible()) {
+        if (QSharedPointer<OmbrixFileV1> resource = ui->obxMediathequeGet->obxGetFile())
+            if (QSharedPointer<OmbrixLOMV1> lom = resource->obxFileGetLOM())
+                title = lom->obxLOMgetGeneralTitle(QStringLiteral("fre"));
+    }
+    item->obxDotlinePixmapItemSetImageTitle(title);
     auto *entry = new QListWidgetItem();
     entry->setData(Qt::DecorationRole, *item->obxDotlinePixmapItemGetIcon());
     ui->lw_Images->addItem(entry);
@@ -693,6 +720,28 @@ bool OmbrixEditor::addPicture(const QString &path)
     item->setPos(0, 0);
     item->hide();
     return true;
+}
+
+void OmbrixEditor::slotObxEditorAddMediathequePicture(QSharedPointer<OmbrixFileV1> obxFile, int success)
+{
+    trace("slotObxEditorAddMediathequePicture");
+    if (success != 1 || !obxFile) {
+        if (m_localDebug)
+            OMBRIX_LOG_DEBUG << "Probleme d'import de l'image";
+        return;
+    }
+    const QFileInfo info = obxFile->obxFileGetFileInfo(0);
+    if (info.filePath().isEmpty()) {
+        OMBRIX_LOG_WARN << "ressource telechargee sans fichier";
+        return;
+    }
+    if (!addPicture(info.absoluteFilePath()))
+        return;
+    // the record takes the stem the picture got in data/ ("phare-1" for a second
+    // "phare"), so that the two files stay a pair and are deleted together
+    const QString stem = QFileInfo(m_currentPicturesList.last()->obxDotlinePixmapItemGetImagePath()).completeBaseName();
+    if (m_unitFile)
+        m_unitFile->obxFileAddMediathequeResource(ui->obxMediathequeGet->obxGetLOMRecord(), stem);
 }
 
 void OmbrixEditor::slotObxEditorFileDialogFileSelected(const QString &file)
@@ -1055,12 +1104,11 @@ QString OmbrixEditor::instructionSoundPath(const QString &stored) const
     // only the bare names the editor gives its recordings, kept in data/instructions/
     static const QRegularExpression form(
         QStringLiteral("^(PointeClique|SuiteContinue|Sauts|DevineSuivant|Devine)[0-9]*\\.ogg$"));
-    const QString name = QFileInfo(stored).fileName();
-    if (!form.match(name).hasMatch() || (stored != name && !stored.endsWith(QStringLiteral("/data/instructions/") + name))) {
+    if (!form.match(stored).hasMatch()) {
         OMBRIX_LOG_WARN << "son de consigne refuse" << stored.left(200);
         return QString();
     }
-    return m_workingFolder + QStringLiteral("/data/instructions/") + name;
+    return m_workingFolder + QStringLiteral("/data/instructions/") + stored;
 }
 
 void OmbrixEditor::loadUnit()

@@ -100,6 +100,7 @@ private slots:
     void on_rbConsigneDevine_clicked();
 
     // pictures
+    void slotObxEditorAddMediathequePicture(QSharedPointer<OmbrixFileV1> obxFile, int success);
     void slotObxEditorFileDialogAcceptClicked();
     void slotObxEditorFileDialogFileSelected(const QString &file);
     void slotObxEditorFileDialogRejectClicked();

@@ -2,6 +2,7 @@
 
 #include "ombrixeditor.h"
 #include "ombrixinstructionv1.h"
+#include "ombrixmediathequegetv1.h"
 #include "ombrixmultimediadevicechooserv1.h"
 #include "ombrixtextev1.h"
 
@@ -408,6 +409,13 @@ void Ui::OmbrixEditor::setupUi(::OmbrixEditor *w)
         auto *row = new QHBoxLayout(pageEditorSelectPictures);
         auto *left = new QVBoxLayout();
         tw_loadPictures = named(new QTabWidget(pageEditorSelectPictures), "tw_loadPictures");
+        tab_mediatheque = named(new QWidget(), "tab_mediatheque");
+        auto *media = new QVBoxLayout(tab_mediatheque);
+        obxMediathequeGet = named(new OmbrixMediathequeGetV1(tab_mediatheque, QStringLiteral("mediatheque")),
+                                  "obxMediathequeGet");
+        obxMediathequeGet->setMinimumWidth(800);
+        media->addWidget(obxMediathequeGet);
+        tw_loadPictures->addTab(tab_mediatheque, QIcon(QStringLiteral(":/icons/dataDown")), QObject::tr("Ombrix Data"));
         tab_localSearch = named(new QWidget(), "tab_localSearch");
         vl_tabLocalSearch = new QVBoxLayout(tab_localSearch);
         vl_tabLocalSearch->setObjectName(QStringLiteral("vl_tabLocalSearch"));

@@ -5,6 +5,7 @@
 
 class OmbrixEditor;
 class OmbrixInstructionV1;
+class OmbrixMediathequeGetV1;
 class OmbrixMultiMediaDeviceChooserV1;
 class OmbrixTexteV1;
 
@@ -118,6 +119,8 @@ public:
     // picture selection
     QWidget *pageEditorSelectPictures = nullptr;
     QTabWidget *tw_loadPictures = nullptr;
+    QWidget *tab_mediatheque = nullptr;
+    OmbrixMediathequeGetV1 *obxMediathequeGet = nullptr;
     QWidget *tab_localSearch = nullptr;
     QVBoxLayout *vl_tabLocalSearch = nullptr;
     QPushButton *btnleavePicturesChoice = nullptr;

@@ -93,7 +93,6 @@ OmbrixVisionneuseImageV1::OmbrixVisionneuseImageV1(QWidget *parent, bool closeOn
     m_timer = new QTimer(this);
     m_timer->setInterval(5000);
     connect(m_timer, &QTimer::timeout, this, &QWidget::close);
-    m_printer = new QPrinter(QPrinter::ScreenResolution);
 
     setWindowTitle(tr("Visionneuse Image"));
     resize(500, 400);
@@ -309,6 +308,10 @@ void OmbrixVisionneuseImageV1::obxPrintOn(QPrinter *printer)
 
 void OmbrixVisionneuseImageV1::imprimer()
 {
+    // Made at the first print: a printer loads the print system (CUPS and its TLS
+    // libraries, a few MB), and the viewer is built with every box file manager.
+    if (!m_printer)
+        m_printer = new QPrinter(QPrinter::ScreenResolution);
     QPrintDialog dialog(m_printer, this);
     if (dialog.exec())
         obxPrintOn(m_printer);

@@ -42,6 +42,20 @@ QWeakPointer<OmbrixMultiMediaSettingsV1> &handedIn()
 OmbrixMultiMediaSettingsV1::OmbrixMultiMediaSettingsV1(QObject *parent)
     : QObject(parent)
 {
+    m_languages.insert(-1, qMakePair(QStringLiteral("Unset"), QStringLiteral("Unset")));
+    m_languages.insert(0, qMakePair(QStringLiteral("en"), QStringLiteral("eng")));
+    m_languages.insert(1, qMakePair(QStringLiteral("en"), QStringLiteral("eng")));
+    m_languages.insert(2, qMakePair(QStringLiteral("de"), QStringLiteral("ger")));
+    m_languages.insert(3, qMakePair(QStringLiteral("es"), QStringLiteral("spa")));
+    m_languages.insert(4, qMakePair(QStringLiteral("fr"), QStringLiteral("fre")));
+    m_languages.insert(5, qMakePair(QStringLiteral("it"), QStringLiteral("ita")));
+}
+
+void OmbrixMultiMediaSettingsV1::resolveDevices() const
+{
+    if (m_devicesResolved)
+        return;
+    m_devicesResolved = true;
     const QAudioDeviceInfo defaultOutput = QAudioDeviceInfo::defaultOutputDevice();
     const QAudioDeviceInfo defaultInput = QAudioDeviceInfo::defaultInputDevice();
     // The system may list a null device among the others (a machine without a
@@ -69,14 +83,6 @@ OmbrixMultiMediaSettingsV1::OmbrixMultiMediaSettingsV1(QObject *parent)
     m_headphoneDevice = pick(sel.headphone, outputs, defaultOutput);
     m_loudspeakerDevice = pick(sel.loudspeaker, outputs, defaultOutput);
     m_inputDevice = pick(sel.input, inputs, defaultInput);
-
-    m_languages.insert(-1, qMakePair(QStringLiteral("Unset"), QStringLiteral("Unset")));
-    m_languages.insert(0, qMakePair(QStringLiteral("en"), QStringLiteral("eng")));
-    m_languages.insert(1, qMakePair(QStringLiteral("en"), QStringLiteral("eng")));
-    m_languages.insert(2, qMakePair(QStringLiteral("de"), QStringLiteral("ger")));
-    m_languages.insert(3, qMakePair(QStringLiteral("es"), QStringLiteral("spa")));
-    m_languages.insert(4, qMakePair(QStringLiteral("fr"), QStringLiteral("fre")));
-    m_languages.insert(5, qMakePair(QStringLiteral("it"), QStringLiteral("ita")));
 }
 
 OmbrixMultiMediaSettingsV1::DeviceSelection

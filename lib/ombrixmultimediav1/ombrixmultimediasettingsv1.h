@@ -49,14 +49,14 @@ public:
     // Held weakly: the owner keeps them alive, and a null pointer hands them back.
     static void obxMultiMediaSettingsSetShared(const QSharedPointer<OmbrixMultiMediaSettingsV1> &settings);
 
-    QAudioDeviceInfo obxMultiMediaSettingsGetCurrentOutputDevice() const { return m_currentOutputDevice; }
-    void obxMultiMediaSettingsSetCurrentOutputDevice(const QAudioDeviceInfo &device) { m_currentOutputDevice = device; }
-    QAudioDeviceInfo obxMultiMediaSettingsGetHeadphoneDevice() const { return m_headphoneDevice; }
-    void obxMultiMediaSettingsSetHeadphoneDevice(const QAudioDeviceInfo &device) { m_headphoneDevice = device; }
-    QAudioDeviceInfo obxMultiMediaSettingsGetLoudspeakerDevice() const { return m_loudspeakerDevice; }
-    void obxMultiMediaSettingsSetLoudspeakerDevice(const QAudioDeviceInfo &device) { m_loudspeakerDevice = device; }
-    QAudioDeviceInfo obxMultiMediaSettingsGetInputDevice() const { return m_inputDevice; }
-    void obxMultiMediaSettingsSetInputDevice(const QAudioDeviceInfo &device) { m_inputDevice = device; }
+    QAudioDeviceInfo obxMultiMediaSettingsGetCurrentOutputDevice() const { resolveDevices(); return m_currentOutputDevice; }
+    void obxMultiMediaSettingsSetCurrentOutputDevice(const QAudioDeviceInfo &device) { resolveDevices(); m_currentOutputDevice = device; }
+    QAudioDeviceInfo obxMultiMediaSettingsGetHeadphoneDevice() const { resolveDevices(); return m_headphoneDevice; }
+    void obxMultiMediaSettingsSetHeadphoneDevice(const QAudioDeviceInfo &device) { resolveDevices(); m_headphoneDevice = device; }
+    QAudioDeviceInfo obxMultiMediaSettingsGetLoudspeakerDevice() const { resolveDevices(); return m_loudspeakerDevice; }
+    void obxMultiMediaSettingsSetLoudspeakerDevice(const QAudioDeviceInfo &device) { resolveDevices(); m_loudspeakerDevice = device; }
+    QAudioDeviceInfo obxMultiMediaSettingsGetInputDevice() const { resolveDevices(); return m_inputDevice; }
+    void obxMultiMediaSettingsSetInputDevice(const QAudioDeviceInfo &device) { resolveDevices(); m_inputDevice = device; }
 
     int obxMultiMediaSettingsGetTTSLanguage() const { return m_ttsLanguage; }
     void obxMultiMediaSettingsSetTTSLanguage(int language) { m_ttsLanguage = language; }
@@ -78,11 +78,15 @@ public:
 
 private:
     int langFromCode(const QString &code, bool twoLetter) const;
+    // Asking the system for its devices loads the audio plugins and reaches the sound
+    // server (about 50 ms): done at the first use of a device, not at start-up.
+    void resolveDevices() const;
 
-    QAudioDeviceInfo m_currentOutputDevice;
-    QAudioDeviceInfo m_headphoneDevice;
-    QAudioDeviceInfo m_loudspeakerDevice;
-    QAudioDeviceInfo m_inputDevice;
+    mutable bool m_devicesResolved = false;
+    mutable QAudioDeviceInfo m_currentOutputDevice;
+    mutable QAudioDeviceInfo m_headphoneDevice;
+    mutable QAudioDeviceInfo m_loudspeakerDevice;
+    mutable QAudioDeviceInfo m_inputDevice;
     int m_ttsLanguage = -1;
     bool m_showText = true;
     enumPlayMode m_playMode = Automatic;

@@ -159,7 +159,7 @@ void OmbrixPageAccueilV1::setDimensionsWidget()
     const int h = height();
     move(int((W - w) * 0.5), int((H - h) * 0.5));
     m_scene->setSceneRect(0, 0, w, h);
-    setBackgroundBrush(scaledBackground(QSize(w, h)));
+    updateBackground(QSize(w, h));
     for (OmbrixZoneV1 *zone : qAsConst(zones))
         zone->setRatio(m_ratio);
     if (OmbrixApplicationV1 *app = OmbrixApplicationV1::obxApp())
@@ -169,6 +169,18 @@ void OmbrixPageAccueilV1::setDimensionsWidget()
     if (graphicMenu)
         graphicMenu->setDimensionsWidget();
     emit dimensionsChangees();
+}
+
+void OmbrixPageAccueilV1::updateBackground(const QSize &size)
+{
+    // Each decode costs milliseconds and a few MB: a hidden page gets its picture when
+    // shown (showEvent fits it again), and a fit at the same size keeps the one it has.
+    if (!isVisible() || size == m_backgroundSize)
+        return;
+    // The old picture goes before the new one is decoded, so both are never held.
+    setBackgroundBrush(Qt::NoBrush);
+    setBackgroundBrush(scaledBackground(size));
+    m_backgroundSize = size;
 }
 
 QPixmap OmbrixPageAccueilV1::scaledBackground(const QSize &size) const

@@ -4,6 +4,7 @@
 #include <QGraphicsView>
 #include <QList>
 #include <QPixmap>
+#include <QSize>
 #include <QString>
 
 class QGraphicsScene;
@@ -52,12 +53,14 @@ protected:
 
 private:
     void build();
+    void updateBackground(const QSize &size);
     QPixmap scaledBackground(const QSize &size) const;
 
     QGraphicsScene *m_scene = nullptr;
     QSettings *m_settings = nullptr;
     int m_first = 0;
     QString m_backgroundPath;
+    QSize m_backgroundSize; // size of the picture in the background brush
     int m_backgroundWidth = -1;
     int m_backgroundHeight = -1;
     float m_backgroundAspect = 0.0f;

@@ -10,6 +10,8 @@
 #include "ombrixexercicewidgettelecommandev1form.h"
 #include "ombrixfilev1.h"
 #include "ombrixinstructionv1.h"
+#include "ombrixlomv1.h"
+#include "ombrixmediathequegetv1.h"
 #include "ombrixstickylabelv1.h"
 #include "ombrixwidgetassistantetapesv1.h"
 
@@ -93,9 +95,16 @@ class TestOmbrixEditor : public QObject
 {
     Q_OBJECT
 private:
-    QTemporaryDir m_sources;
+    // made in initTestCase: listing the functions exits before any destructor runs
+    QScopedPointer<QTemporaryDir> m_dir;
+    struct Sources
+    {
+        const TestOmbrixEditor *owner;
+        QString path() const { return owner->m_dir->path(); }
+    } m_sources{this};
 
 private slots:
+    void initTestCase() { m_dir.reset(new QTemporaryDir()); QVERIFY(m_dir->isValid()); }
     void formStartsAsDrawn()
     {
         OmbrixEditor editor;
@@ -160,6 +169,42 @@ private slots:
         const QImage flat(s.data("clair.jpg"));
         QVERIFY(qGray(flat.pixel(400, 400)) > 240);  // transparent ground: white, not black
         QVERIFY(qRed(flat.pixel(20, 20)) > 200 && qGreen(flat.pixel(20, 20)) < 60);
+    }
+
+    void pictureFromTheMediaLibrary()
+    {
+        EditorStage s;
+        OmbrixMediathequeGetV1 *browser = s.ui()->obxMediathequeGet;
+        QSharedPointer<OmbrixFileV1> resource = browser->obxGetFile();
+        QVERIFY(resource);
+        resource->obxFileGetLOM()->obxLOMsetGeneralTitle(QStringLiteral("fre"), QStringLiteral("Le phare"));
+        const QString folder = resource->obxFileGetUnitDirectory()->absolutePath();
+        const QString file = makePicture(folder + QStringLiteral("/data"), QStringLiteral("phare.png"), 300, 200);
+        resource->obxFileSetFileList({file}, folder, QStringLiteral("obx"));
+
+        s.ui()->btnAddPictures->click();
+        s.ui()->tw_loadPictures->setCurrentWidget(s.ui()->tab_mediatheque);
+        QVERIFY(browser->isVisible());
+        emit browser->signalMediathequeFileDownloaded(resource, 0);
+        emit browser->signalMediathequeFileDownloaded(resource, -1);
+        QVERIFY(s.editor.currentPictures().isEmpty());
+        emit browser->signalMediathequeFileDownloaded(resource, 1);
+        QCOMPARE(s.editor.currentPictures().size(), 1);
+        QCOMPARE(s.editor.currentPictures().at(0)->obxDotlinePixmapItemGetImageTitle(), QStringLiteral("Le phare"));
+        QCOMPARE(s.editor.currentPictures().at(0)->obxDotlinePixmapItemGetImagePath(), s.data("phare.jpg"));
+        QVERIFY(QFile::exists(s.data("phare.xml")));
+        // the same resource again: a free name, and its record beside it
+        emit browser->signalMediathequeFileDownloaded(resource, 1);
+        QCOMPARE(s.editor.currentPictures().at(1)->obxDotlinePixmapItemGetImagePath(), s.data("phare-1.jpg"));
+        QVERIFY(QFile::exists(s.data("phare-1.xml")));
+        // the browser's close button leaves the page like the button below it
+        emit browser->signalObxMediathequeGetCloseOrHide();
+        QCOMPARE(s.ui()->swAssistant->currentWidget(), s.ui()->pageEditorExercises);
+        QCOMPARE(s.ui()->lb_ImageTitle->text(), QStringLiteral("Titre de l'image : Le phare"));
+        s.ui()->lwImagesExercice->setCurrentRow(1);
+        s.ui()->btnDeleteCurrentImage->click();
+        QVERIFY(!QFile::exists(s.data("phare-1.xml")) && !QFile::exists(s.data("phare-1.jpg")));
+        QVERIFY(QFile::exists(s.data("phare.xml")) && QFile::exists(s.data("phare.jpg")));
     }
 
     void unreadablePictureIsRefused()
@@ -435,6 +480,79 @@ private slots:
         QCOMPARE(pc->obxPastilles().size(), 3);
     }
 
+    void stepsAndLeaving()
+    {
+        EditorStage s;
+        Ui::OmbrixEditor *ui = s.ui();
+        OmbrixWidgetAssistantEtapesV1 *bar = s.editor.stepAssistant();
+        QVERIFY(s.editor.windowTitle().endsWith(QStringLiteral("Éditeur d'exercices[*]")));
+        {
+            // a unit never opened from or saved to a file cannot be "modified"
+            OmbrixEditor fresh;
+            fresh.obxEditorSetUnit(QSharedPointer<OmbrixFileV1>(new OmbrixFileV1()));
+            QVERIFY(!fresh.form()->btnModifyCurrentUnit->isEnabled());
+        }
+        QCOMPARE(bar->currentStep(), 1);
+        QCOMPARE(ui->swAssistant->currentWidget(), ui->pageEditorExercises);
+        QVERIFY(!bar->stepButton(0)->isEnabled());
+        QVERIFY(bar->nextButton()->isEnabled());
+        ui->tbExercise->setCurrentWidget(ui->ExerciseTitle);
+        QVERIFY(!ui->gv_ImageEnCours->isVisible() && ui->frm_instructions->isVisible());
+        ui->tbExercise->setCurrentWidget(ui->gommettes);
+        QVERIFY(ui->gv_ImageEnCours->isVisible() && !ui->frm_instructions->isVisible());
+
+        // the picture page locks the step bar until it is left
+        ui->btnAddPictures->click();
+        QCOMPARE(ui->swAssistant->currentWidget(), ui->pageEditorSelectPictures);
+        QVERIFY(!bar->nextButton()->isEnabled() && !bar->stepButtonsClickable());
+        ui->tw_loadPictures->setCurrentWidget(ui->tab_localSearch);
+        QVERIFY(s.editor.fileDialog()->isVisible());
+        s.editor.fileDialog()->reject();
+        QCOMPARE(ui->swAssistant->currentWidget(), ui->pageEditorExercises);
+        QVERIFY(bar->nextButton()->isEnabled() && bar->stepButtonsClickable());
+        QVERIFY(s.editor.fileDialog()->isVisibleTo(ui->tab_localSearch));
+
+        s.editor.slotObxEditorChangePageRequested(7);
+        QCOMPARE(ui->swAssistant->currentWidget(), ui->pageEditorExercises);
+        QTest::mouseClick(bar->nextButton(), Qt::LeftButton);
+        QCOMPARE(ui->swAssistant->currentWidget(), ui->pageEditorSave);
+        QVERIFY(bar->previousButton()->isEnabled());
+
+        QSignalSpy left(&s.editor, &OmbrixEditor::signalObxEditorLeaveEditor);
+        QTest::mouseClick(bar->quitButton(), Qt::LeftButton);
+        QCOMPARE(left.size(), 1);
+        QVERIFY(s.editor.exercisesSettings().isEmpty());
+        QCOMPARE(ui->swAssistant->currentWidget(), ui->pageEditorHome);
+        QVERIFY(bar->stepButton(0)->isEnabled());
+    }
+
+    // The PNG stays in use when its JPEG cannot be made.
+    void pngStaysWhenItsJpegFails()
+    {
+        QSharedPointer<OmbrixFileV1> unit(new OmbrixFileV1());
+        const QString folder = unit->obxFileGetUnitDirectory()->absolutePath();
+        makePicture(folder + QStringLiteral("/data"), QStringLiteral("vieux.png"), 400, 300);
+        {
+            QDir().mkpath(folder + QStringLiteral("/conf"));
+            QSettings conf(folder + QStringLiteral("/conf/module.conf"), QSettings::IniFormat);
+            conf.setValue(QStringLiteral("images/size"), 1);
+            conf.setValue(QStringLiteral("images/1/pictures/size"), 1);
+            conf.setValue(QStringLiteral("images/1/pictures/1/cheminImage"), QStringLiteral("vieux.png"));
+        }
+        EditorStage s(unit);
+        QCOMPARE(s.editor.currentPictures().size(), 1);
+        // the file turns unreadable after it was opened
+        QFile png(s.data("vieux.png"));
+        QVERIFY(png.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        png.write("abime");
+        png.close();
+        s.editor.writeTemporaryConfigFile();
+        QVERIFY(QFile::exists(s.data("vieux.png")));
+        QVERIFY(!QFile::exists(s.data("vieux.jpg")));
+        QCOMPARE(readAll(s.conf()).value("images/1/pictures/1/cheminImage").toString(), QStringLiteral("vieux.png"));
+        QCOMPARE(s.shown()->obxDotlinePixmapItemGetImagePath(), s.data("vieux.png"));
+    }
+
     void pngOfAnOpenedUnitBecomesJpeg()
     {
         QSharedPointer<OmbrixFileV1> unit(new OmbrixFileV1());
@@ -501,6 +619,10 @@ private slots:
             conf.setArrayIndex(0);
             conf.setValue(QStringLiteral("sonConsigneExercice"), victim);
             conf.endArray();
+            conf.beginWriteArray(QStringLiteral("suiteContinue"));
+            conf.setArrayIndex(0);
+            conf.setValue(QStringLiteral("sonConsigneExercice"), QStringLiteral("../../SuiteContinue0.ogg"));
+            conf.endArray();
             conf.beginWriteArray(QStringLiteral("devine"));
             conf.setArrayIndex(0);
             conf.setValue(QStringLiteral("sonConsigneExercice"), QStringLiteral("DevineSuivant0.ogg"));
@@ -510,6 +632,7 @@ private slots:
         const ExerciseSettings *e = s.editor.exercisesSettings().at(0);
         QCOMPARE(e->pictures.size(), 1);
         QCOMPARE(e->instructionSauts.second, QString());
+        QCOMPARE(e->instructionSuiteContinue.second, QString());
         QCOMPARE(e->instructionDevine.second, folder + QStringLiteral("/data/instructions/DevineSuivant0.ogg"));
         QVERIFY(!e->pictures.at(0)->obxDotlinePixmapItemIsReadable());
         // the unreadable picture writes back its dots and the unit is incomplete

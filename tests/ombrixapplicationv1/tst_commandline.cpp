@@ -301,7 +301,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT((err += p.readAllStandardError()).contains("[T] "), 60000);
         stop(p);
         QVERIFY(!QFile::exists(logFile()));
-        QVERIFY(!QDir(home->filePath("grovane")).exists());
+        // The logger makes no folder of its own; the unit box under "grovane" is the dialog's.
+        QVERIFY(!QDir(home->filePath("grovane/ombrix-quendis")).exists());
     }
 };
 

@@ -129,6 +129,21 @@ private slots:
             QCOMPARE(s.obxMultiMediaSettingsGetCurrentOutputDevice(), fallback);
     }
 
+    // The devices are looked up at their first use: a choice written before that
+    // must not be replaced by the device rules afterwards.
+    void choiceBeforeFirstReadIsKept()
+    {
+        const QList<QAudioDeviceInfo> outputs = QAudioDeviceInfo::availableDevices(QAudio::AudioOutput);
+        if (std::none_of(outputs.cbegin(), outputs.cend(), [](const QAudioDeviceInfo &d) { return !d.isNull(); }))
+            QSKIP("no audio output at all: the rules would choose nothing either");
+        Settings s;
+        s.obxMultiMediaSettingsSetCurrentOutputDevice(QAudioDeviceInfo());
+        QVERIFY(s.obxMultiMediaSettingsGetCurrentOutputDevice().isNull());
+
+        Settings fresh;
+        QVERIFY(!fresh.obxMultiMediaSettingsGetCurrentOutputDevice().isNull());
+    }
+
     void sharedInstanceSeesWrites()
     {
         auto a = Settings::obxMultiMediaSettingsShared();

@@ -75,6 +75,25 @@ private slots:
         QCOMPARE(home.graphicMenu->x() + home.graphicMenu->width(), page.width());
     }
 
+    // The background is decoded for the page as shown: fits made while it is hidden
+    // (an exercise over it) must not leave the picture of an older size behind.
+    void backgroundAtTheShownSize()
+    {
+        QWidget parent;
+        parent.resize(1280, 800);
+        OmbrixPageAccueilV1 *page = new OmbrixPageAccueilV1(&parent);
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        QCOMPARE(page->backgroundBrush().texture().size(), QSize(1280, 687));
+
+        page->hide();
+        parent.resize(1024, 600);
+        page->setDimensionsWidget();
+        page->show();
+        QCOMPARE(page->size(), QSize(1024, 549));
+        QCOMPARE(page->backgroundBrush().texture().size(), QSize(1024, 549));
+    }
+
     // Zone 0 at ratio 0.5, its arrow and bubble; zone 2's text baseline at ratio 1.
     void itemGeometry()
     {
