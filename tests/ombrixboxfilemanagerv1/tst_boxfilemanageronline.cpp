@@ -310,7 +310,7 @@ private slots:
 
 int main(int argc, char **argv)
 {
-    ombrixStandinReexec(argc, argv);
+    ombrixStandinReexec(argc, argv, "--boxes");
     QTemporaryDir home;
     qputenv("HOME", home.path().toLocal8Bit());
     qputenv("TMPDIR", home.path().toLocal8Bit());

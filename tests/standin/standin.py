@@ -604,6 +604,7 @@ def upload_answer(handler, body):
 
 
 # --- File-storage service of the online boxes (POST .../files/index.php, behind authentication)
+# The program reaches it only under "--boxes", which points the files endpoints here.
 # Switches (/__set): boxperso=<listing text>, boxshare=<listing text> (the "Listing" answered);
 # boxfile=nested|noname|pdf|refused (the download answered: a name with folders, no name, a
 # PDF document, status 404; the unit of "unit=<path>" otherwise); boxupload=refused (status 403).
@@ -709,8 +710,10 @@ def vcards_answer(handler, body):
 def main():
     args = sys.argv[1:]
     tls_signon = False
+    boxes = False
     while args and args[0] != "--":
         tls_signon = tls_signon or args[0] == "--tls"
+        boxes = boxes or args[0] == "--boxes"
         args = args[1:]
     if args and args[0] == "--":
         args = args[1:]
@@ -733,8 +736,6 @@ def main():
     env.setdefault("OMBRIX_MEDIATHEQUE_URL", base)
     env.setdefault("OMBRIX_DATA_URL", base)
     env.setdefault("OMBRIX_FICHIERS_URL", base)
-    env.setdefault("OMBRIX_INTERNET_FILES_ENDPOINT", base + "files/")
-    env.setdefault("OMBRIX_SCHOOL_FILES_ENDPOINT", base + "schoolfiles/")
     env.setdefault("OMBRIX_PICTURE_CACHE_URL", base)
     # The public keyword service on the other server, which is not a service of the program.
     env.setdefault("OMBRIX_KEYWORDS_URL", env["OMBRIX_STANDIN_OTHER_BASE"])
@@ -746,6 +747,10 @@ def main():
         # The sign-on service over HTTPS, trusted through the local CA only.
         env["OMBRIX_INTERNET_XML_ENDPOINT"] = env["OMBRIX_STANDIN_TLS_BASE"]
         env["OMBRIX_EXTRA_CA_FILE"] = ca
+    if boxes:
+        # The file-storage service of the online boxes, here rather than its built-in address.
+        env["OMBRIX_INTERNET_FILES_ENDPOINT"] = base + "files/"
+        env["OMBRIX_SCHOOL_FILES_ENDPOINT"] = base + "schoolfiles/"
     code = subprocess.call(args, env=env)
     stopping.set()
     server.shutdown()
