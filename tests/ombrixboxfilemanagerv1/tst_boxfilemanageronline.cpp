@@ -16,6 +16,8 @@
 #include <QListWidget>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QStackedWidget>
+#include <QTcpServer>
 #include <QTableWidget>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -287,6 +289,24 @@ private slots:
         QVERIFY(box.findChild<QWidget *>(QStringLiteral("replaceConfirmation")));
         QCOMPARE(done.size(), 1);
         QVERIFY(sent(QStringLiteral("ombrix.files.setFile")).isEmpty());
+    }
+
+    void networkErrorShowsTheSignOnPage()
+    {
+        Box box(nullptr, Box::obxOpen);
+        listBox(box, "on_btnBoxPerso_clicked", 2);
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        const quint16 port = closed.serverPort();
+        closed.close();
+        box.obxGetRpcClient()->setUrl(QUrl(QStringLiteral("http://127.0.0.1:%1/index.php").arg(port)));
+        QSignalSpy selected(&box, &Box::signalObxFileSelected);
+        box.ouvertureFichier(QStringLiteral("un.obx"), QString(), true);
+        QStackedWidget *stack = child<QStackedWidget>(&box, "stackedWidgetOmbrixBoxFileManager");
+        QTRY_COMPARE_WITH_TIMEOUT(stack->currentWidget()->objectName(), QStringLiteral("pageOmbrixBoxFileManagerSSOLogin"),
+                                  20000);
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+        QCOMPARE(selected.size(), 0);
     }
 
     void cacheNamesStayInTheFolder_data()
