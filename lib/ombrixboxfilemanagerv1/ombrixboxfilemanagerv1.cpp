@@ -705,6 +705,18 @@ void OmbrixBoxFileManagerV1::on_btnNomFichierSauvegarder_clicked()
     }
 }
 
+void OmbrixBoxFileManagerV1::preparePacking()
+{
+    if (m_file && m_file->obxFileGetExtension().isEmpty()) {
+        // A unit opened from a package has no packing list yet: pack its working folder.
+        const QString base = m_file->obxFileGetUnitDirectory()->absolutePath();
+        QStringList files;
+        for (const QString &relative : m_file->obxFileGetFileList(false))
+            files << (QFileInfo(relative).isAbsolute() ? relative : base + QLatin1Char('/') + relative);
+        m_file->obxFileSetFileList(files, base, QStringLiteral("obx"));
+    }
+}
+
 void OmbrixBoxFileManagerV1::slotObxBoxFileManagerSaveOnPC()
 {
     const QDir folder(homeFolder() + QStringLiteral("/grovane/obxbox/") + QCoreApplication::applicationName());
@@ -718,14 +730,7 @@ void OmbrixBoxFileManagerV1::slotObxBoxFileManagerSaveOnPC()
         return;
     }
     QDir().mkpath(folder.absolutePath());
-    if (m_file && m_file->obxFileGetExtension().isEmpty()) {
-        // A unit opened from a package has no packing list yet: pack its working folder.
-        const QString base = m_file->obxFileGetUnitDirectory()->absolutePath();
-        QStringList files;
-        for (const QString &relative : m_file->obxFileGetFileList(false))
-            files << (QFileInfo(relative).isAbsolute() ? relative : base + QLatin1Char('/') + relative);
-        m_file->obxFileSetFileList(files, base, QStringLiteral("obx"));
-    }
+    preparePacking();
     const bool saved = m_file && m_file->obxFileSave(target);
     if (!saved)
         OMBRIX_LOG_WARN << "unit not saved:" << target << (m_file ? m_file->obxFileLastError() : QString());
@@ -751,13 +756,7 @@ void OmbrixBoxFileManagerV1::slotObxBoxFileManagerSaveOnBox(enumOmbrixBoxFileMan
         }
     }
     const QString target = QDir::tempPath() + QLatin1Char('/') + finalName;
-    if (m_file->obxFileGetExtension().isEmpty()) {
-        const QString base = m_file->obxFileGetUnitDirectory()->absolutePath();
-        QStringList files;
-        for (const QString &relative : m_file->obxFileGetFileList(false))
-            files << (QFileInfo(relative).isAbsolute() ? relative : base + QLatin1Char('/') + relative);
-        m_file->obxFileSetFileList(files, base, QStringLiteral("obx"));
-    }
+    preparePacking();
     m_replaceConfirmed = false;
     if (!m_file->obxFileSave(target)) {
         OMBRIX_LOG_WARN << "unit not written for upload:" << target << m_file->obxFileLastError();

@@ -137,6 +137,7 @@ private:
     void activateListed(const QString &reference, const QString &group);
     void applySettingsFile();
     void requestListing(const char *method);
+    void preparePacking();
     void startWaitCursor(QNetworkReply *reply);
     void endWaitCursor(QNetworkReply *reply);
 
