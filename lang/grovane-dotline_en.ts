@@ -403,44 +403,267 @@
 <context>
     <name>OmbrixBoxFileManagerV1</name>
     <message>
-        <location filename="../lib/ombrixboxfilemanagerv1/ombrixboxfilemanagerv1.cpp" line="+22"/>
+        <location filename="../lib/ombrixboxfilemanagerv1/ombrixboxfilemanagerv1.cpp" line="+95"/>
+        <source>Narrelis</source>
+        <translation>Narrelis</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>VADREL</source>
+        <translation>VADREL</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Picvane</source>
+        <translation>Picvane</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tavlox</source>
+        <translation>Tavlox</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dotline</source>
+        <translation>Dotline</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Clikmo</source>
+        <translation>Clikmo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lexirun</source>
+        <translation>Lexirun</translation>
+    </message>
+    <message>
+        <location line="+62"/>
         <source>Gestionnaire de fichiers OmbrixBox</source>
         <translation>OmbrixBox file manager</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+13"/>
+        <source>Affichage</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Local</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Box</source>
+        <translation>Box</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Partage</source>
+        <translation>Shared</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+243"/>
+        <source>Médiathèque</source>
+        <translation>Media library</translation>
+    </message>
+    <message>
+        <location line="-217"/>
         <source>Ouvrir</source>
         <translation>Open</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>Supprimer</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Fermer</source>
         <translation>Close</translation>
     </message>
     <message>
-        <location line="+44"/>
-        <source>Sauvegarde sur cet ordinateur</source>
-        <translation>Saving on this computer</translation>
+        <location line="+23"/>
+        <source>Nom du fichier à sauvegarder :</source>
+        <translation>Name of the file to save:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Groupe :</source>
+        <translation>Group:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Sauvegarder</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Taille</source>
+        <translation>Size</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Ouverture depuis cet ordinateur</source>
-        <translation>Opening from this computer</translation>
+        <source>Date</source>
+        <translation>Date</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>Ce module ne peut pas être ouvert : %1</source>
-        <translation>This module cannot be opened: %1</translation>
+        <location line="+0"/>
+        <source>Nom du fichier ou du dossier</source>
+        <translation>Name of the file or folder</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>Ouvrir un module</source>
-        <translation>Open a module</translation>
+        <location line="+0"/>
+        <source>Groupe</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>&lt;span style=&quot;font-size:16pt; font-weight:600;&quot;&gt;Rendez-vous sur la &lt;a href=&quot;https://boutique.%1/boutique/fr/16-espace-de-stockage&quot;&gt;boutique en ligne&lt;/a&gt; pour acheter votre espace de stockage.&lt;/span&gt;</source>
+        <translation>&lt;span style=&quot;font-size:16pt; font-weight:600;&quot;&gt;Go to the &lt;a href=&quot;https://boutique.%1/boutique/fr/16-espace-de-stockage&quot;&gt;online shop&lt;/a&gt; to buy your storage space.&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <location line="+86"/>
+        <source>Gestionnaire de fichiers Ombrix : Mode Ouverture</source>
+        <translation>Ombrix file manager: Open mode</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Gestionnaire de fichiers Ombrix : Mode Sauvegarde</source>
+        <translation>Ombrix file manager: Save mode</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Ordinateur local</source>
+        <translation>This computer</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Box personnelle</source>
+        <translation>Personal box</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Box partagées</source>
+        <translation>Shared boxes</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>affichage simple</source>
+        <translation>simple view</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>affichage complet</source>
+        <translation>full view</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Modules (*.obx)</source>
-        <translation>Modules (*.obx)</translation>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <location line="+100"/>
+        <location line="+11"/>
+        <location line="+177"/>
+        <source>Les box en ligne ne sont pas encore disponibles dans cette version.</source>
+        <translation>Online boxes are not available yet in this version.</translation>
+    </message>
+    <message>
+        <location line="-172"/>
+        <source>Restriction</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cet espace n&apos;est disponible qu&apos;en étant authentifié...</source>
+        <translation>This space is only available once you are signed in...</translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <location line="+34"/>
+        <location line="+5"/>
+        <location line="+14"/>
+        <location line="+38"/>
+        <source>Erreur</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <location line="-91"/>
+        <source>Ce module ne peut pas être ouvert depuis cet espace.</source>
+        <translation>This module cannot be opened from this space.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Module illisible</source>
+        <translation>Unreadable module</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ce module ne peut pas être ouvert :
+%1
+
+%2</source>
+        <translation>This module cannot be opened:
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Vous n&apos;avez pas donné de nom au fichier !</source>
+        <translation>You did not give the file a name!</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Le nom « %1 » n&apos;est pas un nom de fichier valable : il ne doit contenir ni « / », ni « \ », ni « .. », ni commencer par un point.</source>
+        <translation>The name &quot;%1&quot; is not a valid file name: it must not contain &quot;/&quot;, &quot;\&quot; or &quot;..&quot;, nor start with a dot.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Erreur de destination de sauvegarde !</source>
+        <translation>Wrong place to save to!</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Remplacer un fichier</source>
+        <translation>Replace a file</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Le fichier %1 existe déjà.
+Voulez-vous le remplacer ?</source>
+        <translation>The file %1 already exists.
+Do you want to replace it?</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <location line="+29"/>
+        <source>Problème</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <location line="-29"/>
+        <source>Suppression impossible dans les répertoires distants</source>
+        <translation>Files in remote folders cannot be deleted</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Supprimer un fichier</source>
+        <translation>Delete a file</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Êtes-vous sûr de vouloir supprimer ce fichier ?</source>
+        <translation>Are you sure you want to delete this file?</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Le fichier %1 n&apos;a pas pu être supprimé :
+%2</source>
+        <translation>The file %1 could not be deleted:
+%2</translation>
     </message>
 </context>
 <context>
@@ -464,42 +687,266 @@
 <context>
     <name>OmbrixDownloadProgressBar</name>
     <message>
-        <location filename="../lib/maia/ombrixdownloadprogressbar.cpp" line="+19"/>
-        <source>Transfert en cours</source>
-        <translation>Transfer in progress</translation>
+        <location filename="../lib/maia/ombrixdownloadprogressbar.cpp" line="+28"/>
+        <source>Téléchargement en cours ...</source>
+        <translation>Downloading ...</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Temps restant : calcul en cours</source>
-        <translation>Time left: calculating</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+15"/>
         <source>&amp;Annuler</source>
         <translation>&amp;Cancel</translation>
     </message>
     <message>
-        <location line="+77"/>
-        <source>Temps restant : %1 s</source>
-        <translation>Time left: %1 s</translation>
+        <location line="+79"/>
+        <source>%1 Ko</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 o</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 Ko/s</source>
+        <translation>%1 KB/s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 o/s</source>
+        <translation>%1 B/s</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 minutes</source>
+        <translation>%1 minutes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 secondes</source>
+        <translation>%1 seconds</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Temps restant : %1 -- %2 sur %3 (%4)</source>
+        <translation>Time left: %1 -- %2 of %3 (%4)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Téléchargement en cours : %1</source>
+        <translation>Downloading: %1</translation>
     </message>
 </context>
 <context>
     <name>OmbrixEditor</name>
     <message>
-        <location filename="../src/ombrixeditor.cpp" line="+14"/>
-        <source>L&apos;éditeur de modules arrive dans une prochaine version.</source>
-        <translation>The module editor comes in a later version.</translation>
+        <location filename="../src/ombrixeditor.cpp" line="+92"/>
+        <source>Accueil</source>
+        <translation>Home</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Quitter l&apos;éditeur</source>
-        <translation>Leave the editor</translation>
+        <location line="+0"/>
+        <source>Accueil</source>
+        <comment>For short</comment>
+        <translation>Home</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <source>Éditeur de modules</source>
-        <translation>Module editor</translation>
+        <location line="+1"/>
+        <source>Créer les exercices</source>
+        <translation>Create the exercises</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Exercices</source>
+        <comment>For short</comment>
+        <translation>Exercises</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sauvegarder</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sauvegarder</source>
+        <comment>For short</comment>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Sélectionner une image</source>
+        <translation>Choose a picture</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fichiers Images (*.png *.jpg *.JPG *.jpeg *.svg)</source>
+        <translation>Picture files (*.png *.jpg *.JPG *.jpeg *.svg)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Ajouter</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Exercice Pointe et Clique</source>
+        <translation>Point and click exercise</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exercice Suite Continue</source>
+        <translation>Unbroken sequence exercise</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exercice Sauts</source>
+        <translation>Jumps exercise</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exercice Devine</source>
+        <translation>Guess exercise</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>Éditeur d&apos;exercices</source>
+        <translation>Exercise editor</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Cette page permet de paramétrer tous les aspects des différents exercices.
+</source>
+        <translation>On this page you set up every part of the exercises.
+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>	1) le nombre, le titre et le nombre d&apos;images à présenter pour chaque exercice.
+</source>
+        <translation>	1) the number of exercises, their titles and the number of pictures shown in each one.
+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>	2) les images et le placement des gommettes pour l&apos;exercice en cours.
+</source>
+        <translation>	2) the pictures and where the dots go for the current exercise.
+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>	3) les paramètres de chaque type d&apos;activité pour l&apos;exercice en cours.
+</source>
+        <translation>	3) the settings of each kind of activity for the current exercise.
+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>	4) les paramètres des gommettes : taille et couleur (ces paramètres sont communs à tous les exercices).</source>
+        <translation>	4) the settings of the dots: size and color (these settings are shared by all the exercises).</translation>
+    </message>
+    <message>
+        <location line="+198"/>
+        <location line="+59"/>
+        <location line="+15"/>
+        <source>Exercice en cours : </source>
+        <translation>Current exercise: </translation>
+    </message>
+    <message>
+        <location line="-54"/>
+        <location line="+731"/>
+        <source>Exercice N°%1</source>
+        <translation>Exercise %1</translation>
+    </message>
+    <message>
+        <location line="-659"/>
+        <source>Exercice Pointe et clique activé</source>
+        <translation>Point and click exercise turned on</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exercice Pointe et clique désactivé</source>
+        <translation>Point and click exercise turned off</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Exercice Suite continue activé</source>
+        <translation>Unbroken sequence exercise turned on</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exercice Suite continue désactivé</source>
+        <translation>Unbroken sequence exercise turned off</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Exercice Sauts activé</source>
+        <translation>Jumps exercise turned on</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exercice Sauts désactivé</source>
+        <translation>Jumps exercise turned off</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Exercice Devine activé</source>
+        <translation>Guess exercise turned on</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exercice Devine désactivé</source>
+        <translation>Guess exercise turned off</translation>
+    </message>
+    <message>
+        <location line="+117"/>
+        <source>L&apos;image « %1 » n&apos;a pas pu être ajoutée : elle est illisible ou n&apos;a pas pu être enregistrée.</source>
+        <translation>The picture &quot;%1&quot; could not be added: it cannot be read or could not be saved.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Image refusée</source>
+        <translation>Picture refused</translation>
+    </message>
+    <message>
+        <location line="+137"/>
+        <source>Aucune Image sélectionnée</source>
+        <translation>No picture chosen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Titre de l&apos;image : </source>
+        <translation>Picture title: </translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>Sélection de la couleur Normale</source>
+        <translation>Choose the Normal color</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Sélection de la couleur Sélection</source>
+        <translation>Choose the Selected color</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Sélection de la couleur Cliqué</source>
+        <translation>Choose the Clicked color</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Sélection de la couleur de la Première Gommette</source>
+        <translation>Choose the color of the First dot</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Sélection de la couleur de la Dernière Gommette</source>
+        <translation>Choose the color of the Last dot</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>Conversion des images...</source>
+        <translation>Converting the pictures...</translation>
     </message>
 </context>
 <context>
@@ -951,6 +1398,131 @@ File name:
 </source>
         <translation>Error while writing the file: %1
 </translation>
+    </message>
+</context>
+<context>
+    <name>OmbrixIdentitesUIV1</name>
+    <message>
+        <location filename="../lib/ombrixidentitesuiv1/ombrixidentitesuiv1.cpp" line="+100"/>
+        <source>Fiche utilisateur</source>
+        <translation>User profile</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Unifier</source>
+        <translation>Merge</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Vous souhaitez unifier ce compte avec un autre ?</source>
+        <translation>Do you want to merge this account with another one?</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+1"/>
+        <source>Nom</source>
+        <translation>Last name</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Prénom</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Responsables légaux :</source>
+        <translation>Legal guardians:</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Domaine</source>
+        <translation>Domain</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Identifiant</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Téléphone</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Mobile</source>
+        <translation>Mobile</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Courriel</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Adresse</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Code postal</source>
+        <translation>Postal code</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ville</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Mot de passe :</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Vérification :</source>
+        <translation>Confirm:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Journal de mes activités</source>
+        <translation>My activity &amp;log</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Mettre à jour ma fiche</source>
+        <translation>&amp;Update my profile</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>&amp;Annuler</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Mettre à jour mon avatar</source>
+        <translation>Update my &amp;avatar</translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>%1 (identité principale)</source>
+        <translation>%1 (main identity)</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>Unification de compte</source>
+        <translation>Account merge</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Adresse email du compte principal:</source>
+        <translation>E-mail address of the main account:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Demande d&apos;unification du compte %1 avec %2 en cours.</source>
+        <translation>Request to merge the account %1 with %2 in progress.</translation>
     </message>
 </context>
 <context>
@@ -1456,6 +2028,300 @@ File name:
     </message>
 </context>
 <context>
+    <name>OmbrixMediathequeGetV1</name>
+    <message>
+        <location filename="../lib/ombrixmediathequegetv1/ombrixmediathequegetv1.cpp" line="+168"/>
+        <source>Saisissez ici votre recherche ...</source>
+        <translation>Type your search here ...</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>&amp;Rechercher</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Mots clés actuels :</source>
+        <translation>Current keywords:</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Autres mots clés :</source>
+        <translation>Other keywords:</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Merci pour votre participation, vous pouvez maintenant faire une nouvelle recherche.</source>
+        <translation>Thank you for your help, you can now make a new search.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Entrez le mot que vous recherchez et appuyez sur entrée ou cliquez sur le bouton Rechercher.</source>
+        <translation>Type the word you are looking for and press Enter or click the Search button.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Titre</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Taille</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Note</source>
+        <translation>Rating</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Contributeur</source>
+        <translation>Contributor</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Votre recherche n&apos;a donné aucune réponse ... c&apos;est gênant ! Voulez-vous compléter ce formulaire pour signaler à notre équipe qu&apos;il faudrait rajouter des ressources dans ce domaine ?</source>
+        <translation>Your search found nothing ... that is a shame! Would you like to fill in this form to tell our team that resources on this subject should be added?</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Avertissez-moi quand des ressources correspondantes seront disponibles</source>
+        <translation>Let me know when matching resources are available</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Adresse mail :</source>
+        <translation>E-mail address:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Signaler</source>
+        <translation>&amp;Report</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Votre recherche :</source>
+        <translation>Your search:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Commentaires (cadre d&apos;utilisation, idées, remarques...)</source>
+        <translation>Comments (how you would use it, ideas, remarks...)</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Ref.</source>
+        <translation>Ref.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>&amp;Télécharger</source>
+        <translation>&amp;Download</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Custom1</source>
+        <translation>Custom1</translation>
+    </message>
+    <message>
+        <location line="+383"/>
+        <source>&lt;h3&gt;&lt;center&gt;Mots Clés&lt;/center&gt;&lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;&lt;center&gt;Keywords&lt;/center&gt;&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;h3&gt;&lt;center&gt;Résumé&lt;/center&gt;&lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;&lt;center&gt;Summary&lt;/center&gt;&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <location line="+74"/>
+        <source>La médiathèque ne répond pas. Vérifiez votre connexion, puis recommencez.</source>
+        <translation>The media library does not answer. Check your connection, then try again.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>La médiathèque a envoyé une réponse illisible. Recommencez plus tard.</source>
+        <translation>The media library sent an answer that cannot be read. Try again later.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>La médiathèque a refusé la demande (%1).</source>
+        <translation>The media library refused the request (%1).</translation>
+    </message>
+    <message>
+        <location line="+128"/>
+        <location line="+10"/>
+        <source>Le fichier %1 ne peut pas être enregistré : %2</source>
+        <translation>The file %1 cannot be saved: %2</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Le module %1 ne peut pas être ouvert : %2</source>
+        <translation>The module %1 cannot be opened: %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Le fichier %1 n&apos;est ni une image, ni un son, ni une vidéo, ni un document PDF : il n&apos;est pas ouvert.</source>
+        <translation>The file %1 is not a picture, a sound, a video or a PDF document: it is not opened.</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>ombrix-data</source>
+        <translation>ombrix-data</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Attention il semblerait que cette ressource ait déjà été indexée !
+Vérifiez à l&apos;aide de la recherche...</source>
+        <translation>Careful, this resource seems to be indexed already!
+Check with a search...</translation>
+    </message>
+</context>
+<context>
+    <name>OmbrixMediathequePushV1</name>
+    <message>
+        <location filename="../lib/ombrixmediathequepushv1/ombrixmediathequepushv1.cpp" line="+66"/>
+        <source>Description dans la langue du document</source>
+        <translation>Description in the document&apos;s language</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>&amp;Supprimer de la selection</source>
+        <translation>&amp;Remove from the selection</translation>
+    </message>
+    <message>
+        <location filename="../lib/ombrixmediathequepushv1/ombrixmediathequepushv1mapping.cpp" line="+128"/>
+        <source>Écrivez ici une description rapide de la ressource ...</source>
+        <translation>Write a short description of the resource here ...</translation>
+    </message>
+    <message>
+        <location filename="../lib/ombrixmediathequepushv1/ombrixmediathequepushv1taxonomy.cpp" line="+21"/>
+        <source>Objectif de classification</source>
+        <translation>Classification purpose</translation>
+    </message>
+    <message>
+        <location filename="../lib/ombrixmediathequepushv1/ombrixmediathequepushv1upload.cpp" line="+100"/>
+        <source>1. On demande une URI a </source>
+        <translation>1. Asking for a URI from </translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>2. Réponse de data à la demande d&apos;URI</source>
+        <translation>2. Answer of data to the URI request</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>2. Réponse du service fichiers à la demande d&apos;URI</source>
+        <translation>2. Answer of the file service to the URI request</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>2. Réponse de la médiathèque à la demande d&apos;URI</source>
+        <translation>2. Answer of the media library to the URI request</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+5"/>
+        <location line="+24"/>
+        <location line="+109"/>
+        <source>Erreur de publication</source>
+        <translation>Publishing error</translation>
+    </message>
+    <message>
+        <location line="-137"/>
+        <source>Le serveur n&apos;a pas attribué d&apos;identifiant à la ressource : rien n&apos;a été envoyé.</source>
+        <translation>The server gave the resource no identifier: nothing was sent.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+24"/>
+        <source>Aucun module à publier.</source>
+        <translation>No module to publish.</translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <source>3. Affectation de l&apos;URI suivante pour notre ressource: </source>
+        <translation>3. Our resource gets the following URI: </translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <location line="+5"/>
+        <source>Erreur de fichier</source>
+        <translation>File error</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>Le module n&apos;a pas pu être préparé : %1</source>
+        <translation>The module could not be prepared: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Le fichier semble incomplet (taille totale de %1 octets)</source>
+        <translation>The file seems incomplete (total size %1 bytes)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>4. Sauvegarde du fichier .obd avec cette URI dans la partie LOM.</source>
+        <translation>4. Saving the .obd file with this URI in its LOM part.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>4. Sauvegarde du fichier .obf avec cette URI dans la partie LOM.</source>
+        <translation>4. Saving the .obf file with this URI in its LOM part.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>4. Sauvegarde du fichier .obx avec cette URI dans la partie LOM.</source>
+        <translation>4. Saving the .obx file with this URI in its LOM part.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Sauvegarde du fichier avant upload.</source>
+        <translation>Saving the file before the upload.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Upload du fichier en cours ...</source>
+        <translation>Uploading the file ...</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Upload du fichier LOM en cours ...</source>
+        <translation>Uploading the LOM file ...</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>5. Réponse du serveur à la demande d&apos;upload</source>
+        <translation>5. Answer of the server to the upload request</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Le serveur n&apos;a pas accepté la ressource (%1).</source>
+        <translation>The server did not accept the resource (%1).</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>L&apos;envoi a échoué (%1).</source>
+        <translation>The upload failed (%1).</translation>
+    </message>
+</context>
+<context>
     <name>OmbrixMessageBoxV1</name>
     <message>
         <location filename="../lib/ombrixmessageboxv1/ombrixmessageboxv1.cpp" line="+217"/>
@@ -1573,7 +2439,7 @@ File name:
 <context>
     <name>OmbrixNetworkAccessManagerV1</name>
     <message>
-        <location filename="../lib/ombrixnetworkaccessmanagerv1/ombrixnetworkaccessmanagerv1.cpp" line="+500"/>
+        <location filename="../lib/ombrixnetworkaccessmanagerv1/ombrixnetworkaccessmanagerv1.cpp" line="+552"/>
         <source>Le service d&apos;authentification a refusé la connexion.</source>
         <translation>The sign-in service refused the connection.</translation>
     </message>
@@ -1596,6 +2462,118 @@ File name:
         <location line="+2"/>
         <source>Le service d&apos;authentification n&apos;est pas joignable.</source>
         <translation>The sign-in service cannot be reached.</translation>
+    </message>
+    <message>
+        <location line="+377"/>
+        <source>Configuration enregistrée</source>
+        <translation>Settings saved</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>La configuration du proxy est enregistrée 
+ Host : %1 
+ Port : %2</source>
+        <translation>The proxy settings are saved 
+ Host: %1 
+ Port: %2</translation>
+    </message>
+</context>
+<context>
+    <name>OmbrixNetworkProxySettings</name>
+    <message>
+        <location filename="../lib/ombrixnetworkaccessmanagerv1/ombrixnetworkproxysettings.cpp" line="+23"/>
+        <source>Configuration du proxy</source>
+        <translation>Proxy settings</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Configuration du serveur proxy pour accéder à Internet</source>
+        <translation>Proxy server settings for reaching the Internet</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Pas de proxy</source>
+        <translation>No proxy</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Détection automatique des paramètres de proxy</source>
+        <translation>Detect the proxy settings automatically</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Utiliser la configuration du système d&apos;exploitation</source>
+        <translation>Use the settings of the operating system</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Adresse de configuration automatique du proxy</source>
+        <translation>Automatic proxy configuration address</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Actualiser</source>
+        <translation>Reload</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Configuration manuelle du proxy</source>
+        <translation>Manual proxy settings</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Proxy HTTP :</source>
+        <translation>HTTP proxy:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Proxy SSL :</source>
+        <translation>SSL proxy:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Proxy FTP :</source>
+        <translation>FTP proxy:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Hôte SOCKS :</source>
+        <translation>SOCKS host:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Port :</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Utiliser ce serveur pour tous les protocoles</source>
+        <translation>Use this server for all protocols</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>SOCKS v4</source>
+        <translation>SOCKS v4</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>SOCKS v5</source>
+        <translation>SOCKS v5</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Pas de proxy pour :</source>
+        <translation>No proxy for:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1635,6 +2613,29 @@ File name:
     </message>
 </context>
 <context>
+    <name>OmbrixProxyPasswordDialog</name>
+    <message>
+        <location filename="../lib/ombrixnetworkaccessmanagerv1/ombrixproxypassworddialog.cpp" line="+21"/>
+        <source>Authentification requise</source>
+        <translation>Sign-in required</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Votre connexion internet nécessite une authentification :</source>
+        <translation>Your Internet connection needs you to sign in:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Identifiant :</source>
+        <translation>User name:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Mot de passe :</source>
+        <translation>Password:</translation>
+    </message>
+</context>
+<context>
     <name>OmbrixRecorder</name>
     <message>
         <location filename="../lib/ombrixmultimediav1/ombrixrecordingtake.cpp" line="+158"/>
@@ -1655,35 +2656,137 @@ File name:
 <context>
     <name>OmbrixSSOLoginV1</name>
     <message>
-        <location filename="../lib/ombrixssologinv1/ombrixssologinv1.cpp" line="+30"/>
-        <source>Se connecter</source>
-        <translation>Sign in</translation>
+        <location filename="../lib/ombrixssologinv1/ombrixssologinv1.cpp" line="+47"/>
+        <source>Pas de domaine renseigné</source>
+        <translation>No domain given</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Identifiant</source>
-        <translation>User name</translation>
+        <location line="+99"/>
+        <source>Authentification Ombrix</source>
+        <translation>Ombrix sign-in</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Identification</source>
+        <translation>Sign-in</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Identifiant :</source>
+        <translation>User name:</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Mot de passe</source>
-        <translation>Password</translation>
+        <source>Mot de passe : </source>
+        <translation>Password: </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Domaine 
+d&apos;authentification</source>
+        <translation>Sign-in 
+domain</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Je me connecte</source>
+        <translation>Sign me in</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Mot de passe oublié</source>
+        <translation>Forgotten password</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Ouvrir un compte</source>
+        <translation>Open an account</translation>
     </message>
     <message>
         <location line="+17"/>
-        <source>Connexion impossible : service réseau indisponible.</source>
-        <translation>Cannot connect: the network service is not available.</translation>
+        <source>Votre email :</source>
+        <translation>Your e-mail:</translation>
     </message>
     <message>
-        <location line="+17"/>
-        <source>Authentification refusée.</source>
-        <translation>Sign-in refused.</translation>
+        <location line="+6"/>
+        <location line="+28"/>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <source>Créer mon compte</source>
+        <translation>Create my account</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Demande nouveau mot de passe</source>
+        <translation>Ask for a new password</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Domaine d&apos;identification :</source>
+        <translation>Sign-in domain:</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Valider</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <location line="+249"/>
+        <source>Identifiant ou mot de passe incorrect ...</source>
+        <translation>Wrong user name or password ...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Connexion réussie pour l&apos;utilisateur %1.</source>
+        <translation>User %1 is now signed in.</translation>
+    </message>
+    <message>
+        <location line="+77"/>
+        <source>Domaine ajouté avec succès</source>
+        <translation>Domain added</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Veuillez entrer un domaine valide</source>
+        <translation>Please enter a valid domain</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+13"/>
+        <source>Veuillez entrer une adresse mail valide</source>
+        <translation>Please enter a valid e-mail address</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Envoi de la demande en cours...</source>
+        <translation>Sending the request...</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Erreur requête réseau.
+ Veuillez vérifier vos paramètres réseau</source>
+        <translation>Network request error.
+ Please check your network settings</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+24"/>
+        <source>Erreur requête réseau. Veuillez vérifier vos paramètres réseau</source>
+        <translation>Network request error. Please check your network settings</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Le service n&apos;a pas pu traiter la demande (%1).</source>
+        <translation>The service could not handle the request (%1).</translation>
     </message>
 </context>
 <context>
     <name>OmbrixSplashScreenV1</name>
     <message>
-        <location filename="../lib/ombrixsplashscreenv1/ombrixsplashscreenv1.cpp" line="+214"/>
+        <location filename="../lib/ombrixsplashscreenv1/ombrixsplashscreenv1.cpp" line="+265"/>
         <source>Authentification</source>
         <translation>Sign in</translation>
     </message>
@@ -1803,6 +2906,133 @@ File name:
         <location line="+25"/>
         <source>Imprimer le document</source>
         <translation>Print the document</translation>
+    </message>
+</context>
+<context>
+    <name>OmbrixVisionneuseImageV1</name>
+    <message>
+        <location filename="../lib/ombrixmediathequegetv1/ombrixvisionneuseimagev1.cpp" line="+62"/>
+        <source>&amp;Ouvrir...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Imprimer...</source>
+        <translation>&amp;Print...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+P</source>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Quitter</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Zoom &amp;In (25%)</source>
+        <translation>Zoom &amp;In (25%)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl++</source>
+        <translation>Ctrl++</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Zoom &amp;Out (25%)</source>
+        <translation>Zoom &amp;Out (25%)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+-</source>
+        <translation>Ctrl+-</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Taille Normale</source>
+        <translation>&amp;Normal size</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Ajuster a la fenetre</source>
+        <translation>&amp;Fit to window</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+F</source>
+        <translation>Ctrl+F</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;A propos</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+120"/>
+        <source>Visionneuse Image</source>
+        <translation>Picture viewer</translation>
+    </message>
+    <message>
+        <location line="-102"/>
+        <source>&amp;Fichier</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Vue</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Aide</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <location line="+91"/>
+        <source>Impossible d&apos;ouvrir %1.</source>
+        <translation>Cannot open %1.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Ouvrir fichier</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <location line="+94"/>
+        <source>A Propos</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;p&gt;&lt;b&gt;La Visionneuse d&apos;Image&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Permet d&apos;afficher une image, de zoomer, d&apos;ajuster la taille de l&apos;image à la fenetre et d&apos;imprimer (pdf). &lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;The Picture Viewer&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Shows a picture, zooms in and out, fits the picture to the window and prints (pdf). &lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>OmbrixWidgetAssistantEtapesV1</name>
+    <message>
+        <location filename="../lib/ombrixwidgetassistantetapesv1/ombrixwidgetassistantetapesv1.cpp" line="+48"/>
+        <source>Form</source>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
@@ -3413,9 +4643,260 @@ File name:
         <translation>Loading complete.</translation>
     </message>
     <message>
-        <location filename="../src/main.cpp" line="+14"/>
+        <location filename="../src/main.cpp" line="+17"/>
         <source>Ombrix Grovane -- Dotline</source>
         <translation>Ombrix Grovane -- Dotline</translation>
+    </message>
+    <message>
+        <location filename="../src/ombrixeditorform.cpp" line="+92"/>
+        <source>Créer un nouveau module</source>
+        <translation>Create a new module</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Modifier le module en cours</source>
+        <translation>Change the current module</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Modifier un module existant</source>
+        <translation>Change an existing module</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>&lt;p&gt;Dans cette étape, vous déterminerez les paramètres valables pour l&apos;ensemble des exercices.&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p style=&quot;margin-left:20px&quot;&gt;Le titre du projet&lt;/p&gt;&lt;p style=&quot;margin-left:20px&quot;&gt;La description du projet et son niveau de difficulté&lt;/p&gt;&lt;p style=&quot;margin-left:20px&quot;&gt;L&apos;auteur&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In this step, you choose the settings that hold for all the exercises.&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p style=&quot;margin-left:20px&quot;&gt;The title of the project&lt;/p&gt;&lt;p style=&quot;margin-left:20px&quot;&gt;The description of the project and how difficult it is&lt;/p&gt;&lt;p style=&quot;margin-left:20px&quot;&gt;The author&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Titre et langue du projet</source>
+        <translation>Title and language of the project</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Description du projet</source>
+        <translation>Description of the project</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Niveau de difficulté</source>
+        <translation>Difficulty level</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Auteur</source>
+        <translation>Author</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Afficher un résumé</source>
+        <translation>Show a summary</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Essa&amp;yer</source>
+        <translation>&amp;Try</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Enregistrer</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Publier</source>
+        <translation>&amp;Publish</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Ajouter un autre exercice</source>
+        <translation>Add another exercise</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Nombre d&apos;images à présenter</source>
+        <translation>Number of pictures to show</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Supprimer cet exercice</source>
+        <translation>Delete this exercise</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Exercice N°1</source>
+        <translation>Exercise 1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>1) Gestion des exercices</source>
+        <translation>1) Exercises</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Ajouter des images</source>
+        <translation>Add pictures</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Supprimer cette image</source>
+        <translation>Delete this picture</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>2 ) Gestion des Images</source>
+        <translation>2 ) Pictures</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+144"/>
+        <source>Pointe et clique</source>
+        <translation>Point and click</translation>
+    </message>
+    <message>
+        <location line="-142"/>
+        <source>Montrer les nombres</source>
+        <translation>Show the numbers</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Suite Continue</source>
+        <translation>Unbroken sequence</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+16"/>
+        <source>Valeur de départ</source>
+        <translation>Start value</translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <location line="+17"/>
+        <source>Ordre</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <location line="+17"/>
+        <source>Croissant</source>
+        <translation>Increasing</translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <location line="+18"/>
+        <source>Décroissant </source>
+        <translation>Decreasing </translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>Sauts et Devine</source>
+        <translation>Jumps and Guess</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Pas</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nb de valeurs
+Intermédiaires</source>
+        <translation>Number of values
+in between</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>3) Paramétrage des activités</source>
+        <translation>3) Activity settings</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Taille et couleurs des gommettes</source>
+        <translation>Size and colors of the dots</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Taille des gommettes</source>
+        <translation>Size of the dots</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sélectionné</source>
+        <translation>Selected</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cliqué</source>
+        <translation>Clicked</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Première gommette</source>
+        <translation>First dot</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Dernière gommette</source>
+        <translation>Last dot</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Tester</source>
+        <translation>Try out</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>4) Paramétrage des gommettes</source>
+        <translation>4) Dot settings</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>&lt;b&gt;Consignes à afficher pour&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Instructions to show for&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Suite continue</source>
+        <translation>Unbroken sequence</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sauts</source>
+        <translation>Jumps</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Devine</source>
+        <translation>Guess</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Ombrix Data</source>
+        <translation>Ombrix Data</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Disque local</source>
+        <translation>Local disk</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>J&apos;ai fini de sélectionner des images</source>
+        <translation>I have finished choosing pictures</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Revenir</source>
+        <translation>Go back</translation>
     </message>
 </context>
 <context>
@@ -3424,6 +4905,168 @@ File name:
         <location filename="../lib/ombrixtextev1/ombrixtextev1.cpp" line="-24"/>
         <source>Fichiers ODF (*.odt)</source>
         <translation>ODF files (*.odt)</translation>
+    </message>
+    <message>
+        <location filename="../lib/ombrixmediathequegetv1/ombrixmediathequegetv1.cpp" line="-470"/>
+        <source>Veuillez patienter...</source>
+        <translation>Please wait...</translation>
+    </message>
+</context>
+<context>
+    <name>Ui::OmbrixMediathequePushV1</name>
+    <message>
+        <location filename="../lib/ombrixmediathequepushv1/ombrixmediathequepushv1ui.cpp" line="+292"/>
+        <source>Publier sur la Médiatheque</source>
+        <translation>Publish to the media library</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1.3 Langue utilisée pour la ressource :</source>
+        <translation>1.3 Language of the resource:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1.2 Titre </source>
+        <translation>1.2 Title </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saisissez le titre que portera le module.</source>
+        <translation>Type the title of the module.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prérempli selon le titre du document indiqué dans l&apos;éditeur (probable)</source>
+        <translation>Filled in from the document title given in the editor (probably)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1.4 Description </source>
+        <translation>1.4 Description </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Description dans la langue du document</source>
+        <translation>Description in the document&apos;s language</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mots clés (recherche) :</source>
+        <translation>Keywords (search):</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Saisissez un mot et appuyez sur entrée pour lancer la recherche sur notre serveur de thésaurus</source>
+        <translation>Type a word and press Enter to search our thesaurus server</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+4"/>
+        <source>Cliquez ici pour ajouter ce mot clé</source>
+        <translation>Click here to add this keyword</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>1.5 Mots clés sélectionnés :</source>
+        <translation>1.5 Chosen keywords:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ou ajout d&apos;un mot clé (manuel)</source>
+        <translation>Or add a keyword (by hand)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>1.10 Typologie générale de document</source>
+        <translation>1.10 General document type</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2.3 Contributions</source>
+        <translation>2.3 Contributions</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rôle</source>
+        <translation>Role</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>5.2 Type ressource pédagogique</source>
+        <translation>5.2 Learning resource type</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>5.6 Niveau Public Cible</source>
+        <translation>5.6 Target audience level</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>5.10 Proposition d&apos;utilisation</source>
+        <translation>5.10 Suggested use</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>5.12 Activités induites</source>
+        <translation>5.12 Resulting activities</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>5.14 Lieu</source>
+        <translation>5.14 Place</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>5.15 Modalités pédagogiques</source>
+        <translation>5.15 Teaching methods</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>5.16 Outils</source>
+        <translation>5.16 Tools</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>6.3 Licence :</source>
+        <translation>6.3 License:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Note: Seules les ressources libres peuvent être hébergées sur la Médiathèque. Assurez-vous que la totalité des ressources présentes dans votre module est compatible avec la licence que vous choisissez.</source>
+        <translation>Note: only free resources can be hosted on the media library. Make sure that every resource in your module fits the license you choose.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>9.1 Classification : sélectionnez par double-clic des items pour un ou plusieurs objectifs de classification (parmi compétence, domaine d&apos;enseignement, niveau éducatif détaillé, public cible détaillé)</source>
+        <translation>9.1 Classification: double-click items to choose them for one or more classification purposes (skill, teaching subject, detailed school level, detailed target audience)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Informations techniques (journal entre le client et le serveur):</source>
+        <translation>Technical information (log between the client and the server):</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Envoyer sur le serveur</source>
+        <translation>&amp;Send to the server</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Fermer la fenêtre</source>
+        <translation>&amp;Close the window</translation>
+    </message>
+</context>
+<context>
+    <name>frmDisqueLocal</name>
+    <message>
+        <location filename="../lib/ombrixboxfilemanagerv1/frmdisquelocal.cpp" line="+21"/>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Rechercher</source>
+        <translation>&amp;Search</translation>
     </message>
 </context>
 <context>

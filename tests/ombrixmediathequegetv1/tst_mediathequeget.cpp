@@ -81,10 +81,13 @@ class TestMediathequeGet : public QObject
                 return r;
         return -1;
     }
+    // The answer of any call (the thumbnails of the previous search too) ends the waiting
+    // page; each call holds a wait cursor until its answer, so none left means all answered.
     static bool searchDone(Get &get)
     {
         return child<QStackedWidget>(&get, "OmbrixMediathequeGetV1InfoPanel")->currentWidget()->objectName()
-               == QLatin1String("OmbrixMediathequeGetV1ThumbnailPage");
+                   == QLatin1String("OmbrixMediathequeGetV1ThumbnailPage")
+               && !QApplication::overrideCursor();
     }
     void search(Get &get, const QString &text)
     {
@@ -142,12 +145,14 @@ private slots:
         QFETCH(bool, appName);
         Get get(nullptr, service);
         get.obxSetSearchFileMimes(Get::enumMediathequeSearchFileMimes(families));
+        int searches = 0;
         for (const QString &t : typed) {
             get.obxSearch(t);
+            searches += t.trimmed().isEmpty() ? 0 : 1;
             QTRY_VERIFY_WITH_TIMEOUT(searchDone(get), 20000);
         }
         const QList<QVariantMap> calls = sent(QStringLiteral("obx.getSearchList"));
-        QVERIFY(!calls.isEmpty());
+        QCOMPARE(calls.size(), searches);
         const QVariantMap last = calls.last();
         QCOMPARE(last.value(QStringLiteral("recherche")).toString(), recherche);
         QCOMPARE(last.value(QStringLiteral("boolcond")).toString(), QStringLiteral("AND"));

@@ -24,22 +24,38 @@ namespace {
 
 // Answers the next dialog of that kind once it is shown, from the event loop that
 // the dialog runs; tries again on the next tick until the answer has closed it.
+// A dialog the answer cannot close fails the test and is rejected after a long
+// while, instead of hanging it; a timer whose dialog never came gives up then
+// too, rather than answering another test's dialog.
 template <typename Dialog>
 void answerNext(std::function<void(Dialog *)> answer)
 {
     auto *timer = new QTimer;
     timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
+    const QDeadlineTimer deadline(60000);
+    QObject::connect(timer, &QTimer::timeout, [timer, answer, deadline] {
+        auto done = [timer] {
+            timer->stop();
+            timer->deleteLater();
+        };
         for (QWidget *w : QApplication::topLevelWidgets()) {
             auto *dialog = qobject_cast<Dialog *>(w);
             if (!dialog || !dialog->isVisible())
                 continue;
-            answer(dialog);
-            if (!dialog->isVisible()) {
-                timer->stop();
-                timer->deleteLater();
+            if (deadline.hasExpired()) {
+                // Runs inside the test function, under the dialog: the failure is its own.
+                QTest::qFail("the answer did not close the dialog", __FILE__, __LINE__);
+                dialog->reject();
+            } else {
+                answer(dialog);
             }
+            if (!dialog->isVisible())
+                done();
             return;
+        }
+        if (deadline.hasExpired()) {
+            qWarning("no dialog to answer came");
+            done();
         }
     });
     timer->start();
