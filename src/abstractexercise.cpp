@@ -42,47 +42,47 @@ static void initDotlineResources()
 }
 
 AbstractExercise::AbstractExercise(QWidget *parent, const QString &unitDir)
-    : OmbrixCommonStatesV1(parent)
-    , m_repertoireUnite(unitDir)
-    , m_vue(nullptr)
-    , m_scene(nullptr)
-    , m_proxyVue(nullptr)
-    , m_score(-1)
-    , m_itemImage(nullptr)
-    , m_itemTitre(nullptr)
-    , m_cadreTitre(nullptr)
-    , m_nbImages(0)
-    , m_itemPause(nullptr)
-    , m_mapperPastilles(nullptr)
-    , m_nbAbandons(0)
-    , m_tempsExercice(0, 0, 0, 0)
-    , m_clicsFaux(0)
-    , m_clicsFauxExercice(0)
-    , m_clicsJustes(0)
-    , m_clicsJustesExercice(0)
-    , m_dureeQuestion(0)
-    , m_pas(0)
-    , m_nbValeursIntermediaires(0)
-    , m_numPastille(0)
-    , m_nbPastillesAffichees(0)
-    , m_nbPastillesExercice(0)
-    , m_nbPastillesQuestion(0)
-    , m_nbClics(0)
-    , m_afficheNumeros(false)
-    , m_valeurDepart(0)
-    , m_ordreCroissant(true)
-    , m_enPause(false)
-    , m_idAffichage(0)
-    , m_delaiAffichage(5000)
-    , m_delaiAide(5000)
-    , m_pressionsScene(0)
-    , m_pressionJugee(-1)
-    , m_pressionDouble(false)
-    , m_minuterieAide(nullptr)
-    , m_xImage(0)
-    , m_yImage(0)
-    , m_wImage(0)
-    , m_hImage(0)
+    : OmbrixCommonStatesV1(parent),
+      m_repertoireUnite(unitDir),
+      m_vue(nullptr),
+      m_scene(nullptr),
+      m_proxyVue(nullptr),
+      m_score(-1),
+      m_itemImage(nullptr),
+      m_itemTitre(nullptr),
+      m_cadreTitre(nullptr),
+      m_nbImages(0),
+      m_itemPause(nullptr),
+      m_mapperPastilles(nullptr),
+      m_nbAbandons(0),
+      m_tempsExercice(0, 0, 0, 0),
+      m_clicsFaux(0),
+      m_clicsFauxExercice(0),
+      m_clicsJustes(0),
+      m_clicsJustesExercice(0),
+      m_dureeQuestion(0),
+      m_pas(0),
+      m_nbValeursIntermediaires(0),
+      m_numPastille(0),
+      m_nbPastillesAffichees(0),
+      m_nbPastillesExercice(0),
+      m_nbPastillesQuestion(0),
+      m_nbClics(0),
+      m_afficheNumeros(false),
+      m_valeurDepart(0),
+      m_ordreCroissant(true),
+      m_enPause(false),
+      m_idAffichage(0),
+      m_delaiAffichage(5000),
+      m_delaiAide(5000),
+      m_pressionsScene(0),
+      m_pressionJugee(-1),
+      m_pressionDouble(false),
+      m_minuterieAide(nullptr),
+      m_xImage(0),
+      m_yImage(0),
+      m_wImage(0),
+      m_hImage(0)
 {
     initDotlineResources();
     if (QCoreApplication::instance())
@@ -97,7 +97,8 @@ AbstractExercise::AbstractExercise(QWidget *parent, const QString &unitDir)
         return;
     }
 
-    m_moduleConf = std::make_unique<QSettings>(m_repertoireUnite + QStringLiteral("/conf/module.conf"), QSettings::IniFormat);
+    m_moduleConf =
+        std::make_unique<QSettings>(m_repertoireUnite + QStringLiteral("/conf/module.conf"), QSettings::IniFormat);
 
     m_vue = new QGraphicsView();
     m_scene = new QGraphicsScene(this);
@@ -205,7 +206,8 @@ bool AbstractExercise::eventFilter(QObject *obj, QEvent *event)
     if (event->type() == QEvent::Resize && obj == m_message)
         synchronisePanneau();
     if (obj == m_scene && m_scene
-        && (event->type() == QEvent::GraphicsSceneMousePress || event->type() == QEvent::GraphicsSceneMouseDoubleClick)) {
+        && (event->type() == QEvent::GraphicsSceneMousePress
+            || event->type() == QEvent::GraphicsSceneMouseDoubleClick)) {
         ++m_pressionsScene;
         m_pressionDouble = event->type() == QEvent::GraphicsSceneMouseDoubleClick;
     }
@@ -216,8 +218,9 @@ bool AbstractExercise::eventFilter(QObject *obj, QEvent *event)
         return true;
     switch (key->key()) {
     case Qt::Key_Space:
-        if (sequenceMachine && (sequenceMachine->configuration().contains(afficheVerificationQuestion)
-                                || sequenceMachine->configuration().contains(afficheCorrectionQuestion)))
+        if (sequenceMachine
+            && (sequenceMachine->configuration().contains(afficheVerificationQuestion)
+                || sequenceMachine->configuration().contains(afficheCorrectionQuestion)))
             cancelTemporisation();
         return true;
     case Qt::Key_Minus:
@@ -421,7 +424,9 @@ QPixmap AbstractExercise::creeImage(QString path, double w, double h)
         const QSize taille = QImageReader(path).size();
         if (qint64(taille.width()) * taille.height() > kPixelsMax)
             OMBRIX_LOG_WARN << qUtf8Printable(QStringLiteral("Image trop grande, laissee de cote : %1 (%2 x %3)")
-                                              .arg(path).arg(taille.width()).arg(taille.height()));
+                                                  .arg(path)
+                                                  .arg(taille.width())
+                                                  .arg(taille.height()));
         else
             pixmap.load(path);
         if (!pixmap.isNull())
@@ -519,9 +524,10 @@ QList<QPointF> AbstractExercise::pointsQuestion() const
 }
 
 OmbrixStickyLabelV1 *AbstractExercise::creePastille(int i, const QString &texte, const QFont &police,
-                                                      const QPointF &fraction, bool ajoute)
+                                                    const QPointF &fraction, bool ajoute)
 {
-    auto *pastille = new OmbrixStickyLabelV1(rayon(), texte, m_couleurNormale, m_couleurSelected, m_couleurClicked, police);
+    auto *pastille =
+        new OmbrixStickyLabelV1(rayon(), texte, m_couleurNormale, m_couleurSelected, m_couleurClicked, police);
     m_scene->addItem(pastille);
     pastille->setZValue(10);
     pastille->obxStickyLabelSetCenterPosition(
@@ -565,8 +571,8 @@ void AbstractExercise::slotQuestionEntered()
     if (QWidget *fenetre = QApplication::activeWindow()) {
         OmbrixApplicationV1 *application = OmbrixApplicationV1::obxApp();
         const QString nomLong = application ? application->longName() : QGuiApplication::applicationDisplayName();
-        fenetre->setWindowTitle(nomLong + QStringLiteral("--") + getObxExerciceName()
-                                + QStringLiteral("--") + lireTitreExercice(m_numExercice));
+        fenetre->setWindowTitle(nomLong + QStringLiteral("--") + getObxExerciceName() + QStringLiteral("--")
+                                + lireTitreExercice(m_numExercice));
     }
     OmbrixCommonStatesV1::slotQuestionEntered();
     if (m_tetes)
@@ -720,9 +726,10 @@ void AbstractExercise::slotFinVerificationQuestionEntered()
         return;
     }
     obxPostStringEvent(m_numQuestion == getObxNbTotalQuestions() ? QStringLiteral("Questionsdone")
-                                                                  : QStringLiteral("Questionsloop"));
-    m_reponseDonnee = tr("Exercice en cours") + QStringLiteral(" -- ") + tr("Clics Faux : ") + QString::number(m_clicsFaux)
-        + QStringLiteral(" -- ") + tr("Clics Justes : ") + QString::number(m_clicsJustes);
+                                                                 : QStringLiteral("Questionsloop"));
+    m_reponseDonnee = tr("Exercice en cours") + QStringLiteral(" -- ") + tr("Clics Faux : ")
+        + QString::number(m_clicsFaux) + QStringLiteral(" -- ") + tr("Clics Justes : ")
+        + QString::number(m_clicsJustes);
     construitLog();
 }
 
@@ -731,7 +738,8 @@ void AbstractExercise::slotFinCorrectionQuestionEntered()
     termineAffichage();
     setObxEvaluation(obx::evalZ);
     m_reponseDonnee = tr("Question abandonnée") + QStringLiteral(" -- ") + tr("Clics Faux : ")
-        + QString::number(m_clicsFaux) + QStringLiteral(" -- ") + tr("Clics Justes : ") + QString::number(m_clicsJustes);
+        + QString::number(m_clicsFaux) + QStringLiteral(" -- ") + tr("Clics Justes : ")
+        + QString::number(m_clicsJustes);
     const qint64 ecoule = m_chronoQuestion.isValid() ? m_chronoQuestion.elapsed() : 0;
     m_tempsQuestion = DotlineRules::longTimeText(int(ecoule));
     OMBRIX_LOG_DEBUG << "chrono elapsed" << ecoule;

@@ -8,7 +8,9 @@
 #include <QtMath>
 
 DotlinePixmapItem::DotlinePixmapItem(const QString &imagePath, QGraphicsItem *parent)
-    : QObject(nullptr), QGraphicsPixmapItem(parent), m_imagePath(imagePath)
+    : QObject(nullptr),
+      QGraphicsPixmapItem(parent),
+      m_imagePath(imagePath)
 {
     // transparent pixels take clicks too: the teacher may put a dot anywhere on the picture
     setShapeMode(QGraphicsPixmapItem::BoundingRectShape);

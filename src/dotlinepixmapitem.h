@@ -72,8 +72,8 @@ private:
     QString m_imageTitle;
     QIcon *m_icon = nullptr;
     QList<OmbrixStickyLabelV1 *> m_stickyLabels;
-    QList<QPointF> m_keptPoints;  // relative dots of an unreadable picture
-    QList<OmbrixEdgeV1 *> m_edges;  // entry 0 is null; entry i joins dot i-1 to dot i
+    QList<QPointF> m_keptPoints; // relative dots of an unreadable picture
+    QList<OmbrixEdgeV1 *> m_edges; // entry 0 is null; entry i joins dot i-1 to dot i
     QColor m_stickyLabelNormalColor = QColor(0, 0, 255);
     QColor m_stickyLabelSelectedColor = QColor(255, 0, 0);
     QColor m_stickyLabelClickedColor = QColor(0, 255, 0);

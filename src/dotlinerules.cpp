@@ -97,12 +97,17 @@ int summaryFaceFromAbandons(int abandons)
 {
     switch (abandons) {
     case 0:
-    case 1: return 0;
-    case 2: return 1;
+    case 1:
+        return 0;
+    case 2:
+        return 1;
     case 3:
-    case 4: return 2;
-    case -1: return 5;
-    default: return 3;
+    case 4:
+        return 2;
+    case -1:
+        return 5;
+    default:
+        return 3;
     }
 }
 
@@ -165,8 +170,8 @@ qint64 chainValue(int start, int step, bool ascending, int i)
 }
 
 CandidatePool::CandidatePool(qint64 first, qint64 second, bool ascending)
-    : m_low(ascending ? first + 1 : second + 1)
-    , m_high(ascending ? second - 1 : first - 1)
+    : m_low(ascending ? first + 1 : second + 1),
+      m_high(ascending ? second - 1 : first - 1)
 {
 }
 
@@ -217,8 +222,10 @@ QString sequenceSummaryHtml(const QList<QPair<int, int>> &results, const QString
             return QStringLiteral(" ") + tr("Exercice N°%1").arg(e + 1);
         return escaped(t);
     };
-    QString html = QStringLiteral("<center>")
-        + QStringLiteral("<table cellpadding=\"4\" cellspacing=\"0\" border=\"0\" align=\"center\" valign=\"middle\"><tr><td>")
+    QString html =
+        QStringLiteral("<center>")
+        + QStringLiteral(
+            "<table cellpadding=\"4\" cellspacing=\"0\" border=\"0\" align=\"center\" valign=\"middle\"><tr><td>")
         + (titles.isEmpty() ? QString() : escaped(titles.first())) + QStringLiteral("</td>");
     int previous = 0;
     for (const auto &pair : results) {

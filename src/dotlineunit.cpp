@@ -32,8 +32,8 @@ QString DotlineUnit::resolveInside(const QString &unitDir, const QString &relati
         return refuse(QStringLiteral("absolute path"));
 
     const QString root = QDir::cleanPath(QDir(unitDir).absolutePath());
-    const QString joined = QDir::cleanPath(root + QLatin1Char('/') + (base.isEmpty() ? QString() : base + QLatin1Char('/'))
-                                           + relative);
+    const QString joined =
+        QDir::cleanPath(root + QLatin1Char('/') + (base.isEmpty() ? QString() : base + QLatin1Char('/')) + relative);
     if (!isInside(root, joined))
         return refuse(QStringLiteral("path leaves the unit folder"));
 
@@ -64,7 +64,8 @@ int boundedSize(int declared, int keys, const QString &array)
 {
     if (declared <= keys)
         return declared;
-    OMBRIX_LOG_WARN << qUtf8Printable(QStringLiteral("Taille de tableau %1 ramenee de %2 a %3").arg(array).arg(declared).arg(keys));
+    OMBRIX_LOG_WARN << qUtf8Printable(
+        QStringLiteral("Taille de tableau %1 ramenee de %2 a %3").arg(array).arg(declared).arg(keys));
     return keys;
 }
 
@@ -98,11 +99,16 @@ public:
     void flush()
     {
         if (m_count == 1)
-            OMBRIX_LOG_WARN << qUtf8Printable(QStringLiteral("Image refusee (exercice %1, image %2) :").arg(m_exercise + 1).arg(m_first + 1))
+            OMBRIX_LOG_WARN << qUtf8Printable(
+                QStringLiteral("Image refusee (exercice %1, image %2) :").arg(m_exercise + 1).arg(m_first + 1))
                             << m_path << "-" << m_why;
         else if (m_count > 1)
-            OMBRIX_LOG_WARN << qUtf8Printable(QStringLiteral("%1 images refusees (exercice %2, images %3 a %4), la premiere :")
-                                                  .arg(m_count).arg(m_exercise + 1).arg(m_first + 1).arg(m_first + m_count))
+            OMBRIX_LOG_WARN << qUtf8Printable(
+                QStringLiteral("%1 images refusees (exercice %2, images %3 a %4), la premiere :")
+                    .arg(m_count)
+                    .arg(m_exercise + 1)
+                    .arg(m_first + 1)
+                    .arg(m_first + m_count))
                             << m_path << "-" << m_why;
         m_count = 0;
     }
@@ -132,7 +138,8 @@ QMap<int, QList<DotlinePicture>> DotlineUnit::readPictures(QSettings &conf, cons
     for (int i = 0; i < nbExercices; ++i) {
         conf.setArrayIndex(i);
         QList<DotlinePicture> pictures;
-        const int declaredPictures = boundedSize(conf.beginReadArray(QStringLiteral("pictures")), keys, QStringLiteral("pictures"));
+        const int declaredPictures =
+            boundedSize(conf.beginReadArray(QStringLiteral("pictures")), keys, QStringLiteral("pictures"));
         const int nbPictures = qMin(declaredPictures, picturesLeft);
         picturesLeft -= nbPictures;
         cut += declaredPictures - nbPictures;
@@ -141,7 +148,8 @@ QMap<int, QList<DotlinePicture>> DotlineUnit::readPictures(QSettings &conf, cons
             DotlinePicture picture;
             picture.path = conf.value(QStringLiteral("cheminImage")).toString();
             picture.title = conf.value(QStringLiteral("titreImage")).toString();
-            const int declaredPoints = boundedSize(conf.beginReadArray(QStringLiteral("points")), keys, QStringLiteral("points"));
+            const int declaredPoints =
+                boundedSize(conf.beginReadArray(QStringLiteral("points")), keys, QStringLiteral("points"));
             const int nbPoints = qMin(declaredPoints, pointsLeft);
             pointsLeft -= nbPoints;
             cut += declaredPoints - nbPoints;
@@ -151,8 +159,11 @@ QMap<int, QList<DotlinePicture>> DotlineUnit::readPictures(QSettings &conf, cons
                 double y = conf.value(QStringLiteral("pointy")).toDouble();
                 // "nan" and "inf" read as numbers; such a dot could never be shown or clicked.
                 if (!qIsFinite(x) || !qIsFinite(y)) {
-                    OMBRIX_LOG_WARN << qUtf8Printable(QStringLiteral("Position de gommette invalide (exercice %1, image %2, point %3)")
-                                                      .arg(i + 1).arg(j + 1).arg(k + 1));
+                    OMBRIX_LOG_WARN << qUtf8Printable(
+                        QStringLiteral("Position de gommette invalide (exercice %1, image %2, point %3)")
+                            .arg(i + 1)
+                            .arg(j + 1)
+                            .arg(k + 1));
                     x = qIsFinite(x) ? x : 0.0;
                     y = qIsFinite(y) ? y : 0.0;
                 }
@@ -173,8 +184,10 @@ QMap<int, QList<DotlinePicture>> DotlineUnit::readPictures(QSettings &conf, cons
     refused.flush();
     conf.endArray();
     if (cut > 0)
-        OMBRIX_LOG_WARN << qUtf8Printable(QStringLiteral("%1 images ou gommettes au-dela du nombre de cles du fichier (%2) laissees de cote")
-                                              .arg(cut).arg(keys));
+        OMBRIX_LOG_WARN << qUtf8Printable(
+            QStringLiteral("%1 images ou gommettes au-dela du nombre de cles du fichier (%2) laissees de cote")
+                .arg(cut)
+                .arg(keys));
     return result;
 }
 

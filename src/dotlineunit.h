@@ -12,7 +12,7 @@ class QSettings;
 // One picture of an exercise as conf/module.conf lists it.
 struct DotlinePicture
 {
-    QString path;  // as written, relative to the unit's "data/" folder
+    QString path; // as written, relative to the unit's "data/" folder
     QString title;
     QList<QPointF> points;
 };
@@ -26,8 +26,7 @@ public:
     // empty when the path is absolute, climbs out of the unit folder or is a link that
     // points outside it. reason tells why when it is refused.
     static QString resolveInside(const QString &unitDir, const QString &relative,
-                                 const QString &base = QStringLiteral("data"),
-                                 QString *reason = nullptr);
+                                 const QString &base = QStringLiteral("data"), QString *reason = nullptr);
 
     // Pictures of every exercise of the "images" array, keyed by exercise index.
     // A picture whose path is refused is left out, with a warning in the log.

@@ -19,10 +19,10 @@
 #include "ombrixstickylabelv1.h"
 
 ExerciceDevine::ExerciceDevine(QWidget *parent, const QString &unitDir)
-    : AbstractExercise(parent, unitDir)
-    , m_clavier(nullptr)
-    , m_proxyClavier(nullptr)
-    , m_flecheIndice(nullptr)
+    : AbstractExercise(parent, unitDir),
+      m_clavier(nullptr),
+      m_proxyClavier(nullptr),
+      m_flecheIndice(nullptr)
 {
     m_typeExercice = QStringLiteral("ExerciceDevine");
     OMBRIX_LOG_TRACE << "ExerciceDevine";
@@ -93,7 +93,8 @@ void ExerciceDevine::slotPresentationExerciceEntered()
         m_valeurDepart = valeurType(QStringLiteral("devine"), i, QStringLiteral("DevineStartValue")).toInt();
         m_ordreCroissant = valeurType(QStringLiteral("devine"), i, QStringLiteral("DevineAscendingOrder")).toBool();
         m_pas = valeurType(QStringLiteral("devine"), i, QStringLiteral("DevineStepValue")).toInt();
-        m_questionPosee = valeurType(QStringLiteral("devine"), i, QStringLiteral("consigneExercice"), defaut).toString();
+        m_questionPosee =
+            valeurType(QStringLiteral("devine"), i, QStringLiteral("consigneExercice"), defaut).toString();
     } else {
         m_valeurDepart = valeurType(QStringLiteral("sauts"), i, QStringLiteral("SautsStartValue")).toInt();
         m_ordreCroissant = valeurType(QStringLiteral("sauts"), i, QStringLiteral("SautsAscendingOrder")).toBool();

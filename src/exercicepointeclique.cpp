@@ -9,12 +9,14 @@ ExercicePointeClique::ExercicePointeClique(QWidget *parent, const QString &unitD
 {
     m_typeExercice = QStringLiteral("ExercicePointeClique");
     setObxExerciceName(tr("Pointe et Clique"));
-    OMBRIX_LOG_TRACE << "ExercicePointeClique" << " ===== Constructeur =====";
+    OMBRIX_LOG_TRACE << "ExercicePointeClique"
+                     << " ===== Constructeur =====";
 }
 
 ExercicePointeClique::~ExercicePointeClique()
 {
-    OMBRIX_LOG_TRACE << "~ExercicePointeClique" << " ===== Destructeur =====";
+    OMBRIX_LOG_TRACE << "~ExercicePointeClique"
+                     << " ===== Destructeur =====";
     emit exerciseExited();
 }
 
@@ -30,12 +32,16 @@ void ExercicePointeClique::slotPresenteSequenceEntered()
 {
     const int i = m_numExercice;
     m_nbAbandons = 0;
-    m_questionPosee = DotlineRules::cleanInstruction(valeur(QStringLiteral("pointeClique/consigneSequence")).toString());
+    m_questionPosee =
+        DotlineRules::cleanInstruction(valeur(QStringLiteral("pointeClique/consigneSequence")).toString());
     lireNbQuestions(i);
     const QString titre = lireTitreExercice(i);
-    m_afficheNumeros = valeurType(QStringLiteral("pointeClique"), i, QStringLiteral("PointeCliqueShowNumbers")).toBool();
-    m_valeurDepart = valeurType(QStringLiteral("suiteContinue"), i, QStringLiteral("SuiteContinueStartValue"), 1).toInt();
-    m_ordreCroissant = valeurType(QStringLiteral("suiteContinue"), i, QStringLiteral("SuiteContinueAscendingOrder"), true).toBool();
+    m_afficheNumeros =
+        valeurType(QStringLiteral("pointeClique"), i, QStringLiteral("PointeCliqueShowNumbers")).toBool();
+    m_valeurDepart =
+        valeurType(QStringLiteral("suiteContinue"), i, QStringLiteral("SuiteContinueStartValue"), 1).toInt();
+    m_ordreCroissant =
+        valeurType(QStringLiteral("suiteContinue"), i, QStringLiteral("SuiteContinueAscendingOrder"), true).toBool();
     finPresentationSequence(titre, tr("Exercice n°%1").arg(i + 1), {QStringLiteral("PointeClique")});
     AbstractExercise::slotPresenteSequenceEntered();
 }
@@ -47,10 +53,14 @@ void ExercicePointeClique::slotPresentationExerciceEntered()
     lireNbQuestions(i);
     const QString titre = lireTitreExercice(i);
     const QString defaut = valeur(QStringLiteral("pointeClique/consignePointeClique")).toString();
-    m_questionPosee = valeurType(QStringLiteral("pointeClique"), i, QStringLiteral("consigneExercice"), defaut).toString();
-    m_afficheNumeros = valeurType(QStringLiteral("pointeClique"), i, QStringLiteral("PointeCliqueShowNumbers")).toBool();
-    m_valeurDepart = valeurType(QStringLiteral("suiteContinue"), i, QStringLiteral("SuiteContinueStartValue"), 1).toInt();
-    m_ordreCroissant = valeurType(QStringLiteral("suiteContinue"), i, QStringLiteral("SuiteContinueAscendingOrder"), true).toBool();
+    m_questionPosee =
+        valeurType(QStringLiteral("pointeClique"), i, QStringLiteral("consigneExercice"), defaut).toString();
+    m_afficheNumeros =
+        valeurType(QStringLiteral("pointeClique"), i, QStringLiteral("PointeCliqueShowNumbers")).toBool();
+    m_valeurDepart =
+        valeurType(QStringLiteral("suiteContinue"), i, QStringLiteral("SuiteContinueStartValue"), 1).toInt();
+    m_ordreCroissant =
+        valeurType(QStringLiteral("suiteContinue"), i, QStringLiteral("SuiteContinueAscendingOrder"), true).toBool();
     m_questionPosee = DotlineRules::cleanInstruction(m_questionPosee);
     finPresentationExercice(titre, {QStringLiteral("PointeClique")});
 }

@@ -11,8 +11,8 @@
 #include "ombrixstickylabelv1.h"
 
 ExerciceSauts::ExerciceSauts(QWidget *parent, const QString &unitDir)
-    : AbstractExercise(parent, unitDir)
-    , m_mapperIntrus(new QSignalMapper(this))
+    : AbstractExercise(parent, unitDir),
+      m_mapperIntrus(new QSignalMapper(this))
 {
     m_typeExercice = QStringLiteral("ExerciceSauts");
     OMBRIX_LOG_TRACE << "ExerciceSauts";
@@ -150,8 +150,8 @@ void ExerciceSauts::placeIntrus(int j, int n, const QFont &police)
         m_mapperIntrus->setMapping(intrus, intrus);
         m_listeIntrus.append(intrus);
     }
-    connect(m_mapperIntrus, &QSignalMapper::mappedObject, this, qOverload<QObject *>(&ExerciceSauts::slotPastilleClicked),
-            Qt::UniqueConnection);
+    connect(m_mapperIntrus, &QSignalMapper::mappedObject, this,
+            qOverload<QObject *>(&ExerciceSauts::slotPastilleClicked), Qt::UniqueConnection);
 }
 
 void ExerciceSauts::slotPastilleClicked(QObject *obj)

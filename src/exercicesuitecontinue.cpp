@@ -2,7 +2,6 @@
 
 #include "ombrixloggerv1.h"
 
-
 #include "dotlinerules.h"
 #include "ombrixstickylabelv1.h"
 
@@ -32,11 +31,14 @@ void ExerciceSuiteContinue::slotPresenteSequenceEntered()
 {
     const int i = m_numExercice;
     m_nbAbandons = 0;
-    m_questionPosee = DotlineRules::cleanInstruction(valeur(QStringLiteral("suiteContinue/consigneSequence")).toString());
+    m_questionPosee =
+        DotlineRules::cleanInstruction(valeur(QStringLiteral("suiteContinue/consigneSequence")).toString());
     lireNbQuestions(i);
     const QString titre = lireTitreExercice(i);
-    m_valeurDepart = valeurType(QStringLiteral("suiteContinue"), i, QStringLiteral("SuiteContinueStartValue"), 1).toInt();
-    m_ordreCroissant = valeurType(QStringLiteral("suiteContinue"), i, QStringLiteral("SuiteContinueAscendingOrder"), true).toBool();
+    m_valeurDepart =
+        valeurType(QStringLiteral("suiteContinue"), i, QStringLiteral("SuiteContinueStartValue"), 1).toInt();
+    m_ordreCroissant =
+        valeurType(QStringLiteral("suiteContinue"), i, QStringLiteral("SuiteContinueAscendingOrder"), true).toBool();
     m_questionPosee = DotlineRules::replaceOrder(m_questionPosee, m_ordreCroissant);
     finPresentationSequence(titre, tr("Exercice n°%1").arg(i + 1), {QStringLiteral("SuiteContinue")});
     AbstractExercise::slotPresenteSequenceEntered();
@@ -50,8 +52,10 @@ void ExerciceSuiteContinue::slotPresentationExerciceEntered()
     const QString titre = lireTitreExercice(i);
     const QString defaut = valeur(QStringLiteral("suiteContinue/consigneSuiteContinue")).toString();
     m_valeurDepart = valeurType(QStringLiteral("suiteContinue"), i, QStringLiteral("SuiteContinueStartValue")).toInt();
-    m_ordreCroissant = valeurType(QStringLiteral("suiteContinue"), i, QStringLiteral("SuiteContinueAscendingOrder")).toBool();
-    m_questionPosee = valeurType(QStringLiteral("suiteContinue"), i, QStringLiteral("consigneExercice"), defaut).toString();
+    m_ordreCroissant =
+        valeurType(QStringLiteral("suiteContinue"), i, QStringLiteral("SuiteContinueAscendingOrder")).toBool();
+    m_questionPosee =
+        valeurType(QStringLiteral("suiteContinue"), i, QStringLiteral("consigneExercice"), defaut).toString();
     m_questionPosee = DotlineRules::replaceOrder(DotlineRules::cleanInstruction(m_questionPosee), m_ordreCroissant);
     finPresentationExercice(titre, {QStringLiteral("SuiteContinue")});
 }

@@ -18,7 +18,8 @@
 #include <QMenu>
 #include <QSettings>
 
-GrovaneMainWindow::GrovaneMainWindow(QWidget *parent) : GrovaneMainWindowStateMachineV1(parent)
+GrovaneMainWindow::GrovaneMainWindow(QWidget *parent)
+    : GrovaneMainWindowStateMachineV1(parent)
 {
     OMBRIX_LOG_TRACE << Q_FUNC_INFO;
     m_traceOwn = false;
@@ -50,7 +51,8 @@ bool GrovaneMainWindow::activationValue(const QVariant &value)
     if (value.userType() == QMetaType::Bool)
         return value.toBool();
     const QString text = value.toString();
-    return !(text.isEmpty() || text == QLatin1String("0") || text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0);
+    return !(text.isEmpty() || text == QLatin1String("0")
+             || text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0);
 }
 
 void GrovaneMainWindow::slotObxGVMWSMlaunchExercise(int number)
@@ -72,9 +74,10 @@ void GrovaneMainWindow::slotObxGVMWSMlaunchExercise(int number)
     // Only from the home page, and only a type the unit activates: a shortcut or a
     // click that reaches here otherwise starts nothing.
     const bool home = m_machine.configuration().contains(homeState);
-    const bool offered = chosen >= 0 && chosen < m_pageAccueil->zones.size() && m_pageAccueil->zones.at(chosen)->actif();
-    QAction *entry = chosen >= 0 && chosen < ui->menuExercices->actions().size()
-                         ? ui->menuExercices->actions().at(chosen) : nullptr;
+    const bool offered =
+        chosen >= 0 && chosen < m_pageAccueil->zones.size() && m_pageAccueil->zones.at(chosen)->actif();
+    QAction *entry =
+        chosen >= 0 && chosen < ui->menuExercices->actions().size() ? ui->menuExercices->actions().at(chosen) : nullptr;
     if (!home || !offered || !entry || !entry->isEnabled()) {
         OMBRIX_LOG_DEBUG << "exercise" << chosen << "not offered now";
         return;
@@ -87,11 +90,20 @@ void GrovaneMainWindow::slotObxGVMWSMlaunchExercise(int number)
     const QString folder = obxGVMWSMgetOmbrixFile()->obxFileGetUnitDirectory()->absolutePath();
     AbstractExercise *exercise = nullptr;
     switch (chosen) {
-    case 0: exercise = new ExercicePointeClique(page, folder); break;
-    case 1: exercise = new ExerciceSuiteContinue(page, folder); break;
-    case 2: exercise = new ExerciceSauts(page, folder); break;
-    case 3: exercise = new ExerciceDevine(page, folder); break;
-    default: break;
+    case 0:
+        exercise = new ExercicePointeClique(page, folder);
+        break;
+    case 1:
+        exercise = new ExerciceSuiteContinue(page, folder);
+        break;
+    case 2:
+        exercise = new ExerciceSauts(page, folder);
+        break;
+    case 3:
+        exercise = new ExerciceDevine(page, folder);
+        break;
+    default:
+        break;
     }
     if (exercise) {
         m_exercise = exercise;
@@ -117,9 +129,10 @@ void GrovaneMainWindow::slotObxGVMWSMhomeStateEntered()
                 zones.at(i)->setActif(on);
         }
         // This class has no meta-object of its own: its texts are the base window's.
-        m_hintText = QCoreApplication::translate("GrovaneMainWindowStateMachineV1",
-                                                 "Clique sur la flèche d'une des zones actives pour lancer un exercice."
-                                                 "<br/>Tu peux voir les zones actives en appuyant sur la barre d'espace.");
+        m_hintText =
+            QCoreApplication::translate("GrovaneMainWindowStateMachineV1",
+                                        "Clique sur la flèche d'une des zones actives pour lancer un exercice."
+                                        "<br/>Tu peux voir les zones actives en appuyant sur la barre d'espace.");
         m_hintBox->showMessage(m_hintBox->getTitle(), m_hintText, m_hintBox->getWink());
         m_hintBox->hide();
         m_activityFilter->setInterval(12000);

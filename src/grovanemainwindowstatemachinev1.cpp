@@ -53,7 +53,8 @@ QString activeStates(const QStateMachine &machine)
 } // namespace
 
 GrovaneMainWindowStateMachineV1::GrovaneMainWindowStateMachineV1(QWidget *parent)
-    : QMainWindow(parent), ui(new Form)
+    : QMainWindow(parent),
+      ui(new Form)
 {
     trace("GrovaneMainWindowStateMachineV1");
     setupForm();
@@ -64,17 +65,17 @@ GrovaneMainWindowStateMachineV1::GrovaneMainWindowStateMachineV1(QWidget *parent
 
     ui->obxBoxFileManager->obxSetFile(m_file);
     ui->obxBoxFileManager->obxHideMediathequeCloseButton(true);
-    connect(ui->obxBoxFileManager, &OmbrixBoxFileManagerV1::signalObxFileSelected,
-            this, &GrovaneMainWindowStateMachineV1::slotObxGVMWSMopenUnit);
+    connect(ui->obxBoxFileManager, &OmbrixBoxFileManagerV1::signalObxFileSelected, this,
+            &GrovaneMainWindowStateMachineV1::slotObxGVMWSMopenUnit);
 
     OmbrixApplicationV1 *app = OmbrixApplicationV1::obxApp();
     if (app) {
         m_nam = app->networkAccessManager();
-        connect(m_nam, &OmbrixNetworkAccessManagerV1::ssoAuthStatus,
-                this, &GrovaneMainWindowStateMachineV1::slotObxGVMWSMSSOStatusChanged, Qt::UniqueConnection);
+        connect(m_nam, &OmbrixNetworkAccessManagerV1::ssoAuthStatus, this,
+                &GrovaneMainWindowStateMachineV1::slotObxGVMWSMSSOStatusChanged, Qt::UniqueConnection);
         // Also one tried from the command line, before this window existed.
-        connect(m_nam, &OmbrixNetworkAccessManagerV1::ssoAuthStatus,
-                this, &GrovaneMainWindowStateMachineV1::slotSignOnOutcome, Qt::UniqueConnection);
+        connect(m_nam, &OmbrixNetworkAccessManagerV1::ssoAuthStatus, this,
+                &GrovaneMainWindowStateMachineV1::slotSignOnOutcome, Qt::UniqueConnection);
         slotSignOnOutcome(m_nam->obxGetSSOAuthStatus());
     }
 
@@ -107,19 +108,19 @@ GrovaneMainWindowStateMachineV1::GrovaneMainWindowStateMachineV1(QWidget *parent
     slotObxGVMWSMsetTitle(m_nam ? m_nam->obxGetSSOAuthStatus() : -1);
     m_pageAccueil->setDimensionsWidget();
 
-    connect(m_pageAccueil->graphicMenu, &OmbrixGraphicMenuV1::btnBoxTriggered,
-            this, &GrovaneMainWindowStateMachineV1::slotObxGVMWSMsetBoxFileManagerOnOpenMode, Qt::UniqueConnection);
-    connect(m_pageAccueil->graphicMenu, &OmbrixGraphicMenuV1::btnAideTriggered,
-            this, &GrovaneMainWindowStateMachineV1::slotObxGVMWshowAboutPage, Qt::UniqueConnection);
-    connect(ui->action_Ouvrir_un_module, &QAction::triggered,
-            this, &GrovaneMainWindowStateMachineV1::slotObxGVMWSMsetBoxFileManagerOnOpenMode, Qt::UniqueConnection);
+    connect(m_pageAccueil->graphicMenu, &OmbrixGraphicMenuV1::btnBoxTriggered, this,
+            &GrovaneMainWindowStateMachineV1::slotObxGVMWSMsetBoxFileManagerOnOpenMode, Qt::UniqueConnection);
+    connect(m_pageAccueil->graphicMenu, &OmbrixGraphicMenuV1::btnAideTriggered, this,
+            &GrovaneMainWindowStateMachineV1::slotObxGVMWshowAboutPage, Qt::UniqueConnection);
+    connect(ui->action_Ouvrir_un_module, &QAction::triggered, this,
+            &GrovaneMainWindowStateMachineV1::slotObxGVMWSMsetBoxFileManagerOnOpenMode, Qt::UniqueConnection);
 
     // Any tab asked of the about page shows the about page.
     ui->pageAbout->obxAproposInstallHelpMenu(this);
-    connect(ui->pageAbout, &OmbrixAproposV1::signalObxAproposSetindex,
-            m_pageAccueil->graphicMenu, &OmbrixGraphicMenuV1::btnAideTriggered, Qt::UniqueConnection);
-    connect(ui->pageAbout, &OmbrixAproposV1::signalObxAproposBtnCloseClicked,
-            this, &GrovaneMainWindowStateMachineV1::slotObxGVMWshowHomePage, Qt::UniqueConnection);
+    connect(ui->pageAbout, &OmbrixAproposV1::signalObxAproposSetindex, m_pageAccueil->graphicMenu,
+            &OmbrixGraphicMenuV1::btnAideTriggered, Qt::UniqueConnection);
+    connect(ui->pageAbout, &OmbrixAproposV1::signalObxAproposBtnCloseClicked, this,
+            &GrovaneMainWindowStateMachineV1::slotObxGVMWshowHomePage, Qt::UniqueConnection);
 
     createStateMachine();
     m_machine.start();
@@ -308,7 +309,12 @@ void GrovaneMainWindowStateMachineV1::createStateMachine()
     toBox->setTargetState(boxFileManagerState);
     homeState->addTransition(toBox);
 
-    const struct { QAbstractState *state; const char *entered; const char *exited; } handlers[] = {
+    const struct
+    {
+        QAbstractState *state;
+        const char *entered;
+        const char *exited;
+    } handlers[] = {
         {initialState, SLOT(slotObxGVMWSMinitialStateEntered()), SLOT(slotObxGVMWSMinitialStateExited())},
         {globalState, SLOT(slotObxGVMWSMglobalStateEntered()), SLOT(slotObxGVMWSMglobalStateExited())},
         {homeState, SLOT(slotObxGVMWSMhomeStateEntered()), SLOT(slotObxGVMWSMhomeStateExited())},
@@ -414,12 +420,12 @@ void GrovaneMainWindowStateMachineV1::slotObxGVMWSMeditorStateEntered()
     if (!m_editor) {
         m_editor = new OmbrixEditor(nullptr);
         ui->verticalLayout_2->addWidget(m_editor);
-        connect(m_editor, &OmbrixEditor::signalObxEditorSaveUnit,
-                this, &GrovaneMainWindowStateMachineV1::slotObxGVMWSMsetBoxFileManagerOnSaveMode, Qt::UniqueConnection);
-        connect(m_editor, &OmbrixEditor::signalObxEditorOpenUnit,
-                this, &GrovaneMainWindowStateMachineV1::slotObxGVMWSMsetBoxFileManagerOnOpenMode, Qt::UniqueConnection);
-        connect(m_editor, &OmbrixEditor::signalObxEditorLeaveEditor,
-                this, &GrovaneMainWindowStateMachineV1::slotObxGVMWSMeditorLeft, Qt::UniqueConnection);
+        connect(m_editor, &OmbrixEditor::signalObxEditorSaveUnit, this,
+                &GrovaneMainWindowStateMachineV1::slotObxGVMWSMsetBoxFileManagerOnSaveMode, Qt::UniqueConnection);
+        connect(m_editor, &OmbrixEditor::signalObxEditorOpenUnit, this,
+                &GrovaneMainWindowStateMachineV1::slotObxGVMWSMsetBoxFileManagerOnOpenMode, Qt::UniqueConnection);
+        connect(m_editor, &OmbrixEditor::signalObxEditorLeaveEditor, this,
+                &GrovaneMainWindowStateMachineV1::slotObxGVMWSMeditorLeft, Qt::UniqueConnection);
         editorState->addTransition(m_editor, SIGNAL(signalObxEditorLeaveEditor()), homeState);
         editorState->addTransition(m_editor, SIGNAL(signalObxEditorOpenUnit()), boxFileManagerState);
         editorState->addTransition(m_editor, SIGNAL(signalObxEditorSaveUnit()), boxFileManagerState);

@@ -52,7 +52,8 @@ public:
     OmbrixEditor *obxGVMWSMeditor() const { return m_editor; }
 
     // The generated form's widgets.
-    struct Form {
+    struct Form
+    {
         QAction *action_Ouvrir_un_module = nullptr;
         QAction *action_Editeur_de_modules = nullptr;
         QAction *actionQuitter = nullptr;

@@ -32,7 +32,11 @@ void GrovaneMainWindowStateMachineV1::createLangMenu()
 {
     trace("createLangMenu");
     const QString language = QLocale::system().name().section(QLatin1Char('_'), 0, 0);
-    const struct { const char *text; const char *code; } entries[] = {
+    const struct
+    {
+        const char *text;
+        const char *code;
+    } entries[] = {
         {QT_TR_NOOP("English"), "en"},
         {QT_TR_NOOP("Français"), "fr"},
     };
@@ -79,9 +83,8 @@ void GrovaneMainWindowStateMachineV1::slotObxGVMWSMchangeLang()
 }
 
 QString GrovaneMainWindowStateMachineV1::composeTitle(const QString &longName, const QString &zoneText,
-                                                      const QString &unitFileName, bool signedOn,
-                                                      const QString &prenom, const QString &nom,
-                                                      const QString &login)
+                                                      const QString &unitFileName, bool signedOn, const QString &prenom,
+                                                      const QString &nom, const QString &login)
 {
     QString title = longName;
     if (!zoneText.isNull())
@@ -140,8 +143,8 @@ void GrovaneMainWindowStateMachineV1::slotSessionAuthenticated(bool enable)
         return;
     if (enable)
         m_nam->obxSSOLogin();
-    connect(m_nam, &OmbrixNetworkAccessManagerV1::ssoAuthStatus,
-            this, &GrovaneMainWindowStateMachineV1::slotObxGVMWSMsetTitle, Qt::UniqueConnection);
+    connect(m_nam, &OmbrixNetworkAccessManagerV1::ssoAuthStatus, this,
+            &GrovaneMainWindowStateMachineV1::slotObxGVMWSMsetTitle, Qt::UniqueConnection);
 }
 
 void GrovaneMainWindowStateMachineV1::on_actionQuitter_triggered()

@@ -11,7 +11,11 @@ class GrovaneStringEvent : public QEvent
 public:
     static const QEvent::Type kType = QEvent::Type(QEvent::User + 11);
 
-    explicit GrovaneStringEvent(const QString &value) : QEvent(kType), value(value) {}
+    explicit GrovaneStringEvent(const QString &value)
+        : QEvent(kType),
+          value(value)
+    {
+    }
 
     const QString value;
 };

@@ -9,7 +9,10 @@ class GrovaneStringTransition : public QAbstractTransition
 {
     Q_OBJECT
 public:
-    explicit GrovaneStringTransition(const QString &value) : m_value(value) {}
+    explicit GrovaneStringTransition(const QString &value)
+        : m_value(value)
+    {
+    }
 
 protected:
     bool eventTest(QEvent *e) override;

@@ -45,10 +45,14 @@ const int kPictureSide = 500;
 QString typeGroup(int type)
 {
     switch (type) {
-    case OmbrixEditor::PointeClique: return QStringLiteral("pointeClique");
-    case OmbrixEditor::SuiteContinue: return QStringLiteral("suiteContinue");
-    case OmbrixEditor::Sauts: return QStringLiteral("sauts");
-    default: return QStringLiteral("devine");
+    case OmbrixEditor::PointeClique:
+        return QStringLiteral("pointeClique");
+    case OmbrixEditor::SuiteContinue:
+        return QStringLiteral("suiteContinue");
+    case OmbrixEditor::Sauts:
+        return QStringLiteral("sauts");
+    default:
+        return QStringLiteral("devine");
     }
 }
 
@@ -91,7 +95,9 @@ QImage statusPicture(const char *name, int side)
 
 } // namespace
 
-OmbrixEditor::OmbrixEditor(QWidget *parent) : QWidget(parent), ui(new Ui::OmbrixEditor)
+OmbrixEditor::OmbrixEditor(QWidget *parent)
+    : QWidget(parent),
+      ui(new Ui::OmbrixEditor)
 {
     trace("OmbrixEditor");
     ui->setupUi(this);
@@ -100,10 +106,9 @@ OmbrixEditor::OmbrixEditor(QWidget *parent) : QWidget(parent), ui(new Ui::Ombrix
     else
         m_lastPicturePath = QDir::homePath();
 
-    const QList<QPair<QString, QString>> steps{
-        {tr("Accueil"), tr("Accueil", "For short")},
-        {tr("Créer les exercices"), tr("Exercices", "For short")},
-        {tr("Sauvegarder"), tr("Sauvegarder", "For short")}};
+    const QList<QPair<QString, QString>> steps{{tr("Accueil"), tr("Accueil", "For short")},
+                                               {tr("Créer les exercices"), tr("Exercices", "For short")},
+                                               {tr("Sauvegarder"), tr("Sauvegarder", "For short")}};
     m_stepAssistant = new OmbrixWidgetAssistantEtapesV1(steps, 12, 16, 20, nullptr);
     m_stepAssistant->setFontSizes(12, 16, 20);
     m_stepAssistant->setStepButtonsClickable(false);
@@ -288,12 +293,12 @@ void OmbrixEditor::slotObxEditorChangePageRequested(int pageDemandee)
         if (OmbrixFlatBoutonV1 *home = m_stepAssistant->stepButton(0))
             home->setEnabled(false);
         ui->teAidePageEditorExercises->setPlainText(
-            tr("Cette page permet de paramétrer tous les aspects des différents exercices.\n") +
-            tr("\t1) le nombre, le titre et le nombre d'images à présenter pour chaque exercice.\n") +
-            tr("\t2) les images et le placement des gommettes pour l'exercice en cours.\n") +
-            tr("\t3) les paramètres de chaque type d'activité pour l'exercice en cours.\n") +
-            tr("\t4) les paramètres des gommettes : taille et couleur (ces paramètres sont communs à tous les "
-               "exercices)."));
+            tr("Cette page permet de paramétrer tous les aspects des différents exercices.\n")
+            + tr("\t1) le nombre, le titre et le nombre d'images à présenter pour chaque exercice.\n")
+            + tr("\t2) les images et le placement des gommettes pour l'exercice en cours.\n")
+            + tr("\t3) les paramètres de chaque type d'activité pour l'exercice en cours.\n")
+            + tr("\t4) les paramètres des gommettes : taille et couleur (ces paramètres sont communs à tous les "
+                 "exercices)."));
         break;
     case 2: {
         ui->swAssistant->setCurrentWidget(ui->pageEditorSave);
@@ -958,8 +963,8 @@ bool OmbrixEditor::pictureFileInUse(const QString &path, const DotlinePixmapItem
     const QString wanted = QFileInfo(path).absoluteFilePath();
     for (const ExerciseSettings *s : m_exercisesSettings)
         for (const auto &item : s->pictures)
-            if (item.data() != except &&
-                QFileInfo(item->obxDotlinePixmapItemGetImagePath()).absoluteFilePath() == wanted)
+            if (item.data() != except
+                && QFileInfo(item->obxDotlinePixmapItemGetImagePath()).absoluteFilePath() == wanted)
                 return true;
     return false;
 }
@@ -1144,7 +1149,8 @@ int OmbrixEditor::writeTemporaryConfigFile()
         for (int j = 0; j < s->pictures.size(); ++j) {
             DotlinePixmapItem *item = s->pictures.at(j).data();
             QString path = item->obxDotlinePixmapItemGetImagePath();
-            if (path.contains(QLatin1String(".png")) && insideWorkingFolder(path) && item->obxDotlinePixmapItemIsReadable()) {
+            if (path.contains(QLatin1String(".png")) && insideWorkingFolder(path)
+                && item->obxDotlinePixmapItemIsReadable()) {
                 const QString jpeg = writeTemporaryImageFile(path);
                 // the PNG goes only once its JPEG reads back; until then it stays in use
                 if (!jpeg.isEmpty() && !QImageReader(jpeg).read().isNull()) {
@@ -1481,8 +1487,8 @@ void OmbrixEditor::buildAbstract()
         ownParagraph([&] { cursor.insertText(i.first->obxInstructionGetPlainText(), plain); });
     }
     cursor.insertText(tr("Remarque : Les %ordre% et %pas% seront remplacés automatiquement par la bonne valeur "
-                         "dans l'exercice") +
-                          QLatin1Char('\n'),
+                         "dans l'exercice")
+                          + QLatin1Char('\n'),
                       label);
 
     // declared sizes are brought down to what the file can hold, as when a unit is read
@@ -1560,8 +1566,8 @@ void OmbrixEditor::buildAbstract()
                 conf.setArrayIndex(r);
                 const int m = bounded(conf.beginReadArray(QStringLiteral("points")));
                 conf.endArray();
-                const QString file = DotlineUnit::resolveInside(m_workingFolder,
-                                                                conf.value(QStringLiteral("cheminImage")).toString());
+                const QString file =
+                    DotlineUnit::resolveInside(m_workingFolder, conf.value(QStringLiteral("cheminImage")).toString());
                 const QImage thumb = file.isEmpty() ? QImage() : readScaled(file, 64);
                 if (!thumb.isNull())
                     table->cellAt(r, 0).firstCursorPosition().insertImage(thumb);

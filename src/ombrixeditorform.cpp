@@ -56,10 +56,10 @@ void Ui::OmbrixEditor::setupUi(::OmbrixEditor *w)
         w->setObjectName(QStringLiteral("OmbrixEditor"));
     w->resize(1073, 922);
     w->setMinimumSize(940, 450);
-    w->setStyleSheet(QStringLiteral(
-        "QGroupBox { border: 2px solid gray; border-radius: 5px; margin-top: 2ex; }"
-        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top center; padding: 0 3px;"
-        " color: gray; font-weight: bold; }"));
+    w->setStyleSheet(
+        QStringLiteral("QGroupBox { border: 2px solid gray; border-radius: 5px; margin-top: 2ex; }"
+                       "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top center; padding: 0 3px;"
+                       " color: gray; font-weight: bold; }"));
 
     verticalLayout = new QVBoxLayout(w);
     verticalLayout->setSpacing(0);
@@ -83,9 +83,9 @@ void Ui::OmbrixEditor::setupUi(::OmbrixEditor *w)
         teAideAccueil->setUndoRedoEnabled(false);
         teAideAccueil->setMinimumHeight(350);
         v->addWidget(teAideAccueil, 3);
-        widgetInputChooser = named(new OmbrixMultiMediaDeviceChooserV1(
-                                       pageEditorHome, OmbrixMultiMediaDeviceChooserV1::obxDeviceInput, false),
-                                   "widgetInputChooser");
+        widgetInputChooser = named(
+            new OmbrixMultiMediaDeviceChooserV1(pageEditorHome, OmbrixMultiMediaDeviceChooserV1::obxDeviceInput, false),
+            "widgetInputChooser");
         v->addWidget(widgetInputChooser);
         auto *row = new QHBoxLayout();
         row->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
@@ -224,7 +224,8 @@ void Ui::OmbrixEditor::setupUi(::OmbrixEditor *w)
         ExercisesSettings = named(new QWidget(), "ExercisesSettings");
         {
             auto *v = new QVBoxLayout(ExercisesSettings);
-            gb_pointeClique = named(new QGroupBox(QObject::tr("Pointe et clique"), ExercisesSettings), "gb_pointeClique");
+            gb_pointeClique =
+                named(new QGroupBox(QObject::tr("Pointe et clique"), ExercisesSettings), "gb_pointeClique");
             auto *pc = new QVBoxLayout(gb_pointeClique);
             cbShowNumbers = named(new QCheckBox(QObject::tr("Montrer les nombres"), gb_pointeClique), "cbShowNumbers");
             QFont f9 = cbShowNumbers->font();
@@ -232,7 +233,8 @@ void Ui::OmbrixEditor::setupUi(::OmbrixEditor *w)
             cbShowNumbers->setFont(f9);
             pc->addWidget(cbShowNumbers);
 
-            gb_suiteContinue = named(new QGroupBox(QObject::tr("Suite Continue"), ExercisesSettings), "gb_suiteContinue");
+            gb_suiteContinue =
+                named(new QGroupBox(QObject::tr("Suite Continue"), ExercisesSettings), "gb_suiteContinue");
             QFont f11 = gb_suiteContinue->font();
             f11.setPointSize(11);
             f11.setBold(true);
@@ -259,7 +261,8 @@ void Ui::OmbrixEditor::setupUi(::OmbrixEditor *w)
             sbSautsStartValue = spin(gb_sauts, "sbSautsStartValue", -100000, 100000, 1);
             lbStep = named(new QLabel(QObject::tr("Pas"), gb_sauts), "lbStep");
             sbStep = spin(gb_sauts, "sbStep", 1, 1000, 1);
-            lbNbMiddleValues = named(new QLabel(QObject::tr("Nb de valeurs\nIntermédiaires"), gb_sauts), "lbNbMiddleValues");
+            lbNbMiddleValues =
+                named(new QLabel(QObject::tr("Nb de valeurs\nIntermédiaires"), gb_sauts), "lbNbMiddleValues");
             sbNbMiddleValues = spin(gb_sauts, "sbNbMiddleValues", 0, 5, 1);
             gbSautsOrder = named(new QGroupBox(QObject::tr("Ordre"), gb_sauts), "gbSautsOrder");
             auto *sao = new QHBoxLayout(gbSautsOrder);
@@ -353,8 +356,8 @@ void Ui::OmbrixEditor::setupUi(::OmbrixEditor *w)
         gv_ImageEnCours->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         gv_ImageEnCours->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         gv_ImageEnCours->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        gv_ImageEnCours->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
-                                        QPainter::SmoothPixmapTransform | QPainter::HighQualityAntialiasing);
+        gv_ImageEnCours->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
+                                        | QPainter::SmoothPixmapTransform | QPainter::HighQualityAntialiasing);
         column->addWidget(gv_ImageEnCours);
 
         frm_selectInstruction = named(new QFrame(pageEditorExercises), "frm_selectInstruction");
@@ -362,8 +365,8 @@ void Ui::OmbrixEditor::setupUi(::OmbrixEditor *w)
         frm_selectInstruction->setFrameShadow(QFrame::Raised);
         frm_selectInstruction->setMinimumHeight(60);
         auto *sel = new QGridLayout(frm_selectInstruction);
-        lbl_consignes = named(new QLabel(QObject::tr("<b>Consignes à afficher pour</b>"), frm_selectInstruction),
-                              "lbl_consignes");
+        lbl_consignes =
+            named(new QLabel(QObject::tr("<b>Consignes à afficher pour</b>"), frm_selectInstruction), "lbl_consignes");
         lbl_consignes->setAlignment(Qt::AlignCenter);
         lbl_consignes->setTextInteractionFlags(Qt::NoTextInteraction);
         sel->addWidget(lbl_consignes, 0, 0, 1, 4);
@@ -384,7 +387,8 @@ void Ui::OmbrixEditor::setupUi(::OmbrixEditor *w)
         frm_instructions = named(new QFrame(pageEditorExercises), "frm_instructions");
         frm_instructions->setMinimumHeight(600);
         auto *ins = new QGridLayout(frm_instructions);
-        ombrixInstructionDevine = instruction(frm_instructions, "ombrixInstructionDevine", ::OmbrixEditor::DevineSuivant);
+        ombrixInstructionDevine =
+            instruction(frm_instructions, "ombrixInstructionDevine", ::OmbrixEditor::DevineSuivant);
         ombrixInstructionPointeClique =
             instruction(frm_instructions, "ombrixInstructionPointeClique", ::OmbrixEditor::PointeClique);
         ombrixInstructionSuiteContinue =
@@ -411,8 +415,8 @@ void Ui::OmbrixEditor::setupUi(::OmbrixEditor *w)
         tw_loadPictures = named(new QTabWidget(pageEditorSelectPictures), "tw_loadPictures");
         tab_mediatheque = named(new QWidget(), "tab_mediatheque");
         auto *media = new QVBoxLayout(tab_mediatheque);
-        obxMediathequeGet = named(new OmbrixMediathequeGetV1(tab_mediatheque, QStringLiteral("mediatheque")),
-                                  "obxMediathequeGet");
+        obxMediathequeGet =
+            named(new OmbrixMediathequeGetV1(tab_mediatheque, QStringLiteral("mediatheque")), "obxMediathequeGet");
         obxMediathequeGet->setMinimumWidth(800);
         media->addWidget(obxMediathequeGet);
         tw_loadPictures->addTab(tab_mediatheque, QIcon(QStringLiteral(":/icons/dataDown")), QObject::tr("Ombrix Data"));

@@ -54,8 +54,8 @@ int main(int argc, char **argv)
     std::printf("pictures added: %d of %d (4000 x 3000 JPEG each)\n", added, count);
     std::printf("time: %lld ms in all, %.1f ms per picture\n", static_cast<long long>(ms),
                 count ? double(ms) / count : 0.0);
-    std::printf("peak memory: %ld kB after making the sources, %ld kB with the editor, %ld kB after adding\n",
-                before, ready, peakKb());
+    std::printf("peak memory: %ld kB after making the sources, %ld kB with the editor, %ld kB after adding\n", before,
+                ready, peakKb());
     std::printf("one decoded photo would be %d kB\n", 4000 * 3000 * 4 / 1024);
     return 0;
 }

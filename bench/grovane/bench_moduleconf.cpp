@@ -35,8 +35,8 @@ void row(const char *name, const std::function<void(QSettings &)> &fill)
     int read = 0;
     for (const auto &exercise : pictures)
         read += exercise.size();
-    std::printf("%-34s %8.1f KB %7d keys %7d pictures kept %9lld ms\n", name, QFileInfo(path).size() / 1024.0, keys, read,
-                static_cast<long long>(ms));
+    std::printf("%-34s %8.1f KB %7d keys %7d pictures kept %9lld ms\n", name, QFileInfo(path).size() / 1024.0, keys,
+                read, static_cast<long long>(ms));
 }
 
 } // namespace

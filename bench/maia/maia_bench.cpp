@@ -70,7 +70,8 @@ QVariant mixedValue()
     for (int i = 0; i < 1800; ++i) {
         QVariantMap item;
         item[QStringLiteral("titre")] = QStringLiteral("Les animaux de la for\u00eat, s\u00e9rie %1").arg(i);
-        item[QStringLiteral("auteurs")] = QVariantList{QStringLiteral("Zo\u00e9 Durand"), QStringLiteral("L\u00e9o Martin")};
+        item[QStringLiteral("auteurs")] =
+            QVariantList{QStringLiteral("Zo\u00e9 Durand"), QStringLiteral("L\u00e9o Martin")};
         item[QStringLiteral("note")] = i / 7.0;
         QVariantList measures;
         for (int k = 0; k < 5; ++k)
@@ -126,8 +127,8 @@ void codecRows(const char *label, const QVariant &value, int rounds)
     file.write(document.toUtf8());
     file.flush();
     QProcess python;
-    python.start(QStringLiteral("python3"), {QStringLiteral(MAIA_BENCH_DIR "/python_codec.py"), file.fileName(),
-                                             QString::number(rounds)});
+    python.start(QStringLiteral("python3"),
+                 {QStringLiteral(MAIA_BENCH_DIR "/python_codec.py"), file.fileName(), QString::number(rounds)});
     double pyDecode = 0;
     double pyEncode = 0;
     double pyMegabytes = 0;
@@ -142,9 +143,8 @@ void codecRows(const char *label, const QVariant &value, int rounds)
     out << qSetRealNumberPrecision(2) << label << ": " << megabytes << " MB as we write it, " << pyMegabytes
         << " MB as python writes it\n";
     auto line = [&](const char *what, double ours, double theirs) {
-        out << qSetRealNumberPrecision(1) << "  " << what << ": ours " << ours * 1000 << " ms, python "
-            << theirs * 1000 << " ms, ratio " << qSetRealNumberPrecision(2) << theirs / ours
-            << " (ours / python speed)\n";
+        out << qSetRealNumberPrecision(1) << "  " << what << ": ours " << ours * 1000 << " ms, python " << theirs * 1000
+            << " ms, ratio " << qSetRealNumberPrecision(2) << theirs / ours << " (ours / python speed)\n";
     };
     line("encode", ourEncode, pyEncode);
     line("decode", ourDecode, pyDecode);
@@ -192,7 +192,7 @@ bool callOnce(quint16 port, const QByteArray &request, const QByteArray &expecte
 QByteArray httpPost(const QByteArray &body)
 {
     return "POST /RPC2 HTTP/1.1\r\nHost: 127.0.0.1\r\nUser-Agent: bench\r\nContent-Type: text/xml\r\nContent-Length: "
-            + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+        + QByteArray::number(body.size()) + "\r\n\r\n" + body;
 }
 
 // `calls` calls spread over `clients` threads; the event loop of this thread
@@ -257,10 +257,10 @@ void serverRows(int rounds)
     python.waitForReadyRead(20000);
     const quint16 pythonPort = python.readLine().trimmed().toUShort();
 
-    const QByteArray small = httpPost(
-            "<?xml version='1.0'?>\n<methodCall>\n<methodName>add</methodName>\n<params>\n<param>\n"
-            "<value><int>20</int></value>\n</param>\n<param>\n<value><int>22</int></value>\n</param>\n</params>\n"
-            "</methodCall>\n");
+    const QByteArray small =
+        httpPost("<?xml version='1.0'?>\n<methodCall>\n<methodName>add</methodName>\n<params>\n<param>\n"
+                 "<value><int>20</int></value>\n</param>\n<param>\n<value><int>22</int></value>\n</param>\n</params>\n"
+                 "</methodCall>\n");
     int count = 0;
     const QByteArray large = httpPost(largeCall(&count));
     const QByteArray largeExpected = "<int>" + QByteArray::number(count) + "</int>";
@@ -282,8 +282,8 @@ void serverRows(int rounds)
     };
     for (const Row &row : rows) {
         const double ours = runClients(server.listeningPort(), *row.request, row.expected, row.clients, row.calls);
-        const double theirs = pythonPort ? runClients(pythonPort, *row.request, row.expected, row.clients, row.calls)
-                                         : 0;
+        const double theirs =
+            pythonPort ? runClients(pythonPort, *row.request, row.expected, row.clients, row.calls) : 0;
         out << qSetRealNumberPrecision(1) << "  " << row.what << ": ours " << ours << "/s, python " << theirs
             << "/s, ratio " << qSetRealNumberPrecision(2) << (theirs > 0 ? ours / theirs : 0) << "\n";
         out.flush();
@@ -306,19 +306,19 @@ void nestedRows()
 {
     for (const bool withNames : {true, false}) {
         QString leaf = QStringLiteral("<member>") + (withNames ? QStringLiteral("<name>a</name>") : QString())
-                + QStringLiteral("<value><array><data>");
+            + QStringLiteral("<value><array><data>");
         for (int i = 0; i < 6000; ++i)
             leaf += QStringLiteral("<value><int>%1</int></value>").arg(100000 + i);
         leaf += QStringLiteral("</data></array></value></member>");
         QString value;
         for (int i = 0; i < 80; ++i)
             value += QStringLiteral("<value><struct>") + leaf + QStringLiteral("<member>")
-                    + (withNames ? QStringLiteral("<name>b</name>") : QString());
+                + (withNames ? QStringLiteral("<name>b</name>") : QString());
         value += QStringLiteral("<value><int>0</int></value>");
         for (int i = 0; i < 80; ++i)
             value += QStringLiteral("</member></struct></value>");
         const QString document = QStringLiteral("<?xml version=\"1.0\"?><methodResponse><params><param>") + value
-                + QStringLiteral("</param></params></methodResponse>");
+            + QStringLiteral("</param></params></methodResponse>");
         bool answered = false;
         auto *object = new MaiaObject;
         QObject::connect(object, &MaiaObject::aresponse, [&answered, withNames](QVariant &v, QNetworkReply *) {
@@ -345,9 +345,9 @@ void memoryRow()
     const long before = peakKilobytes();
     runClients(server.listeningPort(), large, "<int>" + QByteArray::number(count) + "</int>", 1, 1);
     const long after = peakKilobytes();
-    out << qSetRealNumberPrecision(1) << "server memory: one call of " << large.size() / 1048576.0 << " MiB ("
-        << count << " ints) raised the peak by " << (after - before) / 1024.0 << " MiB ("
-        << qSetRealNumberPrecision(2) << (after - before) * 1024.0 / large.size() << "x the request)\n";
+    out << qSetRealNumberPrecision(1) << "server memory: one call of " << large.size() / 1048576.0 << " MiB (" << count
+        << " ints) raised the peak by " << (after - before) / 1024.0 << " MiB (" << qSetRealNumberPrecision(2)
+        << (after - before) * 1024.0 / large.size() << "x the request)\n";
     out.flush();
 }
 

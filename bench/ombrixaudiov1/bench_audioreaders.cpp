@@ -66,7 +66,8 @@ int main(int argc, char **argv)
         QFile::remove(path);
     }
 
-    struct Ogg {
+    struct Ogg
+    {
         const char *name;
         int rate;
         int channels;
@@ -88,7 +89,8 @@ int main(int argc, char **argv)
         const double t = seconds([&] { ok = converter.convert(in, out); });
         const qint64 peak = craftedaudio::statusKb("VmHWM:");
         std::printf("%s (%.0f KB): to WAV %.3f s, %.1f MB written, peak memory +%.1f MB %s\n", o.name,
-                    silence.size() / 1e3, t, QFileInfo(out).size() / 1e6, (peak - before) / 1024.0, ok ? "" : "(failed)");
+                    silence.size() / 1e3, t, QFileInfo(out).size() / 1e6, (peak - before) / 1024.0,
+                    ok ? "" : "(failed)");
         QFile::remove(out);
     }
     return 0;

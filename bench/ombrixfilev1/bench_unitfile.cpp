@@ -110,19 +110,26 @@ int smallFiles(const QString &root, int runs)
     raiseEntryCap();
     const QString self = QCoreApplication::applicationFilePath();
     printf("\nsmall files (about 300 bytes each, 100 per folder), median of %d runs, ms:\n", runs);
-    printf("%6s | %9s %9s %9s %6s %6s | %9s %9s %9s %6s %6s\n", "files", "pack in", "pack proc", "zip",
-           "in/zip", "pr/zip", "open in", "open proc", "unzip", "in/unz", "pr/unz");
+    printf("%6s | %9s %9s %9s %6s %6s | %9s %9s %9s %6s %6s\n", "files", "pack in", "pack proc", "zip", "in/zip",
+           "pr/zip", "open in", "open proc", "unzip", "in/unz", "pr/unz");
     for (const int count : {100, 1000, 10000}) {
         const QString unit = root + QStringLiteral("/small%1").arg(count);
         QStringList files;
         for (int i = 0; i < count; ++i) {
-            const QString path = unit + QStringLiteral("/data/d%1/f%2.txt").arg(i / 100, 3, 10, QLatin1Char('0'))
-                                            .arg(i, 5, 10, QLatin1Char('0'));
+            const QString path = unit
+                + QStringLiteral("/data/d%1/f%2.txt")
+                      .arg(i / 100, 3, 10, QLatin1Char('0'))
+                      .arg(i, 5, 10, QLatin1Char('0'));
             QDir().mkpath(QFileInfo(path).absolutePath());
             QFile f(path);
             f.open(QIODevice::WriteOnly);
             for (int line = 0; line < 6; ++line)
-                f.write(QStringLiteral("point %1 ligne %2 : x=%3 y=%4\n").arg(i).arg(line).arg(i * 7 % 640).arg(i * 13 % 480).toUtf8());
+                f.write(QStringLiteral("point %1 ligne %2 : x=%3 y=%4\n")
+                            .arg(i)
+                            .arg(line)
+                            .arg(i * 7 % 640)
+                            .arg(i * 13 % 480)
+                            .toUtf8());
             files << path;
         }
         const QString listFile = root + QStringLiteral("/list%1.txt").arg(count);
@@ -141,7 +148,10 @@ int smallFiles(const QString &root, int runs)
             QFile::remove(ours);
             packProc << timed([&] { return run(self, {QStringLiteral("--pack"), ours, unit, listFile}, root); });
             QFile::remove(theirs);
-            zip << timed([&] { return run(QStringLiteral("zip"), {QStringLiteral("-q"), QStringLiteral("-r"), theirs, QStringLiteral(".")}, unit); });
+            zip << timed([&] {
+                return run(QStringLiteral("zip"),
+                           {QStringLiteral("-q"), QStringLiteral("-r"), theirs, QStringLiteral(".")}, unit);
+            });
             {
                 OmbrixFileV1 opened;
                 openIn << timed([&] { return opened.obxFileOpen(ours); });
@@ -155,7 +165,9 @@ int smallFiles(const QString &root, int runs)
                 QDir(folder).removeRecursively();
             const QString out = root + QStringLiteral("/unzipped-small");
             QDir().mkpath(out);
-            unzip << timed([&] { return run(QStringLiteral("unzip"), {QStringLiteral("-q"), theirs, QStringLiteral("-d"), out}, root); });
+            unzip << timed([&] {
+                return run(QStringLiteral("unzip"), {QStringLiteral("-q"), theirs, QStringLiteral("-d"), out}, root);
+            });
             QDir(out).removeRecursively();
         }
         for (const auto *v : {&packIn, &packProc, &zip, &openIn, &openProc, &unzip}) {
@@ -207,7 +219,8 @@ int main(int argc, char **argv)
         QFile conf(unit + QStringLiteral("/conf/module.conf"));
         conf.open(QIODevice::WriteOnly);
         for (int i = 0; i < 200; ++i)
-            conf.write(QStringLiteral("[image%1]\npath=data/image%1.png\npoints=\"10,20;30,40;50,60\"\n").arg(i).toUtf8());
+            conf.write(
+                QStringLiteral("[image%1]\npath=data/image%1.png\npoints=\"10,20;30,40;50,60\"\n").arg(i).toUtf8());
         files << conf.fileName();
     }
     OmbrixFileV1 source;
@@ -234,7 +247,8 @@ int main(int argc, char **argv)
 
         QFile::remove(theirs);
         timer.start();
-        if (!run(QStringLiteral("zip"), {QStringLiteral("-q"), QStringLiteral("-r"), theirs, QStringLiteral(".")}, unit)) {
+        if (!run(QStringLiteral("zip"), {QStringLiteral("-q"), QStringLiteral("-r"), theirs, QStringLiteral(".")},
+                 unit)) {
             fprintf(stderr, "zip failed\n");
             return 1;
         }
@@ -263,7 +277,9 @@ int main(int argc, char **argv)
 
     printf("unit: %d files, %.1f MB; package %.1f MB, zip %.1f MB; median of %d runs\n", int(files.size() + 1),
            bytes / 1048576.0, QFileInfo(ours).size() / 1048576.0, QFileInfo(theirs).size() / 1048576.0, runs);
-    printf("pack  %8.1f ms   zip -q -r  %8.1f ms   ratio %.2f\n", median(pack), median(zip), median(pack) / median(zip));
-    printf("open  %8.1f ms   unzip -q   %8.1f ms   ratio %.2f\n", median(open), median(unzip), median(open) / median(unzip));
+    printf("pack  %8.1f ms   zip -q -r  %8.1f ms   ratio %.2f\n", median(pack), median(zip),
+           median(pack) / median(zip));
+    printf("open  %8.1f ms   unzip -q   %8.1f ms   ratio %.2f\n", median(open), median(unzip),
+           median(open) / median(unzip));
     return smallFiles(root.path(), runs);
 }

@@ -67,7 +67,8 @@ int main(int argc, char **argv)
     const int twoMB = 2 * 1000 * 1000;
 
     std::printf("%-44s %8s %12s\n", "document", "entries", "size");
-    struct Lom {
+    struct Lom
+    {
         const char *name;
         std::function<QByteArray(int)> make;
         int count;
@@ -99,7 +100,7 @@ int main(int argc, char **argv)
     if (wanted("vCard soft breaks, 400,000"))
         cardRow("vCard soft breaks, 400,000", lomcrafted::softBreakCard(400000), 400000);
     if (wanted("vCard quoted-printable line, 300,000 parameters and values"))
-        cardRow("vCard quoted-printable line, 300,000 parameters and values", lomcrafted::manyParametersAndValues(300000),
-                300000);
+        cardRow("vCard quoted-printable line, 300,000 parameters and values",
+                lomcrafted::manyParametersAndValues(300000), 300000);
     return 0;
 }

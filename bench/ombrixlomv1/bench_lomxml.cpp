@@ -30,7 +30,8 @@ void fill(OmbrixSCOLOMFrV1 &r)
     r.obxLOMsetGeneralTitle(QStringLiteral("fre"), QStringLiteral("Le chat à relier"));
     r.obxLOMsetGeneralTitle(QStringLiteral("eng"), QStringLiteral("Join the cat"));
     r.obxLOMsetGeneralLanguage(QStringLiteral("fre"));
-    r.obxLOMsetGeneralDescription(QStringLiteral("fre"), QStringLiteral("Relier les points de 1 à 20 pour voir le chat."));
+    r.obxLOMsetGeneralDescription(QStringLiteral("fre"),
+                                  QStringLiteral("Relier les points de 1 à 20 pour voir le chat."));
     for (const char *k : {"nombres", "animaux", "chat", "suite numérique"})
         r.obxLOMaddGeneralKeyword(QStringLiteral("fre"), QString::fromUtf8(k));
     r.obxLOMsetGeneralStructure(QStringLiteral("atomic"));

@@ -64,8 +64,9 @@ int main(int argc, char **argv)
     const int rounds = argc > 2 ? atoi(argv[2]) : 3;
     signOn();
     QTemporaryDir dir;
-    const QString package = makeUnit(dir, QStringLiteral("banc"), QStringLiteral("Banc d'essai"),
-                                     qint64(megabytes) * 1024 * 1024)->obxFileGetFileName();
+    const QString package =
+        makeUnit(dir, QStringLiteral("banc"), QStringLiteral("Banc d'essai"), qint64(megabytes) * 1024 * 1024)
+            ->obxFileGetFileName();
     const qint64 size = QFileInfo(package).size();
     std::printf("unit of %.1f MB, %d rounds\n", size / 1e6, rounds);
 

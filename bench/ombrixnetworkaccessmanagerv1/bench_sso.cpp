@@ -174,7 +174,8 @@ int main(int argc, char **argv)
     std::printf("rounds: %d\n", rounds);
     std::printf("sign-on over TLS, keep-alive: median %.3f ms; bare QNetworkAccessManager POST %.3f ms (%.2fx)\n",
                 median(signOn), median(barePost), median(signOn) / median(barePost));
-    std::printf("local-socket relay to a second process and back: median %.3f ms; bare QLocalSocket ping (a connection each way) %.3f ms (%.2fx)\n",
-                median(relay), median(ping), median(relay) / median(ping));
+    std::printf(
+        "local-socket relay to a second process and back: median %.3f ms; bare QLocalSocket ping (a connection each way) %.3f ms (%.2fx)\n",
+        median(relay), median(ping), median(relay) / median(ping));
     return 0;
 }

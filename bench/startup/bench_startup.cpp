@@ -106,7 +106,8 @@ int program(int argc, char **argv)
     return app.exec();
 }
 
-struct Run {
+struct Run
+{
     double paintedMs = -1;
     long peakKiB = -1;
 };
@@ -142,7 +143,8 @@ Run runChild(const QString &self, const QString &mode)
     return run;
 }
 
-template <typename T> T median(QList<T> v)
+template <typename T>
+T median(QList<T> v)
 {
     std::sort(v.begin(), v.end());
     return v.isEmpty() ? T() : v.at(v.size() / 2);

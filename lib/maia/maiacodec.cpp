@@ -125,14 +125,14 @@ void appendEscaped(const QString &text, QString *out)
 {
     const int size = text.size();
     const QChar *data = text.constData();
-    int run = 0;  // start of the characters not yet appended
+    int run = 0; // start of the characters not yet appended
     for (int i = 0; i < size; ++i) {
         const ushort u = data[i].unicode();
         if (u >= 0x20 && u < 0xD800 && u != '<' && u != '>' && u != '&')
             continue;
         if (u == '>' && !(i >= 2 && data[i - 1] == QLatin1Char(']') && data[i - 2] == QLatin1Char(']')))
             continue;
-        if (isPairStart(data, i, size)) {  // a pair of surrogates is kept whole
+        if (isPairStart(data, i, size)) { // a pair of surrogates is kept whole
             ++i;
             continue;
         }
@@ -154,7 +154,7 @@ void appendEscaped(const QString &text, QString *out)
             out->append(QLatin1String("&#xd;"));
             break;
         default:
-            break;  // a character XML does not allow: dropped
+            break; // a character XML does not allow: dropped
         }
     }
     out->append(data + run, size - run);
@@ -290,10 +290,10 @@ class PlainScanner
 {
 public:
     explicit PlainScanner(const QString &text)
-        : source(&text)
-        , begin(text.constData())
-        , at(text.constData())
-        , end(text.constData() + text.size())
+        : source(&text),
+          begin(text.constData()),
+          at(text.constData()),
+          end(text.constData() + text.size())
     {
     }
 
@@ -305,17 +305,11 @@ public:
         return type;
     }
     QStringRef qualifiedName() const { return QStringRef(source, nameStart, nameSize); }
-    QStringRef text() const
-    {
-        return decoded ? QStringRef(&buffer) : QStringRef(source, textStart, textSize);
-    }
+    QStringRef text() const { return decoded ? QStringRef(&buffer) : QStringRef(source, textStart, textSize); }
 
 private:
     static bool isNameStart(ushort c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
-    static bool isNameChar(ushort c)
-    {
-        return isNameStart(c) || (c >= '0' && c <= '9') || c == '.' || c == '-';
-    }
+    static bool isNameChar(ushort c) { return isNameStart(c) || (c >= '0' && c <= '9') || c == '.' || c == '-'; }
     static bool isSpace(ushort c) { return c == ' ' || c == '\t' || c == '\n'; }
 
     bool startsWith(const char *literal) const
@@ -486,7 +480,7 @@ private:
                 continue;
             }
             if (c == '>' && at - start >= 2 && at[-1] == QLatin1Char(']') && at[-2] == QLatin1Char(']'))
-                return QXmlStreamReader::Invalid;  // "]]>" may not stand in text
+                return QXmlStreamReader::Invalid; // "]]>" may not stand in text
             if (blank && !isSpace(c))
                 blank = false;
             if (decoded)
@@ -494,7 +488,7 @@ private:
             ++at;
         }
         if (!blank && open.isEmpty())
-            return QXmlStreamReader::Invalid;  // text outside the root element
+            return QXmlStreamReader::Invalid; // text outside the root element
         textStart = int(start - begin);
         textSize = int(at - start);
         return QXmlStreamReader::Characters;
@@ -517,7 +511,7 @@ private:
         if (at == end) {
             if (!rootClosed)
                 return QXmlStreamReader::Invalid;
-            failed = true;  // nothing after the end
+            failed = true; // nothing after the end
             return QXmlStreamReader::EndDocument;
         }
         if (*at != QLatin1Char('<'))
@@ -571,7 +565,7 @@ private:
             closeEmpty = true;
         }
         if (at == end || *at != QLatin1Char('>'))
-            return QXmlStreamReader::Invalid;  // attributes among others
+            return QXmlStreamReader::Invalid; // attributes among others
         ++at;
         open.append(qMakePair(nameStart, nameSize));
         return QXmlStreamReader::StartElement;
@@ -591,7 +585,7 @@ private:
     const QChar *begin;
     const QChar *at;
     const QChar *end;
-    QVector<QPair<int, int>> open;  // names of the open elements
+    QVector<QPair<int, int>> open; // names of the open elements
     int nameStart = 0;
     int nameSize = 0;
     int textStart = 0;
@@ -619,7 +613,7 @@ public:
     bool runCall(QString *method, QVariantList *args)
     {
         if (!nextContent() || token != QXmlStreamReader::StartElement)
-            return false;  // root
+            return false; // root
         if (!nextContent() || token != QXmlStreamReader::StartElement
             || reader.qualifiedName() != QLatin1String("methodName"))
             return false;
@@ -634,7 +628,7 @@ public:
                 if (token != QXmlStreamReader::StartElement || !nextContent())
                     return false;
                 QVariant value;
-                if (token == QXmlStreamReader::StartElement) {  // the param's first child
+                if (token == QXmlStreamReader::StartElement) { // the param's first child
                     if (!readValueElement(&value) || !skipElement())
                         return false;
                 } else if (token != QXmlStreamReader::EndElement) {
@@ -657,7 +651,7 @@ public:
     FastParse run(QVariant *result)
     {
         if (!nextContent() || token != QXmlStreamReader::StartElement)
-            return FastParse::Declined;  // root
+            return FastParse::Declined; // root
         if (!nextContent() || token != QXmlStreamReader::StartElement || !isAscii(reader.qualifiedName()))
             return FastParse::Declined;
         FastParse kind;
@@ -665,16 +659,16 @@ public:
             kind = FastParse::Response;
             if (!nextContent())
                 return FastParse::Declined;
-            if (token == QXmlStreamReader::StartElement) {  // the first param, whatever its name
+            if (token == QXmlStreamReader::StartElement) { // the first param, whatever its name
                 if (!nextContent())
                     return FastParse::Declined;
                 if (token == QXmlStreamReader::StartElement) {
-                    if (!readValueElement(result) || !skipElement())  // rest of the param
+                    if (!readValueElement(result) || !skipElement()) // rest of the param
                         return FastParse::Declined;
                 } else if (token != QXmlStreamReader::EndElement) {
                     return FastParse::Declined;
                 }
-                if (!skipElement())  // further params
+                if (!skipElement()) // further params
                     return FastParse::Declined;
             } else if (token != QXmlStreamReader::EndElement) {
                 return FastParse::Declined;
@@ -722,7 +716,7 @@ private:
         case QXmlStreamReader::StartDocument:
             return next();
         default:
-            return false;  // Invalid, Comment, DTD, EntityReference, ProcessingInstruction
+            return false; // Invalid, Comment, DTD, EntityReference, ProcessingInstruction
         }
     }
 
@@ -849,7 +843,7 @@ private:
         QVariantList list;
         if (!nextContent())
             return false;
-        if (token == QXmlStreamReader::EndElement) {  // no data element
+        if (token == QXmlStreamReader::EndElement) { // no data element
             *result = list;
             return true;
         }
@@ -875,7 +869,7 @@ private:
         if (token != QXmlStreamReader::EndElement || !nextContent())
             return false;
         if (token != QXmlStreamReader::EndElement)
-            return false;  // more after the data element: leave it to the DOM road
+            return false; // more after the data element: leave it to the DOM road
         *result = list;
         return true;
     }
@@ -907,7 +901,7 @@ private:
             if (!readValueElement(&item))
                 return false;
             if (!named && nameElements != namesBefore)
-                return false;  // the key is the first name inside the value
+                return false; // the key is the first name inside the value
             if (!nextContent() || token != QXmlStreamReader::EndElement)
                 return false;
             map.insert(key, item);
@@ -925,7 +919,7 @@ private:
     QString scratch;
     QXmlStreamReader::TokenType token = QXmlStreamReader::NoToken;
     int depth = 0;
-    qint64 nameElements = 0;  // elements named "name" met so far
+    qint64 nameElements = 0; // elements named "name" met so far
 };
 
 } // namespace

@@ -10,8 +10,8 @@ MaiaFault::MaiaFault(int faultCode, QString faultString, QObject *parent)
 }
 
 MaiaFault::MaiaFault(const MaiaFault &other)
-    : QObject(other.parent())
-    , fault(other.fault)
+    : QObject(other.parent()),
+      fault(other.fault)
 {
 }
 

@@ -28,8 +28,8 @@ bool writeValue(const QVariant &value, QDomDocument &doc, QDomElement *out, QStr
     QDomElement element = doc.createElement(QStringLiteral("value"));
     switch (value.userType()) {
     case QMetaType::Bool:
-        element.appendChild(textElement(doc, QStringLiteral("boolean"),
-                                        value.toBool() ? QStringLiteral("1") : QStringLiteral("0")));
+        element.appendChild(
+            textElement(doc, QStringLiteral("boolean"), value.toBool() ? QStringLiteral("1") : QStringLiteral("0")));
         break;
     case QMetaType::Int:
         element.appendChild(textElement(doc, QStringLiteral("int"), QString::number(value.toInt())));
@@ -41,12 +41,12 @@ bool writeValue(const QVariant &value, QDomDocument &doc, QDomElement *out, QStr
         element.appendChild(textElement(doc, QStringLiteral("string"), value.toString()));
         break;
     case QMetaType::QByteArray:
-        element.appendChild(textElement(doc, QStringLiteral("base64"),
-                                        QString::fromLatin1(value.toByteArray().toBase64())));
+        element.appendChild(
+            textElement(doc, QStringLiteral("base64"), QString::fromLatin1(value.toByteArray().toBase64())));
         break;
     case QMetaType::QDateTime:
-        element.appendChild(textElement(doc, QStringLiteral("dateTime.iso8601"),
-                                        value.toDateTime().toString(dateTimeFormat)));
+        element.appendChild(
+            textElement(doc, QStringLiteral("dateTime.iso8601"), value.toDateTime().toString(dateTimeFormat)));
         break;
     case QMetaType::QVariantMap: {
         QDomElement structElement = doc.createElement(QStringLiteral("struct"));
@@ -78,8 +78,7 @@ bool writeValue(const QVariant &value, QDomDocument &doc, QDomElement *out, QStr
         break;
     }
     default: {
-        const QString typeName = value.isValid() ? QString::fromLatin1(value.typeName())
-                                                 : QStringLiteral("invalid");
+        const QString typeName = value.isValid() ? QString::fromLatin1(value.typeName()) : QStringLiteral("invalid");
         OMBRIX_LOG_DEBUG << "Failed to marshal unknown variant type: " << typeName;
         if (errorText)
             *errorText = QStringLiteral("cannot encode a value of type %1").arg(typeName);
@@ -216,7 +215,6 @@ QVariant readDomValue(const QDomElement &element, qint64 *visitedNodes)
 
 } // namespace Maia
 
-
 MaiaObject::MaiaObject(QObject *parent)
     : QObject(parent)
 {
@@ -312,12 +310,12 @@ void MaiaObject::parseDocument(const QString &response, QNetworkReply *reply)
     Maia::XmlReadError error;
     if (!Maia::readDocument(response, &doc, &error)) {
         // The answer may hold personal data: its length and a few characters only.
-        OMBRIX_LOG_DEBUG << "XML-RPC answer refused:" << error.message << "length" << response.size()
-                 << "from" << (reply ? reply->url().toString(QUrl::RemoveUserInfo) : QString())
-                 << "starting" << Maia::excerpt(response);
+        OMBRIX_LOG_DEBUG << "XML-RPC answer refused:" << error.message << "length" << response.size() << "from"
+                         << (reply ? reply->url().toString(QUrl::RemoveUserInfo) : QString()) << "starting"
+                         << Maia::excerpt(response);
         const QString text = error.overLimit
-                ? QStringLiteral("parse error: response refused at line %1: %2").arg(error.line).arg(error.message)
-                : QStringLiteral("parse error: response not well formed at line %1: %2").arg(error.line).arg(error.message);
+            ? QStringLiteral("parse error: response refused at line %1: %2").arg(error.line).arg(error.message)
+            : QStringLiteral("parse error: response not well formed at line %1: %2").arg(error.line).arg(error.message);
         emit fault(-32700, text, reply);
         return;
     }

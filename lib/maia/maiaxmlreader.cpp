@@ -12,7 +12,7 @@ namespace {
 struct OpenElement
 {
     QDomElement element;
-    QString pendingBlank;  // whitespace-only text not yet known to be content
+    QString pendingBlank; // whitespace-only text not yet known to be content
     bool hasChildElement = false;
     bool keepsBlank = false;
 };
@@ -22,15 +22,13 @@ struct OpenElement
 bool keepsBlankText(const QString &tag)
 {
     return tag.compare(QLatin1String("string"), Qt::CaseInsensitive) == 0
-            || tag.compare(QLatin1String("value"), Qt::CaseInsensitive) == 0
-            || tag == QLatin1String("name");
+        || tag.compare(QLatin1String("value"), Qt::CaseInsensitive) == 0 || tag == QLatin1String("name");
 }
 
 bool isBlank(const QStringRef &text)
 {
     for (QChar c : text) {
-        if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\n')
-            && c != QLatin1Char('\r'))
+        if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\n') && c != QLatin1Char('\r'))
             return false;
     }
     return true;
@@ -91,7 +89,7 @@ bool readDocument(const QString &text, QDomDocument *doc, XmlReadError *error)
         }
         case QXmlStreamReader::Characters: {
             if (stack.isEmpty())
-                break;  // whitespace around the root element
+                break; // whitespace around the root element
             OpenElement &open = stack.last();
             const QStringRef chars = reader.text();
             if (isBlank(chars)) {
@@ -105,7 +103,7 @@ bool readDocument(const QString &text, QDomDocument *doc, XmlReadError *error)
             break;
         }
         default:
-            break;  // declaration, DTD, comments, processing instructions
+            break; // declaration, DTD, comments, processing instructions
         }
     }
 
@@ -141,7 +139,7 @@ bool isValidUtf8(const QByteArray &bytes)
             extra = 3;
             codePoint = c & 0x07;
         } else {
-            return false;  // continuation byte, overlong lead or out of range
+            return false; // continuation byte, overlong lead or out of range
         }
         if (end - p <= extra)
             return false;
@@ -150,8 +148,8 @@ bool isValidUtf8(const QByteArray &bytes)
                 return false;
             codePoint = (codePoint << 6) | (p[i] & 0x3F);
         }
-        if ((extra == 2 && codePoint < 0x800) || (extra == 3 && codePoint < 0x10000)
-            || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
+        if ((extra == 2 && codePoint < 0x800) || (extra == 3 && codePoint < 0x10000) || codePoint > 0x10FFFF
+            || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
             return false;
         p += extra + 1;
     }

@@ -18,7 +18,7 @@ struct XmlReadError
 {
     QString message;
     int line = 0;
-    bool overLimit = false;  // well formed as far as read, but beyond the limits
+    bool overLimit = false; // well formed as far as read, but beyond the limits
 };
 
 // Builds `doc` from `text`. Whitespace-only text is dropped, except inside a

@@ -38,10 +38,8 @@ QString decodeAnswer(const QByteArray &body)
     const QByteArray text = nul < 0 ? body : body.left(nul);
     if (text.startsWith("<?xml")) {
         const int end = text.indexOf("?>");
-        static const QRegularExpression encodingPattern(
-                QStringLiteral("encoding\\s*=\\s*[\"']([A-Za-z0-9._-]+)[\"']"));
-        const QRegularExpressionMatch match =
-                encodingPattern.match(QString::fromLatin1(text.left(end < 0 ? 0 : end)));
+        static const QRegularExpression encodingPattern(QStringLiteral("encoding\\s*=\\s*[\"']([A-Za-z0-9._-]+)[\"']"));
+        const QRegularExpressionMatch match = encodingPattern.match(QString::fromLatin1(text.left(end < 0 ? 0 : end)));
         if (match.hasMatch()) {
             const QByteArray name = match.captured(1).toLatin1();
             QTextCodec *codec = QTextCodec::codecForName(name);
@@ -90,7 +88,7 @@ void MaiaXmlRpcClient::init()
     progressEnabled = false;
     manager = OmbrixNetworkAccessManagerV1::shared();
     userAgent = QCoreApplication::applicationName() + QLatin1Char('/') + QCoreApplication::applicationVersion()
-            + QStringLiteral(" libmaia/0.2nubrant1");
+        + QStringLiteral(" libmaia/0.2nubrant1");
     setUserAgent(QString());
     // Qt inflates a compressed answer whole before we see a byte of it, so no
     // compression is asked for, and an answer compressed anyway is refused.
@@ -144,8 +142,8 @@ QNetworkReply *MaiaXmlRpcClient::call(QString method, QVariantList args, QObject
                                       const char *responseSlot, QObject *faultObject, const char *faultSlot)
 {
     auto *object = new MaiaObject(this);
-    connect(object, SIGNAL(aresponse(QVariant&,QNetworkReply*)), responseObject, responseSlot);
-    connect(object, SIGNAL(fault(int,QString,QNetworkReply*)), faultObject, faultSlot);
+    connect(object, SIGNAL(aresponse(QVariant &, QNetworkReply *)), responseObject, responseSlot);
+    connect(object, SIGNAL(fault(int, QString, QNetworkReply *)), faultObject, faultSlot);
 
     QString why;
     const QString document = object->prepareCall(method, args, &why);
@@ -160,8 +158,8 @@ QNetworkReply *MaiaXmlRpcClient::call(QString method, QVariantList args, QObject
     if (refusal != 0) {
         // Same road as any other fault: later, through the fault slot.
         const QString fault = MaiaFault(refusal, why).toString();
-        QMetaObject::invokeMethod(object, [object, fault]() { object->parseResponse(fault, nullptr); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            object, [object, fault]() { object->parseResponse(fault, nullptr); }, Qt::QueuedConnection);
         return nullptr;
     }
 
@@ -199,12 +197,10 @@ void MaiaXmlRpcClient::watchSize(QNetworkReply *reply)
         reply->setProperty(tooLargeProperty, true);
         reply->abort();
     };
-    connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, tooLarge]() {
-        tooLarge(reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
-    });
-    connect(reply, &QNetworkReply::downloadProgress, reply, [tooLarge](qint64 received, qint64) {
-        tooLarge(received);
-    });
+    connect(reply, &QNetworkReply::metaDataChanged, reply,
+            [reply, tooLarge]() { tooLarge(reply->header(QNetworkRequest::ContentLengthHeader).toLongLong()); });
+    connect(reply, &QNetworkReply::downloadProgress, reply,
+            [tooLarge](qint64 received, qint64) { tooLarge(received); });
 }
 
 void MaiaXmlRpcClient::watchProgress(QNetworkReply *reply, int timeoutMsecs)
@@ -218,9 +214,8 @@ void MaiaXmlRpcClient::watchProgress(QNetworkReply *reply, int timeoutMsecs)
     auto moved = std::make_shared<Moved>();
     auto *timer = new QTimer(reply);
     timer->setInterval(timeoutMsecs);
-    connect(reply, &QNetworkReply::downloadProgress, timer, [moved](qint64 received, qint64) {
-        moved->received = received;
-    });
+    connect(reply, &QNetworkReply::downloadProgress, timer,
+            [moved](qint64 received, qint64) { moved->received = received; });
     connect(reply, &QNetworkReply::uploadProgress, timer, [moved](qint64 sent, qint64) { moved->sent = sent; });
     connect(reply, &QNetworkReply::finished, timer, &QTimer::stop);
     connect(timer, &QTimer::timeout, reply, [reply, moved, timeoutMsecs]() {
@@ -248,18 +243,20 @@ void MaiaXmlRpcClient::watchProgress(QNetworkReply *reply, int timeoutMsecs)
 QString MaiaXmlRpcClient::answerText(QNetworkReply *reply)
 {
     if (reply->property(timedOutProperty).isValid())
-        return MaiaFault(-32300, QStringLiteral("no answer within %1 s :: %2")
-                                         .arg(reply->property(timedOutProperty).toInt() / 1000.0)
-                                         .arg(int(QNetworkReply::TimeoutError)))
-                .toString();
+        return MaiaFault(-32300,
+                         QStringLiteral("no answer within %1 s :: %2")
+                             .arg(reply->property(timedOutProperty).toInt() / 1000.0)
+                             .arg(int(QNetworkReply::TimeoutError)))
+            .toString();
     if (reply->property(encodingProperty).isValid())
-        return MaiaFault(-32700, QStringLiteral("parse error: response in the content encoding \"%1\", not asked for")
-                                         .arg(reply->property(encodingProperty).toString()))
-                .toString();
+        return MaiaFault(-32700,
+                         QStringLiteral("parse error: response in the content encoding \"%1\", not asked for")
+                             .arg(reply->property(encodingProperty).toString()))
+            .toString();
     if (reply->property(tooLargeProperty).toBool() || reply->bytesAvailable() > Maia::maximumDocumentSize)
-        return MaiaFault(-32700, QStringLiteral("parse error: response larger than %1 bytes")
-                                         .arg(Maia::maximumDocumentSize))
-                .toString();
+        return MaiaFault(-32700,
+                         QStringLiteral("parse error: response larger than %1 bytes").arg(Maia::maximumDocumentSize))
+            .toString();
     if (reply->error() != QNetworkReply::NoError) {
         QString text = reply->errorString();
         if (reply->error() != QNetworkReply::UnknownContentError)

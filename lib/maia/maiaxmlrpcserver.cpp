@@ -25,10 +25,10 @@ MaiaXmlRpcServer::MaiaXmlRpcServer(quint16 port, QObject *parent)
     listen(QHostAddress::LocalHost, port);
 }
 
-MaiaXmlRpcServer::MaiaXmlRpcServer(const QHostAddress &address, quint16 port,
-                                   QList<QHostAddress> *allowedAddresses, QObject *parent)
-    : QObject(parent)
-    , allowedAddresses(allowedAddresses)
+MaiaXmlRpcServer::MaiaXmlRpcServer(const QHostAddress &address, quint16 port, QList<QHostAddress> *allowedAddresses,
+                                   QObject *parent)
+    : QObject(parent),
+      allowedAddresses(allowedAddresses)
 {
     listen(address, port);
 }

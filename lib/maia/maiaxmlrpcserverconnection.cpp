@@ -14,8 +14,8 @@
 #include <QTcpSocket>
 
 MaiaXmlRpcServerConnection::MaiaXmlRpcServerConnection(QTcpSocket *connection, QObject *parent)
-    : QObject(parent)
-    , clientConnection(connection)
+    : QObject(parent),
+      clientConnection(connection)
 {
     connect(clientConnection, &QTcpSocket::readyRead, this, &MaiaXmlRpcServerConnection::readFromSocket);
     connect(clientConnection, &QTcpSocket::disconnected, this, &QObject::deleteLater);
@@ -249,10 +249,9 @@ bool MaiaXmlRpcServerConnection::invokeWithVariants(QObject *object, QByteArray 
     for (int i = 0; i < args.size(); ++i)
         arguments[i] = QGenericArgument(args.at(i).typeName(), args.at(i).constData());
 
-    const bool invoked = QMetaObject::invokeMethod(object, slot.constData(), Qt::AutoConnection, returnArgument,
-                                                   arguments[0], arguments[1], arguments[2], arguments[3],
-                                                   arguments[4], arguments[5], arguments[6], arguments[7],
-                                                   arguments[8], arguments[9]);
+    const bool invoked = QMetaObject::invokeMethod(
+        object, slot.constData(), Qt::AutoConnection, returnArgument, arguments[0], arguments[1], arguments[2],
+        arguments[3], arguments[4], arguments[5], arguments[6], arguments[7], arguments[8], arguments[9]);
     if (!invoked)
         return false;
     if (holder.isValid())

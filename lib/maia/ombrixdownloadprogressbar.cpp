@@ -18,8 +18,8 @@
 #include <QVBoxLayout>
 
 OmbrixDownloadProgressBar::OmbrixDownloadProgressBar(QNetworkReply *reply, QWidget *parent)
-    : QWidget(parent)
-    , m_reply(reply)
+    : QWidget(parent),
+      m_reply(reply)
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("OmbrixDownloadProgressBar"));
@@ -140,7 +140,7 @@ QString remainingText(qint64 seconds, bool addOne)
 QString fullText(const QString &remaining, qint64 done, qint64 total, qint64 rate)
 {
     return OmbrixDownloadProgressBar::tr("Temps restant : %1 -- %2 sur %3 (%4)")
-            .arg(remaining, amount(done), amount(total), rateText(rate));
+        .arg(remaining, amount(done), amount(total), rateText(rate));
 }
 
 QString shortText(qint64 rate)
@@ -172,7 +172,7 @@ qint64 OmbrixDownloadProgressBar::expectedSize() const
     if (!m_reply)
         return 0;
     const QByteArray header = m_reply->hasRawHeader("Content-length2") ? m_reply->rawHeader("Content-length2")
-                                                                      : m_reply->rawHeader("Content-length");
+                                                                       : m_reply->rawHeader("Content-length");
     bool ok = false;
     const qint64 size = header.trimmed().toLongLong(&ok, 10);
     // Beyond what the bar can count, or not a size: no expected size.

@@ -16,7 +16,7 @@ QHttpRequestHeader::QHttpRequestHeader(QString text)
         }
         const QStringList parts = line.split(QLatin1Char(':'), Qt::KeepEmptyParts);
         if (parts.size() < 2)
-            continue;  // not a field line
+            continue; // not a field line
         mFields.insert(parts.at(0), parts.at(1).trimmed());
     }
 }
@@ -25,9 +25,8 @@ QHttpRequestHeader::~QHttpRequestHeader() = default;
 
 bool QHttpRequestHeader::isValid() const
 {
-    return !mText.isEmpty()
-            && (mMethod == QLatin1String("GET") || mMethod == QLatin1String("POST"))
-            && mFields.size() >= 2;
+    return !mText.isEmpty() && (mMethod == QLatin1String("GET") || mMethod == QLatin1String("POST"))
+        && mFields.size() >= 2;
 }
 
 QString QHttpRequestHeader::method() const
@@ -41,4 +40,3 @@ unsigned int QHttpRequestHeader::contentLength() const
     const unsigned int length = mFields.value(QStringLiteral("Content-Length")).toUInt(&ok);
     return ok ? length : 0;
 }
-

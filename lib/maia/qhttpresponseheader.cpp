@@ -1,8 +1,8 @@
 #include "qhttpresponseheader.h"
 
 QHttpResponseHeader::QHttpResponseHeader(int statusCode, QString reasonPhrase)
-    : mStatusCode(statusCode)
-    , mReasonPhrase(reasonPhrase)
+    : mStatusCode(statusCode),
+      mReasonPhrase(reasonPhrase)
 {
 }
 

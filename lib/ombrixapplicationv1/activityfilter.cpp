@@ -4,15 +4,14 @@
 #include <QTimer>
 
 ActivityFilter::ActivityFilter(QObject *parent)
-    : QObject(parent), m_timer(new QTimer(this))
+    : QObject(parent),
+      m_timer(new QTimer(this))
 {
     m_timer->start(m_interval);
     connect(m_timer, &QTimer::timeout, this, &ActivityFilter::timeout);
 }
 
-ActivityFilter::~ActivityFilter()
-{
-}
+ActivityFilter::~ActivityFilter() {}
 
 bool ActivityFilter::running() const
 {

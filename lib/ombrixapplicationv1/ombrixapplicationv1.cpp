@@ -22,10 +22,10 @@ static void initApplicationResources()
     Q_INIT_RESOURCE(ombrixapplicationv1);
 }
 
-OmbrixApplicationV1::OmbrixApplicationV1(int &argc, char **argv, QString applicationName,
-                                         QString applicationVersion, QString organisationDomain,
-                                         QString organisationName, QString unitVersion)
-    : QtSingleApplication(argc, argv, true), d(new OmbrixApplicationV1Private(this))
+OmbrixApplicationV1::OmbrixApplicationV1(int &argc, char **argv, QString applicationName, QString applicationVersion,
+                                         QString organisationDomain, QString organisationName, QString unitVersion)
+    : QtSingleApplication(argc, argv, true),
+      d(new OmbrixApplicationV1Private(this))
 {
     // First of all: no password stays readable in the process's arguments.
     d->argc = argc;
@@ -59,20 +59,21 @@ OmbrixApplicationV1::OmbrixApplicationV1(int &argc, char **argv, QString applica
 
     if (d->applicationTranslator.load(applicationName + QLatin1Char('_') + d->language, QStringLiteral("./lang")))
         installTranslator(&d->applicationTranslator);
-    if (d->qtTranslator.load(QStringLiteral("qt_") + d->language, QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+    if (d->qtTranslator.load(QStringLiteral("qt_") + d->language,
+                             QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
         installTranslator(&d->qtTranslator);
 
     d->identity->setObjectName(QStringLiteral("OmbrixApplicationV1/OmbrixIdentitesV1"));
-    connect(d->identity, &OmbrixIdentitesV1::signalLoaded,
-            this, &OmbrixApplicationV1::slotIdentityLoaded, Qt::UniqueConnection);
+    connect(d->identity, &OmbrixIdentitesV1::signalLoaded, this, &OmbrixApplicationV1::slotIdentityLoaded,
+            Qt::UniqueConnection);
 
     if (QCoreApplication::applicationName().isEmpty() || QCoreApplication::applicationVersion().isEmpty())
         return;
 
     sendUpdateRequest();
 
-    d->multimediaSettings = QSharedPointer<OmbrixMultiMediaSettingsV1>(
-                new OmbrixMultiMediaSettingsV1(nullptr), &QObject::deleteLater);
+    d->multimediaSettings =
+        QSharedPointer<OmbrixMultiMediaSettingsV1>(new OmbrixMultiMediaSettingsV1(nullptr), &QObject::deleteLater);
     d->multimediaSettings->setObjectName(QStringLiteral("ombrixapplicationmultimediasettingsv1"));
     OmbrixMultiMediaSettingsV1::obxMultiMediaSettingsSetShared(d->multimediaSettings);
 
@@ -137,8 +138,8 @@ void OmbrixApplicationV1::hidePasswordArguments()
         }
         if (value) {
             // The parser reads "-p=V" (and "-np=V") as V: the "=" is not part of the password.
-            const bool joinedWithEquals = value > arg && value < arg + text.size() && *value == '='
-                    && !text.startsWith("--");
+            const bool joinedWithEquals =
+                value > arg && value < arg + text.size() && *value == '=' && !text.startsWith("--");
             d->hiddenPassword = QString::fromLocal8Bit(joinedWithEquals ? value + 1 : value);
             d->passwordWasGiven = true;
             for (char *c = value; *c; ++c)
@@ -152,17 +153,50 @@ OmbrixApplicationV1 *OmbrixApplicationV1::obxApp()
     return qobject_cast<OmbrixApplicationV1 *>(QCoreApplication::instance());
 }
 
-OmbrixNetworkAccessManagerV1 *OmbrixApplicationV1::networkAccessManager() { return d->networkAccessManager; }
-OmbrixIdentitesV1 *OmbrixApplicationV1::identities() { return d->identity; }
-QString &OmbrixApplicationV1::longName() { return d->longName; }
-void OmbrixApplicationV1::setLongName(QString longName) { d->longName = longName; }
-QString &OmbrixApplicationV1::unitVersion() { return d->unitVersion; }
-void OmbrixApplicationV1::setUnitVersion(QString unitVersion) { d->unitVersion = unitVersion; }
-QString &OmbrixApplicationV1::language() { return d->language; }
-void OmbrixApplicationV1::setLanguage(QString language) { d->language = language; }
-float *OmbrixApplicationV1::displayRatio() { return &d->displayRatio; }
-QString &OmbrixApplicationV1::userName() { return d->userName; }
-QString &OmbrixApplicationV1::homePath() { return d->homePath; }
+OmbrixNetworkAccessManagerV1 *OmbrixApplicationV1::networkAccessManager()
+{
+    return d->networkAccessManager;
+}
+OmbrixIdentitesV1 *OmbrixApplicationV1::identities()
+{
+    return d->identity;
+}
+QString &OmbrixApplicationV1::longName()
+{
+    return d->longName;
+}
+void OmbrixApplicationV1::setLongName(QString longName)
+{
+    d->longName = longName;
+}
+QString &OmbrixApplicationV1::unitVersion()
+{
+    return d->unitVersion;
+}
+void OmbrixApplicationV1::setUnitVersion(QString unitVersion)
+{
+    d->unitVersion = unitVersion;
+}
+QString &OmbrixApplicationV1::language()
+{
+    return d->language;
+}
+void OmbrixApplicationV1::setLanguage(QString language)
+{
+    d->language = language;
+}
+float *OmbrixApplicationV1::displayRatio()
+{
+    return &d->displayRatio;
+}
+QString &OmbrixApplicationV1::userName()
+{
+    return d->userName;
+}
+QString &OmbrixApplicationV1::homePath()
+{
+    return d->homePath;
+}
 
 void OmbrixApplicationV1::setDisplayRatio(float *ratio)
 {
@@ -192,13 +226,12 @@ void OmbrixApplicationV1::centerWidget(QWidget *widget)
 
 QString OmbrixApplicationV1::slugify(QString text)
 {
-    static const struct { const char *from; const char *to; } folds[] = {
-        {"à", "a"}, {"â", "a"}, {"ä", "a"},
-        {"é", "e"}, {"ê", "e"}, {"ë", "e"}, {"è", "e"},
-        {"ï", "i"}, {"î", "i"},
-        {"ö", "o"}, {"ô", "o"},
-        {"ù", "u"}, {"û", "u"}, {"ü", "u"},
-        {"ç", "c"}, {"œ", "oe"}};
+    static const struct
+    {
+        const char *from;
+        const char *to;
+    } folds[] = {{"à", "a"}, {"â", "a"}, {"ä", "a"}, {"é", "e"}, {"ê", "e"}, {"ë", "e"}, {"è", "e"}, {"ï", "i"},
+                 {"î", "i"}, {"ö", "o"}, {"ô", "o"}, {"ù", "u"}, {"û", "u"}, {"ü", "u"}, {"ç", "c"}, {"œ", "oe"}};
     QString slug = text.toLower();
     for (const auto &f : folds)
         slug.replace(QString::fromUtf8(f.from), QString::fromUtf8(f.to), Qt::CaseSensitive);
@@ -214,9 +247,10 @@ void OmbrixApplicationV1::startProcess(QString program, QString objectName, QStr
 {
     QProcess *process = new QProcess(this);
     process->setObjectName(objectName);
-    connect(process, &QProcess::errorOccurred, this, &OmbrixApplicationV1::slotProcessErrorHandler, Qt::UniqueConnection);
-    connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished),
-            this, &OmbrixApplicationV1::slotAppliFinished, Qt::UniqueConnection);
+    connect(process, &QProcess::errorOccurred, this, &OmbrixApplicationV1::slotProcessErrorHandler,
+            Qt::UniqueConnection);
+    connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
+            &OmbrixApplicationV1::slotAppliFinished, Qt::UniqueConnection);
     if (!workingDirectory.isNull())
         process->setWorkingDirectory(workingDirectory);
     process->start(program, arguments, QIODevice::ReadWrite);
@@ -228,9 +262,7 @@ void OmbrixApplicationV1::slotProcessErrorHandler(QProcess::ProcessError process
     emit signalObxApplicationProcessError(processError, process ? process->objectName() : QString());
 }
 
-void OmbrixApplicationV1::slotAppliFinished(int, QProcess::ExitStatus)
-{
-}
+void OmbrixApplicationV1::slotAppliFinished(int, QProcess::ExitStatus) {}
 
 bool OmbrixApplicationV1::installApplicationFont()
 {
@@ -272,6 +304,4 @@ void OmbrixApplicationV1::emitDownloaded(QString s)
     emit signalDownloaded(s);
 }
 
-void OmbrixApplicationV1::slotIdentityLoaded()
-{
-}
+void OmbrixApplicationV1::slotIdentityLoaded() {}

@@ -9,7 +9,10 @@
 class OmbrixApplicationV1Private
 {
 public:
-    explicit OmbrixApplicationV1Private(OmbrixApplicationV1 *q) : q_ptr(q) {}
+    explicit OmbrixApplicationV1Private(OmbrixApplicationV1 *q)
+        : q_ptr(q)
+    {
+    }
 
     OmbrixApplicationV1 *q_ptr;
     OmbrixNetworkAccessManagerV1 *networkAccessManager = nullptr;

@@ -21,11 +21,20 @@ void messageHandler(QtMsgType type, const QMessageLogContext &context, const QSt
 {
     OmbrixLogLevelV1 level;
     switch (type) {
-    case QtDebugMsg: level = LevelDebug; break;
-    case QtWarningMsg: level = LevelWarn; break;
-    case QtCriticalMsg: level = LevelError; break;
-    case QtFatalMsg: level = LevelFatal; break;
-    default: return; // info messages are dropped
+    case QtDebugMsg:
+        level = LevelDebug;
+        break;
+    case QtWarningMsg:
+        level = LevelWarn;
+        break;
+    case QtCriticalMsg:
+        level = LevelError;
+        break;
+    case QtFatalMsg:
+        level = LevelFatal;
+        break;
+    default:
+        return; // info messages are dropped
     }
     {
         OmbrixLoggerV1::Helper helper(level);
@@ -46,12 +55,15 @@ void OmbrixApplicationV1::parseCommandLine()
     parser->addVersionOption();
     const QCommandLineOption noLogOption(QStringList() << QStringLiteral("n") << QStringLiteral("nolog"),
                                          QCoreApplication::translate("main", "No debug and No log."));
-    const QCommandLineOption userOption(QStringList() << QStringLiteral("u") << QStringLiteral("user"),
-                                        QCoreApplication::translate("main", "The user mail adress for authentification. This option must be followed by the --pass option"),
-                                        QCoreApplication::translate("main", "prenom.nom@exemple.fr"), QString());
-    const QCommandLineOption passwordOption(QStringList() << QStringLiteral("p") << QStringLiteral("password"),
-                                            QCoreApplication::translate("main", "The user passworword for authentification."),
-                                            QCoreApplication::translate("main", "secretpass"), QString());
+    const QCommandLineOption userOption(
+        QStringList() << QStringLiteral("u") << QStringLiteral("user"),
+        QCoreApplication::translate(
+            "main", "The user mail adress for authentification. This option must be followed by the --pass option"),
+        QCoreApplication::translate("main", "prenom.nom@exemple.fr"), QString());
+    const QCommandLineOption passwordOption(
+        QStringList() << QStringLiteral("p") << QStringLiteral("password"),
+        QCoreApplication::translate("main", "The user passworword for authentification."),
+        QCoreApplication::translate("main", "secretpass"), QString());
     parser->addOption(noLogOption);
     parser->addOption(userOption);
     parser->addOption(passwordOption);
@@ -85,8 +97,8 @@ void OmbrixApplicationV1::parseCommandLine()
         }
 
         QEventLoop waitForSignOn;
-        connect(d->networkAccessManager, &OmbrixNetworkAccessManagerV1::ssoAuthStatus,
-                &waitForSignOn, &QEventLoop::quit);
+        connect(d->networkAccessManager, &OmbrixNetworkAccessManagerV1::ssoAuthStatus, &waitForSignOn,
+                &QEventLoop::quit);
         d->networkAccessManager->obxSSOLogin();
         waitForSignOn.exec();
     } else if (!password.isEmpty()) {
@@ -107,8 +119,8 @@ void OmbrixApplicationV1::setupLogging()
 
     const QDir folder(d->homePath + QStringLiteral("/grovane/ombrix-quendis/logs/"));
     if (folder.exists() && QFileInfo(folder.absolutePath()).isReadable()) {
-        const QString fileName = folder.absolutePath() + QDir::separator()
-                + QCoreApplication::applicationName() + QStringLiteral(".log");
+        const QString fileName =
+            folder.absolutePath() + QDir::separator() + QCoreApplication::applicationName() + QStringLiteral(".log");
         QFile probe(fileName);
         if (probe.open(QIODevice::ReadWrite)) {
             probe.close();

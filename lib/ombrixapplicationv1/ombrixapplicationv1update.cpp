@@ -30,12 +30,12 @@ const char *const redirectedProperty = "obxUpdateRedirected";
 const QStringList &debianUbuntuCodenames()
 {
     static const QStringList names = {
-        QStringLiteral("squeeze"), QStringLiteral("wheezy"), QStringLiteral("jessy"), QStringLiteral("sid"),
-        QStringLiteral("dapper"), QStringLiteral("hardy"), QStringLiteral("lucid"), QStringLiteral("precise"),
-        QStringLiteral("trusty"), QStringLiteral("warty"), QStringLiteral("hoary"), QStringLiteral("breezy"),
-        QStringLiteral("edgy"), QStringLiteral("feisty"), QStringLiteral("gutsy"), QStringLiteral("intrepid"),
-        QStringLiteral("jaunty"), QStringLiteral("karmik"), QStringLiteral("maverick"), QStringLiteral("natty"),
-        QStringLiteral("oneiric"), QStringLiteral("quantal"), QStringLiteral("raring"), QStringLiteral("saucy")};
+        QStringLiteral("squeeze"), QStringLiteral("wheezy"),  QStringLiteral("jessy"),    QStringLiteral("sid"),
+        QStringLiteral("dapper"),  QStringLiteral("hardy"),   QStringLiteral("lucid"),    QStringLiteral("precise"),
+        QStringLiteral("trusty"),  QStringLiteral("warty"),   QStringLiteral("hoary"),    QStringLiteral("breezy"),
+        QStringLiteral("edgy"),    QStringLiteral("feisty"),  QStringLiteral("gutsy"),    QStringLiteral("intrepid"),
+        QStringLiteral("jaunty"),  QStringLiteral("karmik"),  QStringLiteral("maverick"), QStringLiteral("natty"),
+        QStringLiteral("oneiric"), QStringLiteral("quantal"), QStringLiteral("raring"),   QStringLiteral("saucy")};
     return names;
 }
 
@@ -214,8 +214,8 @@ QString OmbrixPlatformFactsV1::updateRequestPath(const QString &name, const QStr
 {
     const QString age = QString::fromLatin1(QString::number(ageInDays).toUtf8().toBase64());
     return QStringLiteral("/application/") + name + QStringLiteral("/version/") + version + QStringLiteral("/os/") + os
-           + QStringLiteral("/dist/") + codename + QStringLiteral("/format/xml/uid/") + machineId
-           + QStringLiteral("/age/") + age + QLatin1Char('/');
+        + QStringLiteral("/dist/") + codename + QStringLiteral("/format/xml/uid/") + machineId + QStringLiteral("/age/")
+        + age + QLatin1Char('/');
 }
 
 bool OmbrixPlatformFactsV1::isOutdated(const QDateTime &created, const QDateTime &now)
@@ -267,7 +267,7 @@ bool OmbrixPlatformFactsV1::isFollowableRedirect(const QUrl &target)
 {
     const QString scheme = target.scheme().toLower();
     return target.isValid() && !target.host().isEmpty()
-           && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+        && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
 }
 
 // ---- The application's update check ------------------------------------------------
@@ -291,9 +291,10 @@ QUrl OmbrixApplicationV1::updateRequestUrl()
     const QString uid = machineId();
     const QString codename = distributionCodename();
     const QString os = osString();
-    return QUrl(base + OmbrixPlatformFactsV1::updateRequestPath(QCoreApplication::applicationName(),
-                                                                QCoreApplication::applicationVersion(), os,
-                                                                codename, uid, age));
+    return QUrl(base
+                + OmbrixPlatformFactsV1::updateRequestPath(QCoreApplication::applicationName(),
+                                                           QCoreApplication::applicationVersion(), os, codename, uid,
+                                                           age));
 }
 
 void OmbrixApplicationV1::sendUpdateRequest()
@@ -339,8 +340,8 @@ QString &OmbrixApplicationV1::machineId()
 
 OmbrixApplicationV1::NetworkAddress &OmbrixApplicationV1::networkAddress()
 {
-    OmbrixPlatformFactsV1::networkAddressFrom(facts()->interfaces(), &d->networkAddress.ip,
-                                              &d->networkAddress.netmask, &d->networkAddress.hardwareAddress);
+    OmbrixPlatformFactsV1::networkAddressFrom(facts()->interfaces(), &d->networkAddress.ip, &d->networkAddress.netmask,
+                                              &d->networkAddress.hardwareAddress);
     return d->networkAddress;
 }
 

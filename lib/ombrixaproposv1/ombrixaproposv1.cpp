@@ -60,7 +60,7 @@ bool isWebLink(const QString &link)
     const QUrl url(link, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     return url.isValid() && !url.host().isEmpty()
-           && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+        && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
 }
 
 bool withinDepth(const QByteArray &body, int maxDepth)
@@ -92,7 +92,8 @@ QString longName()
 } // namespace
 
 OmbrixAproposV1::OmbrixAproposV1(QWidget *parent)
-    : QWidget(parent), m_form(new Form)
+    : QWidget(parent),
+      m_form(new Form)
 {
     initAproposResources();
     setupForm();
@@ -101,29 +102,28 @@ OmbrixAproposV1::OmbrixAproposV1(QWidget *parent)
     m_language = QLocale::system().name().section(QLatin1Char('_'), 0, 0);
 
     const QString forumLink = withoutTrailingSlash(OmbrixSiteSettingsV1::forumBase()) + QStringLiteral("/rss/tags/")
-                              + QCoreApplication::applicationName() + QStringLiteral("/redirect/on/lang/")
-                              + m_language;
-    m_form->lblPosezVotreQuestion->setText(QStringLiteral("<a href='") + forumLink.toHtmlEscaped() + QStringLiteral("'>")
-                                           + tr("Posez votre question sur le forum des utilisateurs ...")
-                                           + QStringLiteral("</a>"));
+        + QCoreApplication::applicationName() + QStringLiteral("/redirect/on/lang/") + m_language;
+    m_form->lblPosezVotreQuestion->setText(
+        QStringLiteral("<a href='") + forumLink.toHtmlEscaped() + QStringLiteral("'>")
+        + tr("Posez votre question sur le forum des utilisateurs ...") + QStringLiteral("</a>"));
 
     m_resourcesRequested = m_forumRequested = m_newsRequested = false;
     if (OmbrixApplicationV1 *app = OmbrixApplicationV1::obxApp())
         m_networkManager = app->networkAccessManager();
 
     m_form->textPresentation->clear();
-    m_form->textPresentation->setHtml(readPage(QStringLiteral(":/ombrixaproposv1/presentation_") + m_language
-                                               + QStringLiteral(".html")));
+    m_form->textPresentation->setHtml(
+        readPage(QStringLiteral(":/ombrixaproposv1/presentation_") + m_language + QStringLiteral(".html")));
     m_form->textHelp->clear();
-    m_form->textHelp->setHtml(readPage(QStringLiteral(":/ombrixaproposv1/help_") + m_language
-                                       + QStringLiteral(".html")));
+    m_form->textHelp->setHtml(
+        readPage(QStringLiteral(":/ombrixaproposv1/help_") + m_language + QStringLiteral(".html")));
     m_form->textAbout->clear();
     const QString about = readPage(QStringLiteral(":/ombrixaproposv1/about_") + m_language + QStringLiteral(".html"));
     if (!about.isEmpty())
-        m_form->textAbout->setHtml(QStringLiteral("<b><center>%1 %2 %3</center></b>\n")
-                                       .arg(longName().toHtmlEscaped(), QCoreApplication::applicationVersion(),
-                                            QStringLiteral("~revno284"))
-                                   + about);
+        m_form->textAbout->setHtml(
+            QStringLiteral("<b><center>%1 %2 %3</center></b>\n")
+                .arg(longName().toHtmlEscaped(), QCoreApplication::applicationVersion(), QStringLiteral("~revno284"))
+            + about);
 
     m_form->tabWidget->removeTab(m_form->tabWidget->indexOf(m_form->tabForum));
     m_form->tabWidget->setCurrentWidget(m_form->tabHelp);
@@ -173,8 +173,7 @@ void OmbrixAproposV1::setupForm()
     grid->addWidget(close, 0, 1);
     grid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 1, 1);
 
-    auto page = [this](const char *pageName, const char *browserName, QTextBrowser **browser,
-                       const QString &title) {
+    auto page = [this](const char *pageName, const char *browserName, QTextBrowser **browser, const QString &title) {
         auto *tab = new QWidget;
         tab->setObjectName(QLatin1String(pageName));
         auto *layout = new QGridLayout(tab);
@@ -185,8 +184,8 @@ void OmbrixAproposV1::setupForm()
         m_form->tabWidget->addTab(tab, title);
         return tab;
     };
-    m_form->tabPresentation = page("tabPresentation", "textPresentation", &m_form->textPresentation,
-                                   tr("Présentation"));
+    m_form->tabPresentation =
+        page("tabPresentation", "textPresentation", &m_form->textPresentation, tr("Présentation"));
     m_form->textPresentation->setOpenExternalLinks(true);
     m_form->textPresentation->setOpenLinks(true);
     m_form->tabHelp = page("tabHelp", "textHelp", &m_form->textHelp, tr("Aide intégrée"));
@@ -207,19 +206,19 @@ void OmbrixAproposV1::setupForm()
     static_cast<QGridLayout *>(m_form->tabForum->layout())->addWidget(m_form->lblPosezVotreQuestion, 1, 1);
     m_form->tabContribute = page("tabContribute", "textContribute", &m_form->textContribute, tr("Contribuez"));
     m_form->textContribute->setOpenExternalLinks(true);
-    m_form->textContribute->setHtml(tr(
-        "<h3>Soutenez le projet</h3>"
-        "<ol>"
-        "<li>Faites appel aux services de l'éditeur pour vos formations et vos déploiements "
-        "(<a href='https://www.nubrant.example/services'>nos services</a>).</li>"
-        "<li>Faites un don à l'association des utilisateurs "
-        "(<a href='https://asso.nubrant.example/don'>faire un don</a>).</li>"
-        "<li>Aidez les autres utilisateurs sur le forum "
-        "(<a href='https://forum.nubrant.example/'>le forum</a>).</li>"
-        "<li>Traduisez le logiciel dans votre langue : écrivez à la liste de diffusion des développeurs "
-        "(<a href='https://listes.nubrant.example/dev'>la liste</a>).</li>"
-        "<li>Parlez-en autour de vous !</li>"
-        "</ol>"));
+    m_form->textContribute->setHtml(
+        tr("<h3>Soutenez le projet</h3>"
+           "<ol>"
+           "<li>Faites appel aux services de l'éditeur pour vos formations et vos déploiements "
+           "(<a href='https://www.nubrant.example/services'>nos services</a>).</li>"
+           "<li>Faites un don à l'association des utilisateurs "
+           "(<a href='https://asso.nubrant.example/don'>faire un don</a>).</li>"
+           "<li>Aidez les autres utilisateurs sur le forum "
+           "(<a href='https://forum.nubrant.example/'>le forum</a>).</li>"
+           "<li>Traduisez le logiciel dans votre langue : écrivez à la liste de diffusion des développeurs "
+           "(<a href='https://listes.nubrant.example/dev'>la liste</a>).</li>"
+           "<li>Parlez-en autour de vous !</li>"
+           "</ol>"));
 
     m_form->tabAbout = new QWidget;
     m_form->tabAbout->setObjectName(QStringLiteral("tabAbout"));
@@ -340,10 +339,10 @@ void OmbrixAproposV1::obxAproposInstallHelpMenu(QObject *window)
 QString OmbrixAproposV1::feedUrl(const QString &word, const QString &action)
 {
     return withoutTrailingSlash(OmbrixSiteSettingsV1::feedServiceBase()) + QStringLiteral("/application/")
-           + QCoreApplication::applicationName() + QStringLiteral("/version/")
-           + QCoreApplication::applicationVersion() + QStringLiteral("/os/") + QStringLiteral("linux")
-           + QStringLiteral("/action/") + action + QStringLiteral("/lang/")
-           + QLocale::system().name().section(QLatin1Char('_'), 0, 0) + QStringLiteral("/reflector/") + word;
+        + QCoreApplication::applicationName() + QStringLiteral("/version/") + QCoreApplication::applicationVersion()
+        + QStringLiteral("/os/") + QStringLiteral("linux") + QStringLiteral("/action/") + action
+        + QStringLiteral("/lang/") + QLocale::system().name().section(QLatin1Char('_'), 0, 0)
+        + QStringLiteral("/reflector/") + word;
 }
 
 void OmbrixAproposV1::on_tabWidget_currentChanged(int index)
@@ -362,8 +361,8 @@ void OmbrixAproposV1::on_lblPosezVotreQuestion_linkActivated(QString link)
 {
     Q_UNUSED(link)
     // Whatever the link, the forum's home page.
-    auto *thread = new OmbrixNetworkThreadV1(QUrl(withoutTrailingSlash(OmbrixSiteSettingsV1::forumBase())
-                                                  + QLatin1Char('/')));
+    auto *thread =
+        new OmbrixNetworkThreadV1(QUrl(withoutTrailingSlash(OmbrixSiteSettingsV1::forumBase()) + QLatin1Char('/')));
     thread->start();
 }
 
@@ -553,12 +552,13 @@ bool OmbrixAproposV1::parseFeed(const QByteArray &body)
 
 QString OmbrixAproposV1::itemHtml(Feed feed) const
 {
-    const QString title = QStringLiteral("<font color=green>") + m_itemTitle.toHtmlEscaped() + QStringLiteral("</font>");
+    const QString title =
+        QStringLiteral("<font color=green>") + m_itemTitle.toHtmlEscaped() + QStringLiteral("</font>");
     // Only web links are followed; anything else shows the title alone.
     QString anchor = title;
     if (isWebLink(m_itemLink))
         anchor = QStringLiteral("<a href=\"") + m_itemLink.toHtmlEscaped() + QStringLiteral("\">") + title
-                 + QStringLiteral("</a>");
+            + QStringLiteral("</a>");
     const QString text = m_itemText.toHtmlEscaped();
     if (feed == Resources)
         return QStringLiteral("<p>") + anchor + QStringLiteral("</p>") + text;
@@ -577,7 +577,7 @@ void OmbrixAproposV1::renderRss(QTextBrowser *page, Feed feed)
             const QDomElement element = child.toElement();
             if (element.tagName() == QLatin1String("title")) {
                 html = QStringLiteral("<h4><font color=red>") + firstChildText(element).toHtmlEscaped()
-                       + QStringLiteral("</font></h4>");
+                    + QStringLiteral("</font></h4>");
                 replaced = true;
             } else if (element.tagName() == QLatin1String("item")) {
                 for (QDomElement field = element.firstChildElement(); !field.isNull();
@@ -607,7 +607,7 @@ void OmbrixAproposV1::renderAtom(QTextBrowser *page)
     const QDomElement title = root.firstChildElement(QStringLiteral("title"));
     if (!title.isNull()) {
         html = QStringLiteral("<h4><font color=red>") + title.text().trimmed().toHtmlEscaped()
-               + QStringLiteral("</font></h4>");
+            + QStringLiteral("</font></h4>");
         replaced = true;
     }
     for (QDomElement entry = root.firstChildElement(QStringLiteral("entry")); !entry.isNull();

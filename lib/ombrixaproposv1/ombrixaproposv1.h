@@ -52,7 +52,8 @@ private slots:
     void on_btnAproposClose_clicked();
 
 private:
-    struct Form {
+    struct Form
+    {
         QTabWidget *tabWidget = nullptr;
         OmbrixFlatBoutonV1 *btnAproposClose = nullptr;
         QWidget *tabPresentation = nullptr;

@@ -23,7 +23,7 @@ long tellCallback(void *datasource)
 {
     return ftell(static_cast<FILE *>(datasource));
 }
-}
+} // namespace
 
 OggToWave::OggToWave(QObject *parent)
     : QObject(parent)

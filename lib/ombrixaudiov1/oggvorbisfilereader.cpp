@@ -116,12 +116,12 @@ long OggVorbisFileReader::rate()
     return m_rate;
 }
 
-#define OMBRIX_OGG_TEXT_GETTER(name, member) \
-    QString OggVorbisFileReader::name() \
-    { \
-        if (member.isEmpty() && canRead()) \
-            readInfo(); \
-        return member; \
+#define OMBRIX_OGG_TEXT_GETTER(name, member)                                                                           \
+    QString OggVorbisFileReader::name()                                                                                \
+    {                                                                                                                  \
+        if (member.isEmpty() && canRead())                                                                             \
+            readInfo();                                                                                                \
+        return member;                                                                                                 \
     }
 OMBRIX_OGG_TEXT_GETTER(title, m_title)
 OMBRIX_OGG_TEXT_GETTER(artist, m_artist)

@@ -3,9 +3,15 @@
 #include <QtEndian>
 
 namespace {
-void putLe32(char *p, quint32 v) { qToLittleEndian<quint32>(v, p); }
-void putLe16(char *p, quint16 v) { qToLittleEndian<quint16>(v, p); }
+void putLe32(char *p, quint32 v)
+{
+    qToLittleEndian<quint32>(v, p);
 }
+void putLe16(char *p, quint16 v)
+{
+    qToLittleEndian<quint16>(v, p);
+}
+} // namespace
 
 WaveFileWriter::WaveFileWriter(QObject *parent)
     : QObject(parent)

@@ -6,9 +6,15 @@
 namespace OmbrixAudioV1 {
 
 namespace {
-quint32 le32(const unsigned char *p) { return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24; }
-quint16 le16(const unsigned char *p) { return quint16(p[0] | p[1] << 8); }
+quint32 le32(const unsigned char *p)
+{
+    return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24;
 }
+quint16 le16(const unsigned char *p)
+{
+    return quint16(p[0] | p[1] << 8);
+}
+} // namespace
 
 WaveHeaderReader::WaveHeaderReader(QObject *parent)
     : QObject(parent)

@@ -85,8 +85,8 @@ void WaveToOgg::encodeWavFile()
     auto *thread = new WaveToOggThread;
     thread->setFiles(m_input, m_output);
     thread->setComments(m_comments[0], m_comments[1], m_comments[2], m_comments[3], m_comments[4], m_comments[5],
-                        m_comments[6], m_comments[7], m_comments[8], m_comments[9], m_comments[10],
-                        m_comments[11], m_comments[12], m_comments[13], m_comments[14], m_comments[15]);
+                        m_comments[6], m_comments[7], m_comments[8], m_comments[9], m_comments[10], m_comments[11],
+                        m_comments[12], m_comments[13], m_comments[14], m_comments[15]);
     connect(thread, &WaveToOggThread::signalWaveToOggThreadStatus, this, &WaveToOgg::slotWaveToOggStatusPub);
     connect(thread, &WaveToOggThread::signalWaveToOggThreadProcessPercent, this,
             &WaveToOgg::signalWaveToOggProcessPercent);

@@ -64,8 +64,8 @@ signals:
 
 private slots:
     void slotWaveToOggStatus(WaveHeaderReader::Status status);
-    void slotWaveToOggStatusPub(OmbrixAudioV1::WaveToOgg::Status status,
-                                OmbrixAudioV1::WaveHeaderReader::Status header, const QString &text);
+    void slotWaveToOggStatusPub(OmbrixAudioV1::WaveToOgg::Status status, OmbrixAudioV1::WaveHeaderReader::Status header,
+                                const QString &text);
 
 private:
     void report(Status status, WaveHeaderReader::Status header, const QString &text);

@@ -17,9 +17,9 @@ using OmbrixAudioV1::WaveHeaderReader;
 using OmbrixAudioV1::WaveToOgg;
 
 namespace {
-const char *const kTags[16] = {"ENCODER", "TITLE", "VERSION", "ALBUM", "TRACKNUMBER", "ARTIST",
-                               "PERFORMER", "COPYRIGHT", "LICENCE", "ORGANIZATION", "DESCRIPTION",
-                               "GENRE", "DATE", "LOCATION", "CONTACT", "ISRC"};
+const char *const kTags[16] = {"ENCODER",   "TITLE",     "VERSION", "ALBUM",        "TRACKNUMBER", "ARTIST",
+                               "PERFORMER", "COPYRIGHT", "LICENCE", "ORGANIZATION", "DESCRIPTION", "GENRE",
+                               "DATE",      "LOCATION",  "CONTACT", "ISRC"};
 // Index of each tag's value in the setter order (title first, encoder second...).
 const int kValueOf[16] = {1, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
 
@@ -28,7 +28,7 @@ bool writePage(FILE *out, const ogg_page &page)
     return fwrite(page.header, 1, size_t(page.header_len), out) == size_t(page.header_len)
         && fwrite(page.body, 1, size_t(page.body_len), out) == size_t(page.body_len);
 }
-}
+} // namespace
 
 WaveToOggThread::WaveToOggThread()
     : QThread(nullptr)
@@ -48,8 +48,8 @@ void WaveToOggThread::setComments(const QString &title, const QString &encoder, 
                                   const QString &date, const QString &location, const QString &contact,
                                   const QString &isrc)
 {
-    const QString values[16] = {title, encoder, version, album, trackNumber, artist, performer, copyright,
-                                licence, organization, description, genre, date, location, contact, isrc};
+    const QString values[16] = {title,   encoder,      version,     album, trackNumber, artist,   performer, copyright,
+                                licence, organization, description, genre, date,        location, contact,   isrc};
     for (int i = 0; i < 16; ++i)
         m_comments[i] = values[i];
 }

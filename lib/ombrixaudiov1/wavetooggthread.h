@@ -17,8 +17,8 @@ public:
     void setComments(const QString &title, const QString &encoder, const QString &version, const QString &album,
                      const QString &trackNumber, const QString &artist, const QString &performer,
                      const QString &copyright, const QString &licence, const QString &organization,
-                     const QString &description, const QString &genre, const QString &date,
-                     const QString &location, const QString &contact, const QString &isrc);
+                     const QString &description, const QString &genre, const QString &date, const QString &location,
+                     const QString &contact, const QString &isrc);
 
 signals:
     void signalWaveToOggThreadStatus(OmbrixAudioV1::WaveToOgg::Status status,

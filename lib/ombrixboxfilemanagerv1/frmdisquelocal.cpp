@@ -55,8 +55,7 @@ QString frmDisqueLocal::desktopThumbnailPath(const QString &home, const QString 
 {
     const QByteArray uri = QByteArrayLiteral("file://") + absolutePath.toLatin1();
     return home + QStringLiteral("/.thumbnails/normal/")
-           + QString::fromLatin1(QCryptographicHash::hash(uri, QCryptographicHash::Md5).toHex())
-           + QStringLiteral(".png");
+        + QString::fromLatin1(QCryptographicHash::hash(uri, QCryptographicHash::Md5).toHex()) + QStringLiteral(".png");
 }
 
 void frmDisqueLocal::on_btnRecherche_clicked()

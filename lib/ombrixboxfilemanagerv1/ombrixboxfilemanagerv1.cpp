@@ -135,7 +135,7 @@ OmbrixBoxFileManagerV1::~OmbrixBoxFileManagerV1()
 }
 
 OmbrixFlatBoutonV1 *OmbrixBoxFileManagerV1::topButton(const char *name, const QString &text, const QString &picture,
-                                                        bool checkable)
+                                                      bool checkable)
 {
     OmbrixFlatBoutonV1 *button = new OmbrixFlatBoutonV1(frmCompletHaut);
     button->setObjectName(QLatin1String(name));
@@ -339,7 +339,8 @@ void OmbrixBoxFileManagerV1::applySettingsFile()
     if (!QFileInfo(path).isFile())
         return;
     const QString value = QSettings(path, QSettings::IniFormat).value(QStringLiteral("buttons-background")).toString();
-    const QString declaration = value.isEmpty() ? QStringLiteral("background-color:#79ac2b;") : value + QLatin1Char(';');
+    const QString declaration =
+        value.isEmpty() ? QStringLiteral("background-color:#79ac2b;") : value + QLatin1Char(';');
     frmCompletHaut->setStyleSheet(QStringLiteral("QFrame{%1}").arg(declaration));
 }
 
@@ -405,7 +406,7 @@ void OmbrixBoxFileManagerV1::nettoyageComplet()
     lwSimple->clear();
     lblAchetezEspaceStockage->hide();
     cbGroupeSauvegarder->clear();
-    const QList<QWidget *> openOnly{btnChangeAffichage, separationVH1, leRecherche, btnRechercher,
+    const QList<QWidget *> openOnly{btnChangeAffichage, separationVH1, leRecherche,   btnRechercher,
                                     btnOuvrir,          btnSupprimer,  btnMediatheque};
     if (m_mode == obxOpen) {
         widgetFichierSauvegarder->hide();
@@ -456,8 +457,8 @@ void OmbrixBoxFileManagerV1::setLocalFolders()
 
 void OmbrixBoxFileManagerV1::listLocalFolder(const QDir &folder, int *index)
 {
-    const QFileInfoList entries = folder.entryInfoList(m_nameFilters, QDir::Files,
-                                                       QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
+    const QFileInfoList entries =
+        folder.entryInfoList(m_nameFilters, QDir::Files, QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
     for (const QFileInfo &entry : entries) {
         const QString thumbnail =
             m_thumbnailFolder.absolutePath() + QLatin1Char('/') + entry.completeBaseName() + QStringLiteral(".png");
@@ -562,7 +563,8 @@ void OmbrixBoxFileManagerV1::slotSSOStatusChanged(int code)
     if (code == 1 && m_nam && m_nam->obxGetSSOLogin().contains(QLatin1Char('@') + schoolServerHost, Qt::CaseSensitive))
         m_rpc->setUrl(QUrl(schoolServerFilesEndpoint + QStringLiteral("index.php")));
     // Leaving a signed-on place after a sign-off: the local place is always open.
-    if (code != 1 && m_location != obxPC && stackedWidgetOmbrixBoxFileManager->currentWidget() != pageOmbrixBoxFileManagerSSOLogin)
+    if (code != 1 && m_location != obxPC
+        && stackedWidgetOmbrixBoxFileManager->currentWidget() != pageOmbrixBoxFileManagerSSOLogin)
         on_btnMonPC_clicked();
 }
 
@@ -642,8 +644,8 @@ bool OmbrixBoxFileManagerV1::ouvertureFichier(QString filename, QString groupe, 
         params.insert(QStringLiteral("filename"), filename);
         params.insert(QStringLiteral("groupe"), groupe);
         startWaitCursor(m_rpc->call(QStringLiteral("ombrix.files.getFile"), {params}, this,
-                                    SLOT(rpcOmbrixBoxGetFile(QVariant&,QNetworkReply*)), this,
-                                    SLOT(rpcFault(int,QString,QNetworkReply*))));
+                                    SLOT(rpcOmbrixBoxGetFile(QVariant &, QNetworkReply *)), this,
+                                    SLOT(rpcFault(int, QString, QNetworkReply *))));
         return true;
     }
     if (m_location != obxPC) {
@@ -654,8 +656,8 @@ bool OmbrixBoxFileManagerV1::ouvertureFichier(QString filename, QString groupe, 
     if (!m_file->obxFileOpen(filename, QStringLiteral("zip"))) {
         OMBRIX_LOG_WARN << "unit not opened:" << filename << m_file->obxFileLastError();
         showMessage(tr("Module illisible"),
-                    tr("Ce module ne peut pas être ouvert :\n%1\n\n%2").arg(QFileInfo(filename).fileName(),
-                                                                         m_file->obxFileLastError()));
+                    tr("Ce module ne peut pas être ouvert :\n%1\n\n%2")
+                        .arg(QFileInfo(filename).fileName(), m_file->obxFileLastError()));
         return false;
     }
     if (m_mode == obxImport)
@@ -686,9 +688,10 @@ void OmbrixBoxFileManagerV1::on_btnNomFichierSauvegarder_clicked()
     }
     if (obxFinalSaveName(name).isEmpty()) {
         m_replaceConfirmed = false;
-        showMessage(tr("Erreur"), tr("Le nom « %1 » n'est pas un nom de fichier valable : il ne doit contenir ni "
-                                     "« / », ni « \\ », ni « .. », ni commencer par un point.")
-                                      .arg(name));
+        showMessage(tr("Erreur"),
+                    tr("Le nom « %1 » n'est pas un nom de fichier valable : il ne doit contenir ni "
+                       "« / », ni « \\ », ni « .. », ni commencer par un point.")
+                        .arg(name));
         return;
     }
     switch (m_location) {
@@ -749,8 +752,7 @@ void OmbrixBoxFileManagerV1::slotObxBoxFileManagerSaveOnBox(enumOmbrixBoxFileMan
     for (int row = 0; row < twComplet->rowCount(); ++row) {
         const QTableWidgetItem *cell = twComplet->item(row, 1);
         const QString listed = cell ? cell->data(ReferenceRole).toString() : QString();
-        if (!listed.isEmpty() && !m_replaceConfirmed
-            && (QFileInfo(listed).baseName() == name || listed == finalName)) {
+        if (!listed.isEmpty() && !m_replaceConfirmed && (QFileInfo(listed).baseName() == name || listed == finalName)) {
             demandeConfirmationSauvegardeFichier(listed);
             return;
         }
@@ -797,14 +799,16 @@ void OmbrixBoxFileManagerV1::slotUploadFile(QString fileName, QString groupe, QS
     file.close();
     QVariantMap params;
     params.insert(QStringLiteral("appname"), QCoreApplication::applicationName());
-    params.insert(QStringLiteral("fichier_nom"), destName == QLatin1String("same") ? QFileInfo(fileName).fileName() : destName);
+    params.insert(QStringLiteral("fichier_nom"),
+                  destName == QLatin1String("same") ? QFileInfo(fileName).fileName() : destName);
     params.insert(QStringLiteral("groupe_nom"), groupe);
     params.insert(QStringLiteral("fichier_md5"),
                   QString::fromLatin1(QCryptographicHash::hash(content, QCryptographicHash::Md5).toHex()));
     params.insert(QStringLiteral("fichier_content"), QString::fromLatin1(content.toBase64()));
     m_rpc->setProgressBar(true, true, nullptr);
-    m_rpc->call(QStringLiteral("ombrix.files.setFile"), {params}, this, SLOT(rpcFileUpload(QVariant&,QNetworkReply*)),
-                this, SLOT(rpcFaultFileUpload(int,QString,QNetworkReply*)));
+    m_rpc->call(QStringLiteral("ombrix.files.setFile"), {params}, this,
+                SLOT(rpcFileUpload(QVariant &, QNetworkReply *)), this,
+                SLOT(rpcFaultFileUpload(int, QString, QNetworkReply *)));
 }
 
 void OmbrixBoxFileManagerV1::rpcFileUpload(QVariant &answer, QNetworkReply *)
@@ -815,7 +819,7 @@ void OmbrixBoxFileManagerV1::rpcFileUpload(QVariant &answer, QNetworkReply *)
     const QVariantMap map = answer.toMap();
     const QVariant status = map.value(QStringLiteral("status"));
     const bool refused = (answer.type() == QVariant::Bool && !answer.toBool())
-            || (status.isValid() && QString::fromUtf8(status.toByteArray()).trimmed() != QLatin1String("200"));
+        || (status.isValid() && QString::fromUtf8(status.toByteArray()).trimmed() != QLatin1String("200"));
     if (refused) {
         OMBRIX_LOG_WARN << "box upload refused, status:" << QString::fromUtf8(status.toByteArray()).left(40);
         emit signalObxFileSaved(obxPC, m_file ? QFileInfo(m_file->obxFileGetFileName()).absoluteFilePath() : QString(),
@@ -877,8 +881,8 @@ void OmbrixBoxFileManagerV1::requestListing(const char *method)
     QVariantMap params;
     params.insert(QStringLiteral("appname"), QCoreApplication::applicationName());
     m_rpc->setProgressBar(false, false, nullptr);
-    m_rpc->call(QString::fromLatin1(method), {params}, this, SLOT(rpcOmbrixBoxFileList(QVariant&,QNetworkReply*)),
-                this, SLOT(rpcFault(int,QString,QNetworkReply*)));
+    m_rpc->call(QString::fromLatin1(method), {params}, this, SLOT(rpcOmbrixBoxFileList(QVariant &, QNetworkReply *)),
+                this, SLOT(rpcFault(int, QString, QNetworkReply *)));
 }
 
 static QString answerText(const QVariant &value)
@@ -949,8 +953,8 @@ void OmbrixBoxFileManagerV1::rpcOmbrixBoxFileList(QVariant &answer, QNetworkRepl
         params.insert(QStringLiteral("filelist"), missingFiles.join(QLatin1Char(';')));
         params.insert(QStringLiteral("fileGrouplist"), missingEntries.join(QLatin1Char(';')));
         startWaitCursor(m_rpc->call(QStringLiteral("ombrix.files.getThumbnails"), {params}, this,
-                                    SLOT(rpcGetThumbnails(QVariant&,QNetworkReply*)), this,
-                                    SLOT(rpcFault(int,QString,QNetworkReply*))));
+                                    SLOT(rpcGetThumbnails(QVariant &, QNetworkReply *)), this,
+                                    SLOT(rpcFault(int, QString, QNetworkReply *))));
     }
     twComplet->resizeColumnsToContents();
     twComplet->setSortingEnabled(true);
@@ -1020,11 +1024,11 @@ void OmbrixBoxFileManagerV1::rpcOmbrixBoxGetFile(QVariant &answer, QNetworkReply
     }
     // The name comes from the service: only its last component is used.
     QString name = map.contains(QStringLiteral("fichier_name"))
-            ? QFileInfo(answerText(map.value(QStringLiteral("fichier_name")))).fileName()
-            : QString();
+        ? QFileInfo(answerText(map.value(QStringLiteral("fichier_name")))).fileName()
+        : QString();
     if (name.isEmpty() || name == QLatin1String("..") || name == QLatin1String("."))
         name = QStringLiteral("OmbrixBoxFileManagerV1-") + QTime::currentTime().toString(QStringLiteral("hhmmsszzz"))
-                + QStringLiteral(".obx");
+            + QStringLiteral(".obx");
     const QString path = QDir::tempPath() + QLatin1Char('/') + name;
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
@@ -1064,8 +1068,8 @@ void OmbrixBoxFileManagerV1::demandeConfirmationSauvegardeFichier(QString filena
     if (m_mode == obxSave && info.isAbsolute())
         leNomFichierSauvegarder->setText(info.completeBaseName());
     OmbrixMessageBoxV1 *box = new OmbrixMessageBoxV1(
-        tr("Remplacer un fichier"),
-        tr("Le fichier %1 existe déjà.\nVoulez-vous le remplacer ?").arg(info.fileName()), true, this);
+        tr("Remplacer un fichier"), tr("Le fichier %1 existe déjà.\nVoulez-vous le remplacer ?").arg(info.fileName()),
+        true, this);
     box->setObjectName(QStringLiteral("replaceConfirmation"));
     box->setMode(OmbrixMessageBoxV1::obxAcceptCancelButton);
     connect(box, &OmbrixMessageBoxV1::signalObxMessageBoxCancel, box, &QWidget::close, Qt::UniqueConnection);
@@ -1091,10 +1095,10 @@ void OmbrixBoxFileManagerV1::on_btnSupprimer_clicked()
         return;
     // The file removed is the one named in the question, whatever is selected later.
     m_pendingDelete = path;
-    OmbrixMessageBoxV1 *box = new OmbrixMessageBoxV1(
-        tr("Supprimer un fichier"),
-        tr("Êtes-vous sûr de vouloir supprimer ce fichier ?") + QStringLiteral("\n") + QFileInfo(path).fileName(),
-        true, pageComplet);
+    OmbrixMessageBoxV1 *box = new OmbrixMessageBoxV1(tr("Supprimer un fichier"),
+                                                     tr("Êtes-vous sûr de vouloir supprimer ce fichier ?")
+                                                         + QStringLiteral("\n") + QFileInfo(path).fileName(),
+                                                     true, pageComplet);
     box->setObjectName(QStringLiteral("deleteConfirmation"));
     box->setMode(OmbrixMessageBoxV1::obxAcceptCancelButton);
     connect(box, &OmbrixMessageBoxV1::signalObxMessageBoxCancel, box, &QWidget::close, Qt::UniqueConnection);
@@ -1112,8 +1116,9 @@ void OmbrixBoxFileManagerV1::slotDeleteFile()
     QFile file(path);
     if (!file.remove()) {
         OMBRIX_LOG_WARN << "unit not deleted:" << path << file.errorString();
-        showMessage(tr("Problème"), tr("Le fichier %1 n'a pas pu être supprimé :\n%2")
-                                        .arg(QFileInfo(path).fileName(), file.errorString()));
+        showMessage(
+            tr("Problème"),
+            tr("Le fichier %1 n'a pas pu être supprimé :\n%2").arg(QFileInfo(path).fileName(), file.errorString()));
         return;
     }
     for (int row = twComplet->rowCount() - 1; row >= 0; --row) {
@@ -1136,14 +1141,14 @@ void OmbrixBoxFileManagerV1::on_btnChangeAffichage_clicked()
 {
     m_display = m_display == obxDisplayComplete ? obxDisplaySimple : obxDisplayComplete;
     const QString base = QStringLiteral(":/ombrixboxfilemanagerv1/")
-                         + (m_display == obxDisplayComplete ? QStringLiteral("affichageComplet")
-                                                            : QStringLiteral("affichageSimple"));
+        + (m_display == obxDisplayComplete ? QStringLiteral("affichageComplet") : QStringLiteral("affichageSimple"));
     btnChangeAffichage->setIconeNormale(base);
     btnChangeAffichage->setIconeSurvol(base + QStringLiteral("Hover"));
     btnChangeAffichage->setIconePressed(base + QStringLiteral("Pressed"));
     btnChangeAffichage->setIconeDisabled(base + QStringLiteral("Disabled"));
     if (stackedWidgetOmbrixBoxFileManager->currentWidget() == pageMediatheque)
-        m_display == obxDisplaySimple ? widgetMediathequeGet->obxSetIconeView() : widgetMediathequeGet->obxSetListView();
+        m_display == obxDisplaySimple ? widgetMediathequeGet->obxSetIconeView()
+                                      : widgetMediathequeGet->obxSetListView();
     else if (stackedWidgetOmbrixBoxFileManager->currentWidget() != pageOmbrixBoxFileManagerSSOLogin)
         obxShowDisplayPage();
     twComplet->clearSelection();

@@ -84,8 +84,8 @@ public slots:
 signals:
     void signalObxFileSelected(QSharedPointer<OmbrixFileV1> file);
     void signalObxFileSelectedImport(QSharedPointer<OmbrixFileV1> file);
-    void signalObxFileSaved(OmbrixBoxFileManagerV1::enumOmbrixBoxFileManagerSavingLocation quelleBox,
-                            QString fileName, bool reussi);
+    void signalObxFileSaved(OmbrixBoxFileManagerV1::enumOmbrixBoxFileManagerSavingLocation quelleBox, QString fileName,
+                            bool reussi);
     void signalObxFileCloseOrHide();
     void signalObxBoxFileManagerDownloadError(QNetworkReply::NetworkError error);
 

@@ -9,7 +9,10 @@ class OmbrixFileManagerTableWidgetItemV1 : public QTableWidgetItem
 {
 public:
     OmbrixFileManagerTableWidgetItemV1() = default;
-    explicit OmbrixFileManagerTableWidgetItemV1(const QString &text) : QTableWidgetItem(text) {}
+    explicit OmbrixFileManagerTableWidgetItemV1(const QString &text)
+        : QTableWidgetItem(text)
+    {
+    }
 
     bool operator<(const QTableWidgetItem &other) const override;
 };

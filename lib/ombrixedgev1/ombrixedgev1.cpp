@@ -8,15 +8,15 @@
 namespace {
 const double kPi = 3.14159265358979323846;
 const double kThird = 1.0471975511965976; // pi / 3
-}
+} // namespace
 
-OmbrixEdgeV1::OmbrixEdgeV1(OmbrixStickyLabelV1 *source, OmbrixStickyLabelV1 *dest, double arrowSize,
-                           double penWidth, QGraphicsItem *parent)
-    : QGraphicsItem(parent)
-    , source(source)
-    , dest(dest)
-    , arrowSize(arrowSize)
-    , penWidth(penWidth)
+OmbrixEdgeV1::OmbrixEdgeV1(OmbrixStickyLabelV1 *source, OmbrixStickyLabelV1 *dest, double arrowSize, double penWidth,
+                           QGraphicsItem *parent)
+    : QGraphicsItem(parent),
+      source(source),
+      dest(dest),
+      arrowSize(arrowSize),
+      penWidth(penWidth)
 {
     setAcceptedMouseButtons(Qt::NoButton);
     prepareGeometryChange();
@@ -39,9 +39,7 @@ QRectF OmbrixEdgeV1::boundingRect() const
     const double extra = (4 * arrowSize + penWidth + 3) * 0.5;
     const QPointF s = source->pos();
     const QPointF d = dest->pos();
-    return QRectF(s, QSizeF(d.x() - s.x(), d.y() - s.y()))
-        .normalized()
-        .adjusted(-extra, -extra, extra, extra);
+    return QRectF(s, QSizeF(d.x() - s.x(), d.y() - s.y())).normalized().adjusted(-extra, -extra, extra, extra);
 }
 
 QPolygonF OmbrixEdgeV1::obxEdgeHead() const
@@ -61,8 +59,8 @@ QPolygonF OmbrixEdgeV1::obxEdgeHead() const
     const double r = dest->obxStickLabelGetRadius();
     const QPointF tip(d.x() - r * dx / length, d.y() - r * dy / length);
     const QPointF p1 = tip + QPointF(std::sin(angle - kThird) * arrowSize, std::cos(angle - kThird) * arrowSize);
-    const QPointF p2 = tip + QPointF(std::sin(angle - kPi + kThird) * arrowSize,
-                                     std::cos(angle - kPi + kThird) * arrowSize);
+    const QPointF p2 =
+        tip + QPointF(std::sin(angle - kPi + kThird) * arrowSize, std::cos(angle - kPi + kThird) * arrowSize);
     return QPolygonF({tip, p1, p2});
 }
 

@@ -11,8 +11,8 @@ class OmbrixStickyLabelV1;
 class OmbrixEdgeV1 : public QGraphicsItem
 {
 public:
-    OmbrixEdgeV1(OmbrixStickyLabelV1 *source, OmbrixStickyLabelV1 *dest, double arrowSize,
-                 double penWidth, QGraphicsItem *parent = nullptr);
+    OmbrixEdgeV1(OmbrixStickyLabelV1 *source, OmbrixStickyLabelV1 *dest, double arrowSize, double penWidth,
+                 QGraphicsItem *parent = nullptr);
 
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;

@@ -4,6 +4,6 @@
 namespace obx {
 // Evaluation of an answer or an exercise; the number is what the answer log stores.
 enum OBX_EVAL { evalA = 0, evalB, evalC, evalD, evalY, evalZ };
-}
+} // namespace obx
 
 #endif // OMBRIXEVALUATIONV1_H

@@ -29,9 +29,18 @@ void OmbrixCommonStatesV1::slotSequenceEntered()
     OmbrixStateMachineV1::slotSequenceEntered();
 }
 
-void OmbrixCommonStatesV1::slotPresenteSequenceEntered() { OmbrixStateMachineV1::slotPresenteSequenceEntered(); }
-void OmbrixCommonStatesV1::slotPresenteSequenceExited() { OmbrixStateMachineV1::slotPresenteSequenceExited(); }
-void OmbrixCommonStatesV1::slotPresentationExerciceEntered() { OmbrixStateMachineV1::slotPresentationExerciceEntered(); }
+void OmbrixCommonStatesV1::slotPresenteSequenceEntered()
+{
+    OmbrixStateMachineV1::slotPresenteSequenceEntered();
+}
+void OmbrixCommonStatesV1::slotPresenteSequenceExited()
+{
+    OmbrixStateMachineV1::slotPresenteSequenceExited();
+}
+void OmbrixCommonStatesV1::slotPresentationExerciceEntered()
+{
+    OmbrixStateMachineV1::slotPresentationExerciceEntered();
+}
 
 void OmbrixCommonStatesV1::slotRealisationExerciceEntered()
 {
@@ -49,7 +58,10 @@ void OmbrixCommonStatesV1::slotBilanExerciceEntered()
     OmbrixStateMachineV1::slotBilanExerciceEntered();
 }
 
-void OmbrixCommonStatesV1::slotBilanExerciceExited() { OmbrixStateMachineV1::slotBilanExerciceExited(); }
+void OmbrixCommonStatesV1::slotBilanExerciceExited()
+{
+    OmbrixStateMachineV1::slotBilanExerciceExited();
+}
 
 void OmbrixCommonStatesV1::slotBilanSequenceEntered()
 {
@@ -58,10 +70,22 @@ void OmbrixCommonStatesV1::slotBilanSequenceEntered()
     OmbrixStateMachineV1::slotBilanSequenceEntered();
 }
 
-void OmbrixCommonStatesV1::slotBilanSequenceExited() { OmbrixStateMachineV1::slotBilanSequenceExited(); }
-void OmbrixCommonStatesV1::slotInitQuestionEntered() { OmbrixStateMachineV1::slotInitQuestionEntered(); }
-void OmbrixCommonStatesV1::slotQuestionEntered() { OmbrixStateMachineV1::slotQuestionEntered(); }
-void OmbrixCommonStatesV1::slotQuestionExited() { OmbrixStateMachineV1::slotQuestionExited(); }
+void OmbrixCommonStatesV1::slotBilanSequenceExited()
+{
+    OmbrixStateMachineV1::slotBilanSequenceExited();
+}
+void OmbrixCommonStatesV1::slotInitQuestionEntered()
+{
+    OmbrixStateMachineV1::slotInitQuestionEntered();
+}
+void OmbrixCommonStatesV1::slotQuestionEntered()
+{
+    OmbrixStateMachineV1::slotQuestionEntered();
+}
+void OmbrixCommonStatesV1::slotQuestionExited()
+{
+    OmbrixStateMachineV1::slotQuestionExited();
+}
 
 void OmbrixCommonStatesV1::slotQuitter()
 {

@@ -42,7 +42,10 @@ QHash<int, QHash<QString, QString>> OmbrixExerciceCommonV1::getObxLogs(const QSt
     return result;
 }
 
-QHash<int, QHash<QString, QString>> &OmbrixExerciceCommonV1::getObxLineTable() { return m_lineTable; }
+QHash<int, QHash<QString, QString>> &OmbrixExerciceCommonV1::getObxLineTable()
+{
+    return m_lineTable;
+}
 
 void OmbrixExerciceCommonV1::setObxLineTable(const QHash<int, QHash<QString, QString>> &table)
 {
@@ -51,41 +54,93 @@ void OmbrixExerciceCommonV1::setObxLineTable(const QHash<int, QHash<QString, QSt
     m_lineTable = table;
 }
 
-QHash<QString, QString> &OmbrixExerciceCommonV1::getObxLogsQuery() { return m_logsQuery; }
-void OmbrixExerciceCommonV1::setObxNestedTable(const QHash<int, QHash<int, QString>> &table) { m_nestedTable = table; }
-QHash<int, QString> &OmbrixExerciceCommonV1::getObxIntTextTable1() { return m_intTextTable1; }
-void OmbrixExerciceCommonV1::setObxIntTextTable1(const QHash<int, QString> &table) { m_intTextTable1 = table; }
-QHash<QString, QString> &OmbrixExerciceCommonV1::getObxTextTable1() { return m_textTable1; }
-void OmbrixExerciceCommonV1::setObxTextTable1(const QHash<QString, QString> &table) { m_textTable1 = table; }
-QHash<QString, QString> &OmbrixExerciceCommonV1::getObxTextTable2() { return m_textTable2; }
-void OmbrixExerciceCommonV1::setObxTextTable2(const QHash<QString, QString> &table) { m_textTable2 = table; }
-QHash<int, QString> &OmbrixExerciceCommonV1::getObxIntTextTable2() { return m_intTextTable2; }
-void OmbrixExerciceCommonV1::setObxIntTextTable2(const QHash<int, QString> &table) { m_intTextTable2 = table; }
-QHash<int, QString> &OmbrixExerciceCommonV1::getObxIntTextTable3() { return m_intTextTable3; }
-void OmbrixExerciceCommonV1::setObxIntTextTable3(const QHash<int, QString> &table) { m_intTextTable3 = table; }
-QHash<int, QString> &OmbrixExerciceCommonV1::getObxIntTextTable4() { return m_intTextTable4; }
-void OmbrixExerciceCommonV1::setObxIntTextTable4(const QHash<int, QString> &table) { m_intTextTable4 = table; }
-QHash<int, QString> &OmbrixExerciceCommonV1::getObxIntTextTable5() { return m_intTextTable5; }
-void OmbrixExerciceCommonV1::setObxIntTextTable5(const QHash<int, QString> &table) { m_intTextTable5 = table; }
+QHash<QString, QString> &OmbrixExerciceCommonV1::getObxLogsQuery()
+{
+    return m_logsQuery;
+}
+void OmbrixExerciceCommonV1::setObxNestedTable(const QHash<int, QHash<int, QString>> &table)
+{
+    m_nestedTable = table;
+}
+QHash<int, QString> &OmbrixExerciceCommonV1::getObxIntTextTable1()
+{
+    return m_intTextTable1;
+}
+void OmbrixExerciceCommonV1::setObxIntTextTable1(const QHash<int, QString> &table)
+{
+    m_intTextTable1 = table;
+}
+QHash<QString, QString> &OmbrixExerciceCommonV1::getObxTextTable1()
+{
+    return m_textTable1;
+}
+void OmbrixExerciceCommonV1::setObxTextTable1(const QHash<QString, QString> &table)
+{
+    m_textTable1 = table;
+}
+QHash<QString, QString> &OmbrixExerciceCommonV1::getObxTextTable2()
+{
+    return m_textTable2;
+}
+void OmbrixExerciceCommonV1::setObxTextTable2(const QHash<QString, QString> &table)
+{
+    m_textTable2 = table;
+}
+QHash<int, QString> &OmbrixExerciceCommonV1::getObxIntTextTable2()
+{
+    return m_intTextTable2;
+}
+void OmbrixExerciceCommonV1::setObxIntTextTable2(const QHash<int, QString> &table)
+{
+    m_intTextTable2 = table;
+}
+QHash<int, QString> &OmbrixExerciceCommonV1::getObxIntTextTable3()
+{
+    return m_intTextTable3;
+}
+void OmbrixExerciceCommonV1::setObxIntTextTable3(const QHash<int, QString> &table)
+{
+    m_intTextTable3 = table;
+}
+QHash<int, QString> &OmbrixExerciceCommonV1::getObxIntTextTable4()
+{
+    return m_intTextTable4;
+}
+void OmbrixExerciceCommonV1::setObxIntTextTable4(const QHash<int, QString> &table)
+{
+    m_intTextTable4 = table;
+}
+QHash<int, QString> &OmbrixExerciceCommonV1::getObxIntTextTable5()
+{
+    return m_intTextTable5;
+}
+void OmbrixExerciceCommonV1::setObxIntTextTable5(const QHash<int, QString> &table)
+{
+    m_intTextTable5 = table;
+}
 
 QVariantMap OmbrixExerciceCommonV1::obxBuildPushMap(const QString &module)
 {
-    static const struct { const char *suffix; const char *key; } fields[] = {
-        { "_exercice_name", "exerciceName" },
-        { "_exercice_level", "level" },
-        { "_exercice_skill", "skill" },
-        { "_exercice_score", "score" },
-        { "_exercice_nb_total_questions", "nbTotalQuestions" },
-        { "_exercice_nb_printed_questions", "nbPrintedQuestions" },
-        { "_exercice_evaluation", "evaluation" },
-        { "_question_date", nullptr },
-        { "_question_question", "question" },
-        { "_question_answer", "answer" },
-        { "_question_expected", "expected" },
-        { "_question_answer_time", "answerDuration" },
-        { "_question_answer_intermediate", "answerIntermediate" },
-        { "_question_proposed", "answerProposed" },
-        { "_question_evaluation", "evaluation" },
+    static const struct
+    {
+        const char *suffix;
+        const char *key;
+    } fields[] = {
+        {"_exercice_name", "exerciceName"},
+        {"_exercice_level", "level"},
+        {"_exercice_skill", "skill"},
+        {"_exercice_score", "score"},
+        {"_exercice_nb_total_questions", "nbTotalQuestions"},
+        {"_exercice_nb_printed_questions", "nbPrintedQuestions"},
+        {"_exercice_evaluation", "evaluation"},
+        {"_question_date", nullptr},
+        {"_question_question", "question"},
+        {"_question_answer", "answer"},
+        {"_question_expected", "expected"},
+        {"_question_answer_time", "answerDuration"},
+        {"_question_answer_intermediate", "answerIntermediate"},
+        {"_question_proposed", "answerProposed"},
+        {"_question_evaluation", "evaluation"},
     };
 
     QVariantMap map;
@@ -119,7 +174,10 @@ void OmbrixExerciceCommonV1::postPlainEvent(int type)
         QCoreApplication::postEvent(m_exercice, new QEvent(QEvent::Type(type)));
 }
 
-void OmbrixExerciceCommonV1::obxPostEvent1001() { postPlainEvent(1001); }
+void OmbrixExerciceCommonV1::obxPostEvent1001()
+{
+    postPlainEvent(1001);
+}
 
 void OmbrixExerciceCommonV1::obxPostLevelEvent(const QString &level, bool flag)
 {
@@ -128,18 +186,39 @@ void OmbrixExerciceCommonV1::obxPostLevelEvent(const QString &level, bool flag)
     postPlainEvent(1009);
 }
 
-void OmbrixExerciceCommonV1::obxPostEvent1002() { postPlainEvent(1002); }
-void OmbrixExerciceCommonV1::obxPostEvent1003() { postPlainEvent(1003); }
-void OmbrixExerciceCommonV1::obxPostEvent1004() { postPlainEvent(1004); }
-void OmbrixExerciceCommonV1::obxPostEvent1005() { postPlainEvent(1005); }
-void OmbrixExerciceCommonV1::obxPostEvent1006() { postPlainEvent(1006); }
-void OmbrixExerciceCommonV1::obxPostEvent1007() { postPlainEvent(1007); }
-void OmbrixExerciceCommonV1::obxPostEvent1008() { postPlainEvent(1008); }
+void OmbrixExerciceCommonV1::obxPostEvent1002()
+{
+    postPlainEvent(1002);
+}
+void OmbrixExerciceCommonV1::obxPostEvent1003()
+{
+    postPlainEvent(1003);
+}
+void OmbrixExerciceCommonV1::obxPostEvent1004()
+{
+    postPlainEvent(1004);
+}
+void OmbrixExerciceCommonV1::obxPostEvent1005()
+{
+    postPlainEvent(1005);
+}
+void OmbrixExerciceCommonV1::obxPostEvent1006()
+{
+    postPlainEvent(1006);
+}
+void OmbrixExerciceCommonV1::obxPostEvent1007()
+{
+    postPlainEvent(1007);
+}
+void OmbrixExerciceCommonV1::obxPostEvent1008()
+{
+    postPlainEvent(1008);
+}
 
 void OmbrixExerciceCommonV1::setObxLogLine(const QString &question, const QString &answer, int score,
-                                           int nbPrintedQuestions, int evaluation,
-                                           const QString &expected, const QString &answerDuration,
-                                           const QString &answerIntermediate, const QString &answerProposed)
+                                           int nbPrintedQuestions, int evaluation, const QString &expected,
+                                           const QString &answerDuration, const QString &answerIntermediate,
+                                           const QString &answerProposed)
 {
     QHash<QString, QString> line;
     line.insert(QStringLiteral("exerciceName"), m_exerciceName);
@@ -174,23 +253,65 @@ void OmbrixExerciceCommonV1::setObxLogsQuery(const QDate &dateBegin, const QDate
     m_logsQuery.insert(QStringLiteral("skill"), skill);
 }
 
-void OmbrixExerciceCommonV1::clearObxLogs() { m_logs.clear(); }
+void OmbrixExerciceCommonV1::clearObxLogs()
+{
+    m_logs.clear();
+}
 
-void OmbrixExerciceCommonV1::setObxExerciceName(const QString &name) { m_exerciceName = name; }
-void OmbrixExerciceCommonV1::setObxEvaluation(const obx::OBX_EVAL &evaluation) { m_evaluation = evaluation; }
-void OmbrixExerciceCommonV1::setObxLevel(const QString &level) { m_level = level; }
-void OmbrixExerciceCommonV1::setObxNbTotalQuestions(int n) { m_nbTotalQuestions = n; }
-void OmbrixExerciceCommonV1::setObxSkill(const QString &skill) { m_skill = skill; }
+void OmbrixExerciceCommonV1::setObxExerciceName(const QString &name)
+{
+    m_exerciceName = name;
+}
+void OmbrixExerciceCommonV1::setObxEvaluation(const obx::OBX_EVAL &evaluation)
+{
+    m_evaluation = evaluation;
+}
+void OmbrixExerciceCommonV1::setObxLevel(const QString &level)
+{
+    m_level = level;
+}
+void OmbrixExerciceCommonV1::setObxNbTotalQuestions(int n)
+{
+    m_nbTotalQuestions = n;
+}
+void OmbrixExerciceCommonV1::setObxSkill(const QString &skill)
+{
+    m_skill = skill;
+}
 
-QString &OmbrixExerciceCommonV1::getObxExerciceName() { return m_exerciceName; }
-obx::OBX_EVAL &OmbrixExerciceCommonV1::getObxEvaluation() { return m_evaluation; }
-QString &OmbrixExerciceCommonV1::getObxLevel() { return m_level; }
-int OmbrixExerciceCommonV1::getObxNbTotalQuestions() { return m_nbTotalQuestions; }
-QString &OmbrixExerciceCommonV1::getObxSkill() { return m_skill; }
-bool OmbrixExerciceCommonV1::getObxLevelEventValue() { return m_levelEventFlag; }
+QString &OmbrixExerciceCommonV1::getObxExerciceName()
+{
+    return m_exerciceName;
+}
+obx::OBX_EVAL &OmbrixExerciceCommonV1::getObxEvaluation()
+{
+    return m_evaluation;
+}
+QString &OmbrixExerciceCommonV1::getObxLevel()
+{
+    return m_level;
+}
+int OmbrixExerciceCommonV1::getObxNbTotalQuestions()
+{
+    return m_nbTotalQuestions;
+}
+QString &OmbrixExerciceCommonV1::getObxSkill()
+{
+    return m_skill;
+}
+bool OmbrixExerciceCommonV1::getObxLevelEventValue()
+{
+    return m_levelEventFlag;
+}
 
-QHash<int, QHash<int, QString>> OmbrixExerciceCommonV1::getObxNestedTable() { return m_nestedTable; }
-void OmbrixExerciceCommonV1::setObxLevelEventValue(bool value) { m_levelEventFlag = value; }
+QHash<int, QHash<int, QString>> OmbrixExerciceCommonV1::getObxNestedTable()
+{
+    return m_nestedTable;
+}
+void OmbrixExerciceCommonV1::setObxLevelEventValue(bool value)
+{
+    m_levelEventFlag = value;
+}
 
 int OmbrixExerciceCommonV1::obxCountLogs(const QString &exerciceName)
 {

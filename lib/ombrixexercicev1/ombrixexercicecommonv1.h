@@ -52,11 +52,9 @@ public:
     virtual void obxPostEvent1007();
     virtual void obxPostEvent1008();
 
-    virtual void setObxLogLine(const QString &question, const QString &answer, int score,
-                               int nbPrintedQuestions, int evaluation,
-                               const QString &expected = QString(),
-                               const QString &answerDuration = QString(),
-                               const QString &answerIntermediate = QString(),
+    virtual void setObxLogLine(const QString &question, const QString &answer, int score, int nbPrintedQuestions,
+                               int evaluation, const QString &expected = QString(),
+                               const QString &answerDuration = QString(), const QString &answerIntermediate = QString(),
                                const QString &answerProposed = QString());
     virtual void setObxLogsQuery(const QDate &dateBegin, const QDate &dateEnd, const QString &login,
                                  const QString &group, const QString &evaluation, const QString &skill);

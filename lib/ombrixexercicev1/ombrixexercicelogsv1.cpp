@@ -14,7 +14,7 @@ namespace {
 const char *const kDefaultEndpoint = "https://logs.ombrix.education/index.php";
 // A call left unanswered this long is given up, so the sender never lingers.
 const int kAnswerTimeLimitMs = 60000;
-}
+} // namespace
 
 OmbrixExerciceLogsV1::OmbrixExerciceLogsV1(QObject *parent)
     : QObject(parent)
@@ -33,7 +33,7 @@ QUrl OmbrixExerciceLogsV1::obxEndpoint()
         return QUrl(QString::fromLatin1(kDefaultEndpoint));
     // The call carries the sign-on credentials: plain HTTP only to this machine.
     const bool local = QHostAddress(candidate.host()).isLoopback()
-                       || candidate.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0;
+        || candidate.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0;
     if (candidate.scheme() == QLatin1String("https") || (candidate.scheme() == QLatin1String("http") && local))
         return candidate;
     OMBRIX_LOG_WARN << "OmbrixExerciceLogsV1: the log service must be reached over HTTPS; the setting is ignored";
@@ -99,9 +99,8 @@ void OmbrixExerciceLogsV1::obxLogsPush(QVariantMap tableau)
 
     QVariantList args;
     args << QVariant(tableau);
-    if (m_rpc->call(QStringLiteral("ombrix.logs.push"), args,
-                    this, SLOT(rpcPushLogs(QVariant&,QNetworkReply*)),
-                    this, SLOT(rpcFault(int,const QString&))))
+    if (m_rpc->call(QStringLiteral("ombrix.logs.push"), args, this, SLOT(rpcPushLogs(QVariant &, QNetworkReply *)),
+                    this, SLOT(rpcFault(int, const QString &))))
         ++m_pending;
 }
 

@@ -17,7 +17,8 @@ class OmbrixExerciceLogsV1 : public QObject
     Q_OBJECT
 public:
     // What the local-address rule needs to know of one network interface.
-    struct InterfaceFacts {
+    struct InterfaceFacts
+    {
         bool up = false;
         bool loopback = false;
         QList<QHostAddress> addresses;

@@ -10,14 +10,15 @@
 #include <QtGlobal>
 
 OmbrixExerciceV1::OmbrixExerciceV1(QWidget *parent)
-    : QObject(parent), OmbrixExerciceCommonV1(this)
+    : QObject(parent),
+      OmbrixExerciceCommonV1(this)
 {
     OmbrixExerciceServicesV1::initResources();
     // One seed per exercise object; the draws of the exercises all come from qrand().
-QT_WARNING_PUSH
-QT_WARNING_DISABLE_DEPRECATED
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
     qsrand(uint(QDateTime::currentMSecsSinceEpoch() & 0xFFFF));
-QT_WARNING_POP
+    QT_WARNING_POP
 
     setObjectName(QStringLiteral("OmbrixExerciceV1"));
     setProperty("OmbrixType", QStringLiteral("OmbrixExerciceV1"));
@@ -65,9 +66,8 @@ void OmbrixExerciceV1::setObxThemeTeteTelecommande()
 
 void OmbrixExerciceV1::setObxTeteTelecommande(const QString &state)
 {
-    static const QStringList accepted = { QStringLiteral("tresbien"), QStringLiteral("rien"),
-                                          QStringLiteral("moyen"), QStringLiteral("mal"),
-                                          QStringLiteral("bien"), QStringLiteral("attente") };
+    static const QStringList accepted = {QStringLiteral("tresbien"), QStringLiteral("rien"), QStringLiteral("moyen"),
+                                         QStringLiteral("mal"),      QStringLiteral("bien"), QStringLiteral("attente")};
     if (state.trimmed().isEmpty() || !accepted.contains(state))
         return;
     m_telecommande->setObxTete(state);
@@ -110,10 +110,9 @@ void OmbrixExerciceV1::setObxTheme(const QString &theme)
 
 void OmbrixExerciceV1::obxExerciceAbsent(const QString &typeName, QWidget *parent)
 {
-    OmbrixExerciceServicesV1::showMessageBox(
-        tr("Exercice absent du module"),
-        tr("Ce module ne contient aucun exercice de type <i>%1</i>").arg(typeName),
-        parent);
+    OmbrixExerciceServicesV1::showMessageBox(tr("Exercice absent du module"),
+                                             tr("Ce module ne contient aucun exercice de type <i>%1</i>").arg(typeName),
+                                             parent);
 }
 
 void OmbrixExerciceV1::slotObxFermerExercice()

@@ -15,7 +15,7 @@ namespace {
 float g_fallbackRatio = 1.0f;
 int g_fallbackSignOn = -1;
 QString g_confPath;
-}
+} // namespace
 
 QString OmbrixExerciceServicesV1::confPath()
 {
@@ -56,8 +56,7 @@ void OmbrixExerciceServicesV1::setFallbackSignOnStatus(int status)
     g_fallbackSignOn = status;
 }
 
-QWidget *OmbrixExerciceServicesV1::showMessageBox(const QString &title, const QString &text,
-                                                  QWidget *parent, bool wink)
+QWidget *OmbrixExerciceServicesV1::showMessageBox(const QString &title, const QString &text, QWidget *parent, bool wink)
 {
     OmbrixMessageBoxV1 *box = new OmbrixMessageBoxV1(title, text, true, parent);
     box->setWink(wink);

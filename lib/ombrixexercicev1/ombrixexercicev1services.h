@@ -22,8 +22,7 @@ public:
     static void setFallbackSignOnStatus(int status);
 
     // The framework's message box, deleted on close, shown at once.
-    static QWidget *showMessageBox(const QString &title, const QString &text,
-                                   QWidget *parent, bool wink = false);
+    static QWidget *showMessageBox(const QString &title, const QString &text, QWidget *parent, bool wink = false);
 
     // The framework's INI settings (layout, thresholds); tests may point it at another file.
     static QString confPath();

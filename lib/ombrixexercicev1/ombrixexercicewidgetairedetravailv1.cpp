@@ -36,7 +36,10 @@ void Ui_OmbrixExerciceWidgetAireDeTravailV1::retranslateUi(QWidget *form)
 }
 
 OmbrixExerciceWidgetAireDeTravailV1::OmbrixExerciceWidgetAireDeTravailV1(QWidget *parent)
-    : QWidget(parent), ui(new Ui::OmbrixExerciceWidgetAireDeTravailV1), scene(nullptr), itemFond(nullptr)
+    : QWidget(parent),
+      ui(new Ui::OmbrixExerciceWidgetAireDeTravailV1),
+      scene(nullptr),
+      itemFond(nullptr)
 {
     OmbrixExerciceServicesV1::initResources();
     setStyleSheet(QStringLiteral("background-color: transparent"));
@@ -58,7 +61,7 @@ OmbrixExerciceWidgetAireDeTravailV1::OmbrixExerciceWidgetAireDeTravailV1(QWidget
 
 OmbrixExerciceWidgetAireDeTravailV1::~OmbrixExerciceWidgetAireDeTravailV1()
 {
-    delete scene;   // with every item the exercises left in it
+    delete scene; // with every item the exercises left in it
     delete ui;
 }
 
@@ -92,8 +95,8 @@ void OmbrixExerciceWidgetAireDeTravailV1::setDimensionsWidget()
     QPixmap scaled;
     if (!imageFond.isNull())
         scaled = imageFond.scaled(int(std::floor(imageFond.width() * r + 0.5)),
-                                  int(std::floor(imageFond.height() * r + 0.5)),
-                                  Qt::KeepAspectRatio, Qt::SmoothTransformation);
+                                  int(std::floor(imageFond.height() * r + 0.5)), Qt::KeepAspectRatio,
+                                  Qt::SmoothTransformation);
     setFixedSize(scaled.size());
     itemFond->setPixmap(scaled);
     ui->gvPrincipale->setFixedSize(scaled.size());

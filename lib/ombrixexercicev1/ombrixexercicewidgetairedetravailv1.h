@@ -17,8 +17,9 @@ public:
 };
 
 namespace Ui {
-class OmbrixExerciceWidgetAireDeTravailV1 : public Ui_OmbrixExerciceWidgetAireDeTravailV1 {};
-}
+class OmbrixExerciceWidgetAireDeTravailV1 : public Ui_OmbrixExerciceWidgetAireDeTravailV1
+{};
+} // namespace Ui
 
 // The large left part of an exercise screen: a view over a scene with a background picture.
 class OmbrixExerciceWidgetAireDeTravailV1 : public QWidget

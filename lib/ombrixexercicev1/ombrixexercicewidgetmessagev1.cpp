@@ -45,8 +45,9 @@ int pixmapHeight(const QLabel *label)
 // The file a picture of a rich-text box names.
 QString pathOfResource(const QUrl &name)
 {
-    return name.isLocalFile() ? name.toLocalFile()
-                              : (name.scheme() == QLatin1String("qrc") ? QLatin1Char(':') + name.path() : name.toString());
+    return name.isLocalFile()
+        ? name.toLocalFile()
+        : (name.scheme() == QLatin1String("qrc") ? QLatin1Char(':') + name.path() : name.toString());
 }
 
 // A picture declared far larger than the panel (height="9999999") would hold Qt's text
@@ -54,8 +55,7 @@ QString pathOfResource(const QUrl &name)
 // keeping its proportions. Done on the parsed document, so every way of writing the size
 // is caught; naturalSize gives a picture's own size (empty when unknown). True when a
 // picture was changed.
-bool boundPictures(QTextDocument *document, const QSizeF &bound,
-                   const std::function<QSizeF(const QUrl &)> &naturalSize)
+bool boundPictures(QTextDocument *document, const QSizeF &bound, const std::function<QSizeF(const QUrl &)> &naturalSize)
 {
     QList<QPair<QTextFragment, QTextImageFormat>> changes;
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
@@ -123,7 +123,10 @@ class ConsigneTextEdit : public QTextEdit
 {
 public:
     ConsigneTextEdit(const OmbrixExerciceWidgetMessageV1 *panel, QWidget *parent)
-        : QTextEdit(parent), m_panel(panel) {}
+        : QTextEdit(parent),
+          m_panel(panel)
+    {
+    }
 
 protected:
     QVariant loadResource(int type, const QUrl &name) override
@@ -143,7 +146,7 @@ protected:
 private:
     const OmbrixExerciceWidgetMessageV1 *m_panel;
 };
-}
+} // namespace
 
 void Ui_OmbrixExerciceWidgetMessageV1::setupUi(QWidget *form)
 {
@@ -158,11 +161,11 @@ void Ui_OmbrixExerciceWidgetMessageV1::setupUi(QWidget *form)
     horizontalLayout->setContentsMargins(0, 0, 0, 0);
     gvPrincipale = new QGraphicsView(form);
     gvPrincipale->setObjectName(QStringLiteral("gvPrincipale"));
-QT_WARNING_PUSH
-QT_WARNING_DISABLE_DEPRECATED
-    gvPrincipale->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
-                                 | QPainter::SmoothPixmapTransform | QPainter::HighQualityAntialiasing);
-QT_WARNING_POP
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    gvPrincipale->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform
+                                 | QPainter::HighQualityAntialiasing);
+    QT_WARNING_POP
     horizontalLayout->addWidget(gvPrincipale);
     retranslateUi(form);
     QMetaObject::connectSlotsByName(form);
@@ -174,7 +177,8 @@ void Ui_OmbrixExerciceWidgetMessageV1::retranslateUi(QWidget *form)
 }
 
 OmbrixExerciceWidgetMessageV1::OmbrixExerciceWidgetMessageV1(QWidget *parent)
-    : QWidget(parent), ui(std::make_unique<Ui::OmbrixExerciceWidgetMessageV1>())
+    : QWidget(parent),
+      ui(std::make_unique<Ui::OmbrixExerciceWidgetMessageV1>())
 {
     OmbrixExerciceServicesV1::initResources();
     itemFond = new QGraphicsPixmapItem();
@@ -247,15 +251,15 @@ OmbrixExerciceWidgetMessageV1::OmbrixExerciceWidgetMessageV1(QWidget *parent)
     mediaLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     OmbrixControlAudioV1 *controle = m_multimedia->obxMultiMediaGetControlAudio();
     mediaLayout->addWidget(controle);
-    connect(m_multimedia.get(), &OmbrixMultiMediaV1::signalObxMultiMediaStateChanged,
-            this, &OmbrixExerciceWidgetMessageV1::signalObxExerciceWidgetMessageMultimediaEvent, Qt::UniqueConnection);
-    connect(controle, &OmbrixControlAudioV1::signalObxControlAudioToggleOutput,
-            this, &OmbrixExerciceWidgetMessageV1::signalObxExerciceWidgetMessageMultimediaEvent, Qt::UniqueConnection);
+    connect(m_multimedia.get(), &OmbrixMultiMediaV1::signalObxMultiMediaStateChanged, this,
+            &OmbrixExerciceWidgetMessageV1::signalObxExerciceWidgetMessageMultimediaEvent, Qt::UniqueConnection);
+    connect(controle, &OmbrixControlAudioV1::signalObxControlAudioToggleOutput, this,
+            &OmbrixExerciceWidgetMessageV1::signalObxExerciceWidgetMessageMultimediaEvent, Qt::UniqueConnection);
     controle->obxControlAudioSetControlType(OmbrixControlAudioV1::PlayerType);
     // Previous, next, magnifying glass and hide.
     m_multimedia->obxMultiMediaSetButtonVisible(OmbrixMultiMediaV1::flagControlButtons(QFlag(240)), false);
-    connect(this, &OmbrixExerciceWidgetMessageV1::signalObxExerciceWidgetMessageMultimediaEvent,
-            this, &OmbrixExerciceWidgetMessageV1::slotRepaintParent, Qt::UniqueConnection);
+    connect(this, &OmbrixExerciceWidgetMessageV1::signalObxExerciceWidgetMessageMultimediaEvent, this,
+            &OmbrixExerciceWidgetMessageV1::slotRepaintParent, Qt::UniqueConnection);
     m_vLayout->addWidget(frMedia);
 
     lbSeparationConsigne->setObjectName(QStringLiteral("lbSeparationConsigne"));
@@ -274,8 +278,8 @@ OmbrixExerciceWidgetMessageV1::OmbrixExerciceWidgetMessageV1(QWidget *parent)
     QScroller::grabGesture(teTextExercice, QScroller::LeftMouseButtonGesture);
 
     QSettings conf(OmbrixExerciceServicesV1::confPath(), QSettings::IniFormat);
-    m_styleSheet = conf.value(QStringLiteral("message/styleSheet"),
-                              QStringLiteral("background-color: #F8FCF4")).toString();
+    m_styleSheet =
+        conf.value(QStringLiteral("message/styleSheet"), QStringLiteral("background-color: #F8FCF4")).toString();
 }
 
 OmbrixExerciceWidgetMessageV1::~OmbrixExerciceWidgetMessageV1()
@@ -429,9 +433,9 @@ void OmbrixExerciceWidgetMessageV1::setDimensionsWidget()
     // Without a background the panel has no width; keep the inner widths at 0 then.
     frPrincipale->setFixedWidth(qMax(0, int(W - 100 * rd)));
     const int w = qMax(0, int(float(W) - 110.0f * r));
-    for (QWidget *wid : { static_cast<QWidget *>(lbTitre), static_cast<QWidget *>(lbSeparationTitre),
-                          static_cast<QWidget *>(lbSeparationConsigne), static_cast<QWidget *>(teConsigne),
-                          static_cast<QWidget *>(teTextExercice) })
+    for (QWidget *wid : {static_cast<QWidget *>(lbTitre), static_cast<QWidget *>(lbSeparationTitre),
+                         static_cast<QWidget *>(lbSeparationConsigne), static_cast<QWidget *>(teConsigne),
+                         static_cast<QWidget *>(teTextExercice)})
         wid->setFixedWidth(w);
     teTextExercice->document()->setTextWidth(qMax(0.0, (W - 110 * rd) - 30));
 
@@ -458,12 +462,12 @@ void OmbrixExerciceWidgetMessageV1::setDimensionsWidget()
     teConsigne->document()->setTextWidth(w);
     teConsigne->setFixedHeight(int(teConsigne->document()->size().height()));
     int H = int(100 * rd) + lbTitre->height() + lbSeparationTitre->height() + teConsigne->height()
-            + (frMedia->isHidden() ? 0 : frMedia->height()) + frVide->height();
+        + (frMedia->isHidden() ? 0 : frMedia->height()) + frVide->height();
 
     // The exercise text, at most half the panel (or the page) tall.
     lbSeparationConsigne->setFixedHeight(pixmapHeight(lbSeparationConsigne));
-    const double L = m_avecImageFond ? double(frPrincipale->height() / 2 - 30)
-                                     : (m_parent ? m_parent->height() * 0.5 : 0.0);
+    const double L =
+        m_avecImageFond ? double(frPrincipale->height() / 2 - 30) : (m_parent ? m_parent->height() * 0.5 : 0.0);
     teTextExercice->setFixedHeight(qMax(0, int(std::min(teTextExercice->document()->size().height() + 10, L))));
     if (!teTextExercice->isHidden())
         H += lbSeparationConsigne->height() + teTextExercice->height();
@@ -613,8 +617,7 @@ void OmbrixExerciceWidgetMessageV1::mousePressEvent(QMouseEvent *e)
 
 bool OmbrixExerciceWidgetMessageV1::eventFilter(QObject *watched, QEvent *event)
 {
-    if (m_fermerAuClic && event->type() == QEvent::MouseButtonRelease
-        && watched == ui->gvPrincipale->viewport()) {
+    if (m_fermerAuClic && event->type() == QEvent::MouseButtonRelease && watched == ui->gvPrincipale->viewport()) {
         hide();
         m_fermerAuClic = false;
     }

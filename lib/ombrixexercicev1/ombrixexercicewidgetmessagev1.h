@@ -32,8 +32,9 @@ public:
 };
 
 namespace Ui {
-class OmbrixExerciceWidgetMessageV1 : public Ui_OmbrixExerciceWidgetMessageV1 {};
-}
+class OmbrixExerciceWidgetMessageV1 : public Ui_OmbrixExerciceWidgetMessageV1
+{};
+} // namespace Ui
 
 // The floating panel in which an exercise talks to the pupil: title, instruction, sound, text.
 class OmbrixExerciceWidgetMessageV1 : public QWidget

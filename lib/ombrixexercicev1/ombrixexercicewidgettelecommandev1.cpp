@@ -32,7 +32,10 @@ QLabel *makeLabel(QWidget *parent, const char *name, int x, int y, int w, int h)
 }
 
 // Sizes scaled by the ratio are rounded (halves upward; they are never negative).
-int roundUp(double v) { return int(std::floor(v + 0.5)); }
+int roundUp(double v)
+{
+    return int(std::floor(v + 0.5));
+}
 
 // The style sheet of a progress bar or line edit: font size from its height, text centred.
 QString sizedStyle(QString style, double heightScaled)
@@ -46,7 +49,7 @@ QString sizedStyle(QString style, double heightScaled)
         style += QLatin1String("text-align: center;");
     return style;
 }
-}
+} // namespace
 
 void Ui_OmbrixExerciceWidgetTelecommandeV1::setupUi(QWidget *form)
 {
@@ -60,9 +63,9 @@ void Ui_OmbrixExerciceWidgetTelecommandeV1::setupUi(QWidget *form)
     framePopupQuitter->setGeometry(10, 974, 124, 101);
     framePopupQuitter->setFrameShape(QFrame::StyledPanel);
     framePopupQuitter->setFrameShadow(QFrame::Raised);
-    framePopupQuitter->setStyleSheet(QStringLiteral(
-        "background-color: #cccccc;\nborder-top-left-radius: 10px;\nborder-top-right-radius: 10px;\n"
-        "border-bottom-left-radius: 10px;\nborder-bottom-right-radius: 10px;"));
+    framePopupQuitter->setStyleSheet(
+        QStringLiteral("background-color: #cccccc;\nborder-top-left-radius: 10px;\nborder-top-right-radius: 10px;\n"
+                       "border-bottom-left-radius: 10px;\nborder-bottom-right-radius: 10px;"));
     gridLayout_4 = new QGridLayout(framePopupQuitter);
     gridLayout_4->setObjectName(QStringLiteral("gridLayout_4"));
 
@@ -138,7 +141,9 @@ void Ui_OmbrixExerciceWidgetTelecommandeV1::retranslateUi(QWidget *form)
 }
 
 OmbrixExerciceWidgetTelecommandeV1::OmbrixExerciceWidgetTelecommandeV1(QWidget *parent)
-    : QWidget(parent), ui(new Ui::OmbrixExerciceWidgetTelecommandeV1), niveau(0),
+    : QWidget(parent),
+      ui(new Ui::OmbrixExerciceWidgetTelecommandeV1),
+      niveau(0),
       tete(QStringLiteral("attente"))
 {
     OmbrixExerciceServicesV1::initResources();
@@ -245,8 +250,8 @@ void OmbrixExerciceWidgetTelecommandeV1::setDimensionsWidget()
     // The background sets the control's size; it stands right of the work area.
     QPixmap fond;
     if (!imageFond.isNull())
-        fond = imageFond.scaled(roundUp(imageFond.width() * rd), roundUp(imageFond.height() * rd),
-                                Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        fond = imageFond.scaled(roundUp(imageFond.width() * rd), roundUp(imageFond.height() * rd), Qt::KeepAspectRatio,
+                                Qt::SmoothTransformation);
     setFixedSize(fond.size());
     move(int(1550.0 * rd), 0);
     ui->lbImageFond->setPixmap(fond);
@@ -320,8 +325,9 @@ void OmbrixExerciceWidgetTelecommandeV1::setDimensionsWidget()
                 const QPixmap pic(kPrefix + QStringLiteral("fonds/imageLblCustom") + name.right(1));
                 l->setPixmap(pic.isNull() ? QPixmap() : pic.scaledToWidth(l->width(), Qt::SmoothTransformation));
             } else {
-                l->setStyleSheet(QStringLiteral("background-image:url(") + kPrefix
-                                 + QStringLiteral("fonds/lblCustom);background-repeat: repeat-x;background-position: top right;"));
+                l->setStyleSheet(
+                    QStringLiteral("background-image:url(") + kPrefix
+                    + QStringLiteral("fonds/lblCustom);background-repeat: repeat-x;background-position: top right;"));
             }
             QFont font = QApplication::font();
             const int pointSize = conf.value(QStringLiteral("pointSize"), 0).toInt();
@@ -356,7 +362,7 @@ void OmbrixExerciceWidgetTelecommandeV1::setDimensionsWidget()
     // The quit popup's buttons take their properties from the settings.
     conf.beginGroup(QStringLiteral("popupQuitter"));
     const int p = conf.value(QStringLiteral("gap"), 0).toInt();
-    for (OmbrixFlatBoutonV1 *b : { ui->btnQuitterRetourMenuPrincipal, ui->btnQuitterAnnuler }) {
+    for (OmbrixFlatBoutonV1 *b : {ui->btnQuitterRetourMenuPrincipal, ui->btnQuitterAnnuler}) {
         conf.beginGroup(b->objectName());
         const QStringList keys = conf.childKeys();
         for (const QString &key : keys)
@@ -372,8 +378,7 @@ void OmbrixExerciceWidgetTelecommandeV1::setDimensionsWidget()
         if (pw && m_popup->parentWidget() != pw)
             m_popup->setParent(pw);
         const QWidget *q = ui->btnQuitter;
-        m_popup->move(x() + p - m_popup->width(),
-                      int(q->y() + q->height() - m_popup->height() - 25.0 * rd));
+        m_popup->move(x() + p - m_popup->width(), int(q->y() + q->height() - m_popup->height() - 25.0 * rd));
         m_popup->raise();
     }
 }
@@ -381,7 +386,8 @@ void OmbrixExerciceWidgetTelecommandeV1::setDimensionsWidget()
 void OmbrixExerciceWidgetTelecommandeV1::setWorkAreasEnabled(bool enabled)
 {
     if (QWidget *pw = parentWidget()) {
-        const QList<QWidget *> areas = pw->findChildren<QWidget *>(QStringLiteral("OmbrixExerciceWidgetAireDeTravailV1"));
+        const QList<QWidget *> areas =
+            pw->findChildren<QWidget *>(QStringLiteral("OmbrixExerciceWidgetAireDeTravailV1"));
         for (QWidget *w : areas)
             w->setEnabled(enabled);
     }

@@ -34,7 +34,8 @@ public:
 };
 
 namespace Ui {
-class OmbrixExerciceWidgetTelecommandeV1 : public Ui_OmbrixExerciceWidgetTelecommandeV1 {};
-}
+class OmbrixExerciceWidgetTelecommandeV1 : public Ui_OmbrixExerciceWidgetTelecommandeV1
+{};
+} // namespace Ui
 
 #endif

@@ -5,7 +5,9 @@
 
 OmbrixGraphicsEllipseItem::OmbrixGraphicsEllipseItem(int number, qreal x, qreal y, qreal diameter,
                                                      QGraphicsItem *parent)
-    : QGraphicsEllipseItem(x, y, diameter, diameter, parent), m_number(number), m_size(int(diameter))
+    : QGraphicsEllipseItem(x, y, diameter, diameter, parent),
+      m_number(number),
+      m_size(int(diameter))
 {
 }
 

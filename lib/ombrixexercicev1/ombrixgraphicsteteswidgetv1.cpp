@@ -47,8 +47,8 @@ void OmbrixGraphicsTetesWidgetV1::initialiseTetes(int nbTetes, QGraphicsWidget *
     m_tetes.clear();
     m_etats.clear();
 
-    const QPixmap attente = QPixmap(QStringLiteral(":/evaluation/attente"))
-                                .scaled(m_taille, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QPixmap attente =
+        QPixmap(QStringLiteral(":/evaluation/attente")).scaled(m_taille, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     int x = m_gap;
     for (int i = 0; i < nbTetes; ++i) {
         QGraphicsPixmapItem *tete = new QGraphicsPixmapItem(this);
@@ -57,8 +57,8 @@ void OmbrixGraphicsTetesWidgetV1::initialiseTetes(int nbTetes, QGraphicsWidget *
         x += m_taille.width() + m_gap;
         m_tetes.append(tete);
         m_etats.append(obx::evalY);
-        setGeometry(QRectF(pos(), QSizeF(m_gap + (i + 1) * (m_taille.width() + m_gap),
-                                         m_taille.height() + 2 * m_margin)));
+        setGeometry(
+            QRectF(pos(), QSizeF(m_gap + (i + 1) * (m_taille.width() + m_gap), m_taille.height() + 2 * m_margin)));
     }
     m_dernierIndex = -1;
 }
@@ -69,8 +69,8 @@ void OmbrixGraphicsTetesWidgetV1::setEtatTete(int index, obx::OBX_EVAL etat, boo
     m_dernierNumero = numero;
     if (index >= 0 && index < m_tetes.count()) {
         QGraphicsPixmapItem *tete = m_tetes.at(index);
-        const QString path = (evaluation ? QStringLiteral(":/evaluation/") : QStringLiteral(":/current/"))
-                             + m_noms->value(etat);
+        const QString path =
+            (evaluation ? QStringLiteral(":/evaluation/") : QStringLiteral(":/current/")) + m_noms->value(etat);
         if (QFile::exists(path)) {
             const QPixmap pic(path);
             if (evaluation) {

@@ -195,7 +195,7 @@ void OmbrixStateMachineV1::buildMachine()
     realisationExercice->assignProperty(t->btnCorriger, en, true);
     initQuestion->assignProperty(t->btnAide, en, true);
     initQuestion->assignProperty(t->btnCorriger, en, true);
-    for (QState *s : { Question, continueQuestion }) {
+    for (QState *s : {Question, continueQuestion}) {
         s->assignProperty(t->btnVerifier, en, true);
         s->assignProperty(t->btnCorriger, en, true);
         s->assignProperty(t->btnSuivant, en, false);
@@ -316,7 +316,7 @@ void OmbrixStateMachineV1::slotFinVerificationQuestionEntered()
         return;
     }
     obxPostStringEvent(m_numQuestion == getObxNbTotalQuestions() ? QStringLiteral("Questionsdone")
-                                                                : QStringLiteral("Questionsloop"));
+                                                                 : QStringLiteral("Questionsloop"));
 }
 
 void OmbrixStateMachineV1::slotContinueQuestionEntered() {}
@@ -344,7 +344,7 @@ void OmbrixStateMachineV1::slotFinCorrectionQuestionEntered()
 {
     sequenceMachine->cancelDelayedEvent(m_idEvenementDiffere);
     obxPostStringEvent(m_numQuestion == getObxNbTotalQuestions() ? QStringLiteral("QuestionsDoneCorrect")
-                                                                : QStringLiteral("QuestionsLoopCorrect"));
+                                                                 : QStringLiteral("QuestionsLoopCorrect"));
 }
 
 void OmbrixStateMachineV1::slotTestJouerSequenceEntered()

@@ -1,7 +1,8 @@
 #include "stringevent.h"
 
 StringEvent::StringEvent(const QString &val)
-    : QEvent(QEvent::Type(StringEventType)), value(val)
+    : QEvent(QEvent::Type(StringEventType)),
+      value(val)
 {
 }
 

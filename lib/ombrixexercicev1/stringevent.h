@@ -8,7 +8,7 @@
 class StringEvent : public QEvent
 {
 public:
-    enum { StringEventType = QEvent::User + 10 };   // 1010; 1011 belongs to the main window
+    enum { StringEventType = QEvent::User + 10 }; // 1010; 1011 belongs to the main window
 
     explicit StringEvent(const QString &val);
     virtual ~StringEvent();

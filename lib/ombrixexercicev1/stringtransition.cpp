@@ -2,7 +2,8 @@
 #include "stringevent.h"
 
 StringTransition::StringTransition(const QString &value)
-    : QAbstractTransition(), m_value(value)
+    : QAbstractTransition(),
+      m_value(value)
 {
 }
 
@@ -13,6 +14,4 @@ bool StringTransition::eventTest(QEvent *e)
     return static_cast<StringEvent *>(e)->value == m_value;
 }
 
-void StringTransition::onTransition(QEvent *)
-{
-}
+void StringTransition::onTransition(QEvent *) {}

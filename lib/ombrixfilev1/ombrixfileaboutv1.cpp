@@ -10,8 +10,8 @@
 #include <QPlainTextEdit>
 
 OmbrixFileAboutV1::OmbrixFileAboutV1(QWidget *parent, QString fileName)
-    : QWidget(parent)
-    , ui(new Form)
+    : QWidget(parent),
+      ui(new Form)
 {
     setupForm();
     setAttribute(Qt::WA_DeleteOnClose, true);

@@ -23,7 +23,8 @@ public slots:
     bool obxSetFileName(QString fileName = QString());
 
 private:
-    struct Form {
+    struct Form
+    {
         QGridLayout *gridLayout = nullptr;
         QGridLayout *gridLayout_2 = nullptr;
         QLabel *lblTitre = nullptr;

@@ -38,9 +38,11 @@ OmbrixFileV1::UnpackLimits settingsLimits()
         return limits;
     QSettings settings;
     settings.beginGroup(QStringLiteral("OmbrixFileV1"));
-    limits.maxTotalSize = qMax<qint64>(1, settings.value(QStringLiteral("maxUnpackedSize"), limits.maxTotalSize).toLongLong());
+    limits.maxTotalSize =
+        qMax<qint64>(1, settings.value(QStringLiteral("maxUnpackedSize"), limits.maxTotalSize).toLongLong());
     limits.maxEntries = qMax(1, settings.value(QStringLiteral("maxEntries"), limits.maxEntries).toInt());
-    limits.maxRatio = qMax<qint64>(1, settings.value(QStringLiteral("maxCompressionRatio"), limits.maxRatio).toLongLong());
+    limits.maxRatio =
+        qMax<qint64>(1, settings.value(QStringLiteral("maxCompressionRatio"), limits.maxRatio).toLongLong());
     return limits;
 }
 
@@ -210,8 +212,8 @@ bool OmbrixFileV1::removeOwnFolder()
     // The file limit and the hidden-file rule guard folders of unknown origin. This one is
     // the private folder this object made: a unit with many files or a hidden entry must
     // not stay behind in the temporary folder. Links inside are removed, never followed.
-    if (!removed && isOwnFolder(path) && !isInside(canonical(homeFolder()), own)
-        && own != QLatin1String("/") && own != canonical(QDir::currentPath()))
+    if (!removed && isOwnFolder(path) && !isInside(canonical(homeFolder()), own) && own != QLatin1String("/")
+        && own != canonical(QDir::currentPath()))
         removed = QDir(own).removeRecursively();
     if (removed)
         m_ownFolders.removeAll(own);
@@ -235,8 +237,8 @@ bool OmbrixFileV1::obxFileRemoveDirectory(QString path, int count)
     if (target == home)
         return false;
 
-    const QFileInfoList entries = QDir(target).entryInfoList(
-        QDir::Dirs | QDir::Files | QDir::System | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    const QFileInfoList entries =
+        QDir(target).entryInfoList(QDir::Dirs | QDir::Files | QDir::System | QDir::NoDotAndDotDot | QDir::NoSymLinks);
     QStringList collected;
     for (const QFileInfo &entry : entries) {
         if (QDir::cleanPath(entry.absolutePath()) == home)
@@ -297,8 +299,8 @@ QPixmap OmbrixFileV1::obxFileGetThumbnail() const
         picture = homeFolder() + QStringLiteral("/grovane/obdbox/.thumbnails/") + name;
     } else if (suffix == QLatin1String("obx")) {
         name.replace(QStringLiteral(".obx"), QStringLiteral(".png"));
-        picture = homeFolder() + QStringLiteral("/grovane/obxbox/")
-                + QCoreApplication::applicationName() + QStringLiteral("/.thumbnails/") + name;
+        picture = homeFolder() + QStringLiteral("/grovane/obxbox/") + QCoreApplication::applicationName()
+            + QStringLiteral("/.thumbnails/") + name;
     } else {
         return QPixmap();
     }
@@ -311,7 +313,7 @@ QPixmap OmbrixFileV1::obxFileGetThumbnail() const
 QString OmbrixFileV1::obxFileDebugText() const
 {
     return QStringLiteral("  @@@@ ") + objectName() + QStringLiteral(" : ") + QChar(m_createdByOpen ? 1 : 0)
-         + QStringLiteral(" et ") + m_workingFolder.absolutePath() + QStringLiteral(" nom du fichier ") + m_fileName;
+        + QStringLiteral(" et ") + m_workingFolder.absolutePath() + QStringLiteral(" nom du fichier ") + m_fileName;
 }
 
 void OmbrixFileV1::showFailure(const QString &title, const QString &text)

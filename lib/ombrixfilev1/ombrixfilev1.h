@@ -28,8 +28,9 @@ class OmbrixFileV1 : public QObject
 
 public:
     // Caps applied while unpacking; generous by default, lowered by tests.
-    struct UnpackLimits {
-        qint64 maxTotalSize = qint64(2) * 1024 * 1024 * 1024;  // bytes written, all entries
+    struct UnpackLimits
+    {
+        qint64 maxTotalSize = qint64(2) * 1024 * 1024 * 1024; // bytes written, all entries
         int maxEntries = 10000;
         // Unpacked / packed size of one entry, checked once it passes ratioFloor bytes.
         qint64 maxRatio = 200;
@@ -57,8 +58,7 @@ public:
     // Packing.
     bool obxFileSetFileList(QStringList files, QString basePath, QString extension);
     bool obxFileSave(QString destination);
-    bool obxFileExport(QString destination, QStringList files, QString basePath, QString extension,
-                       bool makeThumbnail);
+    bool obxFileExport(QString destination, QStringList files, QString basePath, QString extension, bool makeThumbnail);
 
     // Why the last open, save or export answered false (empty after a success).
     QString obxFileLastError() const { return m_lastError; }
@@ -114,8 +114,7 @@ public:
 
 private:
     bool testRead(QString fileName, QDir folder, QString type);
-    bool unpackInto(const QString &fileName, const QString &folder, QStringList *files,
-                    QStringList *reservedSeen);
+    bool unpackInto(const QString &fileName, const QString &folder, QStringList *files, QStringList *reservedSeen);
     void readReservedEntry(const QString &name, const QString &path);
     bool createOwnFolder(const QString &path);
     bool removeOwnFolder();

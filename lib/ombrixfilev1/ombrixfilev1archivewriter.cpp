@@ -67,8 +67,8 @@ bool OmbrixFileV1ArchiveWriter::flushBuffer()
         return false;
     qint64 done = 0;
     while (done < m_buffer.size()) {
-        const ssize_t n = ::pwrite(m_fd, m_buffer.constData() + done, size_t(m_buffer.size() - done),
-                                   off_t(m_bufferStart + done));
+        const ssize_t n =
+            ::pwrite(m_fd, m_buffer.constData() + done, size_t(m_buffer.size() - done), off_t(m_bufferStart + done));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {

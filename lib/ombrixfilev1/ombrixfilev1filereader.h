@@ -25,7 +25,8 @@ protected:
     qint64 writeData(const char *, qint64) override { return -1; }
 
 private:
-    struct Window {
+    struct Window
+    {
         QByteArray bytes;
         qint64 start = 0;
         qint64 length = 0;

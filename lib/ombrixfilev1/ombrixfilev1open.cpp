@@ -135,8 +135,8 @@ bool OmbrixFileV1::unpackInto(const QString &fileName, const QString &folder, QS
     // each under the ratio floor, or headers that lie, cannot fill the disk.
     const qint64 archiveSize = QFileInfo(fileName).size();
     const qint64 byRatio = archiveSize > std::numeric_limits<qint64>::max() / limits.maxRatio
-                             ? std::numeric_limits<qint64>::max()
-                             : archiveSize * limits.maxRatio;
+        ? std::numeric_limits<qint64>::max()
+        : archiveSize * limits.maxRatio;
     const qint64 budget = qMin(limits.maxTotalSize, qMax(limits.ratioFloor, byRatio));
     auto overBudget = [&]() {
         m_lastError = tr("L'archive %1 dépasse la taille permise.").arg(fileName);
@@ -211,8 +211,8 @@ bool OmbrixFileV1::unpackInto(const QString &fileName, const QString &folder, QS
         const qint64 readBefore = archive.pos();
         // Written straight to the system: a write that fails says why at once (a full
         // disk, not "Unknown error"), and a name someone slipped in meanwhile is not followed.
-        const int out = ::open(QFile::encodeName(target).constData(),
-                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        const int out =
+            ::open(QFile::encodeName(target).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (out < 0) {
             const int error = errno;
             m_lastError = tr("Impossible d'écrire le fichier %1 : %2").arg(target, writeFailureText(error));
@@ -306,7 +306,8 @@ void OmbrixFileV1::readReservedEntry(const QString &name, const QString &path)
 
     const QList<QDate> dates = m_lom->obxLOMgetLifeCycleContributionDates(QStringLiteral("author"));
     if (!dates.isEmpty()) {
-        const QList<vCard> people = m_lom->obxLOMgetLifeCycleContributionEntities(QStringLiteral("author"), dates.first());
+        const QList<vCard> people =
+            m_lom->obxLOMgetLifeCycleContributionEntities(QStringLiteral("author"), dates.first());
         if (!people.isEmpty())
             m_creator = people.first().formattedName();
     }

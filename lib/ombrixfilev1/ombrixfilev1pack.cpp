@@ -82,8 +82,8 @@ void addNamespace(QDomElement &root, const char *prefix, const char *uri)
 void startDocument(QDomDocument &doc)
 {
     doc.clear();
-    doc.appendChild(doc.createProcessingInstruction(QStringLiteral("xml"),
-                                                    QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
+    doc.appendChild(
+        doc.createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
 }
 
 QString manifestMediaType(const QString &path)
@@ -147,8 +147,8 @@ QByteArray OmbrixFileV1::buildMetaDocument()
     root.appendChild(meta);
     OmbrixApplicationV1 *app = OmbrixApplicationV1::obxApp();
     const QString generator = QCoreApplication::applicationName() + QLatin1Char('/')
-                            + QCoreApplication::applicationVersion() + QLatin1Char('$') + QStringLiteral("Unix")
-                            + QLatin1Char(' ') + (app ? app->longName() : QCoreApplication::applicationName());
+        + QCoreApplication::applicationVersion() + QLatin1Char('$') + QStringLiteral("Unix") + QLatin1Char(' ')
+        + (app ? app->longName() : QCoreApplication::applicationName());
     addTextElement(meta, QStringLiteral("meta:generator"), generator);
     addTextElement(meta, QStringLiteral("meta:initial-creator"), m_creator);
     addTextElement(meta, QStringLiteral("dc:creator"), m_creator);
@@ -186,9 +186,8 @@ QByteArray OmbrixFileV1::buildContentDocument()
     text.appendChild(first);
 
     static const char *const properties[][2] = {
-        {"dc:publisher", "namePublisher"},   {"dc:contributor", "nameContributor"},
-        {"dc:identifier", "nameIdentifier"}, {"dc:source", "nameSource"},
-        {"dc:relation", "nameRelation"},     {"dc:coverage", "nameCoverage"},
+        {"dc:publisher", "namePublisher"}, {"dc:contributor", "nameContributor"}, {"dc:identifier", "nameIdentifier"},
+        {"dc:source", "nameSource"},       {"dc:relation", "nameRelation"},       {"dc:coverage", "nameCoverage"},
         {"dc:rights", "nameRights"},
     };
     for (const auto &property : properties) {
@@ -247,7 +246,8 @@ QByteArray OmbrixFileV1::buildManifestRdf()
 
     QDomElement part = description(QString());
     QDomElement hasPart = m_scratch.createElement(QStringLiteral("ns0:hasPart"));
-    hasPart.setAttribute(QStringLiteral("xmlns:ns0"), QStringLiteral("http://docs.oasis-open.org/ns/office/1.2/meta/pkg#"));
+    hasPart.setAttribute(QStringLiteral("xmlns:ns0"),
+                         QStringLiteral("http://docs.oasis-open.org/ns/office/1.2/meta/pkg#"));
     hasPart.setAttribute(QStringLiteral("rdf:resource"), QStringLiteral("content.xml"));
     part.appendChild(hasPart);
 
@@ -284,7 +284,7 @@ QuaZipNewInfo entryInfo(const QString &name, const QDateTime &time)
     info.name = name;
     info.dateTime = time;
     info.internalAttr = 0;
-    info.externalAttr = 0x81A40000u;  // regular file, mode 100644
+    info.externalAttr = 0x81A40000u; // regular file, mode 100644
     return info;
 }
 
@@ -308,14 +308,12 @@ bool OmbrixFileV1::writeFileEntry(QuaZip *zip, const QString &name, const QStrin
     return writeEntryFrom(zip, name, &in, path, false);
 }
 
-bool OmbrixFileV1::writeEntryFrom(QuaZip *zip, const QString &name, QIODevice *in, const QString &source,
-                                  bool stored)
+bool OmbrixFileV1::writeEntryFrom(QuaZip *zip, const QString &name, QIODevice *in, const QString &source, bool stored)
 {
     QuaZipFile entry(zip);
     const bool opened = stored ? entry.open(QIODevice::WriteOnly, entryInfo(name, m_entryTime), nullptr, 0, 0, 0)
-                               : entry.open(QIODevice::WriteOnly, entryInfo(name, m_entryTime), nullptr, 0,
-                                            Z_DEFLATED, Z_DEFAULT_COMPRESSION, false, -MAX_WBITS, 8,
-                                            Z_DEFAULT_STRATEGY);
+                               : entry.open(QIODevice::WriteOnly, entryInfo(name, m_entryTime), nullptr, 0, Z_DEFLATED,
+                                            Z_DEFAULT_COMPRESSION, false, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
     if (!opened) {
         m_lastError = tr("Impossible d'ajouter l'entrée %1 (erreur %2).").arg(name).arg(entry.getZipError());
         return false;
@@ -374,7 +372,7 @@ QImage OmbrixFileV1::thumbnailFor(const QString &entryName, const QString &path)
     if (lower.endsWith(QLatin1String(".ogv"))) {
         const QFileInfo video(path);
         const QString cached = video.absolutePath() + QStringLiteral("/.thumbnails/")
-                             + video.fileName().replace(QStringLiteral("ogv"), QStringLiteral("png"));
+            + video.fileName().replace(QStringLiteral("ogv"), QStringLiteral("png"));
         if (QFileInfo(cached).isFile()) {
             const QImage picture(cached);
             if (!picture.isNull())
@@ -414,7 +412,8 @@ bool OmbrixFileV1::obxFileExport(QString destination, QStringList files, QString
 
     // An empty folder of our own that the unit leaves behind is tidied up.
     const QString current = m_workingFolder.absolutePath();
-    if (isOwnFolder(current) && QDir(current).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+    if (isOwnFolder(current)
+        && QDir(current).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
         m_ownFolders.removeAll(QFileInfo(current).canonicalFilePath());
         QDir().rmdir(current);
     }
@@ -457,7 +456,7 @@ bool OmbrixFileV1::obxFileExport(QString destination, QStringList files, QString
             return known.value();
         const QString resolved = QFileInfo(folder).canonicalFilePath();
         const bool inside = !canonicalBase.isEmpty() && !resolved.isEmpty()
-                         && (resolved == canonicalBase || resolved.startsWith(canonicalBase + QLatin1Char('/')));
+            && (resolved == canonicalBase || resolved.startsWith(canonicalBase + QLatin1Char('/')));
         foldersInside.insert(folder, inside);
         return inside;
     };
@@ -512,7 +511,8 @@ bool OmbrixFileV1::obxFileExport(QString destination, QStringList files, QString
     const int entryCount = (unitPackage ? 8 : 0) + dataEntries + (makeThumbnail && !packed.isEmpty() ? 1 : 0);
     const int maxEntries = obxFileUnpackLimits().maxEntries;
     if (entryCount > maxEntries) {
-        m_lastError = tr("Le module compte trop de fichiers : %1 entrées pour %2 au plus.").arg(entryCount).arg(maxEntries);
+        m_lastError =
+            tr("Le module compte trop de fichiers : %1 entrées pour %2 au plus.").arg(entryCount).arg(maxEntries);
         showFailure(tr("Erreur de création du fichier d'export !"), m_lastError);
         return false;
     }
@@ -520,7 +520,8 @@ bool OmbrixFileV1::obxFileExport(QString destination, QStringList files, QString
     // Written beside the destination and renamed over it only once complete, so that a
     // failed save never destroys the previous unit.
     const QFileInfo target(destination);
-    QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
+    QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/.") + target.fileName()
+                             + QStringLiteral(".XXXXXX"));
     auto failCreate = [&]() {
         showFailure(tr("Erreur de création du fichier d'export !"),
                     tr("Erreur d'export, vérifiez bien que vous avez les droits pour écrire ce fichier (%1) et "
@@ -558,13 +559,13 @@ bool OmbrixFileV1::obxFileExport(QString destination, QStringList files, QString
 
         if (unitPackage) {
             ok = writeEntry(&zip, QStringLiteral("mimetype"), QByteArrayLiteral("application/ombrix"), true)
-              && writeEntry(&zip, QStringLiteral("ombrix"), QCoreApplication::applicationName().toUtf8(), true)
-              && writeEntry(&zip, QStringLiteral("version"), m_version.toUtf8(), true)
-              && writeEntry(&zip, QStringLiteral("meta.xml"), metaDocument, false)
-              && writeEntry(&zip, QStringLiteral("content.xml"), buildContentDocument(), false)
-              && writeEntry(&zip, QStringLiteral("META-INF/manifest.xml"), buildManifest(names), false)
-              && writeEntry(&zip, QStringLiteral("manifest.rdf"), buildManifestRdf(), false)
-              && writeEntry(&zip, QStringLiteral("lom.xml"), m_lom->obxLOMexportAsByteArray(), false);
+                && writeEntry(&zip, QStringLiteral("ombrix"), QCoreApplication::applicationName().toUtf8(), true)
+                && writeEntry(&zip, QStringLiteral("version"), m_version.toUtf8(), true)
+                && writeEntry(&zip, QStringLiteral("meta.xml"), metaDocument, false)
+                && writeEntry(&zip, QStringLiteral("content.xml"), buildContentDocument(), false)
+                && writeEntry(&zip, QStringLiteral("META-INF/manifest.xml"), buildManifest(names), false)
+                && writeEntry(&zip, QStringLiteral("manifest.rdf"), buildManifestRdf(), false)
+                && writeEntry(&zip, QStringLiteral("lom.xml"), m_lom->obxLOMexportAsByteArray(), false);
         }
 
         bool thumbnailWritten = false;
@@ -578,7 +579,8 @@ bool OmbrixFileV1::obxFileExport(QString destination, QStringList files, QString
         }
         zip.close();
         if (ok && zip.getZipError() != ZIP_OK) {
-            m_lastError = tr("Impossible de terminer le fichier %1 (erreur %2).").arg(destination).arg(zip.getZipError());
+            m_lastError =
+                tr("Impossible de terminer le fichier %1 (erreur %2).").arg(destination).arg(zip.getZipError());
             ok = false;
         }
         if (!out.finish() || out.systemError() != 0) {

@@ -50,15 +50,11 @@ bool OmbrixFileV1::obxFileWriteExif(QFileInfo picture, QString artist, QString r
             return false;
         image->readMetadata();
         Exiv2::ExifData &exif = image->exifData();
-        const QString software = QCoreApplication::applicationName() + QLatin1Char('/')
-                               + QCoreApplication::applicationVersion();
+        const QString software =
+            QCoreApplication::applicationName() + QLatin1Char('/') + QCoreApplication::applicationVersion();
         const std::pair<const char *, QString> targets[] = {
-            {"Exif.Image.Artist", artist},
-            {"Exif.Image.Copyright", rights},
-            {"Exif.Image.Software", software},
-            {"Exif.Photo.ImageUniqueID", text},
-            {"Exif.Photo.UserComment", text},
-            {"Exif.Image.ImageDescription", text},
+            {"Exif.Image.Artist", artist},      {"Exif.Image.Copyright", rights}, {"Exif.Image.Software", software},
+            {"Exif.Photo.ImageUniqueID", text}, {"Exif.Photo.UserComment", text}, {"Exif.Image.ImageDescription", text},
         };
         for (const auto &target : targets) {
             const std::string value = target.second.toUtf8().toStdString();
@@ -92,8 +88,10 @@ bool OmbrixFileV1::obxFileCopyExif(QString from, QString to)
     if (mimeTypeForSuffix(QFileInfo(from).suffix()) != QLatin1String("image/jpeg"))
         return false;
     try {
-        Exiv2::Image::AutoPtr source = Exiv2::ImageFactory::open(QFileInfo(from).absoluteFilePath().toLocal8Bit().toStdString());
-        Exiv2::Image::AutoPtr target = Exiv2::ImageFactory::open(QFileInfo(to).absoluteFilePath().toLocal8Bit().toStdString());
+        Exiv2::Image::AutoPtr source =
+            Exiv2::ImageFactory::open(QFileInfo(from).absoluteFilePath().toLocal8Bit().toStdString());
+        Exiv2::Image::AutoPtr target =
+            Exiv2::ImageFactory::open(QFileInfo(to).absoluteFilePath().toLocal8Bit().toStdString());
         if (!source.get() || !target.get())
             return false;
         source->readMetadata();
@@ -131,11 +129,11 @@ QMap<QString, QString> OmbrixFileV1::obxFileReadExif(QFileInfo picture)
 
 bool OmbrixFileV1::obxFileMakeJpegCopy(QFileInfo picture, int width, QString folder)
 {
-    const QString copy = folder + QDir::separator() + picture.fileName().section(QLatin1Char('.'), 0, 0)
-                       + QStringLiteral(".jpg");
+    const QString copy =
+        folder + QDir::separator() + picture.fileName().section(QLatin1Char('.'), 0, 0) + QStringLiteral(".jpg");
     const QString suffix = picture.suffix().toLower();
     static const QStringList direct = {QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("bmp"),
-                                       QStringLiteral("ppm"), QStringLiteral("xbm"), QStringLiteral("xpm")};
+                                       QStringLiteral("ppm"), QStringLiteral("xbm"),  QStringLiteral("xpm")};
     if (direct.contains(suffix)) {
         QImage image;
         if (!image.load(picture.absoluteFilePath()))

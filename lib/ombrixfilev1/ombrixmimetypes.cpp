@@ -2,9 +2,10 @@
 
 namespace {
 
-struct TypeSuffixes {
+struct TypeSuffixes
+{
     const char *type;
-    const char *suffixes;  // separated by blanks
+    const char *suffixes; // separated by blanks
 };
 
 // In insert order; a suffix inserted twice keeps its later type.

@@ -6,18 +6,17 @@
 #include <cmath>
 
 OmbrixFlatBoutonV1::OmbrixFlatBoutonV1(QWidget *parent)
-    : QPushButton(parent), m_disableTimer(new QTimer)
+    : QPushButton(parent),
+      m_disableTimer(new QTimer)
 {
-    const QStringList colourKeys = {
-        QStringLiteral("couleurTexteNormale"), QStringLiteral("couleurTexteSurvol"),
-        QStringLiteral("couleurTextePressed"), QStringLiteral("couleurTexteDisabled"),
-        QStringLiteral("couleurFondNormale"), QStringLiteral("couleurFondSurvol"),
-        QStringLiteral("couleurFondPressed"), QStringLiteral("couleurFondDisabled")};
+    const QStringList colourKeys = {QStringLiteral("couleurTexteNormale"), QStringLiteral("couleurTexteSurvol"),
+                                    QStringLiteral("couleurTextePressed"), QStringLiteral("couleurTexteDisabled"),
+                                    QStringLiteral("couleurFondNormale"),  QStringLiteral("couleurFondSurvol"),
+                                    QStringLiteral("couleurFondPressed"),  QStringLiteral("couleurFondDisabled")};
     for (const QString &key : colourKeys)
         m_couleurs.insert(key, QString());
-    const QStringList pictureKeys = {
-        QStringLiteral("iconeNormale"), QStringLiteral("iconeSurvol"),
-        QStringLiteral("iconePressed"), QStringLiteral("iconeDisabled")};
+    const QStringList pictureKeys = {QStringLiteral("iconeNormale"), QStringLiteral("iconeSurvol"),
+                                     QStringLiteral("iconePressed"), QStringLiteral("iconeDisabled")};
     for (const QString &key : pictureKeys)
         m_icones.insert(key, QString());
 
@@ -41,8 +40,7 @@ QString OmbrixFlatBoutonV1::colorToText(const QColor &color)
 {
     if (!color.isValid())
         return QStringLiteral("(0,0,0,0)");
-    return QStringLiteral("rgba(%1,%2,%3,%4)")
-            .arg(color.red()).arg(color.green()).arg(color.blue()).arg(color.alpha());
+    return QStringLiteral("rgba(%1,%2,%3,%4)").arg(color.red()).arg(color.green()).arg(color.blue()).arg(color.alpha());
 }
 
 QColor OmbrixFlatBoutonV1::colorFromText(const QString &text)
@@ -186,10 +184,26 @@ void OmbrixFlatBoutonV1::setObxFlatBoutonFontSize(int size)
     changed();
 }
 
-void OmbrixFlatBoutonV1::setMarginTop(int v) { m_marginTop = v; changed(); }
-void OmbrixFlatBoutonV1::setMarginRight(int v) { m_marginRight = v; changed(); }
-void OmbrixFlatBoutonV1::setMarginBottom(int v) { m_marginBottom = v; changed(); }
-void OmbrixFlatBoutonV1::setMarginLeft(int v) { m_marginLeft = v; changed(); }
+void OmbrixFlatBoutonV1::setMarginTop(int v)
+{
+    m_marginTop = v;
+    changed();
+}
+void OmbrixFlatBoutonV1::setMarginRight(int v)
+{
+    m_marginRight = v;
+    changed();
+}
+void OmbrixFlatBoutonV1::setMarginBottom(int v)
+{
+    m_marginBottom = v;
+    changed();
+}
+void OmbrixFlatBoutonV1::setMarginLeft(int v)
+{
+    m_marginLeft = v;
+    changed();
+}
 
 void OmbrixFlatBoutonV1::setMargins(int top, int right, int bottom, int left)
 {
@@ -231,10 +245,10 @@ QString OmbrixFlatBoutonV1::pictureClause(const QString &key) const
         return QString();
     if (!m_backgroundPosition.isEmpty()) {
         return QStringLiteral("background-image:url('") + path + QStringLiteral("');")
-                + QStringLiteral("background-position: ") + m_backgroundPosition + QLatin1Char(';');
+            + QStringLiteral("background-position: ") + m_backgroundPosition + QLatin1Char(';');
     }
     return QStringLiteral("border-image:url('") + path + QStringLiteral("');")
-            + QStringLiteral("image-position: center;");
+        + QStringLiteral("image-position: center;");
 }
 
 void OmbrixFlatBoutonV1::updateStyleSheet()
@@ -246,7 +260,10 @@ void OmbrixFlatBoutonV1::updateStyleSheet()
     s += QStringLiteral("QPushButton{");
     if (m_marginTop > 0 || m_marginRight > 0 || m_marginBottom > 0 || m_marginLeft > 0) {
         s += QStringLiteral("margin: %1px %2px %3px %4px ;")
-                .arg(m_marginTop).arg(m_marginRight).arg(m_marginBottom).arg(m_marginLeft);
+                 .arg(m_marginTop)
+                 .arg(m_marginRight)
+                 .arg(m_marginBottom)
+                 .arg(m_marginLeft);
     }
     if (m_borderRadius < 1)
         s += QStringLiteral("border: none; ");
@@ -265,27 +282,33 @@ void OmbrixFlatBoutonV1::updateStyleSheet()
     if (m_paddingBottom > 0)
         s += QStringLiteral("padding-bottom: %1px").arg(m_paddingBottom) + QLatin1Char(';');
     s += QStringLiteral("background-repeat: no-repeat;");
-    s += QStringLiteral("background-color:") + m_couleurs.value(QStringLiteral("couleurFondNormale")) + QLatin1Char(';');
+    s +=
+        QStringLiteral("background-color:") + m_couleurs.value(QStringLiteral("couleurFondNormale")) + QLatin1Char(';');
     s += pictureClause(QStringLiteral("iconeNormale"));
     s += QStringLiteral("}\n");
 
-    s += QStringLiteral("QPushButton:hover{color:") + m_couleurs.value(QStringLiteral("couleurTexteSurvol")) + QLatin1Char(';')
-            + QStringLiteral("background-color:") + m_couleurs.value(QStringLiteral("couleurFondSurvol")) + QLatin1Char(';')
-            + pictureClause(QStringLiteral("iconeSurvol")) + QStringLiteral("image-position: center;}\n");
+    s += QStringLiteral("QPushButton:hover{color:") + m_couleurs.value(QStringLiteral("couleurTexteSurvol"))
+        + QLatin1Char(';') + QStringLiteral("background-color:") + m_couleurs.value(QStringLiteral("couleurFondSurvol"))
+        + QLatin1Char(';') + pictureClause(QStringLiteral("iconeSurvol"))
+        + QStringLiteral("image-position: center;}\n");
 
-    s += QStringLiteral("QPushButton:pressed{color:") + m_couleurs.value(QStringLiteral("couleurTextePressed")) + QLatin1Char(';')
-            + QStringLiteral("background-color:") + m_couleurs.value(QStringLiteral("couleurFondPressed")) + QLatin1Char(';')
-            + pictureClause(QStringLiteral("iconePressed")) + QStringLiteral("image-position: center;}\n");
+    s += QStringLiteral("QPushButton:pressed{color:") + m_couleurs.value(QStringLiteral("couleurTextePressed"))
+        + QLatin1Char(';') + QStringLiteral("background-color:")
+        + m_couleurs.value(QStringLiteral("couleurFondPressed")) + QLatin1Char(';')
+        + pictureClause(QStringLiteral("iconePressed")) + QStringLiteral("image-position: center;}\n");
 
-    s += QStringLiteral("QPushButton:disabled{border: none; color:") + m_couleurs.value(QStringLiteral("couleurTexteDisabled")) + QLatin1Char(';')
-            + QStringLiteral("background-color:") + m_couleurs.value(QStringLiteral("couleurFondDisabled")) + QLatin1Char(';');
+    s += QStringLiteral("QPushButton:disabled{border: none; color:")
+        + m_couleurs.value(QStringLiteral("couleurTexteDisabled")) + QLatin1Char(';')
+        + QStringLiteral("background-color:") + m_couleurs.value(QStringLiteral("couleurFondDisabled"))
+        + QLatin1Char(';');
     if (m_icones.value(QStringLiteral("iconeDisabled")).isEmpty())
         s += QStringLiteral("image:none;");
     else
         s += pictureClause(QStringLiteral("iconeDisabled"));
     s += QStringLiteral("image-position: center;}\n");
 
-    s += QStringLiteral("QToolTip {background: #f5ffbb; color: black; border-color: #000; border-width: 1px; border-style:solid; }\n");
+    s += QStringLiteral(
+        "QToolTip {background: #f5ffbb; color: black; border-color: #000; border-width: 1px; border-style:solid; }\n");
     s += QStringLiteral("QPushButton:focus {border: none;outline: none;}");
 
     m_styleSheet = s;

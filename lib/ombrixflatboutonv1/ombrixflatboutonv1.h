@@ -17,7 +17,8 @@ class OmbrixFlatBoutonV1 : public QPushButton
     Q_PROPERTY(QColor CouleurTexteDisabled READ couleurTexteDisabled WRITE setCouleurTexteDisabled)
     Q_PROPERTY(Qt::Alignment TexteAlignement READ texteAlignement WRITE setTexteAlignement)
     Q_PROPERTY(QString BackgroundAlignement READ backgroundAlignement WRITE setBackgroundAlignement)
-    Q_PROPERTY(Qt::Alignment ObxFlatBoutonBackgroundAlignement READ obxFlatBoutonBackgroundAlignement WRITE setObxFlatBoutonBackgroundAlignement)
+    Q_PROPERTY(Qt::Alignment ObxFlatBoutonBackgroundAlignement READ obxFlatBoutonBackgroundAlignement WRITE
+                   setObxFlatBoutonBackgroundAlignement)
     Q_PROPERTY(double TextePaddingLeft READ textePaddingLeft WRITE setTextePaddingLeft)
     Q_PROPERTY(int ObxFlatBoutonFontSize READ obxFlatBoutonFontSize WRITE setObxFlatBoutonFontSize)
     Q_PROPERTY(QColor CouleurFondNormale READ couleurFondNormale WRITE setCouleurFondNormale)
@@ -39,14 +40,26 @@ public:
     explicit OmbrixFlatBoutonV1(QWidget *parent = nullptr);
     ~OmbrixFlatBoutonV1() override;
 
-    QColor couleurTexteNormale() const { return colorFromText(m_couleurs.value(QStringLiteral("couleurTexteNormale"))); }
+    QColor couleurTexteNormale() const
+    {
+        return colorFromText(m_couleurs.value(QStringLiteral("couleurTexteNormale")));
+    }
     QColor couleurTexteSurvol() const { return colorFromText(m_couleurs.value(QStringLiteral("couleurTexteSurvol"))); }
-    QColor couleurTextePressed() const { return colorFromText(m_couleurs.value(QStringLiteral("couleurTextePressed"))); }
-    QColor couleurTexteDisabled() const { return colorFromText(m_couleurs.value(QStringLiteral("couleurTexteDisabled"))); }
+    QColor couleurTextePressed() const
+    {
+        return colorFromText(m_couleurs.value(QStringLiteral("couleurTextePressed")));
+    }
+    QColor couleurTexteDisabled() const
+    {
+        return colorFromText(m_couleurs.value(QStringLiteral("couleurTexteDisabled")));
+    }
     QColor couleurFondNormale() const { return colorFromText(m_couleurs.value(QStringLiteral("couleurFondNormale"))); }
     QColor couleurFondSurvol() const { return colorFromText(m_couleurs.value(QStringLiteral("couleurFondSurvol"))); }
     QColor couleurFondPressed() const { return colorFromText(m_couleurs.value(QStringLiteral("couleurFondPressed"))); }
-    QColor couleurFondDisabled() const { return colorFromText(m_couleurs.value(QStringLiteral("couleurFondDisabled"))); }
+    QColor couleurFondDisabled() const
+    {
+        return colorFromText(m_couleurs.value(QStringLiteral("couleurFondDisabled")));
+    }
     Qt::Alignment texteAlignement() const { return m_texteAlignement; }
     QString backgroundAlignement() const { return m_backgroundPosition; }
     Qt::Alignment obxFlatBoutonBackgroundAlignement() const { return m_backgroundAlignement; }

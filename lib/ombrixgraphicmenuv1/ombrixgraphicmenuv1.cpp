@@ -30,7 +30,8 @@ float currentRatio()
 } // namespace
 
 OmbrixGraphicMenuV1::OmbrixGraphicMenuV1(QWidget *parent)
-    : QWidget(parent), ui(new Form),
+    : QWidget(parent),
+      ui(new Form),
       m_settings(new QSettings(kPrefix + QStringLiteral("ombrixgraphicmenuv1.conf"), QSettings::IniFormat, this))
 {
     Q_INIT_RESOURCE(ombrixgraphicmenuv1);
@@ -145,7 +146,8 @@ void OmbrixGraphicMenuV1::setupForm()
     ui->obxGraphicMenuBtnQuit = button(QStringLiteral("obxGraphicMenuBtnQuit"), QStringLiteral("btnQuitter"));
     ui->obxGraphicMenuBtnOpenFile = button(QStringLiteral("obxGraphicMenuBtnOpenFile"), QString());
     ui->obxGraphicMenuBtnSettings = button(QStringLiteral("obxGraphicMenuBtnSettings"), QString());
-    ui->obxGraphicMenuBtnOpenMenu = button(QStringLiteral("obxGraphicMenuBtnOpenMenu"), QStringLiteral("btnOuvrirMenu"));
+    ui->obxGraphicMenuBtnOpenMenu =
+        button(QStringLiteral("obxGraphicMenuBtnOpenMenu"), QStringLiteral("btnOuvrirMenu"));
     for (QWidget *w : findChildren<QWidget *>())
         w->setFocusPolicy(Qt::NoFocus);
     retranslateForm();

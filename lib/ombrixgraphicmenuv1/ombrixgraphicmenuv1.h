@@ -58,7 +58,8 @@ private slots:
     void on_obxGraphicMenuBtnOpenMenu_clicked();
 
 private:
-    struct Form {
+    struct Form
+    {
         OmbrixLabelV1 *obxGraphicMenuLblBackground = nullptr;
         OmbrixFlatBoutonV1 *obxGraphicMenuBtnReport = nullptr;
         OmbrixFlatBoutonV1 *obxGraphicMenuBtnHelp = nullptr;

@@ -58,8 +58,8 @@ QString homePath()
 } // namespace
 
 OmbrixIdentitesUIV1::OmbrixIdentitesUIV1(QWidget *parent)
-    : QWidget(parent)
-    , m_identity(applicationIdentity())
+    : QWidget(parent),
+      m_identity(applicationIdentity())
 {
     buildForm();
     obxSetIdentite(m_identity);
@@ -272,8 +272,8 @@ void OmbrixIdentitesUIV1::slotIdentitieLoaded()
     }
 
     const QString login = m_identity->obxGetLogin();
-    const bool unified = m_identity->obxGetDomaine().contains(OmbrixSiteSettingsV1::unifiedAccountsMarker(),
-                                                              Qt::CaseSensitive);
+    const bool unified =
+        m_identity->obxGetDomaine().contains(OmbrixSiteSettingsV1::unifiedAccountsMarker(), Qt::CaseSensitive);
     cbIdentite->insertItem(0, QIcon(), unified ? tr("%1 (identité principale)").arg(login) : login);
 }
 
@@ -340,8 +340,9 @@ void OmbrixIdentitesUIV1::on_cbIdentite_currentIndexChanged(int index)
 void OmbrixIdentitesUIV1::on_btnUnifier_clicked()
 {
     bool ok = false;
-    const QString text = QInputDialog::getText(this, tr("Unification de compte"), tr("Adresse email du compte principal:"),
-                                               QLineEdit::Normal, QFileInfo(homePath()).fileName(), &ok);
+    const QString text =
+        QInputDialog::getText(this, tr("Unification de compte"), tr("Adresse email du compte principal:"),
+                              QLineEdit::Normal, QFileInfo(homePath()).fileName(), &ok);
     if (!ok || text.isEmpty())
         return;
     lblMessage->setPlainText(tr("Demande d'unification du compte %1 avec %2 en cours.").arg(leLogin->text(), text));

@@ -21,7 +21,7 @@ namespace {
 const char fallbackPDFName[] = "tempNameQuendisLogs.pdf";
 const char downloadName[] = "downloadLogs";
 const int defaultTimeoutMs = 20000;
-}
+} // namespace
 
 OmbrixIdentitesNetworkV1::OmbrixIdentitesNetworkV1(QObject *parent)
     : QObject(parent)
@@ -55,8 +55,7 @@ void OmbrixIdentitesNetworkV1::slotSSOStatusChanged(int code)
 {
     if (code != 1 || !m_manager)
         return;
-    if (m_manager->obxGetSSOLogin().contains(QLatin1Char('@') + schoolServerHost, Qt::CaseSensitive))
-    {
+    if (m_manager->obxGetSSOLogin().contains(QLatin1Char('@') + schoolServerHost, Qt::CaseSensitive)) {
         // Never moved back: the school account stays on its server.
         m_endpoint = QUrl(schoolServerXmlEndpoint + QStringLiteral("login.php"));
         m_rpc->setUrl(m_endpoint);
@@ -65,9 +64,8 @@ void OmbrixIdentitesNetworkV1::slotSSOStatusChanged(int code)
 
 void OmbrixIdentitesNetworkV1::obxUpdateIdentitie(QVariantMap tableau)
 {
-    m_rpc->call(QStringLiteral("ombrix.sso.updateLogin"), QVariantList() << QVariant(tableau),
-                this, SLOT(rpcUpdated(QVariant&,QNetworkReply*)),
-                this, SLOT(rpcFault(int,QString)));
+    m_rpc->call(QStringLiteral("ombrix.sso.updateLogin"), QVariantList() << QVariant(tableau), this,
+                SLOT(rpcUpdated(QVariant &, QNetworkReply *)), this, SLOT(rpcFault(int, QString)));
 }
 
 void OmbrixIdentitesNetworkV1::rpcLoaded(QVariant &v, QNetworkReply *reply)
@@ -171,8 +169,9 @@ void OmbrixIdentitesNetworkV1::slotLogsPDFDownloaded()
     const QString type = reply->header(QNetworkRequest::ContentTypeHeader).toString().trimmed();
     if (reply->error() != QNetworkReply::NoError || status != 200) {
         OMBRIX_LOG_WARN << "activity log not downloaded:" << int(reply->error()) << status;
-        failDownload(reply, tr("Le journal d'activités n'a pas pu être téléchargé (%1).\n")
-                     .arg(status ? QString::number(status) : reply->errorString()));
+        failDownload(reply,
+                     tr("Le journal d'activités n'a pas pu être téléchargé (%1).\n")
+                         .arg(status ? QString::number(status) : reply->errorString()));
         return;
     }
     const QByteArray body = reply->readAll();
@@ -184,12 +183,12 @@ void OmbrixIdentitesNetworkV1::slotLogsPDFDownloaded()
 
     QString name;
     if (m_progressBar)
-        name = QString::fromUtf8(m_progressBar->obxFileNameFromContentDisposition(
-                reply->rawHeader("Content-Disposition")));
+        name = QString::fromUtf8(
+            m_progressBar->obxFileNameFromContentDisposition(reply->rawHeader("Content-Disposition")));
     const QString path = obxPDFPath(name);
     QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-            || file.write(body) != body.size() || !file.flush()) {
+    if (path.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(body) != body.size()
+        || !file.flush()) {
         file.close();
         if (!path.isEmpty())
             QFile::remove(path);

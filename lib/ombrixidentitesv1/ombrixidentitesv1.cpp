@@ -40,26 +40,25 @@ QStringList texts(const QVariant &value)
 
 } // namespace
 
-OmbrixIdentitesV1::OmbrixIdentitesV1(QObject *parent) : QObject(parent)
+OmbrixIdentitesV1::OmbrixIdentitesV1(QObject *parent)
+    : QObject(parent)
 {
     initIdentitesResources();
     m_photo = QPixmap(QString::fromLatin1(anonymousAvatar));
     m_network = new OmbrixIdentitesNetworkV1(this);
-    connect(m_network, &OmbrixIdentitesNetworkV1::signalServerReturnIdentite,
-            this, &OmbrixIdentitesV1::slotSetFromNetworkReply, Qt::UniqueConnection);
-    connect(m_network, &OmbrixIdentitesNetworkV1::signalErrorPDFDownload,
-            this, &OmbrixIdentitesV1::slotErrorPDFDownload, Qt::UniqueConnection);
-    connect(m_network, &OmbrixIdentitesNetworkV1::signalPDFDownloaded,
-            this, &OmbrixIdentitesV1::slotPDFDownloaded, Qt::UniqueConnection);
-    connect(m_network, &OmbrixIdentitesNetworkV1::signalServerMessageAvailable,
-            this, &OmbrixIdentitesV1::slotMessageAvailable, Qt::UniqueConnection);
-    connect(this, &OmbrixIdentitesV1::signalGetMyLogsAsPDF,
-            m_network, &OmbrixIdentitesNetworkV1::slotGetMyLogsAsPDF, Qt::UniqueConnection);
+    connect(m_network, &OmbrixIdentitesNetworkV1::signalServerReturnIdentite, this,
+            &OmbrixIdentitesV1::slotSetFromNetworkReply, Qt::UniqueConnection);
+    connect(m_network, &OmbrixIdentitesNetworkV1::signalErrorPDFDownload, this,
+            &OmbrixIdentitesV1::slotErrorPDFDownload, Qt::UniqueConnection);
+    connect(m_network, &OmbrixIdentitesNetworkV1::signalPDFDownloaded, this, &OmbrixIdentitesV1::slotPDFDownloaded,
+            Qt::UniqueConnection);
+    connect(m_network, &OmbrixIdentitesNetworkV1::signalServerMessageAvailable, this,
+            &OmbrixIdentitesV1::slotMessageAvailable, Qt::UniqueConnection);
+    connect(this, &OmbrixIdentitesV1::signalGetMyLogsAsPDF, m_network, &OmbrixIdentitesNetworkV1::slotGetMyLogsAsPDF,
+            Qt::UniqueConnection);
 }
 
-OmbrixIdentitesV1::~OmbrixIdentitesV1()
-{
-}
+OmbrixIdentitesV1::~OmbrixIdentitesV1() {}
 
 void OmbrixIdentitesV1::obxSetNetworkAccessManager(OmbrixNetworkAccessManagerV1 *manager)
 {
@@ -151,8 +150,9 @@ vCard OmbrixIdentitesV1::obxGetVCard() const
     card.addProperty(vCardProperty(QStringLiteral("NOTE"), QString()));
     card.addProperty(vCardProperty::createOrganization(QString()));
     card.addProperty(vCardProperty(QStringLiteral("EMAIL"), m_emails));
-    card.addProperty(vCardProperty(QStringLiteral("ADR"), QLatin1Char(';') + m_adresse + QStringLiteral(";;")
-                                   + m_ville + QStringLiteral(";;") + m_codepostal + QLatin1Char(';')));
+    card.addProperty(vCardProperty(QStringLiteral("ADR"),
+                                   QLatin1Char(';') + m_adresse + QStringLiteral(";;") + m_ville + QStringLiteral(";;")
+                                       + m_codepostal + QLatin1Char(';')));
     card.addProperty(vCardProperty(QStringLiteral("TEL"), m_telephone));
     card.addProperty(vCardProperty(QStringLiteral("URL"), QString()));
     return card;
@@ -191,8 +191,9 @@ QString OmbrixIdentitesV1::obxAvatarFileName(const QString &login)
     // The login comes from the server: it must not name a path.
     QString name;
     for (const QChar c : login) {
-        const bool plain = (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
-                || (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || QStringLiteral("@._+-").contains(c);
+        const bool plain = (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            || QStringLiteral("@._+-").contains(c);
         name += plain ? c : QLatin1Char('_');
     }
     if (name.isEmpty() || name.startsWith(QLatin1Char('.')))

@@ -83,7 +83,8 @@ void OmbrixInstructionV1::setupForm()
     m_form->frmButtons = new QFrame(this);
     m_form->frmButtons->setObjectName(QStringLiteral("obxInstructionFrmButtons"));
     m_form->frmButtonsLayout = new QHBoxLayout(m_form->frmButtons);
-    m_form->btnShowControlAudio = makeButton(m_form->frmButtons, "obxInstructionBtnShowControlAudio", QStringLiteral("micro"));
+    m_form->btnShowControlAudio =
+        makeButton(m_form->frmButtons, "obxInstructionBtnShowControlAudio", QStringLiteral("micro"));
     m_form->btnDelete = makeButton(m_form->frmButtons, "obxInstructionBtnDelete", QStringLiteral("delete"));
     m_form->btnInitialize = makeButton(m_form->frmButtons, "obxInstructionBtnInitialize", QStringLiteral("initialize"));
     m_form->frmButtonsLayout->addWidget(m_form->btnShowControlAudio);
@@ -217,7 +218,7 @@ bool OmbrixInstructionV1::obxInstructionCopyDefaultInstruction(const QString &te
     QString target;
     if (fileName.isNull())
         target = dir + objectName().remove(QStringLiteral("obxInstruction")).toLower()
-                 + QStringLiteral("ConsigneSequence.ogg");
+            + QStringLiteral("ConsigneSequence.ogg");
     else
         target = dir + fileName;
     const bool copied = QFile::copy(defaultSoundPath, target);
@@ -267,8 +268,7 @@ void OmbrixInstructionV1::deleteOwnSound()
 void OmbrixInstructionV1::on_obxInstructionBtnDelete_clicked()
 {
     auto *box = new OmbrixMessageBoxV1(tr("Supprimer le son"),
-                                       tr("Voulez-vous vraiment supprimer le son de cette consigne ?"), true,
-                                       window());
+                                       tr("Voulez-vous vraiment supprimer le son de cette consigne ?"), true, window());
     box->setObjectName(QStringLiteral("obxInstructionConfirmDelete"));
     box->setMode(OmbrixMessageBoxV1::obxAcceptCancelButton);
     connect(box, &OmbrixMessageBoxV1::signalObxMessageBoxOK, this, &OmbrixInstructionV1::deleteOwnSound);
@@ -279,8 +279,8 @@ void OmbrixInstructionV1::on_obxInstructionBtnInitialize_clicked()
 {
     if (m_player && !m_soundPath.isEmpty() && QFile::exists(m_defaultSoundPath)) {
         // Copy beside the target first: a failed copy must not cost the teacher's sound.
-        const QString temporary = m_soundPath + QStringLiteral(".") + QUuid::createUuid().toString(QUuid::Id128)
-                                  + QStringLiteral(".tmp");
+        const QString temporary =
+            m_soundPath + QStringLiteral(".") + QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".tmp");
         if (QFile::copy(m_defaultSoundPath, temporary)) {
             QFile::setPermissions(m_soundPath, QFileDevice::WriteUser | QFileDevice::ReadUser);
             QFile::remove(m_soundPath);
@@ -319,7 +319,7 @@ bool OmbrixInstructionV1::eventFilter(QObject *obj, QEvent *event)
         bool report = true;
         if (obj == m_form->frmMultiMedia)
             report = m_player && m_player->obxMultiMediaGetControlAudio()
-                     && m_player->obxMultiMediaGetControlAudio()->isVisible();
+                && m_player->obxMultiMediaGetControlAudio()->isVisible();
         if (report)
             emit signalObxInstructionObjectHovered(obj->objectName());
         return true;

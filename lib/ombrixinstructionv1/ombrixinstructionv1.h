@@ -62,7 +62,8 @@ public slots:
     void on_OmbrixInstructionV1_toggled(bool trueFalse);
 
 private:
-    struct Form {
+    struct Form
+    {
         QGridLayout *gridLayout = nullptr;
         QTextEdit *text = nullptr;
         QFrame *frmButtons = nullptr;

@@ -31,7 +31,8 @@ QList<OmbrixLabelV1 *> sortedBy(QList<OmbrixLabelV1 *> labels, int (OmbrixLabelV
 } // namespace
 
 OmbrixLabelFrameV1::OmbrixLabelFrameV1(int orientation, QWidget *parent)
-    : QFrame(parent), m_orientation(orientation)
+    : QFrame(parent),
+      m_orientation(orientation)
 {
     setFixedSize(200, 50);
     connectByName(parent, SIGNAL(moveSelectedLabelUp()), this, SLOT(moveSelectedOmbrixLabelUp()));

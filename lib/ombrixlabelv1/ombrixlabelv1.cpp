@@ -23,14 +23,19 @@ void connectToParent(OmbrixLabelV1 *label, const char *signal, const char *slot)
 } // namespace
 
 OmbrixLabelV1::OmbrixLabelV1(QWidget *parent)
-    : QLabel(parent), m_selectedStyle(styleBackgroundPeach)
+    : QLabel(parent),
+      m_selectedStyle(styleBackgroundPeach)
 {
     setAcceptDrops(false);
 }
 
 OmbrixLabelV1::OmbrixLabelV1(QString text, int ordre, int place, QWidget *parent)
-    : QLabel(parent), m_ordre(ordre), m_place(place), m_textMargin(10),
-      m_mimeFormat(QStringLiteral("ombrixlabel/x-ombrix")), m_selectedStyle(styleBackgroundPeach)
+    : QLabel(parent),
+      m_ordre(ordre),
+      m_place(place),
+      m_textMargin(10),
+      m_mimeFormat(QStringLiteral("ombrixlabel/x-ombrix")),
+      m_selectedStyle(styleBackgroundPeach)
 {
     setObjectName(QStringLiteral("OmbrixLabel"));
     setText(text);
@@ -156,9 +161,9 @@ void OmbrixLabelV1::dragEnterEvent(QDragEnterEvent *event)
             const int place = next->intPlace();
             next->setIntPlace(dragged->intPlace());
             dragged->setIntPlace(place);
-            dragged->setObxlabelLastPos(QPoint(nextSlot.x() + next->width() - dragged->width(),
-                                               vertical ? nextSlot.y() + next->height() - dragged->height()
-                                                        : nextSlot.y()));
+            dragged->setObxlabelLastPos(
+                QPoint(nextSlot.x() + next->width() - dragged->width(),
+                       vertical ? nextSlot.y() + next->height() - dragged->height() : nextSlot.y()));
             next->setObxlabelLastPos(next->pos());
         }
     }

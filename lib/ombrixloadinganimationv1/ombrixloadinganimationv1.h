@@ -16,8 +16,7 @@ class QVBoxLayout;
 // The process-wide waiting overlay: an animation and an optional message laid over
 // a widget that waits for slow work; the covered widget is disabled and tinted.
 // Reach it through instance(); it moves from one covered widget to the next.
-class OmbrixLoadingAnimationV1 : public OmbrixSingleton::OmbrixSingletonV1<OmbrixLoadingAnimationV1>,
-                                 public QWidget
+class OmbrixLoadingAnimationV1 : public OmbrixSingleton::OmbrixSingletonV1<OmbrixLoadingAnimationV1>, public QWidget
 {
 public:
     OmbrixLoadingAnimationV1();

@@ -22,13 +22,20 @@ static QBasicMutex sInstanceMutex;
 const char *LevelToText(const OmbrixLogLevelV1 &theLevel)
 {
     switch (theLevel) {
-    case LevelTrace: return "[T]";
-    case LevelDebug: return "[D]";
-    case LevelInfo:  return "[I]";
-    case LevelWarn:  return "[W]";
-    case LevelError: return "[E]";
-    case LevelFatal: return "[F]";
-    case LevelOff:   return "";
+    case LevelTrace:
+        return "[T]";
+    case LevelDebug:
+        return "[D]";
+    case LevelInfo:
+        return "[I]";
+    case LevelWarn:
+        return "[W]";
+    case LevelError:
+        return "[E]";
+    case LevelFatal:
+        return "[F]";
+    case LevelOff:
+        return "";
     }
     Q_ASSERT(!"bad log level");
     return "";
@@ -38,7 +45,10 @@ class OmbrixLogWriterRunnableV1 : public QRunnable
 {
 public:
     OmbrixLogWriterRunnableV1(const QString &message, OmbrixLogLevelV1 level)
-        : mMessage(message), mLevel(level) {}
+        : mMessage(message),
+          mLevel(level)
+    {
+    }
     void run() override
     {
         tlsInsideWriter = true;
@@ -55,7 +65,8 @@ private:
 class OmbrixLoggerV1Private
 {
 public:
-    OmbrixLoggerV1Private() : level(LevelInfo)
+    OmbrixLoggerV1Private()
+        : level(LevelInfo)
     {
         destList.reserve(2);
     }
@@ -65,7 +76,8 @@ public:
     QVector<DestinationPtrV1> destList;
 };
 
-OmbrixLoggerV1::OmbrixLoggerV1() : d(new OmbrixLoggerV1Private)
+OmbrixLoggerV1::OmbrixLoggerV1()
+    : d(new OmbrixLoggerV1Private)
 {
     QThreadPool::globalInstance()->setMaxThreadCount(1);
     QThreadPool::globalInstance()->setExpiryTimeout(-1);
@@ -156,7 +168,8 @@ void OmbrixLoggerV1::write(const QString &line, OmbrixLogLevelV1 level)
 }
 
 OmbrixLoggerV1::Helper::Helper(OmbrixLogLevelV1 logLevel)
-    : level(logLevel), qtDebug(&buffer)
+    : level(logLevel),
+      qtDebug(&buffer)
 {
 }
 
@@ -173,9 +186,9 @@ void OmbrixLoggerV1::Helper::finishLine()
 {
     // The text goes in last so that a "%" sequence in it is left alone.
     const QString completeMessage = QStringLiteral("%1 %2 %3")
-            .arg(QLatin1String(LevelToText(level)))
-            .arg(QDateTime::currentDateTime().toString(QLatin1String(fmtDateTime)))
-            .arg(buffer);
+                                        .arg(QLatin1String(LevelToText(level)))
+                                        .arg(QDateTime::currentDateTime().toString(QLatin1String(fmtDateTime)))
+                                        .arg(buffer);
     OmbrixLoggerV1::instance().queueLine(completeMessage, level);
 }
 

@@ -8,15 +8,7 @@
 
 namespace OmbrixLoggingV1 {
 
-enum OmbrixLogLevelV1 : int {
-    LevelTrace = 0,
-    LevelDebug,
-    LevelInfo,
-    LevelWarn,
-    LevelError,
-    LevelFatal,
-    LevelOff
-};
+enum OmbrixLogLevelV1 : int { LevelTrace = 0, LevelDebug, LevelInfo, LevelWarn, LevelError, LevelFatal, LevelOff };
 
 const char *LevelToText(const OmbrixLogLevelV1 &theLevel);
 
@@ -79,11 +71,10 @@ struct OmbrixLogVoidifyV1
 
 // One expression, so it nests in an unbraced if/else like any statement. The level test
 // comes first: when it fails, nothing after the macro is evaluated.
-#define OMBRIX_LOG_LEVEL(theLevel) \
-    (OmbrixLoggingV1::OmbrixLoggerV1::instance().currentLevel() > (theLevel)) \
-        ? (void)0 \
-        : OmbrixLoggingV1::OmbrixLogVoidifyV1() \
-          & OmbrixLoggingV1::OmbrixLoggerV1::Helper(theLevel).stream() << __FILE__ << '@' << __LINE__
+#define OMBRIX_LOG_LEVEL(theLevel)                                                                                     \
+    (OmbrixLoggingV1::OmbrixLoggerV1::instance().currentLevel() > (theLevel)) ? (void)0                                \
+                                                                              : OmbrixLoggingV1::OmbrixLogVoidifyV1()  \
+            & OmbrixLoggingV1::OmbrixLoggerV1::Helper(theLevel).stream() << __FILE__ << '@' << __LINE__
 
 #define OMBRIX_LOG_TRACE OMBRIX_LOG_LEVEL(OmbrixLoggingV1::LevelTrace)
 #define OMBRIX_LOG_DEBUG OMBRIX_LOG_LEVEL(OmbrixLoggingV1::LevelDebug)

@@ -55,8 +55,8 @@ void SizeRotationStrategyV1::rotate()
         const QString newName = backupName(i + 1);
         QFile::remove(newName);
         if (!QFile::rename(oldName, newName)) {
-            std::cerr << "OmbrixLoggingV1: could not rename backup " << qPrintable(oldName)
-                      << " to " << qPrintable(newName);
+            std::cerr << "OmbrixLoggingV1: could not rename backup " << qPrintable(oldName) << " to "
+                      << qPrintable(newName);
         }
     }
 
@@ -64,8 +64,8 @@ void SizeRotationStrategyV1::rotate()
     if (QFile::exists(newestBackup))
         QFile::remove(newestBackup);
     if (!QFile::rename(mFileName, newestBackup)) {
-        std::cerr << "OmbrixLoggingV1: could not rename log " << qPrintable(mFileName)
-                  << " to " << qPrintable(newestBackup);
+        std::cerr << "OmbrixLoggingV1: could not rename log " << qPrintable(mFileName) << " to "
+                  << qPrintable(newestBackup);
     }
 }
 
@@ -116,8 +116,7 @@ void DebugOutputDestination::write(const QString &message, OmbrixLogLevelV1)
 }
 
 DestinationPtrV1 createFileDestination(const QString &filePath, RotationModeV1 rotation,
-                                       const qint64 &sizeInBytesToRotateAfter,
-                                       const int &oldLogsToKeep)
+                                       const qint64 &sizeInBytesToRotateAfter, const int &oldLogsToKeep)
 {
     if (rotation == SizeRotation) {
         QSharedPointer<SizeRotationStrategyV1> strategy(new SizeRotationStrategyV1);

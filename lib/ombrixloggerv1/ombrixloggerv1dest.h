@@ -84,14 +84,10 @@ public:
 
 void writeDebugOutput(const QString &message);
 
-enum RotationModeV1 {
-    NoRotation = 0,
-    SizeRotation
-};
+enum RotationModeV1 { NoRotation = 0, SizeRotation };
 
 DestinationPtrV1 createFileDestination(const QString &filePath, RotationModeV1 rotation,
-                                       const qint64 &sizeInBytesToRotateAfter = 0,
-                                       const int &oldLogsToKeep = 0);
+                                       const qint64 &sizeInBytesToRotateAfter = 0, const int &oldLogsToKeep = 0);
 DestinationPtrV1 createStandardErrorDestination();
 
 } // namespace OmbrixLoggingV1

@@ -37,28 +37,20 @@ OmbrixLOMFrV1::OmbrixLOMFrV1()
     });
 
     // "contributeur" is a LOM-FR token shown as it stands.
-    m_contributionRoleVocabularyFr.insert(QString(QLatin1String("")), QCoreApplication::translate("QObject", kNotFilled));
+    m_contributionRoleVocabularyFr.insert(QString(QLatin1String("")),
+                                          QCoreApplication::translate("QObject", kNotFilled));
     m_contributionRoleVocabularyFr.insert(QStringLiteral("contributeur"), QStringLiteral("contributeur"));
 
     m_activityVocabulary = obxLOMtranslatedKeys({
-        QT_TRANSLATE_NOOP("QObject", "animer"),
-        QT_TRANSLATE_NOOP("QObject", "apprendre"),
-        QT_TRANSLATE_NOOP("QObject", "collaborer"),
-        QT_TRANSLATE_NOOP("QObject", "communiquer"),
-        QT_TRANSLATE_NOOP("QObject", "coopérer"),
-        QT_TRANSLATE_NOOP("QObject", "créer"),
-        QT_TRANSLATE_NOOP("QObject", "lire"),
-        QT_TRANSLATE_NOOP("QObject", "observer"),
-        QT_TRANSLATE_NOOP("QObject", "organiser"),
-        QT_TRANSLATE_NOOP("QObject", "produire"),
-        QT_TRANSLATE_NOOP("QObject", "publier"),
-        QT_TRANSLATE_NOOP("QObject", "rechercher"),
-        QT_TRANSLATE_NOOP("QObject", "s'auto-former"),
-        QT_TRANSLATE_NOOP("QObject", "s'exercer"),
-        QT_TRANSLATE_NOOP("QObject", "s'informer"),
-        QT_TRANSLATE_NOOP("QObject", "s'évaluer"),
-        QT_TRANSLATE_NOOP("QObject", "se former"),
-        QT_TRANSLATE_NOOP("QObject", "simuler"),
+        QT_TRANSLATE_NOOP("QObject", "animer"),        QT_TRANSLATE_NOOP("QObject", "apprendre"),
+        QT_TRANSLATE_NOOP("QObject", "collaborer"),    QT_TRANSLATE_NOOP("QObject", "communiquer"),
+        QT_TRANSLATE_NOOP("QObject", "coopérer"),      QT_TRANSLATE_NOOP("QObject", "créer"),
+        QT_TRANSLATE_NOOP("QObject", "lire"),          QT_TRANSLATE_NOOP("QObject", "observer"),
+        QT_TRANSLATE_NOOP("QObject", "organiser"),     QT_TRANSLATE_NOOP("QObject", "produire"),
+        QT_TRANSLATE_NOOP("QObject", "publier"),       QT_TRANSLATE_NOOP("QObject", "rechercher"),
+        QT_TRANSLATE_NOOP("QObject", "s'auto-former"), QT_TRANSLATE_NOOP("QObject", "s'exercer"),
+        QT_TRANSLATE_NOOP("QObject", "s'informer"),    QT_TRANSLATE_NOOP("QObject", "s'évaluer"),
+        QT_TRANSLATE_NOOP("QObject", "se former"),     QT_TRANSLATE_NOOP("QObject", "simuler"),
         QT_TRANSLATE_NOOP("QObject", "échanger"),
     });
 
@@ -75,15 +67,17 @@ OmbrixLOMFrV1::OmbrixLOMFrV1()
         QT_TRANSLATE_NOOP("QObject", "évaluation"),
     });
 
-    m_contextVocabularyFr = obxLOMtranslatedKeys({
-        QT_TRANSLATE_NOOP("QObject", "doctorat"),
-        QT_TRANSLATE_NOOP("QObject", "enseignement primaire"),
-        QT_TRANSLATE_NOOP("QObject", "enseignement secondaire"),
-        QT_TRANSLATE_NOOP("QObject", "formation continue"),
-        QT_TRANSLATE_NOOP("QObject", "formation en entreprise"),
-        QT_TRANSLATE_NOOP("QObject", "licence"),
-        QT_TRANSLATE_NOOP("QObject", "master"),
-    }, kNotFilled);
+    m_contextVocabularyFr = obxLOMtranslatedKeys(
+        {
+            QT_TRANSLATE_NOOP("QObject", "doctorat"),
+            QT_TRANSLATE_NOOP("QObject", "enseignement primaire"),
+            QT_TRANSLATE_NOOP("QObject", "enseignement secondaire"),
+            QT_TRANSLATE_NOOP("QObject", "formation continue"),
+            QT_TRANSLATE_NOOP("QObject", "formation en entreprise"),
+            QT_TRANSLATE_NOOP("QObject", "licence"),
+            QT_TRANSLATE_NOOP("QObject", "master"),
+        },
+        kNotFilled);
 
     // The first key begins with a space: that is the token as earlier documents carry it.
     m_relationKindVocabularyFr = obxLOMtranslatedKeys({
@@ -100,7 +94,7 @@ OmbrixLOMFrV1::OmbrixLOMFrV1()
 OmbrixLOMFrV1::~OmbrixLOMFrV1() = default;
 
 QMap<QString, QString> OmbrixLOMFrV1::obxLOMtranslatedKeys(std::initializer_list<const char *> keys,
-                                                         const char *emptyLabel)
+                                                           const char *emptyLabel)
 {
     QMap<QString, QString> map;
     if (emptyLabel)
@@ -112,15 +106,42 @@ QMap<QString, QString> OmbrixLOMFrV1::obxLOMtranslatedKeys(std::initializer_list
 
 // ---- Accessors ----
 
-QStringList OmbrixLOMFrV1::obxLOMgetGeneralDocumentTypes() const { return m_generalDocumentTypes; }
-QMap<QString, QString> OmbrixLOMFrV1::obxLOMgetGeneralDocumentTypeVocabulary() const { return m_documentTypeVocabulary; }
-QMap<QString, QString> OmbrixLOMFrV1::obxLOMgetLifeCycleContributionRoleVocabularyFr() const { return m_contributionRoleVocabularyFr; }
-QStringList OmbrixLOMFrV1::obxLOMgetEducationalActivities() const { return m_educationalActivities; }
-QMap<QString, QString> OmbrixLOMFrV1::obxLOMgetEducationalActivityVocabulary() const { return m_activityVocabulary; }
-QMap<QString, QString> OmbrixLOMFrV1::obxLOMgetEducationalLearningResourceTypeVocabularyFr() const { return m_learningResourceTypeVocabularyFr; }
-QMap<QString, QString> OmbrixLOMFrV1::obxLOMgetEducationalContextVocabularyFr() const { return m_contextVocabularyFr; }
-QMap<QString, QString> OmbrixLOMFrV1::obxLOMgetRelationKindVocabularyFr() const { return m_relationKindVocabularyFr; }
-QMap<QString, QString> OmbrixLOMFrV1::obxLOMgetClassificationPurposeVocabularyFr() const { return m_classificationPurposeVocabularyFr; }
+QStringList OmbrixLOMFrV1::obxLOMgetGeneralDocumentTypes() const
+{
+    return m_generalDocumentTypes;
+}
+QMap<QString, QString> OmbrixLOMFrV1::obxLOMgetGeneralDocumentTypeVocabulary() const
+{
+    return m_documentTypeVocabulary;
+}
+QMap<QString, QString> OmbrixLOMFrV1::obxLOMgetLifeCycleContributionRoleVocabularyFr() const
+{
+    return m_contributionRoleVocabularyFr;
+}
+QStringList OmbrixLOMFrV1::obxLOMgetEducationalActivities() const
+{
+    return m_educationalActivities;
+}
+QMap<QString, QString> OmbrixLOMFrV1::obxLOMgetEducationalActivityVocabulary() const
+{
+    return m_activityVocabulary;
+}
+QMap<QString, QString> OmbrixLOMFrV1::obxLOMgetEducationalLearningResourceTypeVocabularyFr() const
+{
+    return m_learningResourceTypeVocabularyFr;
+}
+QMap<QString, QString> OmbrixLOMFrV1::obxLOMgetEducationalContextVocabularyFr() const
+{
+    return m_contextVocabularyFr;
+}
+QMap<QString, QString> OmbrixLOMFrV1::obxLOMgetRelationKindVocabularyFr() const
+{
+    return m_relationKindVocabularyFr;
+}
+QMap<QString, QString> OmbrixLOMFrV1::obxLOMgetClassificationPurposeVocabularyFr() const
+{
+    return m_classificationPurposeVocabularyFr;
+}
 
 QStringList OmbrixLOMFrV1::obxLOMgetEducationalCredit(QString language) const
 {
@@ -128,7 +149,10 @@ QStringList OmbrixLOMFrV1::obxLOMgetEducationalCredit(QString language) const
     return credits.isEmpty() ? QStringList(QString()) : credits;
 }
 
-QStringList OmbrixLOMFrV1::obxLOMgetEducationalCreditLanguages() const { return m_educationalCredits.keys(); }
+QStringList OmbrixLOMFrV1::obxLOMgetEducationalCreditLanguages() const
+{
+    return m_educationalCredits.keys();
+}
 
 // ---- Adders ----
 
@@ -230,13 +254,19 @@ QList<QDate> OmbrixLOMFrV1::obxLOMgetLifeCycleContributionDates(QString role)
 
 // ---- Clearing ----
 
-void OmbrixLOMFrV1::obxLOMclearEducationalActivities() { m_educationalActivities.clear(); }
+void OmbrixLOMFrV1::obxLOMclearEducationalActivities()
+{
+    m_educationalActivities.clear();
+}
 void OmbrixLOMFrV1::obxLOMclearEducationalCredit()
 {
     obxLOMforgetIndexes(m_educationalCredits);
     m_educationalCredits.clear();
 }
-void OmbrixLOMFrV1::obxLOMclearLifeCycleContributions() { m_lifeCycleContributions.clear(); }
+void OmbrixLOMFrV1::obxLOMclearLifeCycleContributions()
+{
+    m_lifeCycleContributions.clear();
+}
 
 // ---- XML ----
 
@@ -271,8 +301,8 @@ QDomElement OmbrixLOMFrV1::obxLOMwriteFrRoot()
     return root;
 }
 
-void OmbrixLOMFrV1::obxLOMappendVocabularyElements(QDomElement &parent, const QString &prefix,
-                                                   const QString &localName, const QStringList &values)
+void OmbrixLOMFrV1::obxLOMappendVocabularyElements(QDomElement &parent, const QString &prefix, const QString &localName,
+                                                   const QStringList &values)
 {
     for (const QString &value : values)
         parent.appendChild(obxLOMcreateVocabularyElement(prefix, localName, value));

@@ -70,7 +70,10 @@ private:
     T m_last;
 };
 
-inline uint obxLOMtextHash(const QString &text) { return qHash(text); }
+inline uint obxLOMtextHash(const QString &text)
+{
+    return qHash(text);
+}
 typedef OmbrixLOMListIndex<QString, obxLOMtextHash> OmbrixLOMTextIndex;
 
 #endif // OMBRIXLOMLISTINDEX_H

@@ -29,7 +29,8 @@ void obxLOMmergeTaxonLines(QMap<QString, QStringList> &map, const QMap<QString, 
 {
     // The lines the entry writes, in the order of its keys; a key or a text holding ";" or a
     // line break makes other lines, whose key can be one the map holds already.
-    struct Line {
+    struct Line
+    {
         QString from;
         QStringList parts;
     };

@@ -20,7 +20,13 @@ void obxLOMparseTaxonLines(QMap<QString, QStringList> &map, const QString &text)
 void obxLOMmergeTaxonLines(QMap<QString, QStringList> &map, const QMap<QString, QStringList> &entry);
 
 // The same two conversions under the names the LOM record uses.
-inline QString taxonMapToText(const LangString &map) { return obxLOMwriteTaxonLines(map); }
-inline void taxonTextToMap(LangString &out, const QString &text) { obxLOMparseTaxonLines(out, text); }
+inline QString taxonMapToText(const LangString &map)
+{
+    return obxLOMwriteTaxonLines(map);
+}
+inline void taxonTextToMap(LangString &out, const QString &text)
+{
+    obxLOMparseTaxonLines(out, text);
+}
 
 #endif // OMBRIXLOMTAXONLINES_H

@@ -8,7 +8,8 @@ namespace {
 
 const char *const kDateFormat = "yyyy-MM-dd";
 
-struct VocabularyEntry {
+struct VocabularyEntry
+{
     const char *key;
     const char *label;
 };
@@ -24,14 +25,10 @@ QMap<QString, QString> vocabulary(const VocabularyEntry (&entries)[N])
 }
 
 const VocabularyEntry kLanguages[] = {
-    {"", QT_TRANSLATE_NOOP("OmbrixLOMV1", "Non renseignée")},
-    {"fre", QT_TRANSLATE_NOOP("OmbrixLOMV1", "Français")},
-    {"eng", QT_TRANSLATE_NOOP("OmbrixLOMV1", "Anglais")},
-    {"spa", QT_TRANSLATE_NOOP("OmbrixLOMV1", "Espagnol")},
-    {"ita", QT_TRANSLATE_NOOP("OmbrixLOMV1", "Italien")},
-    {"ger", QT_TRANSLATE_NOOP("OmbrixLOMV1", "Allemand")},
-    {"ara", QT_TRANSLATE_NOOP("OmbrixLOMV1", "Arabe")},
-    {"dut", QT_TRANSLATE_NOOP("OmbrixLOMV1", "Néerlandais")},
+    {"", QT_TRANSLATE_NOOP("OmbrixLOMV1", "Non renseignée")}, {"fre", QT_TRANSLATE_NOOP("OmbrixLOMV1", "Français")},
+    {"eng", QT_TRANSLATE_NOOP("OmbrixLOMV1", "Anglais")},     {"spa", QT_TRANSLATE_NOOP("OmbrixLOMV1", "Espagnol")},
+    {"ita", QT_TRANSLATE_NOOP("OmbrixLOMV1", "Italien")},     {"ger", QT_TRANSLATE_NOOP("OmbrixLOMV1", "Allemand")},
+    {"ara", QT_TRANSLATE_NOOP("OmbrixLOMV1", "Arabe")},       {"dut", QT_TRANSLATE_NOOP("OmbrixLOMV1", "Néerlandais")},
     {"oci", QT_TRANSLATE_NOOP("OmbrixLOMV1", "Occitan")},
 };
 
@@ -175,9 +172,15 @@ QString dateKey(const QString &role, const QDate &date)
         return role + QLatin1Char(':') + date.toString(QLatin1String(kDateFormat));
     int y, m, d;
     date.getDate(&y, &m, &d);
-    const char digits[10] = {char('0' + y / 1000),      char('0' + y / 100 % 10), char('0' + y / 10 % 10),
-                             char('0' + y % 10),        '-',                      char('0' + m / 10),
-                             char('0' + m % 10),        '-',                      char('0' + d / 10),
+    const char digits[10] = {char('0' + y / 1000),
+                             char('0' + y / 100 % 10),
+                             char('0' + y / 10 % 10),
+                             char('0' + y % 10),
+                             '-',
+                             char('0' + m / 10),
+                             char('0' + m % 10),
+                             '-',
+                             char('0' + d / 10),
                              char('0' + d % 10)};
     QString key;
     key.reserve(role.size() + 11);
@@ -345,39 +348,120 @@ vCard OmbrixLOMV1::placeholderEntity() const
 
 // ---- Plain members ----
 
-void OmbrixLOMV1::obxLOMsetGeneralIdentifierCatalog(QString catalog) { m_generalIdentifierCatalog = catalog; }
-QString OmbrixLOMV1::obxLOMgetGeneralIdentifierCatalog() const { return m_generalIdentifierCatalog; }
-void OmbrixLOMV1::obxLOMsetGeneralIdentifierEntry(QString entry) { m_generalIdentifierEntry = entry; }
-QString OmbrixLOMV1::obxLOMgetGeneralIdentifierEntry() const { return m_generalIdentifierEntry; }
+void OmbrixLOMV1::obxLOMsetGeneralIdentifierCatalog(QString catalog)
+{
+    m_generalIdentifierCatalog = catalog;
+}
+QString OmbrixLOMV1::obxLOMgetGeneralIdentifierCatalog() const
+{
+    return m_generalIdentifierCatalog;
+}
+void OmbrixLOMV1::obxLOMsetGeneralIdentifierEntry(QString entry)
+{
+    m_generalIdentifierEntry = entry;
+}
+QString OmbrixLOMV1::obxLOMgetGeneralIdentifierEntry() const
+{
+    return m_generalIdentifierEntry;
+}
 
-void OmbrixLOMV1::obxLOMsetMetaMetadataText1(QString text) { m_metaMetadataText1 = text; }
-void OmbrixLOMV1::obxLOMsetMetaMetadataText2(QString text) { m_metaMetadataText2 = text; }
-void OmbrixLOMV1::obxLOMsetMetaMetadataText3(QString text) { m_metaMetadataText3 = text; }
-void OmbrixLOMV1::obxLOMsetMetaMetadataText4(QString text) { m_metaMetadataText4 = text; }
-void OmbrixLOMV1::obxLOMsetMetaMetadataText5(QString text) { m_metaMetadataText5 = text; }
-void OmbrixLOMV1::obxLOMsetMetaMetadataText6(QString text) { m_metaMetadataText6 = text; }
-void OmbrixLOMV1::obxLOMsetMetaMetadataText7(QString text) { m_metaMetadataText7 = text; }
-QString OmbrixLOMV1::obxLOMgetMetaMetadataText1() const { return m_metaMetadataText1; }
-QString OmbrixLOMV1::obxLOMgetMetaMetadataText2() const { return m_metaMetadataText2; }
-QString OmbrixLOMV1::obxLOMgetMetaMetadataText3() const { return m_metaMetadataText3; }
-QString OmbrixLOMV1::obxLOMgetMetaMetadataText4() const { return m_metaMetadataText4; }
-QString OmbrixLOMV1::obxLOMgetMetaMetadataText5() const { return m_metaMetadataText5; }
-QString OmbrixLOMV1::obxLOMgetMetaMetadataText6() const { return m_metaMetadataText6; }
-QString OmbrixLOMV1::obxLOMgetMetaMetadataText7() const { return m_metaMetadataText7; }
+void OmbrixLOMV1::obxLOMsetMetaMetadataText1(QString text)
+{
+    m_metaMetadataText1 = text;
+}
+void OmbrixLOMV1::obxLOMsetMetaMetadataText2(QString text)
+{
+    m_metaMetadataText2 = text;
+}
+void OmbrixLOMV1::obxLOMsetMetaMetadataText3(QString text)
+{
+    m_metaMetadataText3 = text;
+}
+void OmbrixLOMV1::obxLOMsetMetaMetadataText4(QString text)
+{
+    m_metaMetadataText4 = text;
+}
+void OmbrixLOMV1::obxLOMsetMetaMetadataText5(QString text)
+{
+    m_metaMetadataText5 = text;
+}
+void OmbrixLOMV1::obxLOMsetMetaMetadataText6(QString text)
+{
+    m_metaMetadataText6 = text;
+}
+void OmbrixLOMV1::obxLOMsetMetaMetadataText7(QString text)
+{
+    m_metaMetadataText7 = text;
+}
+QString OmbrixLOMV1::obxLOMgetMetaMetadataText1() const
+{
+    return m_metaMetadataText1;
+}
+QString OmbrixLOMV1::obxLOMgetMetaMetadataText2() const
+{
+    return m_metaMetadataText2;
+}
+QString OmbrixLOMV1::obxLOMgetMetaMetadataText3() const
+{
+    return m_metaMetadataText3;
+}
+QString OmbrixLOMV1::obxLOMgetMetaMetadataText4() const
+{
+    return m_metaMetadataText4;
+}
+QString OmbrixLOMV1::obxLOMgetMetaMetadataText5() const
+{
+    return m_metaMetadataText5;
+}
+QString OmbrixLOMV1::obxLOMgetMetaMetadataText6() const
+{
+    return m_metaMetadataText6;
+}
+QString OmbrixLOMV1::obxLOMgetMetaMetadataText7() const
+{
+    return m_metaMetadataText7;
+}
 
 void OmbrixLOMV1::obxLOMsetTechnicalSize(QString size)
 {
     m_technicalSize = size;
 }
-QString OmbrixLOMV1::obxLOMgetTechnicalSize() const { return m_technicalSize; }
-void OmbrixLOMV1::obxLOMsetTechnicalText1(QString text) { m_technicalText1 = text; }
-void OmbrixLOMV1::obxLOMsetTechnicalText2(QString text) { m_technicalText2 = text; }
-void OmbrixLOMV1::obxLOMsetTechnicalText3(QString text) { m_technicalText3 = text; }
-void OmbrixLOMV1::obxLOMsetTechnicalText4(QString text) { m_technicalText4 = text; }
-QString OmbrixLOMV1::obxLOMgetTechnicalText1() const { return m_technicalText1; }
-QString OmbrixLOMV1::obxLOMgetTechnicalText2() const { return m_technicalText2; }
-QString OmbrixLOMV1::obxLOMgetTechnicalText3() const { return m_technicalText3; }
-QString OmbrixLOMV1::obxLOMgetTechnicalText4() const { return m_technicalText4; }
+QString OmbrixLOMV1::obxLOMgetTechnicalSize() const
+{
+    return m_technicalSize;
+}
+void OmbrixLOMV1::obxLOMsetTechnicalText1(QString text)
+{
+    m_technicalText1 = text;
+}
+void OmbrixLOMV1::obxLOMsetTechnicalText2(QString text)
+{
+    m_technicalText2 = text;
+}
+void OmbrixLOMV1::obxLOMsetTechnicalText3(QString text)
+{
+    m_technicalText3 = text;
+}
+void OmbrixLOMV1::obxLOMsetTechnicalText4(QString text)
+{
+    m_technicalText4 = text;
+}
+QString OmbrixLOMV1::obxLOMgetTechnicalText1() const
+{
+    return m_technicalText1;
+}
+QString OmbrixLOMV1::obxLOMgetTechnicalText2() const
+{
+    return m_technicalText2;
+}
+QString OmbrixLOMV1::obxLOMgetTechnicalText3() const
+{
+    return m_technicalText3;
+}
+QString OmbrixLOMV1::obxLOMgetTechnicalText4() const
+{
+    return m_technicalText4;
+}
 
 void OmbrixLOMV1::obxLOMsetTechnicalDuration(QString duration)
 {
@@ -386,14 +470,35 @@ void OmbrixLOMV1::obxLOMsetTechnicalDuration(QString duration)
         return;
     m_technicalDuration = duration;
 }
-QString OmbrixLOMV1::obxLOMgetTechnicalDuration() const { return m_technicalDuration; }
+QString OmbrixLOMV1::obxLOMgetTechnicalDuration() const
+{
+    return m_technicalDuration;
+}
 
-void OmbrixLOMV1::obxLOMsetEducationalInteractivityType(QString value) { m_educationalInteractivityType = value; }
-QString OmbrixLOMV1::obxLOMgetEducationalInteractivityType() const { return m_educationalInteractivityType; }
-void OmbrixLOMV1::obxLOMsetEducationalInteractivityLevel(QString value) { m_educationalInteractivityLevel = value; }
-QString OmbrixLOMV1::obxLOMgetEducationalInteractivityLevel() const { return m_educationalInteractivityLevel; }
-void OmbrixLOMV1::obxLOMsetEducationalSemanticDensity(QString value) { m_educationalSemanticDensity = value; }
-QString OmbrixLOMV1::obxLOMgetEducationalSemanticDensity() const { return m_educationalSemanticDensity; }
+void OmbrixLOMV1::obxLOMsetEducationalInteractivityType(QString value)
+{
+    m_educationalInteractivityType = value;
+}
+QString OmbrixLOMV1::obxLOMgetEducationalInteractivityType() const
+{
+    return m_educationalInteractivityType;
+}
+void OmbrixLOMV1::obxLOMsetEducationalInteractivityLevel(QString value)
+{
+    m_educationalInteractivityLevel = value;
+}
+QString OmbrixLOMV1::obxLOMgetEducationalInteractivityLevel() const
+{
+    return m_educationalInteractivityLevel;
+}
+void OmbrixLOMV1::obxLOMsetEducationalSemanticDensity(QString value)
+{
+    m_educationalSemanticDensity = value;
+}
+QString OmbrixLOMV1::obxLOMgetEducationalSemanticDensity() const
+{
+    return m_educationalSemanticDensity;
+}
 
 void OmbrixLOMV1::obxLOMsetEducationalTypicalLearningTime(int minutes)
 {
@@ -402,17 +507,29 @@ void OmbrixLOMV1::obxLOMsetEducationalTypicalLearningTime(int minutes)
     else
         m_educationalTypicalLearningTime = QTime(minutes / 60, minutes % 60, 0);
 }
-QTime OmbrixLOMV1::obxLOMgetEducationalTypicalLearningTime() const { return m_educationalTypicalLearningTime; }
+QTime OmbrixLOMV1::obxLOMgetEducationalTypicalLearningTime() const
+{
+    return m_educationalTypicalLearningTime;
+}
 
-void OmbrixLOMV1::obxLOMsetAnnotationDate(QDate date) { m_annotationDate = date; }
-QDate OmbrixLOMV1::obxLOMgetAnnotationDate() const { return m_annotationDate; }
+void OmbrixLOMV1::obxLOMsetAnnotationDate(QDate date)
+{
+    m_annotationDate = date;
+}
+QDate OmbrixLOMV1::obxLOMgetAnnotationDate() const
+{
+    return m_annotationDate;
+}
 
 void OmbrixLOMV1::obxLOMsetAnnotationEntity(vCard entity)
 {
     rememberEntity(entity);
     m_annotationEntity = entity;
 }
-vCard OmbrixLOMV1::obxLOMgetAnnotationEntity() const { return m_annotationEntity; }
+vCard OmbrixLOMV1::obxLOMgetAnnotationEntity() const
+{
+    return m_annotationEntity;
+}
 
 // ---- Vocabulary-valued members ----
 
@@ -423,7 +540,10 @@ bool OmbrixLOMV1::obxLOMsetGeneralStructure(QString value)
     m_generalStructure = lomSourceValue(value);
     return true;
 }
-QString OmbrixLOMV1::obxLOMgetGeneralStructure() const { return m_generalStructure; }
+QString OmbrixLOMV1::obxLOMgetGeneralStructure() const
+{
+    return m_generalStructure;
+}
 
 bool OmbrixLOMV1::obxLOMsetGeneralAggregationLevel(QString value)
 {
@@ -432,7 +552,10 @@ bool OmbrixLOMV1::obxLOMsetGeneralAggregationLevel(QString value)
     m_generalAggregationLevel = lomSourceValue(value);
     return true;
 }
-QString OmbrixLOMV1::obxLOMgetGeneralAggregationLevel() const { return m_generalAggregationLevel; }
+QString OmbrixLOMV1::obxLOMgetGeneralAggregationLevel() const
+{
+    return m_generalAggregationLevel;
+}
 
 bool OmbrixLOMV1::obxLOMsetLifeCycleStatus(QString value)
 {
@@ -441,7 +564,10 @@ bool OmbrixLOMV1::obxLOMsetLifeCycleStatus(QString value)
     m_lifeCycleStatus = lomSourceValue(value);
     return true;
 }
-QString OmbrixLOMV1::obxLOMgetLifeCycleStatus() const { return m_lifeCycleStatus; }
+QString OmbrixLOMV1::obxLOMgetLifeCycleStatus() const
+{
+    return m_lifeCycleStatus;
+}
 
 bool OmbrixLOMV1::obxLOMsetRelationKind(QString value)
 {
@@ -450,7 +576,10 @@ bool OmbrixLOMV1::obxLOMsetRelationKind(QString value)
     m_relationKind = lomSourceValue(value);
     return true;
 }
-QString OmbrixLOMV1::obxLOMgetRelationKind() const { return m_relationKind; }
+QString OmbrixLOMV1::obxLOMgetRelationKind() const
+{
+    return m_relationKind;
+}
 
 bool OmbrixLOMV1::obxLOMsetEducationalDifficulty(QString value)
 {
@@ -462,7 +591,10 @@ bool OmbrixLOMV1::obxLOMsetEducationalDifficulty(QString value)
         m_educationalDifficulty = stored;
     return true;
 }
-QString OmbrixLOMV1::obxLOMgetEducationalDifficulty() const { return m_educationalDifficulty; }
+QString OmbrixLOMV1::obxLOMgetEducationalDifficulty() const
+{
+    return m_educationalDifficulty;
+}
 
 bool OmbrixLOMV1::obxLOMsetRightsCost(QString value)
 {
@@ -477,7 +609,10 @@ bool OmbrixLOMV1::obxLOMsetRightsCost(QString value)
     m_rightsCost = lomSourceValue(key);
     return true;
 }
-QString OmbrixLOMV1::obxLOMgetRightsCost() const { return m_rightsCost; }
+QString OmbrixLOMV1::obxLOMgetRightsCost() const
+{
+    return m_rightsCost;
+}
 
 bool OmbrixLOMV1::obxLOMsetRightsCopyrightAndOtherRestrictions(QString value)
 {
@@ -509,7 +644,10 @@ bool OmbrixLOMV1::obxLOMaddEducationalLearningResourceType(QString value)
         m_educationalLearningResourceTypes.append(stored);
     return true;
 }
-QStringList OmbrixLOMV1::obxLOMgetEducationalLearningResourceTypes() { return m_educationalLearningResourceTypes; }
+QStringList OmbrixLOMV1::obxLOMgetEducationalLearningResourceTypes()
+{
+    return m_educationalLearningResourceTypes;
+}
 
 bool OmbrixLOMV1::obxLOMaddEducationalContext(QString value)
 {
@@ -521,8 +659,14 @@ bool OmbrixLOMV1::obxLOMaddEducationalContext(QString value)
         m_educationalContexts.append(stored);
     return true;
 }
-QStringList OmbrixLOMV1::obxLOMgetEducationalContext() const { return m_educationalContexts; }
-void OmbrixLOMV1::obxLOMclearEducationalContext() { m_educationalContexts.clear(); }
+QStringList OmbrixLOMV1::obxLOMgetEducationalContext() const
+{
+    return m_educationalContexts;
+}
+void OmbrixLOMV1::obxLOMclearEducationalContext()
+{
+    m_educationalContexts.clear();
+}
 
 bool OmbrixLOMV1::obxLOMaddEducationalIntendedEndUserRole(QString value)
 {
@@ -533,7 +677,10 @@ bool OmbrixLOMV1::obxLOMaddEducationalIntendedEndUserRole(QString value)
         m_educationalIntendedEndUserRoles.append(stored);
     return true;
 }
-QStringList OmbrixLOMV1::obxLOMgetEducationalIntendedEndUserRoles() const { return m_educationalIntendedEndUserRoles; }
+QStringList OmbrixLOMV1::obxLOMgetEducationalIntendedEndUserRoles() const
+{
+    return m_educationalIntendedEndUserRoles;
+}
 
 // ---- Language lists ----
 
@@ -550,7 +697,10 @@ void OmbrixLOMV1::obxLOMaddGeneralLanguage(QString language)
         m_generalLanguages.append(language);
 }
 
-void OmbrixLOMV1::obxLOMsetGeneralLanguages(QStringList languages) { m_generalLanguages = languages; }
+void OmbrixLOMV1::obxLOMsetGeneralLanguages(QStringList languages)
+{
+    m_generalLanguages = languages;
+}
 
 QStringList OmbrixLOMV1::obxLOMgetGeneralLanguages()
 {
@@ -565,23 +715,65 @@ void OmbrixLOMV1::obxLOMaddEducationalLanguage(QString code)
     if (m_languageVocabulary.contains(code) && !m_educationalLanguages.contains(code))
         m_educationalLanguages.append(code);
 }
-QStringList OmbrixLOMV1::obxLOMgetEducationalLanguages() const { return m_educationalLanguages; }
+QStringList OmbrixLOMV1::obxLOMgetEducationalLanguages() const
+{
+    return m_educationalLanguages;
+}
 
 // ---- Vocabularies ----
 
-QMap<QString, QString> OmbrixLOMV1::obxLOMgetLanguageVocabulary() const { return m_languageVocabulary; }
-QMap<QString, QString> OmbrixLOMV1::obxLOMgetGeneralStructureVocabulary() const { return m_structureVocabulary; }
-QMap<QString, QString> OmbrixLOMV1::obxLOMgetGeneralAggregationLevelVocabulary() const { return m_aggregationLevelVocabulary; }
-QMap<QString, QString> OmbrixLOMV1::obxLOMgetLifeCycleStatusVocabulary() const { return m_statusVocabulary; }
-QMap<QString, QString> OmbrixLOMV1::obxLOMgetLifeCycleContributionRoleVocabulary() const { return m_contributionRoleVocabulary; }
-QMap<QString, QString> OmbrixLOMV1::obxLOMgetEducationalLearningResourceTypeVocabulary() const { return m_learningResourceTypeVocabulary; }
-QMap<QString, QString> OmbrixLOMV1::obxLOMgetEducationalIntendedEndUserRoleVocabulary() const { return m_intendedEndUserRoleVocabulary; }
-QMap<QString, QString> OmbrixLOMV1::obxLOMgetEducationalContextVocabulary() const { return m_contextVocabulary; }
-QMap<QString, QString> OmbrixLOMV1::obxLOMgetEducationalDifficultyVocabulary() const { return m_difficultyVocabulary; }
-QMap<QString, QString> OmbrixLOMV1::obxLOMgetRightsCostVocabulary() const { return m_costVocabulary; }
-QMap<QString, QString> OmbrixLOMV1::obxLOMgetRightsCopyrightVocabulary() const { return m_copyrightVocabulary; }
-QMap<QString, QString> OmbrixLOMV1::obxLOMgetRelationKindVocabulary() const { return m_relationKindVocabulary; }
-QMap<QString, QString> OmbrixLOMV1::obxLOMgetClassificationPurposeVocabulary() const { return m_classificationPurposeVocabulary; }
+QMap<QString, QString> OmbrixLOMV1::obxLOMgetLanguageVocabulary() const
+{
+    return m_languageVocabulary;
+}
+QMap<QString, QString> OmbrixLOMV1::obxLOMgetGeneralStructureVocabulary() const
+{
+    return m_structureVocabulary;
+}
+QMap<QString, QString> OmbrixLOMV1::obxLOMgetGeneralAggregationLevelVocabulary() const
+{
+    return m_aggregationLevelVocabulary;
+}
+QMap<QString, QString> OmbrixLOMV1::obxLOMgetLifeCycleStatusVocabulary() const
+{
+    return m_statusVocabulary;
+}
+QMap<QString, QString> OmbrixLOMV1::obxLOMgetLifeCycleContributionRoleVocabulary() const
+{
+    return m_contributionRoleVocabulary;
+}
+QMap<QString, QString> OmbrixLOMV1::obxLOMgetEducationalLearningResourceTypeVocabulary() const
+{
+    return m_learningResourceTypeVocabulary;
+}
+QMap<QString, QString> OmbrixLOMV1::obxLOMgetEducationalIntendedEndUserRoleVocabulary() const
+{
+    return m_intendedEndUserRoleVocabulary;
+}
+QMap<QString, QString> OmbrixLOMV1::obxLOMgetEducationalContextVocabulary() const
+{
+    return m_contextVocabulary;
+}
+QMap<QString, QString> OmbrixLOMV1::obxLOMgetEducationalDifficultyVocabulary() const
+{
+    return m_difficultyVocabulary;
+}
+QMap<QString, QString> OmbrixLOMV1::obxLOMgetRightsCostVocabulary() const
+{
+    return m_costVocabulary;
+}
+QMap<QString, QString> OmbrixLOMV1::obxLOMgetRightsCopyrightVocabulary() const
+{
+    return m_copyrightVocabulary;
+}
+QMap<QString, QString> OmbrixLOMV1::obxLOMgetRelationKindVocabulary() const
+{
+    return m_relationKindVocabulary;
+}
+QMap<QString, QString> OmbrixLOMV1::obxLOMgetClassificationPurposeVocabulary() const
+{
+    return m_classificationPurposeVocabulary;
+}
 
 // ---- Language-tagged texts ----
 
@@ -801,20 +993,62 @@ QString OmbrixLOMV1::obxLOMgetTechnicalLangText2(QString language) const
     return firstText(m_technicalLangText2, language);
 }
 
-QStringList OmbrixLOMV1::obxLOMgetGeneralTitleLanguages() const { return m_generalTitle.keys(); }
-QStringList OmbrixLOMV1::obxLOMgetGeneralDescriptionLanguages() const { return m_generalDescription.keys(); }
-QStringList OmbrixLOMV1::obxLOMgetGeneralKeywordLanguages() const { return m_generalKeyword.keys(); }
-QStringList OmbrixLOMV1::obxLOMgetGeneralCoverageLanguages() const { return m_generalCoverage.keys(); }
-QStringList OmbrixLOMV1::obxLOMgetLifeCycleVersionLanguages() const { return m_lifeCycleVersion.keys(); }
-QStringList OmbrixLOMV1::obxLOMgetTechnicalLangText1Languages() const { return m_technicalLangText1.keys(); }
-QStringList OmbrixLOMV1::obxLOMgetTechnicalLangText2Languages() const { return m_technicalLangText2.keys(); }
-QStringList OmbrixLOMV1::obxLOMgetEducationalTypicalAgeRangeLanguages() const { return m_educationalTypicalAgeRange.keys(); }
-QStringList OmbrixLOMV1::obxLOMgetEducationalDescriptionLanguages() const { return m_educationalDescription.keys(); }
-QStringList OmbrixLOMV1::obxLOMgetRightsDescriptionLanguages() const { return m_rightsDescription.keys(); }
-QStringList OmbrixLOMV1::obxLOMgetRelationResourceDescriptionLanguages() const { return m_relationResourceDescription.keys(); }
-QStringList OmbrixLOMV1::obxLOMgetAnnotationDescriptionLanguages() const { return m_annotationDescription.keys(); }
-QStringList OmbrixLOMV1::obxLOMgetClassificationDescriptionLanguages() const { return m_classificationDescription.keys(); }
-QStringList OmbrixLOMV1::obxLOMgetClassificationKeywordLanguages() const { return m_classificationKeyword.keys(); }
+QStringList OmbrixLOMV1::obxLOMgetGeneralTitleLanguages() const
+{
+    return m_generalTitle.keys();
+}
+QStringList OmbrixLOMV1::obxLOMgetGeneralDescriptionLanguages() const
+{
+    return m_generalDescription.keys();
+}
+QStringList OmbrixLOMV1::obxLOMgetGeneralKeywordLanguages() const
+{
+    return m_generalKeyword.keys();
+}
+QStringList OmbrixLOMV1::obxLOMgetGeneralCoverageLanguages() const
+{
+    return m_generalCoverage.keys();
+}
+QStringList OmbrixLOMV1::obxLOMgetLifeCycleVersionLanguages() const
+{
+    return m_lifeCycleVersion.keys();
+}
+QStringList OmbrixLOMV1::obxLOMgetTechnicalLangText1Languages() const
+{
+    return m_technicalLangText1.keys();
+}
+QStringList OmbrixLOMV1::obxLOMgetTechnicalLangText2Languages() const
+{
+    return m_technicalLangText2.keys();
+}
+QStringList OmbrixLOMV1::obxLOMgetEducationalTypicalAgeRangeLanguages() const
+{
+    return m_educationalTypicalAgeRange.keys();
+}
+QStringList OmbrixLOMV1::obxLOMgetEducationalDescriptionLanguages() const
+{
+    return m_educationalDescription.keys();
+}
+QStringList OmbrixLOMV1::obxLOMgetRightsDescriptionLanguages() const
+{
+    return m_rightsDescription.keys();
+}
+QStringList OmbrixLOMV1::obxLOMgetRelationResourceDescriptionLanguages() const
+{
+    return m_relationResourceDescription.keys();
+}
+QStringList OmbrixLOMV1::obxLOMgetAnnotationDescriptionLanguages() const
+{
+    return m_annotationDescription.keys();
+}
+QStringList OmbrixLOMV1::obxLOMgetClassificationDescriptionLanguages() const
+{
+    return m_classificationDescription.keys();
+}
+QStringList OmbrixLOMV1::obxLOMgetClassificationKeywordLanguages() const
+{
+    return m_classificationKeyword.keys();
+}
 
 void OmbrixLOMV1::obxLOMclearGeneralDescription()
 {
@@ -843,7 +1077,10 @@ bool OmbrixLOMV1::obxLOMaddTechnicalFormat(QString format)
 {
     return !format.isEmpty() && obxLOMappendOnce(m_technicalFormats, format);
 }
-QStringList OmbrixLOMV1::obxLOMgetTechnicalFormat() const { return m_technicalFormats; }
+QStringList OmbrixLOMV1::obxLOMgetTechnicalFormat() const
+{
+    return m_technicalFormats;
+}
 void OmbrixLOMV1::obxLOMclearTechnicalFormats()
 {
     obxLOMforgetIndex(m_technicalFormats);
@@ -885,7 +1122,10 @@ void OmbrixLOMV1::obxLOMremoveRelationResource(QString catalog, QString entry)
     if (!text.trimmed().isEmpty() && m_relationResources.contains(text))
         m_relationResources.removeAll(text);
 }
-QStringList OmbrixLOMV1::obxLOMgetRelationResources() const { return m_relationResources; }
+QStringList OmbrixLOMV1::obxLOMgetRelationResources() const
+{
+    return m_relationResources;
+}
 
 // ---- Contributions and entities ----
 
@@ -1073,7 +1313,10 @@ QString OmbrixLOMV1::obxLOMgetIndexedText(int index)
 {
     return m_indexedTexts[index];
 }
-int OmbrixLOMV1::obxLOMgetIndexedTextCount() const { return m_indexedTexts.size(); }
+int OmbrixLOMV1::obxLOMgetIndexedTextCount() const
+{
+    return m_indexedTexts.size();
+}
 
 int OmbrixLOMV1::obxLOMgetIndexOfText(QString text) const
 {
@@ -1082,7 +1325,10 @@ int OmbrixLOMV1::obxLOMgetIndexOfText(QString text) const
             return it.key();
     return -1;
 }
-int OmbrixLOMV1::obxLOMgetInvalidIndex() const { return -1; }
+int OmbrixLOMV1::obxLOMgetInvalidIndex() const
+{
+    return -1;
+}
 
 void OmbrixLOMV1::obxLOMinsertIndexedLangText(int position, QString language, QString text)
 {
@@ -1103,7 +1349,10 @@ QStringList OmbrixLOMV1::obxLOMgetIndexedLangTextLanguages(int position) const
 {
     return m_indexedLangTexts.value(position).keys();
 }
-int OmbrixLOMV1::obxLOMgetIndexedLangTextCount() const { return m_indexedLangTexts.size(); }
+int OmbrixLOMV1::obxLOMgetIndexedLangTextCount() const
+{
+    return m_indexedLangTexts.size();
+}
 
 void OmbrixLOMV1::obxLOMappendIndexedTableText(int first, int second, QString text)
 {

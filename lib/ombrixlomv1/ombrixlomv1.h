@@ -284,7 +284,7 @@ protected:
     void obxLOMstartDocument();
     QDomElement obxLOMcreateElement(const QString &qualifiedName, const QString &text = QString());
     QDomElement obxLOMcreateVocabularyElement(const QString &prefix, const QString &localName,
-                                             const QString &storedValue);
+                                              const QString &storedValue);
     // The educational element of the document being written, created and appended to the
     // root when no writer has appended one yet, so that profile elements never land in
     // another category.
@@ -403,7 +403,8 @@ private:
     // m_classifications until the table is looked at: the source's text is made and hashed
     // once per path rather than once per taxon, and a taxon merged again and again (one id in
     // many languages) stays read instead of being read and written whole at each merge.
-    struct TaxonPath {
+    struct TaxonPath
+    {
         bool open = false;
         QString purpose;
         LangString source;

@@ -76,7 +76,8 @@ bool buildDocument(const QByteArray &xml, int maxBytes, int maxDepth, QDomDocume
     // One reader per thread, cleared before and after each document: making a reader costs
     // about a tenth of a whole read, most of it in the allocator.
     static thread_local QXmlStreamReader reader;
-    struct Clear {
+    struct Clear
+    {
         ~Clear() { reader.clear(); }
     } clearAfterwards;
     reader.clear();
@@ -178,8 +179,8 @@ QByteArray OmbrixLOMV1::obxLOMdocumentBytes() const
 void OmbrixLOMV1::obxLOMstartDocument()
 {
     m_domDocument = QDomDocument();
-    m_domDocument.appendChild(
-        m_domDocument.createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
+    m_domDocument.appendChild(m_domDocument.createProcessingInstruction(
+        QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
 }
 
 OmbrixLOMV1::WholeDocumentWrite::WholeDocumentWrite(OmbrixLOMV1 *record)
@@ -438,8 +439,8 @@ QByteArray OmbrixLOMV1::obxLOMexportEducational()
         // A bare key (set without its source) is written with the LOM source so that it
         // survives being read back.
         const QString stored = m_educationalInteractivityType.contains(QLatin1Char(';'))
-                                   ? m_educationalInteractivityType
-                                   : lomSourceValue(m_educationalInteractivityType);
+            ? m_educationalInteractivityType
+            : lomSourceValue(m_educationalInteractivityType);
         educational.appendChild(obxLOMcreateVocabularyElement(p, QStringLiteral("interactivityType"), stored));
     }
     const QStringList types = obxLOMgetEducationalLearningResourceTypes();
@@ -457,13 +458,14 @@ QByteArray OmbrixLOMV1::obxLOMexportEducational()
         educational.appendChild(obxLOMcreateVocabularyElement(p, QStringLiteral("context"), context));
     appendLangStringPerText(educational, QStringLiteral("typicalAgeRange"), m_educationalTypicalAgeRange);
     if (!m_educationalDifficulty.isEmpty())
-        educational.appendChild(obxLOMcreateVocabularyElement(p, QStringLiteral("difficulty"), m_educationalDifficulty));
+        educational.appendChild(
+            obxLOMcreateVocabularyElement(p, QStringLiteral("difficulty"), m_educationalDifficulty));
     const bool hasLearningTime = m_educationalTypicalLearningTime != QTime(0, 0, 0);
     if (hasLearningTime) {
         const QString text = m_educationalTypicalLearningTime.toString(QLatin1String(kDurationFormat));
         if (!text.isEmpty())
-            educational.appendChild(obxLOMcreateVocabularyElement(p, QStringLiteral("typicalLearningTime"),
-                                                                  lomSourceValue(text)));
+            educational.appendChild(
+                obxLOMcreateVocabularyElement(p, QStringLiteral("typicalLearningTime"), lomSourceValue(text)));
     }
     appendLangStringPerText(educational, QStringLiteral("description"), m_educationalDescription);
     for (const QString &code : m_educationalLanguages)
@@ -715,7 +717,8 @@ bool OmbrixLOMV1::obxLOMimportLifeCycle(QDomElement element)
             for (QDomElement entity = lomChild(child, QLatin1String("entity")); !entity.isNull();
                  entity = lomNext(entity, QLatin1String("entity")))
                 cards.append(vCard::fromText(entity.text()).value(0));
-            const QDate date = readDate(lomChild(lomChild(child, QLatin1String("date")), QLatin1String("dateTime")).text());
+            const QDate date =
+                readDate(lomChild(lomChild(child, QLatin1String("date")), QLatin1String("dateTime")).text());
             for (const vCard &card : qAsConst(cards))
                 obxLOMaddLifeCycleContribution(role, card, date);
         }
@@ -755,8 +758,8 @@ bool OmbrixLOMV1::obxLOMimportEducational(QDomElement element)
             // Stored with its source, as the writer splits it again.
             const QString source = lomChild(child, QLatin1String("source")).text();
             const QString text = child.firstChildElement(value).text();
-            obxLOMsetEducationalInteractivityType(source.isEmpty() || text.isEmpty() ? text
-                                                                                   : source + QLatin1Char(';') + text);
+            obxLOMsetEducationalInteractivityType(
+                source.isEmpty() || text.isEmpty() ? text : source + QLatin1Char(';') + text);
         } else if (isLomName(name, QLatin1String("learningResourceType"))) {
             obxLOMaddEducationalLearningResourceType(nonNull(child.firstChildElement(value).text()));
         } else if (isLomName(name, QLatin1String("interactivityLevel"))) {
@@ -824,7 +827,8 @@ bool OmbrixLOMV1::obxLOMimportRelation(QDomElement element)
             // One description element per language: all of them are read.
             for (QDomElement d = lomChild(child, QLatin1String("description")); !d.isNull();
                  d = lomNext(d, QLatin1String("description")))
-                forEachString(d, [this](const QString &l, const QString &t) { obxLOMaddRelationResourceDescription(l, t); });
+                forEachString(
+                    d, [this](const QString &l, const QString &t) { obxLOMaddRelationResourceDescription(l, t); });
         }
     }
     return true;

@@ -269,9 +269,9 @@ void OmbrixMediathequeGetV1::setupForm()
     QVBoxLayout *hint = new QVBoxLayout(PageRecherche);
     frmMerciNouvelleRecherche = new QFrame(PageRecherche);
     named(frmMerciNouvelleRecherche, "frmMerciNouvelleRecherche");
-    QLabel *thanks = new QLabel(
-        tr("Merci pour votre participation, vous pouvez maintenant faire une nouvelle recherche."),
-        frmMerciNouvelleRecherche);
+    QLabel *thanks =
+        new QLabel(tr("Merci pour votre participation, vous pouvez maintenant faire une nouvelle recherche."),
+                   frmMerciNouvelleRecherche);
     thanks->setWordWrap(true);
     (new QVBoxLayout(frmMerciNouvelleRecherche))->addWidget(thanks);
     QLabel *doSearch = new QLabel(tr("Entrez le mot que vous recherchez et appuyez sur entrée ou cliquez sur le "
@@ -557,8 +557,7 @@ QUrl OmbrixMediathequeGetV1::obxPreviewUrl(const QString &fileName) const
     name.replace(QStringLiteral(".obd"), QStringLiteral(".jpg"));
     const QString base = OmbrixSiteSettingsV1::pictureCacheBase();
     // One path segment, whatever the name holds.
-    return QUrl(endpoint(base, QStringLiteral("/512/")).toString()
-                    + QString::fromLatin1(QUrl::toPercentEncoding(name)),
+    return QUrl(endpoint(base, QStringLiteral("/512/")).toString() + QString::fromLatin1(QUrl::toPercentEncoding(name)),
                 QUrl::StrictMode);
 }
 
@@ -620,7 +619,8 @@ void OmbrixMediathequeGetV1::on_btnRecherche_clicked()
         return;
     if (leRecherche->text() == QLatin1String("*"))
         typed = QStringLiteral("%");
-    lwRechercheMotsCles->addItem(new QListWidgetItem(QIcon(QStringLiteral(":/ombrixmediathequegetv1/supprimer")), typed));
+    lwRechercheMotsCles->addItem(
+        new QListWidgetItem(QIcon(QStringLiteral(":/ombrixmediathequegetv1/supprimer")), typed));
     leRecherche->clear();
     slotLanceRecherche();
 }
@@ -646,10 +646,11 @@ void OmbrixMediathequeGetV1::slotLanceRecherche()
         return;
     }
     QStringList families;
-    const QList<QPair<enumMediathequeSearchFileMime, QString>> names{{obxMediathequeFileMimeAudio, QStringLiteral("audio")},
-                                                                    {obxMediathequeFileMimeImage, QStringLiteral("image")},
-                                                                    {obxMediathequeFileMimeText, QStringLiteral("text")},
-                                                                    {obxMediathequeFileMimeVideo, QStringLiteral("video")}};
+    const QList<QPair<enumMediathequeSearchFileMime, QString>> names{
+        {obxMediathequeFileMimeAudio, QStringLiteral("audio")},
+        {obxMediathequeFileMimeImage, QStringLiteral("image")},
+        {obxMediathequeFileMimeText, QStringLiteral("text")},
+        {obxMediathequeFileMimeVideo, QStringLiteral("video")}};
     for (const auto &n : names)
         if (m_families.testFlag(n.first))
             families << n.second;
@@ -663,8 +664,8 @@ void OmbrixMediathequeGetV1::slotLanceRecherche()
     if (m_service != obxData && appName != kQuendis)
         params.insert(QStringLiteral("appName"), appName);
     params.insert(QStringLiteral("unauteur"), QString());
-    m_client->call(QStringLiteral("obx.getSearchList"), {params}, this, SLOT(rpcGetSearchList(QVariant &, QNetworkReply *)),
-                   this, SLOT(rpcFault(int, QString)));
+    m_client->call(QStringLiteral("obx.getSearchList"), {params}, this,
+                   SLOT(rpcGetSearchList(QVariant &, QNetworkReply *)), this, SLOT(rpcFault(int, QString)));
     waitForAnswer();
 }
 
@@ -705,10 +706,10 @@ void OmbrixMediathequeGetV1::readHits(const QVariantMap &answer)
             }
             ajouteItemList(added, title, text(hit, QStringLiteral("docType")), text(hit, QStringLiteral("docDate")),
                            obxSizeText(hit.value(QStringLiteral("docSize")).toUInt()), docId,
-                           text(hit, QStringLiteral("URI")), QFileInfo(thumbnail), utf8(hit, QStringLiteral("docAuteur")),
-                           hit.value(QStringLiteral("docNote")).toInt(), utf8(hit, QStringLiteral("docResume")),
-                           utf8(hit, QStringLiteral("docMotscles")), utf8(hit, QStringLiteral("docMD5")), fileName,
-                           utf8(hit, QStringLiteral("docMime")),
+                           text(hit, QStringLiteral("URI")), QFileInfo(thumbnail),
+                           utf8(hit, QStringLiteral("docAuteur")), hit.value(QStringLiteral("docNote")).toInt(),
+                           utf8(hit, QStringLiteral("docResume")), utf8(hit, QStringLiteral("docMotscles")),
+                           utf8(hit, QStringLiteral("docMD5")), fileName, utf8(hit, QStringLiteral("docMime")),
                            QByteArray::fromBase64(hit.value(QStringLiteral("docLOM")).toByteArray()));
             ++added;
         }
@@ -744,19 +745,26 @@ void OmbrixMediathequeGetV1::ajouteItemList(int num, QString titre, QString type
                                             QString contributeur, int note, QString resume, QString motscles,
                                             QString md5, QString docFileName, QString docMimeType, QByteArray docLOM)
 {
-    const QList<QPair<int, QVariant>> roles{
-        {RoleDocId, docId},          {RoleUri, URI},          {RoleThumbnail, absoluteFilePath.absoluteFilePath()},
-        {RoleContributor, contributeur}, {RoleNote, note},     {RoleSummary, resume},
-        {RoleKeywords, motscles},    {RoleMd5, md5},          {RoleFileName, docFileName},
-        {RoleMime, docMimeType},     {RoleLom, docLOM}};
+    const QList<QPair<int, QVariant>> roles{{RoleDocId, docId},
+                                            {RoleUri, URI},
+                                            {RoleThumbnail, absoluteFilePath.absoluteFilePath()},
+                                            {RoleContributor, contributeur},
+                                            {RoleNote, note},
+                                            {RoleSummary, resume},
+                                            {RoleKeywords, motscles},
+                                            {RoleMd5, md5},
+                                            {RoleFileName, docFileName},
+                                            {RoleMime, docMimeType},
+                                            {RoleLom, docLOM}};
     QTableWidgetItem *first = new QTableWidgetItem(titre);
     for (const auto &r : roles)
         first->setData(r.first, r.second);
     first->setData(RoleTitle, titre);
     QTableWidgetItem *rating = new QTableWidgetItem;
     rating->setData(Qt::DisplayRole, note);
-    const QList<QTableWidgetItem *> cells{first, new QTableWidgetItem(type), new QTableWidgetItem(date),
-                                          new QTableWidgetItem(size), rating, new QTableWidgetItem(contributeur)};
+    const QList<QTableWidgetItem *> cells{
+        first,  new QTableWidgetItem(type),        new QTableWidgetItem(date), new QTableWidgetItem(size),
+        rating, new QTableWidgetItem(contributeur)};
     twMediathequeGetComplet->setRowCount(num);
     twMediathequeGetComplet->insertRow(num);
     for (int column = 0; column < cells.size(); ++column)
@@ -775,8 +783,8 @@ void OmbrixMediathequeGetV1::ajouteItemList(int num, QString titre, QString type
 
 void OmbrixMediathequeGetV1::lwMediathequeGetSimpleSetIcon(QListWidgetItem *itemIcone, QFileInfo ficone)
 {
-    const QIcon icon = ficone.exists() ? QIcon(QPixmap(ficone.absoluteFilePath()))
-                                       : QIcon(QStringLiteral(":/ombrixfilev1/fond-vide"));
+    const QIcon icon =
+        ficone.exists() ? QIcon(QPixmap(ficone.absoluteFilePath())) : QIcon(QStringLiteral(":/ombrixfilev1/fond-vide"));
     itemIcone->setData(Qt::DecorationRole, icon);
 }
 
@@ -793,15 +801,15 @@ void OmbrixMediathequeGetV1::lwMediathequeGetSimpleSetIcon(QString itemName, QFi
 
 void OmbrixMediathequeGetV1::communItemSelectionChange(QMap<int, QVariant> val)
 {
-    btnImage->setIconeNormale(QFileInfo::exists(val.value(RoleThumbnail).toString()) ? val.value(RoleThumbnail).toString()
-                                                                                     : QString());
+    btnImage->setIconeNormale(
+        QFileInfo::exists(val.value(RoleThumbnail).toString()) ? val.value(RoleThumbnail).toString() : QString());
     btnImage->update();
     lblRessourceIDValue->setText(val.value(RoleDocId).toString());
     lblTitre->setText(val.value(RoleTitle).toString());
     teMotsCles->setHtml(tr("<h3><center>Mots Clés</center></h3>") + val.value(RoleKeywords).toString().toHtmlEscaped());
     teResume->setHtml(tr("<h3><center>Résumé</center></h3>") + val.value(RoleSummary).toString().toHtmlEscaped());
-    const QString cached = obxDownloadFolder().absolutePath() + QLatin1Char('/')
-                           + obxBaseName(val.value(RoleFileName).toString());
+    const QString cached =
+        obxDownloadFolder().absolutePath() + QLatin1Char('/') + obxBaseName(val.value(RoleFileName).toString());
     if (QFileInfo(cached).isFile() && m_file) {
         m_file->obxFileSetFileName(cached);
         m_lom = m_file->obxFileGetLOM();
@@ -994,8 +1002,8 @@ void OmbrixMediathequeGetV1::rpcGetFile(QVariant &v, QNetworkReply *)
     answerArrived();
     m_client->setProgressBar(false, false, nullptr);
     const QVariantMap answer = v.toMap();
-    QString name = answer.contains(QStringLiteral("name")) ? obxBaseName(text(answer, QStringLiteral("name")))
-                                                            : QString();
+    QString name =
+        answer.contains(QStringLiteral("name")) ? obxBaseName(text(answer, QStringLiteral("name"))) : QString();
     if (name.isEmpty())
         name = QStringLiteral("OmbrixMediathequeGetV1-") + obxBaseName(m_resourceId);
     if (name == QLatin1String("OmbrixMediathequeGetV1-")) {
@@ -1033,11 +1041,11 @@ bool OmbrixMediathequeGetV1::obxDesktopMayOpen(const QString &path)
                 return false;
         const QString name = type.name();
         return name.startsWith(QLatin1String("image/")) || name.startsWith(QLatin1String("audio/"))
-               || name.startsWith(QLatin1String("video/")) || name == QLatin1String("application/pdf");
+            || name.startsWith(QLatin1String("video/")) || name == QLatin1String("application/pdf");
     };
     const QMimeDatabase db;
     return isDocument(db.mimeTypeForFile(path, QMimeDatabase::MatchContent))
-           && isDocument(db.mimeTypeForFile(path, QMimeDatabase::MatchExtension));
+        && isDocument(db.mimeTypeForFile(path, QMimeDatabase::MatchExtension));
 }
 
 void OmbrixMediathequeGetV1::handleOpenFile(QString filename)
@@ -1078,8 +1086,8 @@ void OmbrixMediathequeGetV1::obxGetLOM()
     const QMap<int, QVariant> val = selectedData();
     if (!val.isEmpty())
         m_resourceId = val.value(RoleDocId).toString();
-    m_client->call(QStringLiteral("obx.getLOM"), {m_resourceId}, this, SLOT(rpcGetLOM(QVariant &, QNetworkReply *)), this,
-                   SLOT(rpcFault(int, QString)));
+    m_client->call(QStringLiteral("obx.getLOM"), {m_resourceId}, this, SLOT(rpcGetLOM(QVariant &, QNetworkReply *)),
+                   this, SLOT(rpcFault(int, QString)));
     waitForAnswer();
 }
 
@@ -1087,14 +1095,15 @@ void OmbrixMediathequeGetV1::rpcGetLOM(QVariant &v, QNetworkReply *)
 {
     answerArrived();
     if (m_lom)
-        m_lom->obxLOMimportFromByteArray(QByteArray::fromBase64(v.toMap().value(QStringLiteral("docLOM")).toByteArray()));
+        m_lom->obxLOMimportFromByteArray(
+            QByteArray::fromBase64(v.toMap().value(QStringLiteral("docLOM")).toByteArray()));
     emit signalMediathequeLomDownloaded();
 }
 
 void OmbrixMediathequeGetV1::obxCheckDoublon(QString value)
 {
-    m_client->call(QStringLiteral("obx.checkDoublon"), {value}, this, SLOT(rpcCheckDoublon(QVariant &, QNetworkReply *)),
-                   this, SLOT(rpcFault(int, QString)));
+    m_client->call(QStringLiteral("obx.checkDoublon"), {value}, this,
+                   SLOT(rpcCheckDoublon(QVariant &, QNetworkReply *)), this, SLOT(rpcFault(int, QString)));
     waitForAnswer();
 }
 
@@ -1127,7 +1136,8 @@ void OmbrixMediathequeGetV1::obxGetMyRessourcesToModifyList()
     QVariantMap who;
     who.insert(QStringLiteral("email"), m_nam ? m_nam->obxGetSSOLogin() : QString());
     m_client->call(QStringLiteral("obx.getMyRessourcesToModifyList"), {who}, this,
-                   SLOT(rpcGetMyRessourcesToModifyList(QVariant &, QNetworkReply *)), this, SLOT(rpcFault(int, QString)));
+                   SLOT(rpcGetMyRessourcesToModifyList(QVariant &, QNetworkReply *)), this,
+                   SLOT(rpcFault(int, QString)));
     waitForAnswer();
 }
 

@@ -48,7 +48,9 @@ int transferTimeoutMs()
 } // namespace
 
 OmbrixVisionneuseImageV1::OmbrixVisionneuseImageV1(QWidget *parent, bool closeOnClick)
-    : QMainWindow(nullptr), m_parent(parent), m_closeOnClick(closeOnClick)
+    : QMainWindow(nullptr),
+      m_parent(parent),
+      m_closeOnClick(closeOnClick)
 {
     m_label = new QLabel(this);
     m_label->setBackgroundRole(QPalette::Base);
@@ -157,7 +159,7 @@ void OmbrixVisionneuseImageV1::slotUrlDownloaded(QNetworkReply *reply)
     m_pending.removeAll(reply);
     QNetworkAccessManager *nam = reply->manager();
     const bool failed = reply->error() != QNetworkReply::NoError
-                        || reply->attribute(QNetworkRequest::RedirectionTargetAttribute).isValid();
+        || reply->attribute(QNetworkRequest::RedirectionTargetAttribute).isValid();
     if (failed) {
         // Redirections are not followed: a preview comes from the address asked for.
         OMBRIX_LOG_DEBUG << "preview not loaded:" << reply->url().toString() << reply->errorString();
@@ -283,8 +285,8 @@ void OmbrixVisionneuseImageV1::ajusterFenetreAuMieux()
     if (current.isNull())
         return;
     const QPixmap scaled = current.width() < current.height()
-                               ? current.scaledToHeight(height(), Qt::SmoothTransformation)
-                               : current.scaledToWidth(width(), Qt::SmoothTransformation);
+        ? current.scaledToHeight(height(), Qt::SmoothTransformation)
+        : current.scaledToWidth(width(), Qt::SmoothTransformation);
     m_label->setPixmap(scaled);
     setFixedSize(scaled.size());
     m_scrollArea->setWidgetResizable(true);

@@ -56,9 +56,9 @@ QString serviceBase(OmbrixMediathequePushV1::enumMediathequeOrData service)
 } // namespace
 
 OmbrixMediathequePushV1::OmbrixMediathequePushV1(QWidget *parent, QString service)
-    : QWidget(parent)
-    , OmbrixMediathequeCommon()
-    , ui(new Ui::OmbrixMediathequePushV1)
+    : QWidget(parent),
+      OmbrixMediathequeCommon(),
+      ui(new Ui::OmbrixMediathequePushV1)
 {
     Q_INIT_RESOURCE(ombrixmediathequepushv1);
     ui->setupUi(this);
@@ -80,8 +80,8 @@ OmbrixMediathequePushV1::OmbrixMediathequePushV1(QWidget *parent, QString servic
     }
 
     m_keywordMenu = new QMenu(ui->OmbrixMediathequePushlwMotsCles);
-    QAction *remove = m_keywordMenu->addAction(style()->standardIcon(QStyle::SP_DialogResetButton),
-                                               tr("&Supprimer de la selection"));
+    QAction *remove =
+        m_keywordMenu->addAction(style()->standardIcon(QStyle::SP_DialogResetButton), tr("&Supprimer de la selection"));
     remove->setIconVisibleInMenu(true);
     connect(remove, &QAction::triggered, this, &OmbrixMediathequePushV1::slotDeleteItemKeywords, Qt::UniqueConnection);
     connect(ui->OmbrixMediathequePushleMotCle, &OmbrixSearchKeywordsLineEdit::obxSignalKeywordsDownloaded, this,
@@ -222,9 +222,9 @@ void OmbrixMediathequePushV1::slotObxMediathequePushClean()
     }
     ui->teLOM5_10->clear();
     const QList<QPair<QComboBox *, QListWidget *>> second = {{ui->cbLOM5_12, ui->lwLOM5_12},
-                                                              {ui->cbLOM5_14, ui->lwLOM5_14},
-                                                              {ui->cbLOM5_15, ui->lwLOM5_15},
-                                                              {ui->cbLOM5_16, ui->lwLOM5_16}};
+                                                             {ui->cbLOM5_14, ui->lwLOM5_14},
+                                                             {ui->cbLOM5_15, ui->lwLOM5_15},
+                                                             {ui->cbLOM5_16, ui->lwLOM5_16}};
     for (const auto &pair : second) {
         pair.first->setCurrentIndex(0);
         pair.second->clear();

@@ -13,10 +13,10 @@
 
 namespace {
 
-const int kRemovableRole = Qt::UserRole;      // 256
-const int kCardRole = Qt::UserRole + 1;       // 257
-const int kRoleRole = Qt::UserRole + 2;       // 258
-const int kDateRole = Qt::UserRole + 3;       // 259
+const int kRemovableRole = Qt::UserRole; // 256
+const int kCardRole = Qt::UserRole + 1; // 257
+const int kRoleRole = Qt::UserRole + 2; // 258
+const int kDateRole = Qt::UserRole + 3; // 259
 
 QIcon removeIcon()
 {
@@ -52,21 +52,63 @@ void OmbrixMediathequePushV1::comboSlot(QListWidget *list, const QString &text)
         list->addItem(new QListWidgetItem(removeIcon(), text));
 }
 
-void OmbrixMediathequePushV1::on_cbLOM1_10_currentIndexChanged(QString text) { comboSlot(ui->lwLOM1_10, text); }
-void OmbrixMediathequePushV1::on_cbLOM5_2_currentIndexChanged(QString text) { comboSlot(ui->lwLOM5_2, text); }
-void OmbrixMediathequePushV1::on_cbLOM5_6_currentIndexChanged(QString text) { comboSlot(ui->lwLOM5_6, text); }
-void OmbrixMediathequePushV1::on_cbLOM5_12_currentIndexChanged(QString text) { comboSlot(ui->lwLOM5_12, text); }
-void OmbrixMediathequePushV1::on_cbLOM5_14_currentIndexChanged(QString text) { comboSlot(ui->lwLOM5_14, text); }
-void OmbrixMediathequePushV1::on_cbLOM5_15_currentIndexChanged(QString text) { comboSlot(ui->lwLOM5_15, text); }
-void OmbrixMediathequePushV1::on_cbLOM5_16_currentIndexChanged(QString text) { comboSlot(ui->lwLOM5_16, text); }
+void OmbrixMediathequePushV1::on_cbLOM1_10_currentIndexChanged(QString text)
+{
+    comboSlot(ui->lwLOM1_10, text);
+}
+void OmbrixMediathequePushV1::on_cbLOM5_2_currentIndexChanged(QString text)
+{
+    comboSlot(ui->lwLOM5_2, text);
+}
+void OmbrixMediathequePushV1::on_cbLOM5_6_currentIndexChanged(QString text)
+{
+    comboSlot(ui->lwLOM5_6, text);
+}
+void OmbrixMediathequePushV1::on_cbLOM5_12_currentIndexChanged(QString text)
+{
+    comboSlot(ui->lwLOM5_12, text);
+}
+void OmbrixMediathequePushV1::on_cbLOM5_14_currentIndexChanged(QString text)
+{
+    comboSlot(ui->lwLOM5_14, text);
+}
+void OmbrixMediathequePushV1::on_cbLOM5_15_currentIndexChanged(QString text)
+{
+    comboSlot(ui->lwLOM5_15, text);
+}
+void OmbrixMediathequePushV1::on_cbLOM5_16_currentIndexChanged(QString text)
+{
+    comboSlot(ui->lwLOM5_16, text);
+}
 
-void OmbrixMediathequePushV1::on_lwLOM1_10_itemClicked(QListWidgetItem *item) { delete item; }
-void OmbrixMediathequePushV1::on_lwLOM5_2_itemClicked(QListWidgetItem *item) { delete item; }
-void OmbrixMediathequePushV1::on_lwLOM5_6_itemClicked(QListWidgetItem *item) { delete item; }
-void OmbrixMediathequePushV1::on_lwLOM5_12_itemClicked(QListWidgetItem *item) { delete item; }
-void OmbrixMediathequePushV1::on_lwLOM5_14_itemClicked(QListWidgetItem *item) { delete item; }
-void OmbrixMediathequePushV1::on_lwLOM5_15_itemClicked(QListWidgetItem *item) { delete item; }
-void OmbrixMediathequePushV1::on_lwLOM5_16_itemClicked(QListWidgetItem *item) { delete item; }
+void OmbrixMediathequePushV1::on_lwLOM1_10_itemClicked(QListWidgetItem *item)
+{
+    delete item;
+}
+void OmbrixMediathequePushV1::on_lwLOM5_2_itemClicked(QListWidgetItem *item)
+{
+    delete item;
+}
+void OmbrixMediathequePushV1::on_lwLOM5_6_itemClicked(QListWidgetItem *item)
+{
+    delete item;
+}
+void OmbrixMediathequePushV1::on_lwLOM5_12_itemClicked(QListWidgetItem *item)
+{
+    delete item;
+}
+void OmbrixMediathequePushV1::on_lwLOM5_14_itemClicked(QListWidgetItem *item)
+{
+    delete item;
+}
+void OmbrixMediathequePushV1::on_lwLOM5_15_itemClicked(QListWidgetItem *item)
+{
+    delete item;
+}
+void OmbrixMediathequePushV1::on_lwLOM5_16_itemClicked(QListWidgetItem *item)
+{
+    delete item;
+}
 
 void OmbrixMediathequePushV1::fillVocabularyList(QComboBox *combo, QListWidget *list,
                                                  const QList<QMap<QString, QString>> &sources,
@@ -106,9 +148,8 @@ void OmbrixMediathequePushV1::slotUpdateInterfaceFromLom()
     if (m_file && m_file->obxFileGetLOM()) {
         OmbrixApplicationV1 *app = OmbrixApplicationV1::obxApp();
         if (app && app->identities())
-            m_file->obxFileGetLOM()->obxLOMaddLifeCycleContribution(QStringLiteral("initiator"),
-                                                                    app->identities()->obxGetVCard(),
-                                                                    QDate::currentDate());
+            m_file->obxFileGetLOM()->obxLOMaddLifeCycleContribution(
+                QStringLiteral("initiator"), app->identities()->obxGetVCard(), QDate::currentDate());
     }
     const QStringList languages = lom->obxLOMgetGeneralLanguages();
     m_language = languages.isEmpty() ? QStringLiteral("fre") : languages.first();
@@ -117,8 +158,8 @@ void OmbrixMediathequePushV1::slotUpdateInterfaceFromLom()
         const QSignalBlocker blocker(ui->cbLOMLang);
         ui->cbLOMLang->clear();
         ui->cbLOMLang->addItems(languageVocabulary.values());
-        ui->cbLOMLang->setCurrentIndex(ui->cbLOMLang->findText(languageVocabulary.value(m_language),
-                                                               Qt::MatchExactly | Qt::MatchCaseSensitive));
+        ui->cbLOMLang->setCurrentIndex(
+            ui->cbLOMLang->findText(languageVocabulary.value(m_language), Qt::MatchExactly | Qt::MatchCaseSensitive));
     }
 
     ui->leLOMFR1_2->setText(lom->obxLOMgetGeneralTitle(m_language));
@@ -144,8 +185,8 @@ void OmbrixMediathequePushV1::slotUpdateInterfaceFromLom()
     const QStringList storedTypes = lom->obxLOMgetGeneralResourceTypes();
     if (storedTypes.isEmpty()) {
         ui->cbLOM1_10->blockSignals(false);
-        ui->cbLOM1_10->setCurrentIndex(ui->cbLOM1_10->findText(resourceTypes.value(QStringLiteral("collection de données")),
-                                                               Qt::MatchExactly | Qt::MatchCaseSensitive));
+        ui->cbLOM1_10->setCurrentIndex(ui->cbLOM1_10->findText(
+            resourceTypes.value(QStringLiteral("collection de données")), Qt::MatchExactly | Qt::MatchCaseSensitive));
     } else {
         QString text;
         for (const QString &value : storedTypes) {
@@ -170,7 +211,8 @@ void OmbrixMediathequePushV1::slotUpdateInterfaceFromLom()
             for (const vCard &card : lom->obxLOMgetLifeCycleContributionEntities(role, date)) {
                 const bool removable = role != QLatin1String("content provider");
                 auto *row = new QListWidgetItem(
-                    removable ? removeIcon() : QIcon(QStringLiteral(":/ombrixmediathequepushv1/OmbrixMediathequeLectureSeule")),
+                    removable ? removeIcon()
+                              : QIcon(QStringLiteral(":/ombrixmediathequepushv1/OmbrixMediathequeLectureSeule")),
                     QStringLiteral("%1 (%2)").arg(card.formattedName(), label));
                 row->setData(kRemovableRole, removable);
                 row->setData(kCardRole, card.toByteArray(0));
@@ -199,13 +241,15 @@ void OmbrixMediathequePushV1::slotUpdateInterfaceFromLom()
                         lom->obxLOMgetEducationalContextVocabularyFr().value(QStringLiteral("enseignement primaire"))});
     for (const QString &use : lom->obxLOMgetEducationalDescription(m_language))
         ui->teLOM5_10->setPlainText(use);
-    fillVocabularyList(ui->cbLOM5_12, ui->lwLOM5_12,
-                       {lom->obxLOMgetEducationalActivityVocabularySco(), lom->obxLOMgetEducationalActivityVocabulary()},
-                       {lom->obxLOMgetEducationalActivityVocabularySco(), lom->obxLOMgetEducationalActivityVocabulary()},
-                       lom->obxLOMgetEducationalActivities(), {});
+    fillVocabularyList(
+        ui->cbLOM5_12, ui->lwLOM5_12,
+        {lom->obxLOMgetEducationalActivityVocabularySco(), lom->obxLOMgetEducationalActivityVocabulary()},
+        {lom->obxLOMgetEducationalActivityVocabularySco(), lom->obxLOMgetEducationalActivityVocabulary()},
+        lom->obxLOMgetEducationalActivities(), {});
     const QMap<QString, QString> places = lom->obxLOMgetEducationalPlaceVocabulary();
     fillVocabularyList(ui->cbLOM5_14, ui->lwLOM5_14, {places}, {places}, lom->obxLOMgetEducationalPlaces(),
-                       {places.value(QStringLiteral("en salle de classe")), places.value(QStringLiteral("en salle informatique")),
+                       {places.value(QStringLiteral("en salle de classe")),
+                        places.value(QStringLiteral("en salle informatique")),
                         places.value(QStringLiteral("en salle multimédia"))});
     const QMap<QString, QString> methods = lom->obxLOMgetEducationalMethodVocabulary();
     fillVocabularyList(ui->cbLOM5_15, ui->lwLOM5_15, {methods}, {methods}, lom->obxLOMgetEducationalMethods(), {});
@@ -218,7 +262,8 @@ void OmbrixMediathequePushV1::slotUpdateInterfaceFromLom()
         const QSignalBlocker blocker(ui->cbLOM6Licence);
         const QString licence = lom->obxLOMgetRightsDescription(m_language);
         if (!licence.isEmpty())
-            ui->cbLOM6Licence->setCurrentIndex(ui->cbLOM6Licence->findText(licence, Qt::MatchExactly | Qt::MatchCaseSensitive));
+            ui->cbLOM6Licence->setCurrentIndex(
+                ui->cbLOM6Licence->findText(licence, Qt::MatchExactly | Qt::MatchCaseSensitive));
         else
             ui->cbLOM6Licence->setCurrentIndex(0);
     }
@@ -244,7 +289,8 @@ void OmbrixMediathequePushV1::slotUpdateLomFromInterface()
         const QList<vCard> cards = vCard::fromByteArray(row->data(kCardRole).toByteArray());
         if (cards.isEmpty())
             continue;
-        lom->obxLOMaddLifeCycleContribution(row->data(kRoleRole).toString(), cards.first(), row->data(kDateRole).toDate());
+        lom->obxLOMaddLifeCycleContribution(row->data(kRoleRole).toString(), cards.first(),
+                                            row->data(kDateRole).toDate());
     }
 
     lom->obxLOMclearEducationalLearningResourceTypes();

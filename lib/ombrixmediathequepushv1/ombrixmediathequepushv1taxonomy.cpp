@@ -48,7 +48,8 @@ QDomElement documentElement(const QString &path)
 
 QListWidgetItem *selectionRow(const QString &text, const QString &id, const QString &path)
 {
-    auto *row = new QListWidgetItem(QIcon(QStringLiteral(":/ombrixmediathequepushv1/OmbrixMediathequeSupprimer")), text);
+    auto *row =
+        new QListWidgetItem(QIcon(QStringLiteral(":/ombrixmediathequepushv1/OmbrixMediathequeSupprimer")), text);
     row->setData(kIdRole, id);
     row->setData(Qt::ToolTipRole, path);
     return row;
@@ -195,15 +196,16 @@ void OmbrixMediathequePushV1::loadSelection()
         return;
     const OmbrixLOMClassifications table = lom->obxLOMgetClassifications();
     if (table.isEmpty()) {
-        const QList<QTreeWidgetItem *> hits = ui->twLOM9_1->findItems(
-            QStringLiteral("approprier un environnement informatique de travail"), Qt::MatchContains | Qt::MatchRecursive, 0);
+        const QList<QTreeWidgetItem *> hits =
+            ui->twLOM9_1->findItems(QStringLiteral("approprier un environnement informatique de travail"),
+                                    Qt::MatchContains | Qt::MatchRecursive, 0);
         if (hits.size() == 1)
             on_twLOM9_1_itemDoubleClicked(hits.first(), 0);
         return;
     }
     const QList<QMap<QString, QString>> vocabularies = {lom->obxLOMgetClassificationPurposeVocabularySco(),
-                                                         lom->obxLOMgetClassificationPurposeVocabularyFr(),
-                                                         lom->obxLOMgetClassificationPurposeVocabulary()};
+                                                        lom->obxLOMgetClassificationPurposeVocabularyFr(),
+                                                        lom->obxLOMgetClassificationPurposeVocabulary()};
     // The table has no order of its own: purposes in sorted order keep the list stable.
     QStringList purposeKeys = table.keys();
     purposeKeys.sort();
@@ -232,8 +234,8 @@ void OmbrixMediathequePushV1::loadSelection()
                 QString entry;
                 if (!byLanguage.isEmpty() && !byLanguage.last().isEmpty())
                     entry = byLanguage.last().first();
-                ui->lwLOM9_1selection->addItem(selectionRow(entry.section(QLatin1Char('/'), -1), id,
-                                                            purpose + QLatin1Char('/') + entry));
+                ui->lwLOM9_1selection->addItem(
+                    selectionRow(entry.section(QLatin1Char('/'), -1), id, purpose + QLatin1Char('/') + entry));
             }
         }
     }

@@ -90,12 +90,12 @@ void OmbrixMediathequePushV1::setupUi(QWidget *form)
     navigation->setContentsMargins(2, 2, 2, 2);
     btnOmbrixMediathequePushQuit = iconButton(frmOmbrixMediathequePushPrecedentSuivant, "btnOmbrixMediathequePushQuit",
                                               ":/ombrixmediathequepushv1/OmbrixMediathequeQuit");
-    btnOmbrixMediathequePushPrecedent = iconButton(frmOmbrixMediathequePushPrecedentSuivant,
-                                                   "btnOmbrixMediathequePushPrecedent",
-                                                   ":/ombrixmediathequepushv1/OmbrixMediathequeFlecheG");
-    btnOmbrixMediathequePushSuivant = iconButton(frmOmbrixMediathequePushPrecedentSuivant,
-                                                 "btnOmbrixMediathequePushSuivant",
-                                                 ":/ombrixmediathequepushv1/OmbrixMediathequeFlecheD");
+    btnOmbrixMediathequePushPrecedent =
+        iconButton(frmOmbrixMediathequePushPrecedentSuivant, "btnOmbrixMediathequePushPrecedent",
+                   ":/ombrixmediathequepushv1/OmbrixMediathequeFlecheG");
+    btnOmbrixMediathequePushSuivant =
+        iconButton(frmOmbrixMediathequePushPrecedentSuivant, "btnOmbrixMediathequePushSuivant",
+                   ":/ombrixmediathequepushv1/OmbrixMediathequeFlecheD");
     btnOmbrixMediathequePushPrecedent->setFocusPolicy(Qt::NoFocus);
     btnOmbrixMediathequePushSuivant->setFocusPolicy(Qt::NoFocus);
     navigation->addWidget(btnOmbrixMediathequePushQuit);
@@ -105,7 +105,8 @@ void OmbrixMediathequePushV1::setupUi(QWidget *form)
     gridLayout_4->addWidget(frmOmbrixMediathequePushPrecedentSuivant, 1, 1);
 
     // Page 1: general metadata, keywords, document type, contributions.
-    widgetOmbrixMediathequePushPage1 = make<QWidget>(stackedWidgetOmbrixMediathequePush, "widgetOmbrixMediathequePushPage1");
+    widgetOmbrixMediathequePushPage1 =
+        make<QWidget>(stackedWidgetOmbrixMediathequePush, "widgetOmbrixMediathequePushPage1");
     auto *page1 = new QVBoxLayout(widgetOmbrixMediathequePushPage1);
     frLOM1_2 = make<QGroupBox>(widgetOmbrixMediathequePushPage1, "frLOM1_2");
     auto *g12 = new QGridLayout(frLOM1_2);
@@ -195,7 +196,8 @@ void OmbrixMediathequePushV1::setupUi(QWidget *form)
     stackedWidgetOmbrixMediathequePush->addWidget(widgetOmbrixMediathequePushPage1);
 
     // Page 2: educational metadata and licence.
-    widgetOmbrixMediathequePushPage2 = make<QWidget>(stackedWidgetOmbrixMediathequePush, "widgetOmbrixMediathequePushPage2");
+    widgetOmbrixMediathequePushPage2 =
+        make<QWidget>(stackedWidgetOmbrixMediathequePush, "widgetOmbrixMediathequePushPage2");
     auto *page2 = new QVBoxLayout(widgetOmbrixMediathequePushPage2);
     frLOM5 = make<QGroupBox>(widgetOmbrixMediathequePushPage2, "frLOM5");
     auto *g5 = new QGridLayout(frLOM5);
@@ -247,8 +249,8 @@ void OmbrixMediathequePushV1::setupUi(QWidget *form)
     stackedWidgetOmbrixMediathequePush->addWidget(widgetOmbrixMediathequePushPage2);
 
     // Page 3: classification.
-    widgetOmbrixMediathequePushPageLOM9 = make<QWidget>(stackedWidgetOmbrixMediathequePush,
-                                                        "widgetOmbrixMediathequePushPageLOM9");
+    widgetOmbrixMediathequePushPageLOM9 =
+        make<QWidget>(stackedWidgetOmbrixMediathequePush, "widgetOmbrixMediathequePushPageLOM9");
     auto *page9 = new QVBoxLayout(widgetOmbrixMediathequePushPageLOM9);
     label = make<QLabel>(widgetOmbrixMediathequePushPageLOM9, "label");
     label->setWordWrap(true);
@@ -269,13 +271,16 @@ void OmbrixMediathequePushV1::setupUi(QWidget *form)
     stackedWidgetOmbrixMediathequePush->addWidget(widgetOmbrixMediathequePushPageLOM9);
 
     // Page 4: upload and log.
-    widgetOmbrixMediathequePushPage3 = make<QWidget>(stackedWidgetOmbrixMediathequePush, "widgetOmbrixMediathequePushPage3");
+    widgetOmbrixMediathequePushPage3 =
+        make<QWidget>(stackedWidgetOmbrixMediathequePush, "widgetOmbrixMediathequePushPage3");
     auto *page3 = new QVBoxLayout(widgetOmbrixMediathequePushPage3);
     labelOmbrixMediathequePush = make<QLabel>(widgetOmbrixMediathequePushPage3, "labelOmbrixMediathequePush");
     teOmbrixMediathequePushLog = make<QPlainTextEdit>(widgetOmbrixMediathequePushPage3, "teOmbrixMediathequePushLog");
     teOmbrixMediathequePushLog->setReadOnly(true);
-    btnOmbrixMediathequePushUpload = make<QPushButton>(widgetOmbrixMediathequePushPage3, "btnOmbrixMediathequePushUpload");
-    btnOmbrixMediathequePushClose = make<QPushButton>(widgetOmbrixMediathequePushPage3, "btnOmbrixMediathequePushClose");
+    btnOmbrixMediathequePushUpload =
+        make<QPushButton>(widgetOmbrixMediathequePushPage3, "btnOmbrixMediathequePushUpload");
+    btnOmbrixMediathequePushClose =
+        make<QPushButton>(widgetOmbrixMediathequePushPage3, "btnOmbrixMediathequePushClose");
     page3->addWidget(labelOmbrixMediathequePush);
     page3->addWidget(teOmbrixMediathequePushLog);
     page3->addWidget(btnOmbrixMediathequePushUpload);

@@ -173,9 +173,12 @@ void OmbrixMediathequePushV1::obxSaveAndUploadFile(QString identifier)
     if (!lom->obxLOMgetLifeCycleContributionRoles().contains(QStringLiteral("initiator")))
         lom->obxLOMaddLifeCycleContribution(QStringLiteral("initiator"), signedOnCard(), QDate::currentDate());
 
-    const QString destination = QDir::tempPath() + QLatin1Char('/') + QFileInfo(m_file->obxFileGetFileName()).fileName();
-    if (!m_file->obxFileExport(destination, m_file->obxFileGetFileList(true), base, obxUnitExtension(m_service), true)) {
-        stopWithMessage(tr("Erreur de fichier"), tr("Le module n'a pas pu être préparé : %1").arg(m_file->obxFileLastError()));
+    const QString destination =
+        QDir::tempPath() + QLatin1Char('/') + QFileInfo(m_file->obxFileGetFileName()).fileName();
+    if (!m_file->obxFileExport(destination, m_file->obxFileGetFileList(true), base, obxUnitExtension(m_service),
+                               true)) {
+        stopWithMessage(tr("Erreur de fichier"),
+                        tr("Le module n'a pas pu être préparé : %1").arg(m_file->obxFileLastError()));
         return;
     }
     const QFileInfo packed(m_file->obxFileGetFileName());

@@ -60,8 +60,8 @@ QUrl OmbrixSearchKeywordsLineEdit::obxRequestUrl(const QString &task, const QStr
     url.setScheme(QStringLiteral("http"));
     url.setPath(QStringLiteral("/vocabRameau/vocab/services.php"));
     // Percent-encoded here so that "&", "=" or "#" in the text stay inside the value.
-    url.setQuery(QStringLiteral("task=") + QString::fromLatin1(QUrl::toPercentEncoding(task))
-                 + QStringLiteral("&arg=") + QString::fromLatin1(QUrl::toPercentEncoding(argument)));
+    url.setQuery(QStringLiteral("task=") + QString::fromLatin1(QUrl::toPercentEncoding(task)) + QStringLiteral("&arg=")
+                 + QString::fromLatin1(QUrl::toPercentEncoding(argument)));
     return url;
 }
 
@@ -82,7 +82,9 @@ QMap<QString, QString> OmbrixSearchKeywordsLineEdit::obxParseAnswer(const QByteA
             if (name == QLatin1String("term")) {
                 if (termDepth < 0) {
                     termDepth = depth;
-                    text.clear(); id.clear(); second.clear();
+                    text.clear();
+                    id.clear();
+                    second.clear();
                     haveText = haveId = haveSecond = false;
                 }
             } else if (termDepth >= 0 && depth == termDepth + 1) {

@@ -139,7 +139,8 @@ void OmbrixVCardComboBox::rpcGetSearchVCard(QVariant &v, QNetworkReply *reply)
         m_completer->deleteLater();
     m_completer = next;
     next->complete();
-    connect(next, QOverload<const QString &>::of(&QCompleter::activated), this, &OmbrixVCardComboBox::completerActivated);
+    connect(next, QOverload<const QString &>::of(&QCompleter::activated), this,
+            &OmbrixVCardComboBox::completerActivated);
     m_lookupInFlight = false;
 }
 

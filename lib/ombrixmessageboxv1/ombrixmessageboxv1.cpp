@@ -60,8 +60,7 @@ QColor OmbrixMessageBoxV1::backgroundColourFromText(QString text)
     return colour;
 }
 
-OmbrixMessageBoxV1::OmbrixMessageBoxV1(const QString &title, const QString &text, bool deleteOnClose,
-                                       QWidget *parent)
+OmbrixMessageBoxV1::OmbrixMessageBoxV1(const QString &title, const QString &text, bool deleteOnClose, QWidget *parent)
     : QWidget(parent),
       ui(new Form),
       m_parent(parent),
@@ -135,8 +134,8 @@ void OmbrixMessageBoxV1::setupForm()
 
     ui->mainFrame = new QFrame(this);
     ui->mainFrame->setObjectName(QStringLiteral("mainFrame"));
-    ui->mainFrame->setStyleSheet(QStringLiteral(
-        "  background: #E4E3ED;\n  border-color: #000;\n  border-width: 2px;\n  border-radius: 10px;"));
+    ui->mainFrame->setStyleSheet(
+        QStringLiteral("  background: #E4E3ED;\n  border-color: #000;\n  border-width: 2px;\n  border-radius: 10px;"));
     ui->mainFrame->setFrameShape(QFrame::StyledPanel);
     ui->mainFrame->setFrameShadow(QFrame::Raised);
     ui->mainFrameLayout = new QGridLayout(ui->mainFrame);

@@ -32,8 +32,7 @@ public:
     Q_ENUM(enumOmbrixMessageBoxButtonClicked)
     Q_PROPERTY(enumOmbrixMessageBoxMode mode READ getMode WRITE setMode)
 
-    OmbrixMessageBoxV1(const QString &title, const QString &text, bool deleteOnClose = true,
-                       QWidget *parent = nullptr);
+    OmbrixMessageBoxV1(const QString &title, const QString &text, bool deleteOnClose = true, QWidget *parent = nullptr);
     ~OmbrixMessageBoxV1() override;
 
     void setMode(enumOmbrixMessageBoxMode mode);
@@ -85,7 +84,8 @@ private slots:
 
 protected:
     // The form's widgets; the widgets themselves belong to the box.
-    struct Form {
+    struct Form
+    {
         QGridLayout *gridLayout = nullptr;
         QFrame *mainFrame = nullptr;
         QGridLayout *mainFrameLayout = nullptr;

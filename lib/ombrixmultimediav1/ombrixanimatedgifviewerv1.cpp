@@ -2,9 +2,9 @@
 
 #include <QResizeEvent>
 
-OmbrixAnimatedGifViewerV1::OmbrixAnimatedGifViewerV1(const QString &picture, const QString &sound,
-                                                     const QString &text)
-    : OmbrixMediaViewerBaseV1(sound, text), m_picture(picture)
+OmbrixAnimatedGifViewerV1::OmbrixAnimatedGifViewerV1(const QString &picture, const QString &sound, const QString &text)
+    : OmbrixMediaViewerBaseV1(sound, text),
+      m_picture(picture)
 {
     m_layout = new QBoxLayout(QBoxLayout::BottomToTop, this);
     m_layout->setContentsMargins(0, 0, 0, 0);
@@ -59,7 +59,6 @@ void OmbrixAnimatedGifViewerV1::obxMediaViewerSetMedia(const QString &picture, c
     m_text = text;
     updateText(m_sound, m_text);
 }
-
 
 void OmbrixAnimatedGifViewerV1::slotObxMediaViewerPlay()
 {

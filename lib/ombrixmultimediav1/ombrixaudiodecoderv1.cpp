@@ -6,13 +6,14 @@
 #include <QStandardPaths>
 
 OmbrixAudioDecoderV1::OmbrixAudioDecoderV1()
-    : QObject(nullptr), m_outputFileName(obxDecodedFileName())
+    : QObject(nullptr),
+      m_outputFileName(obxDecodedFileName())
 {
     qRegisterMetaType<QPointer<QIODevice>>("QPointer<QIODevice>");
     m_decoder.setAudioFormat(obxDecodedFormat());
     connect(&m_decoder, &QAudioDecoder::bufferReady, this, &OmbrixAudioDecoderV1::bufferReady, Qt::UniqueConnection);
-    connect(&m_decoder, QOverload<QAudioDecoder::Error>::of(&QAudioDecoder::error), this,
-            &OmbrixAudioDecoderV1::error, Qt::UniqueConnection);
+    connect(&m_decoder, QOverload<QAudioDecoder::Error>::of(&QAudioDecoder::error), this, &OmbrixAudioDecoderV1::error,
+            Qt::UniqueConnection);
     connect(&m_decoder, &QAudioDecoder::stateChanged, this, &OmbrixAudioDecoderV1::stateChanged, Qt::UniqueConnection);
     connect(&m_decoder, &QAudioDecoder::finished, this, &OmbrixAudioDecoderV1::finished, Qt::UniqueConnection);
 }
@@ -87,9 +88,7 @@ void OmbrixAudioDecoderV1::error(QAudioDecoder::Error error)
         emit done(QPointer<QIODevice>(), -1);
 }
 
-void OmbrixAudioDecoderV1::stateChanged(QAudioDecoder::State)
-{
-}
+void OmbrixAudioDecoderV1::stateChanged(QAudioDecoder::State) {}
 
 void OmbrixAudioDecoderV1::finished()
 {

@@ -9,7 +9,7 @@ namespace {
 constexpr qint64 kPlaybackStart = 44 + 77 * 4;
 // What an empty sound plays, so that it still runs to its end like any other.
 constexpr int kSilenceMs = 10;
-}
+} // namespace
 
 OmbrixAudioPlayerV1::OmbrixAudioPlayerV1(QObject *parent)
     : QObject(parent)
@@ -148,8 +148,8 @@ void OmbrixAudioPlayerV1::endFailedOutput()
         || failed->property("obxEnded").toBool())
         return;
     failed->setProperty("obxEnded", true);
-    OMBRIX_LOG_WARN << "OmbrixAudioPlayerV1: cannot play" << qUtf8Printable(m_fileName) << "on"
-                    << m_device.deviceName() << "(audio error" << int(failed->error()) << ")";
+    OMBRIX_LOG_WARN << "OmbrixAudioPlayerV1: cannot play" << qUtf8Printable(m_fileName) << "on" << m_device.deviceName()
+                    << "(audio error" << int(failed->error()) << ")";
     // Later, not inside the output's own signal or the decoder's: the end of a
     // sound may start the next one, which deletes both.
     QPointer<QAudioOutput> guard(failed);

@@ -16,8 +16,7 @@ static void initControlAudioResources()
 
 namespace {
 
-OmbrixFlatBoutonV1 *makeButton(QWidget *parent, const QString &name, const QString &picture,
-                               bool withDisabled = true)
+OmbrixFlatBoutonV1 *makeButton(QWidget *parent, const QString &name, const QString &picture, bool withDisabled = true)
 {
     auto *button = new OmbrixFlatBoutonV1(parent);
     button->setObjectName(name);
@@ -80,17 +79,18 @@ void OmbrixControlAudioV1::setupForm()
     f->spacerLeft = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
     f->horizontalLayout->addItem(f->spacerLeft);
 
-    f->btnMagnifyingGlass = makeButton(this, QStringLiteral("btnOmbrixControlAudioMagnifyingGlass"), QStringLiteral("magnif"));
+    f->btnMagnifyingGlass =
+        makeButton(this, QStringLiteral("btnOmbrixControlAudioMagnifyingGlass"), QStringLiteral("magnif"));
     f->btnPrevious = makeButton(this, QStringLiteral("btnOmbrixControlAudioPrevious"), QStringLiteral("previous"));
     f->btnPause = makeButton(this, QStringLiteral("btnOmbrixControlAudioPause"), QStringLiteral("pause"));
     f->btnPlay = makeButton(this, QStringLiteral("btnOmbrixControlAudioPlay"), QStringLiteral("play"));
     f->btnStop = makeButton(this, QStringLiteral("btnOmbrixControlAudioStop"), QStringLiteral("stop"));
     f->btnNext = makeButton(this, QStringLiteral("btnOmbrixControlAudioNext"), QStringLiteral("next"));
     f->btnRecord = makeButton(this, QStringLiteral("btnOmbrixControlAudioRecord"), QStringLiteral("rec"));
-    for (QWidget *w : {static_cast<QWidget *>(f->btnMagnifyingGlass), static_cast<QWidget *>(f->btnPrevious),
-                       static_cast<QWidget *>(f->btnPause), static_cast<QWidget *>(f->btnPlay),
-                       static_cast<QWidget *>(f->btnStop), static_cast<QWidget *>(f->btnNext),
-                       static_cast<QWidget *>(f->btnRecord)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(f->btnMagnifyingGlass), static_cast<QWidget *>(f->btnPrevious),
+          static_cast<QWidget *>(f->btnPause), static_cast<QWidget *>(f->btnPlay), static_cast<QWidget *>(f->btnStop),
+          static_cast<QWidget *>(f->btnNext), static_cast<QWidget *>(f->btnRecord)})
         f->horizontalLayout->addWidget(w);
 
     f->levelMeter = new OmbrixAudioLevelWidgetV1(this);
@@ -117,7 +117,8 @@ void OmbrixControlAudioV1::setupForm()
     f->lblVitesse = new QLabel(f->frmSpeed);
     f->lblVitesse->setObjectName(QStringLiteral("lblOmbrixControlAudioVitesseLabel"));
     f->frmSpeedLayout->addWidget(f->lblVitesse);
-    f->btnIncreaseSpeed = makeButton(f->frmSpeed, QStringLiteral("btnOmbrixControlAudioIncreaseSpeed"), QStringLiteral("plus"), false);
+    f->btnIncreaseSpeed =
+        makeButton(f->frmSpeed, QStringLiteral("btnOmbrixControlAudioIncreaseSpeed"), QStringLiteral("plus"), false);
     f->frmSpeedLayout->addWidget(f->btnIncreaseSpeed);
     f->lblDisplay = new QLabel(f->frmSpeed);
     f->lblDisplay->setObjectName(QStringLiteral("lblOmbrixControlAudioDisplay"));
@@ -127,7 +128,8 @@ void OmbrixControlAudioV1::setupForm()
     f->lblDisplay->setAlignment(Qt::AlignCenter);
     f->lblDisplay->setTextInteractionFlags(Qt::NoTextInteraction);
     f->frmSpeedLayout->addWidget(f->lblDisplay);
-    f->btnDecreaseSpeed = makeButton(f->frmSpeed, QStringLiteral("btnOmbrixControlAudioDecreaseSpeed"), QStringLiteral("minus"), false);
+    f->btnDecreaseSpeed =
+        makeButton(f->frmSpeed, QStringLiteral("btnOmbrixControlAudioDecreaseSpeed"), QStringLiteral("minus"), false);
     f->frmSpeedLayout->addWidget(f->btnDecreaseSpeed);
     f->horizontalLayout->addWidget(f->frmSpeed);
 
@@ -152,24 +154,37 @@ void OmbrixControlAudioV1::retranslateForm()
 OmbrixFlatBoutonV1 *OmbrixControlAudioV1::obxControlAudioGetButton(enumControlButton button) const
 {
     switch (button) {
-    case BtnPlay: return m_form->btnPlay;
-    case BtnPause: return m_form->btnPause;
-    case BtnStop: return m_form->btnStop;
-    case BtnRecord: return m_form->btnRecord;
-    case BtnPrevious: return m_form->btnPrevious;
-    case BtnNext: return m_form->btnNext;
-    case BtnMagnifyingGlass: return m_form->btnMagnifyingGlass;
-    case BtnHide: return m_form->btnHide;
-    case BtnToggleOutput: return m_form->btnToggleOutput;
+    case BtnPlay:
+        return m_form->btnPlay;
+    case BtnPause:
+        return m_form->btnPause;
+    case BtnStop:
+        return m_form->btnStop;
+    case BtnRecord:
+        return m_form->btnRecord;
+    case BtnPrevious:
+        return m_form->btnPrevious;
+    case BtnNext:
+        return m_form->btnNext;
+    case BtnMagnifyingGlass:
+        return m_form->btnMagnifyingGlass;
+    case BtnHide:
+        return m_form->btnHide;
+    case BtnToggleOutput:
+        return m_form->btnToggleOutput;
     }
     return nullptr;
 }
 
-static const OmbrixControlAudioV1::enumControlButton allButtons[] = {
-    OmbrixControlAudioV1::BtnPlay, OmbrixControlAudioV1::BtnPause, OmbrixControlAudioV1::BtnStop,
-    OmbrixControlAudioV1::BtnRecord, OmbrixControlAudioV1::BtnPrevious, OmbrixControlAudioV1::BtnNext,
-    OmbrixControlAudioV1::BtnMagnifyingGlass, OmbrixControlAudioV1::BtnHide,
-    OmbrixControlAudioV1::BtnToggleOutput};
+static const OmbrixControlAudioV1::enumControlButton allButtons[] = {OmbrixControlAudioV1::BtnPlay,
+                                                                     OmbrixControlAudioV1::BtnPause,
+                                                                     OmbrixControlAudioV1::BtnStop,
+                                                                     OmbrixControlAudioV1::BtnRecord,
+                                                                     OmbrixControlAudioV1::BtnPrevious,
+                                                                     OmbrixControlAudioV1::BtnNext,
+                                                                     OmbrixControlAudioV1::BtnMagnifyingGlass,
+                                                                     OmbrixControlAudioV1::BtnHide,
+                                                                     OmbrixControlAudioV1::BtnToggleOutput};
 
 void OmbrixControlAudioV1::obxControlAudioSetButtonsVisible(flagControlButtons buttons, bool visible)
 {
@@ -342,14 +357,38 @@ bool OmbrixControlAudioV1::headPhoneDeviceAvailable() const
     return settings && !settings->obxMultiMediaSettingsGetHeadphoneDevice().isNull();
 }
 
-void OmbrixControlAudioV1::on_btnOmbrixControlAudioPrevious_clicked() { emit signalObxControlAudioPreviousClicked(); }
-void OmbrixControlAudioV1::on_btnOmbrixControlAudioPause_clicked() { emit signalObxControlAudioPauseClicked(); }
-void OmbrixControlAudioV1::on_btnOmbrixControlAudioPlay_clicked() { emit signalObxControlAudioPlayClicked(); }
-void OmbrixControlAudioV1::on_btnOmbrixControlAudioStop_clicked() { emit signalObxControlAudioStopClicked(); }
-void OmbrixControlAudioV1::on_btnOmbrixControlAudioNext_clicked() { emit signalObxControlAudioNextClicked(); }
-void OmbrixControlAudioV1::on_btnOmbrixControlAudioHide_clicked() { emit signalObxControlAudioBtnHideClicked(); }
-void OmbrixControlAudioV1::on_btnOmbrixControlAudioRecord_clicked() { emit signalObxControlAudioRecordClicked(); }
-void OmbrixControlAudioV1::on_btnOmbrixControlAudioMagnifyingGlass_clicked() { emit signalObxControlAudioMagnifyingGlassClicked(); }
+void OmbrixControlAudioV1::on_btnOmbrixControlAudioPrevious_clicked()
+{
+    emit signalObxControlAudioPreviousClicked();
+}
+void OmbrixControlAudioV1::on_btnOmbrixControlAudioPause_clicked()
+{
+    emit signalObxControlAudioPauseClicked();
+}
+void OmbrixControlAudioV1::on_btnOmbrixControlAudioPlay_clicked()
+{
+    emit signalObxControlAudioPlayClicked();
+}
+void OmbrixControlAudioV1::on_btnOmbrixControlAudioStop_clicked()
+{
+    emit signalObxControlAudioStopClicked();
+}
+void OmbrixControlAudioV1::on_btnOmbrixControlAudioNext_clicked()
+{
+    emit signalObxControlAudioNextClicked();
+}
+void OmbrixControlAudioV1::on_btnOmbrixControlAudioHide_clicked()
+{
+    emit signalObxControlAudioBtnHideClicked();
+}
+void OmbrixControlAudioV1::on_btnOmbrixControlAudioRecord_clicked()
+{
+    emit signalObxControlAudioRecordClicked();
+}
+void OmbrixControlAudioV1::on_btnOmbrixControlAudioMagnifyingGlass_clicked()
+{
+    emit signalObxControlAudioMagnifyingGlassClicked();
+}
 
 void OmbrixControlAudioV1::on_btnOmbrixControlAudioToggleOutput_toggled(bool checked)
 {
@@ -368,5 +407,11 @@ void OmbrixControlAudioV1::stepSpeed(int delta)
     emit signalObxControlAudioSpeedChanged(value);
 }
 
-void OmbrixControlAudioV1::on_btnOmbrixControlAudioIncreaseSpeed_clicked() { stepSpeed(10); }
-void OmbrixControlAudioV1::on_btnOmbrixControlAudioDecreaseSpeed_clicked() { stepSpeed(-10); }
+void OmbrixControlAudioV1::on_btnOmbrixControlAudioIncreaseSpeed_clicked()
+{
+    stepSpeed(10);
+}
+void OmbrixControlAudioV1::on_btnOmbrixControlAudioDecreaseSpeed_clicked()
+{
+    stepSpeed(-10);
+}

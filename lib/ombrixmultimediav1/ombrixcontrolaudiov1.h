@@ -86,7 +86,8 @@ private slots:
     void on_btnOmbrixControlAudioDecreaseSpeed_clicked();
 
 private:
-    struct Form {
+    struct Form
+    {
         QHBoxLayout *horizontalLayout = nullptr;
         QSpacerItem *spacerLeft = nullptr;
         OmbrixFlatBoutonV1 *btnMagnifyingGlass = nullptr;

@@ -9,7 +9,10 @@ static void initMediaButtonResources()
 
 OmbrixMediaButtonV1::OmbrixMediaButtonV1(QWidget *parent, QWidget *playerParent, QList<OmbrixMediaMedias> medias,
                                          int ttsLanguage, bool showText)
-    : OmbrixFlatBoutonV1(parent), m_medias(medias), m_ttsLanguage(ttsLanguage), m_showText(showText),
+    : OmbrixFlatBoutonV1(parent),
+      m_medias(medias),
+      m_ttsLanguage(ttsLanguage),
+      m_showText(showText),
       m_playerParent(playerParent)
 {
     initMediaButtonResources();

@@ -16,8 +16,8 @@ class OmbrixMediaButtonV1 : public OmbrixFlatBoutonV1
 {
     Q_OBJECT
 public:
-    OmbrixMediaButtonV1(QWidget *parent, QWidget *playerParent, QList<OmbrixMediaMedias> medias,
-                        int ttsLanguage, bool showText);
+    OmbrixMediaButtonV1(QWidget *parent, QWidget *playerParent, QList<OmbrixMediaMedias> medias, int ttsLanguage,
+                        bool showText);
     ~OmbrixMediaButtonV1() override;
 
     void setButtonSize(int width, int height);

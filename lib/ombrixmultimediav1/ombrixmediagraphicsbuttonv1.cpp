@@ -14,7 +14,10 @@ static void initMediaGraphicsButtonResources()
 OmbrixMediaGraphicsButtonV1::OmbrixMediaGraphicsButtonV1(QGraphicsItem *parentItem, QWidget *playerHost,
                                                          QList<OmbrixMediaMedias> medias, int ttsLanguage,
                                                          bool showText)
-    : QGraphicsObject(nullptr), m_medias(medias), m_ttsLanguage(ttsLanguage), m_showText(showText),
+    : QGraphicsObject(nullptr),
+      m_medias(medias),
+      m_ttsLanguage(ttsLanguage),
+      m_showText(showText),
       m_playerHost(playerHost)
 {
     initMediaGraphicsButtonResources();
@@ -100,8 +103,9 @@ void OmbrixMediaGraphicsButtonV1::slotObxCreateMultiMedia()
                                                     | OmbrixMultiMediaV1::BtnMagnifyingGlass,
                                                 false);
         if (m_playerHost) {
-            connect(m_player->obxMultiMediaGetControlAudio(), &OmbrixControlAudioV1::signalObxControlAudioBtnHideClicked,
-                    m_playerHost.data(), &QWidget::hide, Qt::UniqueConnection);
+            connect(m_player->obxMultiMediaGetControlAudio(),
+                    &OmbrixControlAudioV1::signalObxControlAudioBtnHideClicked, m_playerHost.data(), &QWidget::hide,
+                    Qt::UniqueConnection);
             m_player->setFixedSize(m_playerHost->size());
             m_player->move(0, 0);
         }

@@ -3,7 +3,9 @@
 #include "ombrixmultimediatrace.h"
 
 OmbrixMediaMedias::OmbrixMediaMedias(const QString &picture, const QString &sound, const QString &text)
-    : m_picture(picture), m_text(text), m_sound(sound)
+    : m_picture(picture),
+      m_text(text),
+      m_sound(sound)
 {
 }
 
@@ -26,7 +28,6 @@ bool OmbrixMediaMedias::operator==(OmbrixMediaMedias other) const
 
 QDebug operator<<(QDebug dbg, const OmbrixMediaMedias &media)
 {
-    dbg.nospace() << media.obxMediaMediaGetPicture() << media.obxMediaMediaGetSound()
-                  << media.obxMediaMediaGetText();
+    dbg.nospace() << media.obxMediaMediaGetPicture() << media.obxMediaMediaGetSound() << media.obxMediaMediaGetText();
     return dbg.maybeSpace();
 }

@@ -22,11 +22,26 @@ void OmbrixMediaViewerBaseV1::obxMediaViewerSetTextPosition(enumAlignment positi
     obxMediaViewerPlaceText(m_layout, position);
 }
 
-QBoxLayout *OmbrixMediaViewerBaseV1::obxMediaViewerGetLayout() { return m_layout; }
-Qt::Alignment OmbrixMediaViewerBaseV1::obxMediaViewerGetTextAlignment() { return alignmentFromPrefix(); }
-void OmbrixMediaViewerBaseV1::obxMediaViewerSetTextAlignment(Qt::Alignment alignment) { setPrefixFromAlignment(alignment); }
-int OmbrixMediaViewerBaseV1::obxMediaViewerGetFontSize() { return obxMediaViewerFontSizeOf(m_textEdit); }
-void OmbrixMediaViewerBaseV1::obxMediaViewerSetFontSize(int pointSize) { obxMediaViewerSetFontSizeOf(m_textEdit, pointSize); }
+QBoxLayout *OmbrixMediaViewerBaseV1::obxMediaViewerGetLayout()
+{
+    return m_layout;
+}
+Qt::Alignment OmbrixMediaViewerBaseV1::obxMediaViewerGetTextAlignment()
+{
+    return alignmentFromPrefix();
+}
+void OmbrixMediaViewerBaseV1::obxMediaViewerSetTextAlignment(Qt::Alignment alignment)
+{
+    setPrefixFromAlignment(alignment);
+}
+int OmbrixMediaViewerBaseV1::obxMediaViewerGetFontSize()
+{
+    return obxMediaViewerFontSizeOf(m_textEdit);
+}
+void OmbrixMediaViewerBaseV1::obxMediaViewerSetFontSize(int pointSize)
+{
+    obxMediaViewerSetFontSizeOf(m_textEdit, pointSize);
+}
 
 void OmbrixMediaViewerBaseV1::showText(const QString &text)
 {

@@ -26,7 +26,10 @@ public:
 
 protected:
     OmbrixMediaViewerBaseV1(const QString &sound = QString(), const QString &text = QString())
-        : m_text(text), m_sound(sound) {}
+        : m_text(text),
+          m_sound(sound)
+    {
+    }
 
     // Stops the sound and deletes its player.
     void releaseAudioPlayer();

@@ -21,15 +21,30 @@ OmbrixMediaViewerInterface::~OmbrixMediaViewerInterface()
 void OmbrixMediaViewerInterface::obxMediaViewerSetTextVisible(bool) {}
 void OmbrixMediaViewerInterface::obxMediaViewerSetOutputDevice(const QAudioDeviceInfo &) {}
 void OmbrixMediaViewerInterface::obxMediaViewerSetInputDevice(const QAudioDeviceInfo &) {}
-QTextEdit *OmbrixMediaViewerInterface::obxMediaViewerGetTextEdit() { return nullptr; }
-QAudioProbe *OmbrixMediaViewerInterface::obxMediaViewerGetAudioProbe() { return nullptr; }
+QTextEdit *OmbrixMediaViewerInterface::obxMediaViewerGetTextEdit()
+{
+    return nullptr;
+}
+QAudioProbe *OmbrixMediaViewerInterface::obxMediaViewerGetAudioProbe()
+{
+    return nullptr;
+}
 void OmbrixMediaViewerInterface::obxMediaViewerSetOutputFile(const QString &) {}
 void OmbrixMediaViewerInterface::obxMediaViewerRefresh() {}
-QMediaPlayer *OmbrixMediaViewerInterface::obxMediaViewerGetMediaPlayer() { return nullptr; }
+QMediaPlayer *OmbrixMediaViewerInterface::obxMediaViewerGetMediaPlayer()
+{
+    return nullptr;
+}
 void OmbrixMediaViewerInterface::obxMediaViewerReserved() {}
-Qt::Alignment OmbrixMediaViewerInterface::obxMediaViewerGetTextAlignment() { return Qt::AlignLeft; }
+Qt::Alignment OmbrixMediaViewerInterface::obxMediaViewerGetTextAlignment()
+{
+    return Qt::AlignLeft;
+}
 void OmbrixMediaViewerInterface::obxMediaViewerSetTextAlignment(Qt::Alignment) {}
-int OmbrixMediaViewerInterface::obxMediaViewerGetFontSize() { return -1; }
+int OmbrixMediaViewerInterface::obxMediaViewerGetFontSize()
+{
+    return -1;
+}
 void OmbrixMediaViewerInterface::obxMediaViewerSetFontSize(int) {}
 
 void OmbrixMediaViewerInterface::obxMediaViewerTakeSettings()
@@ -84,10 +99,18 @@ OmbrixAudioPlayerV1 *OmbrixMediaViewerInterface::obxMediaViewerCreateAudioPlayer
 void OmbrixMediaViewerInterface::obxMediaViewerPlaceText(QBoxLayout *layout, enumAlignment position)
 {
     switch (position) {
-    case Top: layout->setDirection(QBoxLayout::TopToBottom); break;
-    case Right: layout->setDirection(QBoxLayout::RightToLeft); break;
-    case Bottom: layout->setDirection(QBoxLayout::BottomToTop); break;
-    case Left: layout->setDirection(QBoxLayout::LeftToRight); break;
+    case Top:
+        layout->setDirection(QBoxLayout::TopToBottom);
+        break;
+    case Right:
+        layout->setDirection(QBoxLayout::RightToLeft);
+        break;
+    case Bottom:
+        layout->setDirection(QBoxLayout::BottomToTop);
+        break;
+    case Left:
+        layout->setDirection(QBoxLayout::LeftToRight);
+        break;
     }
 }
 

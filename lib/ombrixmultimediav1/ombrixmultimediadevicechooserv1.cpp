@@ -10,8 +10,7 @@
 
 #include <algorithm>
 
-OmbrixMultiMediaDeviceChooserV1::OmbrixMultiMediaDeviceChooserV1(QWidget *parent, enumDeviceType type,
-                                                                 bool stayVisible)
+OmbrixMultiMediaDeviceChooserV1::OmbrixMultiMediaDeviceChooserV1(QWidget *parent, enumDeviceType type, bool stayVisible)
     : QGroupBox(parent),
       m_form(new Form),
       m_type(type),
@@ -77,8 +76,7 @@ void OmbrixMultiMediaDeviceChooserV1::obxDeviceChooserSetDeviceType(enumDeviceTy
 
     // A machine without a sound server lists a null device, nameless, that also
     // stands as the default: choosing it would leave the sound nowhere.
-    devices.erase(std::remove_if(devices.begin(), devices.end(),
-                                 [](const QAudioDeviceInfo &d) { return d.isNull(); }),
+    devices.erase(std::remove_if(devices.begin(), devices.end(), [](const QAudioDeviceInfo &d) { return d.isNull(); }),
                   devices.end());
 
     qDeleteAll(m_buttons);

@@ -36,7 +36,8 @@ private slots:
     void slotObxDeviceChooserRbChecked(bool isChecked);
 
 private:
-    struct Form {
+    struct Form
+    {
         QVBoxLayout *verticalLayout = nullptr;
         QLabel *lblWarning = nullptr;
         QLabel *lblChoose = nullptr;

@@ -18,8 +18,7 @@ QMap<QString, int> byName(const QStringList &names)
 QList<QAudioDeviceInfo> usableDevices(QAudio::Mode mode)
 {
     QList<QAudioDeviceInfo> devices = QAudioDeviceInfo::availableDevices(mode);
-    devices.erase(std::remove_if(devices.begin(), devices.end(),
-                                 [](const QAudioDeviceInfo &d) { return d.isNull(); }),
+    devices.erase(std::remove_if(devices.begin(), devices.end(), [](const QAudioDeviceInfo &d) { return d.isNull(); }),
                   devices.end());
     return devices;
 }
@@ -70,8 +69,8 @@ void OmbrixMultiMediaSettingsV1::resolveDevices() const
     for (const QAudioDeviceInfo &d : inputs)
         inputNames << d.deviceName();
 
-    const DeviceSelection sel = obxMultiMediaSettingsSelectDevices(
-        defaultOutput.deviceName(), !defaultOutput.isNull(), outputNames, inputNames);
+    const DeviceSelection sel = obxMultiMediaSettingsSelectDevices(defaultOutput.deviceName(), !defaultOutput.isNull(),
+                                                                   outputNames, inputNames);
     auto pick = [](int choice, const QList<QAudioDeviceInfo> &list, const QAudioDeviceInfo &def) {
         if (choice == DefaultDevice)
             return def;
@@ -86,8 +85,7 @@ void OmbrixMultiMediaSettingsV1::resolveDevices() const
 }
 
 OmbrixMultiMediaSettingsV1::DeviceSelection
-OmbrixMultiMediaSettingsV1::obxMultiMediaSettingsSelectDevices(const QString &defaultOutputName,
-                                                               bool hasDefaultOutput,
+OmbrixMultiMediaSettingsV1::obxMultiMediaSettingsSelectDevices(const QString &defaultOutputName, bool hasDefaultOutput,
                                                                const QStringList &outputNames,
                                                                const QStringList &inputNames)
 {
@@ -157,8 +155,7 @@ QSharedPointer<OmbrixMultiMediaSettingsV1> OmbrixMultiMediaSettingsV1::obxMultiM
         return owned;
     QSharedPointer<OmbrixMultiMediaSettingsV1> &settings = standIn();
     if (!settings) {
-        settings = QSharedPointer<OmbrixMultiMediaSettingsV1>(new OmbrixMultiMediaSettingsV1,
-                                                              &QObject::deleteLater);
+        settings = QSharedPointer<OmbrixMultiMediaSettingsV1>(new OmbrixMultiMediaSettingsV1, &QObject::deleteLater);
         // Drop our share with the application so nothing outlives the event loop's owner.
         QObject::connect(app, &QObject::destroyed, [] { standIn().reset(); });
     }
@@ -166,7 +163,7 @@ QSharedPointer<OmbrixMultiMediaSettingsV1> OmbrixMultiMediaSettingsV1::obxMultiM
 }
 
 void OmbrixMultiMediaSettingsV1::obxMultiMediaSettingsSetShared(
-        const QSharedPointer<OmbrixMultiMediaSettingsV1> &settings)
+    const QSharedPointer<OmbrixMultiMediaSettingsV1> &settings)
 {
     handedIn() = settings;
 }

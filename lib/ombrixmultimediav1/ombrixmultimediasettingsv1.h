@@ -34,8 +34,7 @@ public:
 
     // The device rules as a pure function, so they can be checked without hardware.
     // hasDefaultOutput is false when the system reports no default output device.
-    static DeviceSelection obxMultiMediaSettingsSelectDevices(const QString &defaultOutputName,
-                                                              bool hasDefaultOutput,
+    static DeviceSelection obxMultiMediaSettingsSelectDevices(const QString &defaultOutputName, bool hasDefaultOutput,
                                                               const QStringList &outputNames,
                                                               const QStringList &inputNames);
 
@@ -49,14 +48,46 @@ public:
     // Held weakly: the owner keeps them alive, and a null pointer hands them back.
     static void obxMultiMediaSettingsSetShared(const QSharedPointer<OmbrixMultiMediaSettingsV1> &settings);
 
-    QAudioDeviceInfo obxMultiMediaSettingsGetCurrentOutputDevice() const { resolveDevices(); return m_currentOutputDevice; }
-    void obxMultiMediaSettingsSetCurrentOutputDevice(const QAudioDeviceInfo &device) { resolveDevices(); m_currentOutputDevice = device; }
-    QAudioDeviceInfo obxMultiMediaSettingsGetHeadphoneDevice() const { resolveDevices(); return m_headphoneDevice; }
-    void obxMultiMediaSettingsSetHeadphoneDevice(const QAudioDeviceInfo &device) { resolveDevices(); m_headphoneDevice = device; }
-    QAudioDeviceInfo obxMultiMediaSettingsGetLoudspeakerDevice() const { resolveDevices(); return m_loudspeakerDevice; }
-    void obxMultiMediaSettingsSetLoudspeakerDevice(const QAudioDeviceInfo &device) { resolveDevices(); m_loudspeakerDevice = device; }
-    QAudioDeviceInfo obxMultiMediaSettingsGetInputDevice() const { resolveDevices(); return m_inputDevice; }
-    void obxMultiMediaSettingsSetInputDevice(const QAudioDeviceInfo &device) { resolveDevices(); m_inputDevice = device; }
+    QAudioDeviceInfo obxMultiMediaSettingsGetCurrentOutputDevice() const
+    {
+        resolveDevices();
+        return m_currentOutputDevice;
+    }
+    void obxMultiMediaSettingsSetCurrentOutputDevice(const QAudioDeviceInfo &device)
+    {
+        resolveDevices();
+        m_currentOutputDevice = device;
+    }
+    QAudioDeviceInfo obxMultiMediaSettingsGetHeadphoneDevice() const
+    {
+        resolveDevices();
+        return m_headphoneDevice;
+    }
+    void obxMultiMediaSettingsSetHeadphoneDevice(const QAudioDeviceInfo &device)
+    {
+        resolveDevices();
+        m_headphoneDevice = device;
+    }
+    QAudioDeviceInfo obxMultiMediaSettingsGetLoudspeakerDevice() const
+    {
+        resolveDevices();
+        return m_loudspeakerDevice;
+    }
+    void obxMultiMediaSettingsSetLoudspeakerDevice(const QAudioDeviceInfo &device)
+    {
+        resolveDevices();
+        m_loudspeakerDevice = device;
+    }
+    QAudioDeviceInfo obxMultiMediaSettingsGetInputDevice() const
+    {
+        resolveDevices();
+        return m_inputDevice;
+    }
+    void obxMultiMediaSettingsSetInputDevice(const QAudioDeviceInfo &device)
+    {
+        resolveDevices();
+        m_inputDevice = device;
+    }
 
     int obxMultiMediaSettingsGetTTSLanguage() const { return m_ttsLanguage; }
     void obxMultiMediaSettingsSetTTSLanguage(int language) { m_ttsLanguage = language; }
@@ -69,7 +100,10 @@ public:
     qreal obxMultiMediaSettingsGetSecondValue() const { return m_secondValue; }
     void obxMultiMediaSettingsSetSecondValue(qreal value) { m_secondValue = value; }
     const QMap<int, QPair<QString, QString>> &obxMultiMediaSettingsGetLanguages() const { return m_languages; }
-    void obxMultiMediaSettingsSetLanguages(const QMap<int, QPair<QString, QString>> &languages) { m_languages = languages; }
+    void obxMultiMediaSettingsSetLanguages(const QMap<int, QPair<QString, QString>> &languages)
+    {
+        m_languages = languages;
+    }
 
     QString obxMultiMediaSettingsGetIso6391(int language) const;
     QString obxMultiMediaSettingsGetIso6392(int language) const;

@@ -437,9 +437,18 @@ void OmbrixMultiMediaV1::obxMultiMediaShowMedia(int index)
         m_form->controlAudio->obxControlAudioSetState(m_form->controlAudio->obxControlAudioGetState());
 }
 
-void OmbrixMultiMediaV1::obxMultiMediaNext() { slotObxNextMediaRequested(); }
-void OmbrixMultiMediaV1::obxMultiMediaPrevious() { slotObxPreviousMediaRequested(); }
-void OmbrixMultiMediaV1::obxMultiMediaPlayMedia(int index) { slotObxMediaRequested(index); }
+void OmbrixMultiMediaV1::obxMultiMediaNext()
+{
+    slotObxNextMediaRequested();
+}
+void OmbrixMultiMediaV1::obxMultiMediaPrevious()
+{
+    slotObxPreviousMediaRequested();
+}
+void OmbrixMultiMediaV1::obxMultiMediaPlayMedia(int index)
+{
+    slotObxMediaRequested(index);
+}
 
 bool OmbrixMultiMediaV1::waitsOnSlideDelay() const
 {

@@ -55,8 +55,8 @@ public:
     using ViewerFactory = std::function<OmbrixMediaViewerInterface *(enumMediaViewerType)>;
     static void obxMultiMediaSetViewerFactory(const ViewerFactory &factory);
 
-    OmbrixMultiMediaV1(const QList<OmbrixMediaMedias> &medias, enumMediaViewerType type, int ttsLanguage,
-                       bool showText, enumPlayMode playMode, QWidget *parent = nullptr);
+    OmbrixMultiMediaV1(const QList<OmbrixMediaMedias> &medias, enumMediaViewerType type, int ttsLanguage, bool showText,
+                       enumPlayMode playMode, QWidget *parent = nullptr);
     OmbrixMultiMediaV1(enumMediaViewerType type, QWidget *parent = nullptr);
     explicit OmbrixMultiMediaV1(QWidget *parent = nullptr);
     ~OmbrixMultiMediaV1() override;
@@ -140,7 +140,8 @@ private slots:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    struct Form {
+    struct Form
+    {
         QVBoxLayout *verticalLayout = nullptr;
         QHBoxLayout *horizontalLayout = nullptr;
         QVBoxLayout *vlGlobal = nullptr;

@@ -7,7 +7,9 @@ OmbrixPicturePlayerV1::OmbrixPicturePlayerV1(QWidget *parent)
 }
 
 OmbrixPicturePlayerV1::OmbrixPicturePlayerV1(QString picturePath, QString soundPath, QString text, QWidget *parent)
-    : OmbrixMultiMediaV1(OmbrixMultiMediaV1::Full, parent), m_picturePath(picturePath), m_soundPath(soundPath),
+    : OmbrixMultiMediaV1(OmbrixMultiMediaV1::Full, parent),
+      m_picturePath(picturePath),
+      m_soundPath(soundPath),
       m_text(text)
 {
     setUp();

@@ -10,7 +10,8 @@
 class OmbrixPicturePlayerV1 : public OmbrixMultiMediaV1
 {
     Q_OBJECT
-    Q_PROPERTY(QString picturePath READ picturePath WRITE setPicturePath NOTIFY signalOmbrixPicturePlayerPicturePathChanged)
+    Q_PROPERTY(
+        QString picturePath READ picturePath WRITE setPicturePath NOTIFY signalOmbrixPicturePlayerPicturePathChanged)
     Q_PROPERTY(QString soundPath READ soundPath WRITE setSoundPath NOTIFY signalOmbrixPicturePlayerSoundPathChanged)
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY signalOmbrixPicturePlayerTextChanged)
 

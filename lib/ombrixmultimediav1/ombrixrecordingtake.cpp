@@ -29,7 +29,8 @@ const char pulseSourceProperty[] = "obxPulseSource";
 void record(QAudioRecorder *recorder)
 {
     const QByteArray source = recorder->audioInput() == QLatin1String(pulseInput)
-        ? recorder->property(pulseSourceProperty).toString().toUtf8() : QByteArray();
+        ? recorder->property(pulseSourceProperty).toString().toUtf8()
+        : QByteArray();
     if (source.isEmpty()) {
         recorder->record();
         return;
@@ -46,7 +47,7 @@ void record(QAudioRecorder *recorder)
     else
         qunsetenv("PULSE_SOURCE");
 }
-}
+} // namespace
 
 namespace {
 // The container is finalised after stop: the take is whole once the service lets the
@@ -108,13 +109,14 @@ QString pick(const QStringList &supported, const QStringList &preferred, const Q
             return name;
     return preferred.first();
 }
-}
+} // namespace
 
 void useOggVorbis(QAudioRecorder *recorder)
 {
     QAudioEncoderSettings settings = recorder->audioSettings();
     settings.setCodec(pick(recorder->supportedAudioCodecs(),
-                           {QStringLiteral("audio/vorbis"), QStringLiteral("audio/x-vorbis")}, QStringLiteral("vorbis")));
+                           {QStringLiteral("audio/vorbis"), QStringLiteral("audio/x-vorbis")},
+                           QStringLiteral("vorbis")));
     recorder->setAudioSettings(settings);
     recorder->setContainerFormat(pick(recorder->supportedContainers(),
                                       {QStringLiteral("ogg"), QStringLiteral("audio/ogg")}, QStringLiteral("ogg")));

@@ -14,7 +14,8 @@ OmbrixSlidesRecorderV1::OmbrixSlidesRecorderV1()
 }
 
 OmbrixSlidesRecorderV1::OmbrixSlidesRecorderV1(const QString &picture, const QString &sound, const QString &text)
-    : OmbrixSlidesViewerV1(picture, sound, text), m_outputFile(sound)
+    : OmbrixSlidesViewerV1(picture, sound, text),
+      m_outputFile(sound)
 {
     setUp();
 }
@@ -30,7 +31,7 @@ void OmbrixSlidesRecorderV1::setUp()
     if (m_outputFile.isEmpty())
         m_outputFile = OmbrixRecordingTake::defaultOutputFile();
     OMBRIX_LOG_DEBUG << "recorder available:" << (m_recorder->isAvailable() ? "true" : "false")
-             << m_recorder->supportedAudioCodecs() << m_recorder->supportedContainers();
+                     << m_recorder->supportedAudioCodecs() << m_recorder->supportedContainers();
     OmbrixRecordingTake::useOggVorbis(m_recorder);
     obxMediaViewerSetOutputFile(m_outputFile);
     OmbrixSlidesViewerV1::obxMediaViewerSetSound(m_outputFile);
@@ -133,11 +134,11 @@ QVector<qreal> OmbrixSlidesRecorderV1::obxSlidesRecorderLevels(const QAudioBuffe
             if (format.sampleType() == QAudioFormat::Float)
                 v = qAbs(qreal(static_cast<const float *>(data)[i]));
             else if (isUnsigned)
-                v = size == 32 ? qreal(static_cast<const quint32 *>(data)[i])
+                v = size == 32   ? qreal(static_cast<const quint32 *>(data)[i])
                     : size == 16 ? qreal(static_cast<const quint16 *>(data)[i])
                                  : qreal(static_cast<const quint8 *>(data)[i]);
             else
-                v = size == 32 ? qAbs(qreal(static_cast<const qint32 *>(data)[i]))
+                v = size == 32   ? qAbs(qreal(static_cast<const qint32 *>(data)[i]))
                     : size == 16 ? qAbs(qreal(static_cast<const qint16 *>(data)[i]))
                                  : qAbs(qreal(static_cast<const qint8 *>(data)[i]));
             levels[j] = qMax(levels[j], v);

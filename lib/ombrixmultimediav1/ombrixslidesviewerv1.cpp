@@ -9,7 +9,8 @@ OmbrixSlidesViewerV1::OmbrixSlidesViewerV1()
 }
 
 OmbrixSlidesViewerV1::OmbrixSlidesViewerV1(const QString &picture, const QString &sound, const QString &text)
-    : OmbrixMediaViewerBaseV1(sound, text), m_picture(picture)
+    : OmbrixMediaViewerBaseV1(sound, text),
+      m_picture(picture)
 {
     build();
 }
@@ -111,19 +112,36 @@ void OmbrixSlidesViewerV1::obxMediaViewerSetOutputDevice(const QAudioDeviceInfo 
     m_audioPlayer->setDevice(device);
 }
 
-QTextEdit *OmbrixSlidesViewerV1::obxMediaViewerGetTextEdit() { return m_textEdit; }
-void OmbrixSlidesViewerV1::obxMediaViewerRefresh() { refreshPicture(); }
+QTextEdit *OmbrixSlidesViewerV1::obxMediaViewerGetTextEdit()
+{
+    return m_textEdit;
+}
+void OmbrixSlidesViewerV1::obxMediaViewerRefresh()
+{
+    refreshPicture();
+}
 void OmbrixSlidesViewerV1::obxMediaViewerSetTextAlignment(Qt::Alignment alignment)
 {
     setPrefixFromAlignment(alignment);
     m_textEdit->setAlignment(alignment);
 }
 
-
-void OmbrixSlidesViewerV1::slotObxMediaViewerPlay() { m_audioPlayer->play(); }
-void OmbrixSlidesViewerV1::slotObxMediaViewerPause() { m_audioPlayer->pause(); }
-void OmbrixSlidesViewerV1::slotObxMediaViewerStop() { m_audioPlayer->stop(); }
-void OmbrixSlidesViewerV1::slotObxMediaViewerResume() { m_audioPlayer->resume(); }
+void OmbrixSlidesViewerV1::slotObxMediaViewerPlay()
+{
+    m_audioPlayer->play();
+}
+void OmbrixSlidesViewerV1::slotObxMediaViewerPause()
+{
+    m_audioPlayer->pause();
+}
+void OmbrixSlidesViewerV1::slotObxMediaViewerStop()
+{
+    m_audioPlayer->stop();
+}
+void OmbrixSlidesViewerV1::slotObxMediaViewerResume()
+{
+    m_audioPlayer->resume();
+}
 
 void OmbrixSlidesViewerV1::slotObxMediaStatusChanged(QMediaPlayer::MediaStatus newStatus)
 {

@@ -68,12 +68,23 @@ void OmbrixSoundPlayerV1::obxMediaViewerSetOutputDevice(const QAudioDeviceInfo &
     m_audioPlayer->setDevice(device);
 }
 
-
-void OmbrixSoundPlayerV1::slotObxMediaViewerPlay() { m_audioPlayer->play(); }
-void OmbrixSoundPlayerV1::slotObxMediaViewerPause() { m_audioPlayer->pause(); }
-void OmbrixSoundPlayerV1::slotObxMediaViewerStop() { m_audioPlayer->stop(); }
+void OmbrixSoundPlayerV1::slotObxMediaViewerPlay()
+{
+    m_audioPlayer->play();
+}
+void OmbrixSoundPlayerV1::slotObxMediaViewerPause()
+{
+    m_audioPlayer->pause();
+}
+void OmbrixSoundPlayerV1::slotObxMediaViewerStop()
+{
+    m_audioPlayer->stop();
+}
 // The sound player has no resume: it starts the sound again.
-void OmbrixSoundPlayerV1::slotObxMediaViewerResume() { m_audioPlayer->play(); }
+void OmbrixSoundPlayerV1::slotObxMediaViewerResume()
+{
+    m_audioPlayer->play();
+}
 void OmbrixSoundPlayerV1::slotObxMediaViewerStartRecording() {}
 void OmbrixSoundPlayerV1::slotObxMediaViewerStopRecording() {}
 

@@ -11,15 +11,16 @@ OmbrixSoundRecorderV1::OmbrixSoundRecorderV1(const QString &file)
     : OmbrixSoundPlayerV1(QString(), file, QString())
 {
     m_recorder = new QAudioRecorder;
-    connect(m_recorder, QOverload<QMultimedia::AvailabilityStatus>::of(&QMediaRecorder::availabilityChanged), this, &OmbrixSoundRecorderV1::slotAvailabilityChanged,
-            Qt::UniqueConnection);
+    connect(m_recorder, QOverload<QMultimedia::AvailabilityStatus>::of(&QMediaRecorder::availabilityChanged), this,
+            &OmbrixSoundRecorderV1::slotAvailabilityChanged, Qt::UniqueConnection);
     // Failed takes must not pass unnoticed.
-    connect(m_recorder, QOverload<QMediaRecorder::Error>::of(&QMediaRecorder::error), this, [this](QMediaRecorder::Error e) {
-        if (e != QMediaRecorder::NoError) {
-            OMBRIX_LOG_WARN << "recorder error:" << m_recorder->errorString();
-            emit signalObxMediaViewerRecordingError(m_recorder->errorString());
-        }
-    });
+    connect(m_recorder, QOverload<QMediaRecorder::Error>::of(&QMediaRecorder::error), this,
+            [this](QMediaRecorder::Error e) {
+                if (e != QMediaRecorder::NoError) {
+                    OMBRIX_LOG_WARN << "recorder error:" << m_recorder->errorString();
+                    emit signalObxMediaViewerRecordingError(m_recorder->errorString());
+                }
+            });
     OmbrixRecordingTake::selectInput(m_recorder, obxMediaViewerSettingsInputDevice());
     OmbrixRecordingTake::useOggVorbis(m_recorder);
     if (!file.isEmpty()) {

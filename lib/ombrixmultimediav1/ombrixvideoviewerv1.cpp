@@ -3,7 +3,8 @@
 #include <QUrl>
 
 OmbrixVideoViewerV1::OmbrixVideoViewerV1(const QString &media, const QString &sound, const QString &text)
-    : OmbrixMediaViewerBaseV1(sound, text), m_media(media)
+    : OmbrixMediaViewerBaseV1(sound, text),
+      m_media(media)
 {
     m_mediaPlayer = new QMediaPlayer;
     connect(m_mediaPlayer, &QMediaPlayer::mediaStatusChanged, this, &OmbrixVideoViewerV1::slotObxMediaStatusChanged,
@@ -66,7 +67,6 @@ void OmbrixVideoViewerV1::obxMediaViewerSetMedia(const QString &path, const QStr
     m_text = text;
     updateVideo(m_sound, m_text);
 }
-
 
 void OmbrixVideoViewerV1::slotObxMediaViewerPlay()
 {

@@ -30,18 +30,19 @@ bool writeFrame(QLocalSocket *socket, const QByteArray &frame)
 } // namespace
 
 OmbrixLocalSocketIpcClientV1::OmbrixLocalSocketIpcClientV1(QString server, QObject *parent)
-    : QObject(parent), m_socket(new QLocalSocket(this))
+    : QObject(parent),
+      m_socket(new QLocalSocket(this))
 {
     if (!server.isEmpty())
         m_servers << server;
-    connect(m_socket, &QLocalSocket::connected, this,
-            &OmbrixLocalSocketIpcClientV1::obxSlotSocketConnected, Qt::UniqueConnection);
-    connect(m_socket, &QLocalSocket::disconnected, this,
-            &OmbrixLocalSocketIpcClientV1::obxSlotSocketDisconnected, Qt::UniqueConnection);
-    connect(m_socket, &QLocalSocket::readyRead, this,
-            &OmbrixLocalSocketIpcClientV1::obxSlotSocketReadReady, Qt::UniqueConnection);
-    connect(m_socket, &QLocalSocket::errorOccurred, this,
-            &OmbrixLocalSocketIpcClientV1::obxSlotSocketError, Qt::UniqueConnection);
+    connect(m_socket, &QLocalSocket::connected, this, &OmbrixLocalSocketIpcClientV1::obxSlotSocketConnected,
+            Qt::UniqueConnection);
+    connect(m_socket, &QLocalSocket::disconnected, this, &OmbrixLocalSocketIpcClientV1::obxSlotSocketDisconnected,
+            Qt::UniqueConnection);
+    connect(m_socket, &QLocalSocket::readyRead, this, &OmbrixLocalSocketIpcClientV1::obxSlotSocketReadReady,
+            Qt::UniqueConnection);
+    connect(m_socket, &QLocalSocket::errorOccurred, this, &OmbrixLocalSocketIpcClientV1::obxSlotSocketError,
+            Qt::UniqueConnection);
 }
 
 OmbrixLocalSocketIpcClientV1::~OmbrixLocalSocketIpcClientV1()
@@ -51,7 +52,8 @@ OmbrixLocalSocketIpcClientV1::~OmbrixLocalSocketIpcClientV1()
 
 bool OmbrixLocalSocketIpcClientV1::obxPeerIsCurrentUser(QLocalSocket *socket)
 {
-    struct ucred cred {};
+    struct ucred cred
+    {};
     socklen_t len = sizeof(cred);
     const int fd = int(socket->socketDescriptor());
     if (fd < 0 || getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0)
@@ -68,7 +70,8 @@ QString OmbrixLocalSocketIpcClientV1::obxSocketPath(const QString &server)
 
 bool OmbrixLocalSocketIpcClientV1::obxIsOwnSocket(const QString &server)
 {
-    struct stat info {};
+    struct stat info
+    {};
     const QByteArray path = QFile::encodeName(obxSocketPath(server));
     if (lstat(path.constData(), &info) != 0)
         return false;
@@ -141,13 +144,9 @@ void OmbrixLocalSocketIpcClientV1::obxSlotSocketConnected()
     writeFrame(m_socket, obxFrame(m_message));
 }
 
-void OmbrixLocalSocketIpcClientV1::obxSlotSocketDisconnected()
-{
-}
+void OmbrixLocalSocketIpcClientV1::obxSlotSocketDisconnected() {}
 
-void OmbrixLocalSocketIpcClientV1::obxSlotSocketReadReady()
-{
-}
+void OmbrixLocalSocketIpcClientV1::obxSlotSocketReadReady() {}
 
 void OmbrixLocalSocketIpcClientV1::obxSlotSocketError(QLocalSocket::LocalSocketError socketError)
 {

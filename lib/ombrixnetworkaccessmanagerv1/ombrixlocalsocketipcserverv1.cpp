@@ -14,7 +14,6 @@
 #include <QTimer>
 #include <QtEndian>
 
-
 namespace {
 
 const char nameKey[] = "OmbrixLocalSocketIpcServerV1";
@@ -71,8 +70,8 @@ OmbrixLocalSocketIpcServerV1::OmbrixLocalSocketIpcServerV1(QString name, QObject
     } else {
         OMBRIX_LOG_DEBUG << Q_FUNC_INFO << "not listening on" << name << m_server->errorString();
     }
-    connect(m_server, &QLocalServer::newConnection, this,
-            &OmbrixLocalSocketIpcServerV1::obxSlotSocketNewConnection, Qt::UniqueConnection);
+    connect(m_server, &QLocalServer::newConnection, this, &OmbrixLocalSocketIpcServerV1::obxSlotSocketNewConnection,
+            Qt::UniqueConnection);
 }
 
 OmbrixLocalSocketIpcServerV1::~OmbrixLocalSocketIpcServerV1()

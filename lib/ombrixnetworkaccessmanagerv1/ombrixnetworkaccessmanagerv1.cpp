@@ -63,10 +63,8 @@ int defaultPort(const QString &scheme)
 bool sameOrigin(const QUrl &a, const QUrl &b)
 {
     const QString scheme = a.scheme().toLower();
-    return !a.host().isEmpty()
-            && scheme == b.scheme().toLower()
-            && a.host().compare(b.host(), Qt::CaseInsensitive) == 0
-            && a.port(defaultPort(scheme)) == b.port(defaultPort(scheme));
+    return !a.host().isEmpty() && scheme == b.scheme().toLower() && a.host().compare(b.host(), Qt::CaseInsensitive) == 0
+        && a.port(defaultPort(scheme)) == b.port(defaultPort(scheme));
 }
 
 // The address the exercise log sender calls, read with the sender's own rule:
@@ -77,7 +75,7 @@ QUrl exerciseLogsEndpoint()
     const QUrl url(text);
     if (!text.isEmpty() && url.isValid() && !url.host().isEmpty()) {
         const bool local = QHostAddress(url.host()).isLoopback()
-                || url.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0;
+            || url.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0;
         if (url.scheme() == QLatin1String("https") || (url.scheme() == QLatin1String("http") && local))
             return url;
     }
@@ -124,10 +122,10 @@ OmbrixNetworkAccessManagerV1::OmbrixNetworkAccessManagerV1(QObject *parent)
 {
     obxSSOReset();
     m_networkTests = new OmbrixNetworkTests(this);
-    connect(m_networkTests, &OmbrixNetworkTests::signalError,
-            this, &OmbrixNetworkAccessManagerV1::slotInternetUnavailable, Qt::UniqueConnection);
-    connect(m_networkTests, &OmbrixNetworkTests::signalOk,
-            this, &OmbrixNetworkAccessManagerV1::slotInternetAvailable, Qt::UniqueConnection);
+    connect(m_networkTests, &OmbrixNetworkTests::signalError, this,
+            &OmbrixNetworkAccessManagerV1::slotInternetUnavailable, Qt::UniqueConnection);
+    connect(m_networkTests, &OmbrixNetworkTests::signalOk, this, &OmbrixNetworkAccessManagerV1::slotInternetAvailable,
+            Qt::UniqueConnection);
     setObjectName(QStringLiteral("obxNetworkAccessManager"));
     m_popupEnable = true;
 
@@ -144,20 +142,20 @@ OmbrixNetworkAccessManagerV1::OmbrixNetworkAccessManagerV1(QObject *parent)
         // The tool relays to every server it knows: never to its own.
         m_ipcClient = new OmbrixLocalSocketIpcClientV1(QString(), this);
     }
-    connect(m_ipcServer, &OmbrixLocalSocketIpcServerV1::obxSignalMessageReceived,
-            this, &OmbrixNetworkAccessManagerV1::slotLocalSocketMessageReceived, Qt::UniqueConnection);
+    connect(m_ipcServer, &OmbrixLocalSocketIpcServerV1::obxSignalMessageReceived, this,
+            &OmbrixNetworkAccessManagerV1::slotLocalSocketMessageReceived, Qt::UniqueConnection);
     if (!isTool())
         m_ipcClient->obxSlotSendMessageToServer(QStringLiteral("HELLO:") + appName + QStringLiteral(":ssoRequest:"),
                                                 obxToolServerName());
 
-    connect(this, &QNetworkAccessManager::sslErrors,
-            this, &OmbrixNetworkAccessManagerV1::slotSslErrors, Qt::UniqueConnection);
-    connect(this, &QNetworkAccessManager::authenticationRequired,
-            this, &OmbrixNetworkAccessManagerV1::slotSSOAuth, Qt::UniqueConnection);
-    connect(this, &QNetworkAccessManager::finished,
-            this, &OmbrixNetworkAccessManagerV1::slotFinishedReplies, Qt::UniqueConnection);
-    connect(this, &QNetworkAccessManager::proxyAuthenticationRequired,
-            this, &OmbrixNetworkAccessManagerV1::slotProxyAuthenticationRequired, Qt::UniqueConnection);
+    connect(this, &QNetworkAccessManager::sslErrors, this, &OmbrixNetworkAccessManagerV1::slotSslErrors,
+            Qt::UniqueConnection);
+    connect(this, &QNetworkAccessManager::authenticationRequired, this, &OmbrixNetworkAccessManagerV1::slotSSOAuth,
+            Qt::UniqueConnection);
+    connect(this, &QNetworkAccessManager::finished, this, &OmbrixNetworkAccessManagerV1::slotFinishedReplies,
+            Qt::UniqueConnection);
+    connect(this, &QNetworkAccessManager::proxyAuthenticationRequired, this,
+            &OmbrixNetworkAccessManagerV1::slotProxyAuthenticationRequired, Qt::UniqueConnection);
     obxLoadProxySettings();
     m_ssoAuthStatus = -1;
 }
@@ -313,8 +311,9 @@ void OmbrixNetworkAccessManagerV1::obxSSOPopupEnable(bool enable)
 QNetworkRequest OmbrixNetworkAccessManagerV1::ssoRequest(const QString &login, const QString &script) const
 {
     QNetworkRequest request(QUrl(obxSSOEndpointForLogin(login) + script));
-    request.setRawHeader("User-Agent", (QCoreApplication::applicationName() + QLatin1Char('/')
-                                        + QCoreApplication::applicationVersion()).toLatin1());
+    request.setRawHeader(
+        "User-Agent",
+        (QCoreApplication::applicationName() + QLatin1Char('/') + QCoreApplication::applicationVersion()).toLatin1());
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
     // A service that accepts and never answers must not hold the program (start-up waits on it).
     request.setTransferTimeout(obxSSOTimeoutMs());
@@ -407,25 +406,25 @@ void OmbrixNetworkAccessManagerV1::obxSSOLogout()
 }
 
 QNetworkReply *OmbrixNetworkAccessManagerV1::createRequest(Operation op, const QNetworkRequest &request,
-                                                          QIODevice *outgoingData)
+                                                           QIODevice *outgoingData)
 {
     QNetworkRequest sent(request);
     // Outside a session Qt's own credential cache must not answer a challenge, nor
     // send a remembered password up front: only slotSSOAuth decides. Manual reuse also
     // withholds every proxy credential, so through a proxy it is kept for the time the
     // cache may still hold an ended session (cleared once idle).
-    const bool viaProxy = m_proxyMode >= 0 && m_proxyMode != obxProxyDisabled
-            && proxy().type() != QNetworkProxy::NoProxy;
+    const bool viaProxy =
+        m_proxyMode >= 0 && m_proxyMode != obxProxyDisabled && proxy().type() != QNetworkProxy::NoProxy;
     if (!m_sendingSignOn && (m_cacheHoldsEndedSession || (m_ssoAuthStatus != 1 && !viaProxy)))
         sent.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
     QNetworkReply *reply = QNetworkAccessManager::createRequest(op, sent, outgoingData);
     if (reply && !reply->isFinished()) {
         m_running << reply;
         // Queued: never tear the HTTP thread down from inside a reply's own signal.
-        connect(reply, &QNetworkReply::finished, this,
-                &OmbrixNetworkAccessManagerV1::clearAccessCacheWhenIdle, Qt::QueuedConnection);
-        connect(reply, &QObject::destroyed, this,
-                &OmbrixNetworkAccessManagerV1::clearAccessCacheWhenIdle, Qt::QueuedConnection);
+        connect(reply, &QNetworkReply::finished, this, &OmbrixNetworkAccessManagerV1::clearAccessCacheWhenIdle,
+                Qt::QueuedConnection);
+        connect(reply, &QObject::destroyed, this, &OmbrixNetworkAccessManagerV1::clearAccessCacheWhenIdle,
+                Qt::QueuedConnection);
     }
     return reply;
 }
@@ -485,7 +484,8 @@ void OmbrixNetworkAccessManagerV1::slotSSOAuth(QNetworkReply *networkReply, QAut
     const bool ownEndpoint = isSignOn && sameOrigin(url, QUrl(obxSSOEndpointForLogin(m_login)));
     if (!ownEndpoint && !obxIsTrustedService(url)) {
         OMBRIX_LOG_WARN << "authentication asked by a host that is not one of the program's services,"
-                           " not answered:" << url.host();
+                           " not answered:"
+                        << url.host();
         return;
     }
     if (networkReply->property(authAnsweredProperty).toBool()) {
@@ -554,7 +554,7 @@ void OmbrixNetworkAccessManagerV1::slotFinishedSSOReplies(QNetworkReply *reply)
     } else {
         QString why;
         const bool refused = code == QNetworkReply::AuthenticationRequiredError
-                || (code == QNetworkReply::OperationCanceledError && reply->property(refusedProperty).toBool());
+            || (code == QNetworkReply::OperationCanceledError && reply->property(refusedProperty).toBool());
         if (refused)
             why = tr("Identifiant ou mot de passe incorrect.");
         else if (code == QNetworkReply::TimeoutError || code == QNetworkReply::OperationCanceledError)
@@ -585,7 +585,7 @@ void OmbrixNetworkAccessManagerV1::signOnRefused(const QString &why)
 void OmbrixNetworkAccessManagerV1::shareCredentials()
 {
     const QString message = QStringLiteral("IPCSSOLOGIN:") + QString::fromLatin1(m_login.toUtf8().toBase64())
-            + QLatin1Char(':') + QString::fromLatin1(m_password.toUtf8().toBase64());
+        + QLatin1Char(':') + QString::fromLatin1(m_password.toUtf8().toBase64());
     if (isTool())
         m_ipcClient->obxSlotSendMessageToServers(message);
     else
@@ -656,9 +656,8 @@ void OmbrixNetworkAccessManagerV1::slotLocalSocketMessageReceived(QString messag
             m_ipcClient->obxAddServer(server);
         const bool known = !m_login.isEmpty();
         const QString answer = QStringLiteral("HELLO:ssoAnswer:")
-                + QString::fromLatin1((known ? m_login : QStringLiteral("anonymous")).toUtf8().toBase64())
-                + QLatin1Char(':')
-                + QString::fromLatin1((known ? m_password : QStringLiteral("none")).toUtf8().toBase64());
+            + QString::fromLatin1((known ? m_login : QStringLiteral("anonymous")).toUtf8().toBase64())
+            + QLatin1Char(':') + QString::fromLatin1((known ? m_password : QStringLiteral("none")).toUtf8().toBase64());
         if (plain)
             m_ipcClient->obxSlotSendMessageToServer(answer, server);
         emit ssoAuthPropagated(m_login);
@@ -819,13 +818,13 @@ void OmbrixNetworkAccessManagerV1::obxApplyProxySettings(int mode)
         break;
     case obxProxyManual: {
         QScopedPointer<QSettings> settings(openProxySettings());
-        QNetworkProxy proxy(QNetworkProxy::HttpProxy,
-                            settings->value(QStringLiteral("HTTPserver"), QStringLiteral("proxy")).toString(),
-                            quint16(settings->value(QStringLiteral("HTTPport"), QStringLiteral("3128")).toString().toInt()),
-                            settings->value(QStringLiteral("login")).toString());
+        QNetworkProxy proxy(
+            QNetworkProxy::HttpProxy, settings->value(QStringLiteral("HTTPserver"), QStringLiteral("proxy")).toString(),
+            quint16(settings->value(QStringLiteral("HTTPport"), QStringLiteral("3128")).toString().toInt()),
+            settings->value(QStringLiteral("login")).toString());
         if (!proxy.user().isEmpty())
             proxy.setPassword(obxStoredProxyPassword());
-            setProxyEverywhere(proxy);
+        setProxyEverywhere(proxy);
         break;
     }
     case obxProxyAutoURI:
@@ -941,8 +940,8 @@ void OmbrixNetworkAccessManagerV1::slotFinishedProxyTestReply(QNetworkReply *rep
     if (asked && qobject_cast<QApplication *>(QCoreApplication::instance())) {
         auto *box = new QMessageBox(QMessageBox::Warning, tr("Configuration enregistrée"),
                                     tr("La configuration du proxy est enregistrée \n Host : %1 \n Port : %2")
-                                            .arg(proxy().hostName())
-                                            .arg(proxy().port()));
+                                        .arg(proxy().hostName())
+                                        .arg(proxy().port()));
         box->setObjectName(QStringLiteral("obxProxySavedBox"));
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->show();

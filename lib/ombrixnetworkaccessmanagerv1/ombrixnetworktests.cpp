@@ -3,7 +3,9 @@
 #include <QTimer>
 
 OmbrixNetworkTests::OmbrixNetworkTests(QObject *parent)
-    : QObject(parent), m_errorTimer(new QTimer(this)), m_restartTimer(new QTimer(this))
+    : QObject(parent),
+      m_errorTimer(new QTimer(this)),
+      m_restartTimer(new QTimer(this))
 {
 }
 

@@ -4,7 +4,8 @@
 #include <QDesktopServices>
 
 OmbrixNetworkThreadV1::OmbrixNetworkThreadV1(QUrl url, QObject *parent)
-    : QThread(parent), m_url(url)
+    : QThread(parent),
+      m_url(url)
 {
 }
 
@@ -13,6 +14,6 @@ void OmbrixNetworkThreadV1::run()
     connect(this, &QThread::finished, this, &QObject::deleteLater, Qt::UniqueConnection);
     // QDesktopServices belongs to the GUI thread; this thread only hands the address over.
     const QUrl url = m_url;
-    QMetaObject::invokeMethod(QCoreApplication::instance(), [url]() { QDesktopServices::openUrl(url); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [url]() { QDesktopServices::openUrl(url); }, Qt::QueuedConnection);
 }

@@ -11,9 +11,9 @@
 #include <QSettings>
 
 OmbrixProxyPasswordDialog::OmbrixProxyPasswordDialog(QString *login, QString *password, QWidget *parent)
-    : QDialog(parent)
-    , m_loginTarget(login)
-    , m_passwordTarget(password)
+    : QDialog(parent),
+      m_loginTarget(login),
+      m_passwordTarget(password)
 {
     setObjectName(QStringLiteral("OmbrixProxyPasswordDialog"));
     resize(400, 197);

@@ -13,8 +13,8 @@ static const int maximumSize = 8 * 1024 * 1024;
 QByteArray methodCall(const QString &methodName)
 {
     QString escaped = methodName.toHtmlEscaped();
-    return QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<methodCall><methodName>")
-            + escaped.toUtf8() + QByteArrayLiteral("</methodName><params></params></methodCall>\n");
+    return QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<methodCall><methodName>") + escaped.toUtf8()
+        + QByteArrayLiteral("</methodName><params></params></methodCall>\n");
 }
 
 namespace {
@@ -22,7 +22,10 @@ namespace {
 class Reader
 {
 public:
-    explicit Reader(const QByteArray &doc) : xml(doc) {}
+    explicit Reader(const QByteArray &doc)
+        : xml(doc)
+    {
+    }
 
     bool fail(const QString &message)
     {

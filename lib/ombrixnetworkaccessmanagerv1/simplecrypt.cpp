@@ -24,7 +24,7 @@ QByteArray compressLevel9(const QByteArray &plain)
     int windowBits = 9;
     while (windowBits < 15 && (1 << windowBits) < plain.size())
         ++windowBits;
-    z_stream stream {};
+    z_stream stream{};
     if (deflateInit2(&stream, 9, Z_DEFLATED, windowBits, windowBits < 15 ? 1 : 8, Z_DEFAULT_STRATEGY) != Z_OK)
         return qCompress(plain, 9);
     const uLong bound = deflateBound(&stream, uLong(plain.size()));
@@ -45,7 +45,7 @@ QByteArray compressLevel9(const QByteArray &plain)
 
 // The family's shared value: changing it cuts an application off from its siblings.
 const quint64 defaultMessageKey = Q_UINT64_C(0x2a6d4c1f9e83b705);
-}
+} // namespace
 
 SimpleCrypt::SimpleCrypt() = default;
 

@@ -37,10 +37,10 @@ void Ui::OmbrixNumericLinearPadv1::retranslateUi(QWidget *form)
 }
 
 OmbrixNumericLinearPadv1::OmbrixNumericLinearPadv1(float keySize, QWidget *parent)
-    : QWidget(parent)
-    , ui(new Ui::OmbrixNumericLinearPadv1)
-    , m_mapper(nullptr)
-    , m_keySize(keySize)
+    : QWidget(parent),
+      ui(new Ui::OmbrixNumericLinearPadv1),
+      m_mapper(nullptr),
+      m_keySize(keySize)
 {
     initNumericPadResources();
     ui->setupUi(this);
@@ -66,14 +66,14 @@ OmbrixNumericLinearPadv1::OmbrixNumericLinearPadv1(float keySize, QWidget *paren
         m_mapper->setMapping(key, name);
         m_keys.append(key);
     }
-    connect(m_mapper, &QSignalMapper::mappedString, this,
-            &OmbrixNumericLinearPadv1::signalNumericLinearPadV1Clicked);
+    connect(m_mapper, &QSignalMapper::mappedString, this, &OmbrixNumericLinearPadv1::signalNumericLinearPadV1Clicked);
 }
 
 OmbrixNumericLinearPadv1::~OmbrixNumericLinearPadv1()
 {
     if (m_debug)
-        OMBRIX_LOG_DEBUG << "~OmbrixNumericLinearPadv1" << "===== Destructeur =====";
+        OMBRIX_LOG_DEBUG << "~OmbrixNumericLinearPadv1"
+                         << "===== Destructeur =====";
     while (QLayoutItem *item = ui->hl_keys->takeAt(0))
         delete item;
     delete ui;

@@ -17,7 +17,7 @@ struct OmbrixNumericLinearPadv1
     void setupUi(QWidget *form);
     void retranslateUi(QWidget *form);
 };
-}
+} // namespace Ui
 
 // One row of thirteen picture keys (minus, 0 to 9, backspace, enter). It only
 // reports which key was clicked; collecting digits is the exercise's job.

@@ -4,10 +4,16 @@
 #include <QImage>
 #include <QPainter>
 
-OmbrixBulleV1::OmbrixBulleV1(QPointF position, QString picturePath, QString text, int offsetV, QFont font,
-                             float ratio, QGraphicsObject *parent)
-    : QGraphicsObject(parent), m_position(position), m_text(text), m_offsetV(offsetV),
-      m_picture(new QImage(picturePath)), m_picturePath(picturePath), m_font(font), m_ratio(ratio)
+OmbrixBulleV1::OmbrixBulleV1(QPointF position, QString picturePath, QString text, int offsetV, QFont font, float ratio,
+                             QGraphicsObject *parent)
+    : QGraphicsObject(parent),
+      m_position(position),
+      m_text(text),
+      m_offsetV(offsetV),
+      m_picture(new QImage(picturePath)),
+      m_picturePath(picturePath),
+      m_font(font),
+      m_ratio(ratio)
 {
 }
 
@@ -52,8 +58,8 @@ QPoint OmbrixBulleV1::textOrigin() const
 QRect OmbrixBulleV1::pictureRect() const
 {
     const qreal t = QFontMetricsF(scaledFont()).horizontalAdvance(m_text);
-    return QRect(int(m_ratio * m_position.x()), int(m_ratio * m_position.y()),
-                 int(t + 40 * m_ratio), int(m_picture->height() * m_ratio));
+    return QRect(int(m_ratio * m_position.x()), int(m_ratio * m_position.y()), int(t + 40 * m_ratio),
+                 int(m_picture->height() * m_ratio));
 }
 
 QRectF OmbrixBulleV1::boundingRect() const
@@ -76,8 +82,8 @@ void OmbrixBulleV1::paint(QPainter *painter, const QStyleOptionGraphicsItem *, Q
     painter->setFont(f);
     const QRect target = pictureRect();
     if (!m_picture->isNull() && target.width() > 0 && target.height() > 0) {
-        painter->drawImage(target.topLeft(), m_picture->scaled(target.size(), Qt::IgnoreAspectRatio,
-                                                               Qt::SmoothTransformation));
+        painter->drawImage(target.topLeft(),
+                           m_picture->scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     }
     painter->setPen(m_textColour);
     painter->drawText(textOrigin(), m_text);

@@ -3,16 +3,17 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 
-OmbrixFlecheV1::OmbrixFlecheV1(QPointF position, QString picturePath, QString hoverPicturePath,
-                               QGraphicsItem *parent)
-    : QGraphicsObject(parent), m_position(position), m_currentPath(picturePath), m_normalPath(picturePath),
-      m_hoverPath(hoverPicturePath), m_pixmap(picturePath)
+OmbrixFlecheV1::OmbrixFlecheV1(QPointF position, QString picturePath, QString hoverPicturePath, QGraphicsItem *parent)
+    : QGraphicsObject(parent),
+      m_position(position),
+      m_currentPath(picturePath),
+      m_normalPath(picturePath),
+      m_hoverPath(hoverPicturePath),
+      m_pixmap(picturePath)
 {
 }
 
-OmbrixFlecheV1::~OmbrixFlecheV1()
-{
-}
+OmbrixFlecheV1::~OmbrixFlecheV1() {}
 
 void OmbrixFlecheV1::setRatio(float ratio)
 {
@@ -35,8 +36,8 @@ void OmbrixFlecheV1::setSurvol(bool hover)
 
 QRect OmbrixFlecheV1::pictureRect() const
 {
-    return QRect(int(m_ratio * m_position.x()), int(m_ratio * m_position.y()),
-                 int(m_pixmap.width() * m_ratio), int(m_pixmap.height() * m_ratio));
+    return QRect(int(m_ratio * m_position.x()), int(m_ratio * m_position.y()), int(m_pixmap.width() * m_ratio),
+                 int(m_pixmap.height() * m_ratio));
 }
 
 QRectF OmbrixFlecheV1::boundingRect() const
@@ -51,8 +52,8 @@ void OmbrixFlecheV1::paint(QPainter *painter, const QStyleOptionGraphicsItem *, 
     const QRect target = pictureRect();
     if (m_currentPath.isNull() || m_pixmap.isNull() || target.isEmpty())
         return;
-    painter->drawPixmap(target.topLeft(), m_pixmap.scaled(target.size(), Qt::IgnoreAspectRatio,
-                                                          Qt::SmoothTransformation));
+    painter->drawPixmap(target.topLeft(),
+                        m_pixmap.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 void OmbrixFlecheV1::mousePressEvent(QGraphicsSceneMouseEvent *event)

@@ -41,13 +41,16 @@ QString translatedBubble(const QString &text)
 
 } // namespace
 
-OmbrixPageAccueilV1::OmbrixPageAccueilV1(QWidget *parent) : QGraphicsView(parent)
+OmbrixPageAccueilV1::OmbrixPageAccueilV1(QWidget *parent)
+    : QGraphicsView(parent)
 {
     build();
 }
 
 OmbrixPageAccueilV1::OmbrixPageAccueilV1(int first, QWidget *parent, int second)
-    : QGraphicsView(parent), m_first(first), m_second(second)
+    : QGraphicsView(parent),
+      m_first(first),
+      m_second(second)
 {
     build();
 }

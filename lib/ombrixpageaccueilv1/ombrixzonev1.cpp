@@ -10,9 +10,17 @@
 OmbrixZoneV1::OmbrixZoneV1(int numero, QRectF rect, float ratio, QString bubblePicturePath, QString bubbleText,
                            QFont font, QPoint bubblePosition, QPoint arrowPosition, QString type, int offsetV,
                            bool actif, QGraphicsItem *parent)
-    : QObject(nullptr), QGraphicsRectItem(parent), m_numero(numero), m_rect(rect),
-      m_bubblePicturePath(bubblePicturePath), m_bubbleText(bubbleText), m_bubblePosition(bubblePosition),
-      m_arrowPosition(arrowPosition), m_font(font), m_offsetV(offsetV), m_actif(actif),
+    : QObject(nullptr),
+      QGraphicsRectItem(parent),
+      m_numero(numero),
+      m_rect(rect),
+      m_bubblePicturePath(bubblePicturePath),
+      m_bubbleText(bubbleText),
+      m_bubblePosition(bubblePosition),
+      m_arrowPosition(arrowPosition),
+      m_font(font),
+      m_offsetV(offsetV),
+      m_actif(actif),
       m_arrowPicturePath(QStringLiteral(":/ombrixpageaccueilv1/images/") + type + QStringLiteral("fleche.png")),
       m_arrowHoverPicturePath(QStringLiteral(":/ombrixpageaccueilv1/images/") + type
                               + QStringLiteral("flecheHover.png"))

@@ -69,7 +69,9 @@ void report(pico_System system, const char *format, pico_Status status)
 } // namespace
 
 OmbrixPicottsV1::OmbrixPicottsV1(int language, QObject *parent, QMediaPlayer *player)
-    : QObject(parent), m_player(player), m_language(language)
+    : QObject(parent),
+      m_player(player),
+      m_language(language)
 {
     if (!m_player) {
         m_player = new QMediaPlayer(this);
@@ -210,11 +212,13 @@ bool OmbrixPicottsV1::synthesise(const QString &texte, const QString &fileName)
             break;
         }
         voiceCreated = true;
-        if ((status = pico_addResourceToVoiceDefinition(system, voice, reinterpret_cast<pico_Char *>(taName))) != PICO_OK) {
+        if ((status = pico_addResourceToVoiceDefinition(system, voice, reinterpret_cast<pico_Char *>(taName)))
+            != PICO_OK) {
             report(system, "Cannot add the text analysis resource to the voice (%i): %s\n", status);
             break;
         }
-        if ((status = pico_addResourceToVoiceDefinition(system, voice, reinterpret_cast<pico_Char *>(sgName))) != PICO_OK) {
+        if ((status = pico_addResourceToVoiceDefinition(system, voice, reinterpret_cast<pico_Char *>(sgName)))
+            != PICO_OK) {
             report(system, "Cannot add the signal generation resource to the voice (%i): %s\n", status);
             break;
         }
@@ -242,7 +246,8 @@ bool OmbrixPicottsV1::synthesise(const QString &texte, const QString &fileName)
             int remaining = piece.size();
             while (remaining > 0 && !failed) {
                 pico_Int16 taken = 0;
-                status = pico_putTextUtf8(engine, reinterpret_cast<const pico_Char *>(text), pico_Int16(remaining), &taken);
+                status =
+                    pico_putTextUtf8(engine, reinterpret_cast<const pico_Char *>(text), pico_Int16(remaining), &taken);
                 if (status != PICO_OK) {
                     report(system, "Cannot put Text (%i): %s\n", status);
                     failed = true;

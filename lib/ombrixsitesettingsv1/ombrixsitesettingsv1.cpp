@@ -31,15 +31,14 @@ QString schoolServerHost()
 
 QString schoolServerXmlEndpoint()
 {
-    const QString builtIn = QStringLiteral("http://%1:8082/skylane-webadmin-xml/")
-            .arg(shortHostName(schoolServerHost()));
+    const QString builtIn =
+        QStringLiteral("http://%1:8082/skylane-webadmin-xml/").arg(shortHostName(schoolServerHost()));
     return value("OMBRIX_SCHOOL_XML_ENDPOINT", builtIn.toUtf8().constData());
 }
 
 QString schoolServerFilesEndpoint()
 {
-    const QString builtIn = QStringLiteral("http://%1/skylane-webadmin-files/")
-            .arg(shortHostName(schoolServerHost()));
+    const QString builtIn = QStringLiteral("http://%1/skylane-webadmin-files/").arg(shortHostName(schoolServerHost()));
     return value("OMBRIX_SCHOOL_FILES_ENDPOINT", builtIn.toUtf8().constData());
 }
 
@@ -129,9 +128,15 @@ QStringList serviceEndpoints()
 {
     // The picture cache and the keyword service are left out on purpose: they are
     // public and never get the signed-on user's credentials.
-    return {schoolServerXmlEndpoint(), schoolServerFilesEndpoint(), internetXmlEndpoint(),
-            internetFilesEndpoint(), updateServiceBase(), activityLogsEndpoint(),
-            mediathequeBase(), dataBase(), fichiersBase()};
+    return {schoolServerXmlEndpoint(),
+            schoolServerFilesEndpoint(),
+            internetXmlEndpoint(),
+            internetFilesEndpoint(),
+            updateServiceBase(),
+            activityLogsEndpoint(),
+            mediathequeBase(),
+            dataBase(),
+            fichiersBase()};
 }
 
 QString trustedHosts()

@@ -72,7 +72,9 @@ static bool signedOn()
 }
 
 OmbrixSplashScreenV1::OmbrixSplashScreenV1(QWidget *parent, bool identityButtons, int mainWindowState)
-    : QWidget(parent), m_mainWindowState(mainWindowState), m_identityButtons(identityButtons)
+    : QWidget(parent),
+      m_mainWindowState(mainWindowState),
+      m_identityButtons(identityButtons)
 {
     initSplashResources();
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
@@ -90,8 +92,8 @@ OmbrixSplashScreenV1::OmbrixSplashScreenV1(QWidget *parent, bool identityButtons
     // Fallback when neither the loading time nor the identity ends the loading.
     QTimer::singleShot(10000, this, &OmbrixSplashScreenV1::slotFinChargement);
     if (OmbrixApplicationV1 *app = OmbrixApplicationV1::obxApp())
-        connect(app->identities(), &OmbrixIdentitesV1::signalLoaded,
-                this, &OmbrixSplashScreenV1::slotFinChargement, Qt::UniqueConnection);
+        connect(app->identities(), &OmbrixIdentitesV1::signalLoaded, this, &OmbrixSplashScreenV1::slotFinChargement,
+                Qt::UniqueConnection);
 
     setFixedSize(m_splash.isNull() ? QSize(869, 530) : m_splash.size());
     if (!m_splash.isNull())
@@ -99,8 +101,8 @@ OmbrixSplashScreenV1::OmbrixSplashScreenV1(QWidget *parent, bool identityButtons
     OmbrixApplicationV1::centerWidget(this);
     setStyleSheet(QStringLiteral("QPushButton{border-radius:10px;}"));
     setWindowTitle(QCoreApplication::applicationName());
-    connect(this, &OmbrixSplashScreenV1::signalSessionAuthenticated,
-            this, &OmbrixSplashScreenV1::finish, Qt::UniqueConnection);
+    connect(this, &OmbrixSplashScreenV1::signalSessionAuthenticated, this, &OmbrixSplashScreenV1::finish,
+            Qt::UniqueConnection);
 }
 
 OmbrixSplashScreenV1::~OmbrixSplashScreenV1()
@@ -134,8 +136,8 @@ void OmbrixSplashScreenV1::setMainWindow(QWidget *mainWindow)
 {
     m_mainWindow = mainWindow;
     if (mainWindow) {
-        connect(this, SIGNAL(signalSessionAuthenticated(bool)),
-                mainWindow, SLOT(slotSessionAuthenticated(bool)), Qt::UniqueConnection);
+        connect(this, SIGNAL(signalSessionAuthenticated(bool)), mainWindow, SLOT(slotSessionAuthenticated(bool)),
+                Qt::UniqueConnection);
     }
 }
 
@@ -163,12 +165,13 @@ void OmbrixSplashScreenV1::updateLoadingMessage()
         return;
     m_percentage += double(m_loadingTimer->interval()) / m_loadingDuration * 100.0;
     if (m_percentage <= 100.0) {
-        showMessage(QObject::tr("Chargement en cours, merci de patienter ... %1%")
-                    .arg(int(std::ceil(m_percentage))), Qt::AlignBottom | Qt::AlignHCenter);
+        showMessage(QObject::tr("Chargement en cours, merci de patienter ... %1%").arg(int(std::ceil(m_percentage))),
+                    Qt::AlignBottom | Qt::AlignHCenter);
     } else {
         m_loadingTimer->stop();
-        showMessage(QObject::tr("Chargement terminé.") + QStringLiteral(" Version : %1")
-                    .arg(QCoreApplication::applicationVersion()) + QStringLiteral("~revno284"),
+        showMessage(QObject::tr("Chargement terminé.")
+                        + QStringLiteral(" Version : %1").arg(QCoreApplication::applicationVersion())
+                        + QStringLiteral("~revno284"),
                     Qt::AlignBottom | Qt::AlignHCenter);
     }
 }
@@ -248,15 +251,16 @@ void OmbrixSplashScreenV1::finish()
         OmbrixFlatBoutonV1 *b = new OmbrixFlatBoutonV1(this);
         b->setObjectName(name);
         b->setCouleursTexte(normal, QColor(Qt::white), QColor(Qt::white), QColor(Qt::lightGray));
-        b->setIcones(QStringLiteral(":/button/") + picture, QStringLiteral(":/button/") + picture + QStringLiteral("-over"),
+        b->setIcones(QStringLiteral(":/button/") + picture,
+                     QStringLiteral(":/button/") + picture + QStringLiteral("-over"),
                      QStringLiteral(":/button/") + picture + QStringLiteral("-pressed"), QString());
         b->setTextePaddingRight(15);
         return b;
     };
 
     const bool signed_ = signedOn();
-    btnAuthenticated = makeButton(QStringLiteral("btnAuthenticated"),
-                                  signed_ ? QStringLiteral("id") : QStringLiteral("authenticate"));
+    btnAuthenticated =
+        makeButton(QStringLiteral("btnAuthenticated"), signed_ ? QStringLiteral("id") : QStringLiteral("authenticate"));
     btnAuthenticated->stackUnder(m_avatar);
     connect(btnAuthenticated, &OmbrixFlatBoutonV1::signalSurvolIn, this, &OmbrixSplashScreenV1::slotGrandAvatar,
             Qt::UniqueConnection);
@@ -343,9 +347,7 @@ void OmbrixSplashScreenV1::slotChangeLogin()
     finish();
 }
 
-void OmbrixSplashScreenV1::slotAfficheIdentite()
-{
-}
+void OmbrixSplashScreenV1::slotAfficheIdentite() {}
 
 void OmbrixSplashScreenV1::slotGrandAvatar()
 {
@@ -380,7 +382,8 @@ void OmbrixSplashScreenV1::paintEvent(QPaintEvent *event)
         version.setPointSize(conf.value(QStringLiteral("pointsize"), 20).toInt());
         version.setWeight(QFont::Bold);
         version.setFamily(conf.value(QStringLiteral("family"), QStringLiteral("Liberation Sans")).toString());
-        version.setLetterSpacing(QFont::PercentageSpacing, conf.value(QStringLiteral("percentagespacing"), 100).toDouble());
+        version.setLetterSpacing(QFont::PercentageSpacing,
+                                 conf.value(QStringLiteral("percentagespacing"), 100).toDouble());
         const QFont previous = p.font();
         p.setFont(version);
         p.setPen(QColor(conf.value(QStringLiteral("color"), QStringLiteral("#000000")).toString()));

@@ -105,7 +105,8 @@ OmbrixSSOLoginV1::OmbrixSSOLoginV1(QWidget *parent)
     initSSOLoginResources();
     buildForm();
     setWindowFlags(Qt::FramelessWindowHint);
-    m_emailPattern = new QRegExp(QStringLiteral("\\b[A-Z0-9._%+-]+@[A-Z0-9.-]+\\.[A-Z0-9.-]{2,}\\b"), Qt::CaseInsensitive);
+    m_emailPattern =
+        new QRegExp(QStringLiteral("\\b[A-Z0-9._%+-]+@[A-Z0-9.-]+\\.[A-Z0-9.-]{2,}\\b"), Qt::CaseInsensitive);
     m_domainPattern = new QRegExp(QStringLiteral("@[A-Z0-9.-]+\\.[A-Z0-9.-]{2,}\\b"), Qt::CaseInsensitive);
 
     m_manager = applicationManager();
@@ -154,8 +155,8 @@ void OmbrixSSOLoginV1::buildForm()
     frameCentral->setFrameShape(QFrame::StyledPanel);
     frameCentral->setFrameShadow(QFrame::Raised);
     frameCentral->setFixedSize(560, 290);
-    frameCentral->setStyleSheet(QStringLiteral(
-            "#frameCentral {\nborder-image: url(:/ombrixssologinv1/cadre-identification);\n}"));
+    frameCentral->setStyleSheet(
+        QStringLiteral("#frameCentral {\nborder-image: url(:/ombrixssologinv1/cadre-identification);\n}"));
     grid->addWidget(frameCentral, 0, 0);
 
     lblTitre = new QLabel(tr("Identification"), frameCentral);
@@ -296,8 +297,8 @@ void OmbrixSSOLoginV1::buildForm()
     grid3->addWidget(leSSODomainValue, 2, 1);
     auto *row5 = new QHBoxLayout;
     row5->setObjectName(QStringLiteral("horizontalLayout_5"));
-    row5->addWidget(flatButton(pageParametres, "btnParametresAnnuler", tr("Annuler"), ":/ombrixssologinv1/deconnecter",
-                               white));
+    row5->addWidget(
+        flatButton(pageParametres, "btnParametresAnnuler", tr("Annuler"), ":/ombrixssologinv1/deconnecter", white));
     row5->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     row5->addWidget(flatButton(pageParametres, "btnParametresValider", tr("Valider"), ":/ombrixssologinv1/ok", white));
     grid3->addLayout(row5, 3, 0, 1, 2);
@@ -550,10 +551,10 @@ void OmbrixSSOLoginV1::slotSSOAuthStatus(int code)
         obxSSOLoginDisplayStatusMessage(QPixmap(QString::fromLatin1(errorPicture)),
                                         tr("Identifiant ou mot de passe incorrect ..."), pageLogin);
     } else if (code == 1) {
-        obxSSOLoginDisplayStatusMessage(QPixmap(QString::fromLatin1(successPicture)),
-                                        tr("Connexion réussie pour l'utilisateur %1.")
-                                                .arg(m_manager ? m_manager->obxGetSSOLogin() : QString()),
-                                        pageLogin);
+        obxSSOLoginDisplayStatusMessage(
+            QPixmap(QString::fromLatin1(successPicture)),
+            tr("Connexion réussie pour l'utilisateur %1.").arg(m_manager ? m_manager->obxGetSSOLogin() : QString()),
+            pageLogin);
         const QString typed = leLogin->text();
         recordLogin(typed);
         if (!typed.isEmpty() && typed.contains(QLatin1Char('@'))) {
@@ -696,7 +697,8 @@ void OmbrixSSOLoginV1::rpcFault(int code, QString errorMessage)
     // Every failure reaches the user: a request is never left "in progress".
     if (code == -32300) {
         obxSSOLoginDisplayStatusMessage(QPixmap(QString::fromLatin1(errorPicture)),
-                                        tr("Erreur requête réseau. Veuillez vérifier vos paramètres réseau"), pageLogin);
+                                        tr("Erreur requête réseau. Veuillez vérifier vos paramètres réseau"),
+                                        pageLogin);
         if (m_manager)
             m_manager->obxSSOLogin();
         return;

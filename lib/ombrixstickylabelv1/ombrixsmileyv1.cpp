@@ -1,8 +1,8 @@
 #include "ombrixsmileyv1.h"
 
 OmbrixSmileyV1::OmbrixSmileyV1(QGraphicsItem *parent)
-    : QObject(nullptr)
-    , QGraphicsPixmapItem(parent)
+    : QObject(nullptr),
+      QGraphicsPixmapItem(parent)
 {
 }
 

@@ -15,17 +15,17 @@ static void initStickyLabelResources()
     Q_INIT_RESOURCE(ombrixstickylabelv1);
 }
 
-OmbrixStickyLabelV1::OmbrixStickyLabelV1(int radius, QString text, QColor normal, QColor selected,
-                                         QColor clicked, QFont font, QGraphicsItem *parent)
-    : QObject(nullptr)
-    , QGraphicsEllipseItem(parent)
-    , m_radius(radius)
-    , m_baseRadius(radius)
-    , m_text(text)
-    , m_normalColor(normal)
-    , m_selectedColor(selected)
-    , m_clickedColor(clicked)
-    , m_font(font)
+OmbrixStickyLabelV1::OmbrixStickyLabelV1(int radius, QString text, QColor normal, QColor selected, QColor clicked,
+                                         QFont font, QGraphicsItem *parent)
+    : QObject(nullptr),
+      QGraphicsEllipseItem(parent),
+      m_radius(radius),
+      m_baseRadius(radius),
+      m_text(text),
+      m_normalColor(normal),
+      m_selectedColor(selected),
+      m_clickedColor(clicked),
+      m_font(font)
 {
     initStickyLabelResources();
     if (!m_text.isEmpty()) {
@@ -263,13 +263,26 @@ void OmbrixStickyLabelV1::obxStickLabelSetEval(obx::OBX_EVAL eval)
     m_eval = eval;
     QString path;
     switch (eval) {
-    case obx::evalA: path = QStringLiteral(":/stickyLabel/A"); break;
-    case obx::evalB: path = QStringLiteral(":/stickyLabel/B"); break;
-    case obx::evalC: path = QStringLiteral(":/stickyLabel/C"); break;
-    case obx::evalD: path = QStringLiteral(":/stickyLabel/D"); break;
-    case obx::evalY: path = QStringLiteral(":/stickyLabel/Y"); break;
-    case obx::evalZ: path = QStringLiteral(":/stickyLabel/Z"); break;
-    default: break;
+    case obx::evalA:
+        path = QStringLiteral(":/stickyLabel/A");
+        break;
+    case obx::evalB:
+        path = QStringLiteral(":/stickyLabel/B");
+        break;
+    case obx::evalC:
+        path = QStringLiteral(":/stickyLabel/C");
+        break;
+    case obx::evalD:
+        path = QStringLiteral(":/stickyLabel/D");
+        break;
+    case obx::evalY:
+        path = QStringLiteral(":/stickyLabel/Y");
+        break;
+    case obx::evalZ:
+        path = QStringLiteral(":/stickyLabel/Z");
+        break;
+    default:
+        break;
     }
     QPixmap picture;
     if (!path.isEmpty())

@@ -19,8 +19,8 @@ class OmbrixStickyLabelV1 : public QObject, public QGraphicsEllipseItem
     Q_OBJECT
 
 public:
-    OmbrixStickyLabelV1(int radius, QString text, QColor normal, QColor selected, QColor clicked,
-                        QFont font, QGraphicsItem *parent = nullptr);
+    OmbrixStickyLabelV1(int radius, QString text, QColor normal, QColor selected, QColor clicked, QFont font,
+                        QGraphicsItem *parent = nullptr);
     ~OmbrixStickyLabelV1() override;
 
     QPointF obxStickyLabelGetCenterPosition() const;

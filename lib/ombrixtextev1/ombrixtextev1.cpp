@@ -43,7 +43,8 @@ QString untitled()
 } // namespace
 
 OmbrixTexteV1::OmbrixTexteV1(QWidget *parent)
-    : QWidget(parent), m_form(new Form)
+    : QWidget(parent),
+      m_form(new Form)
 {
     initTexteResources();
     m_form->verticalLayout = new QVBoxLayout(this);
@@ -122,13 +123,13 @@ void OmbrixTexteV1::setupActions()
     QFont bold;
     bold.setWeight(75);
     m_actionBold->setFont(bold);
-    m_actionItalic = formatAction("italique", tr("&Italique"), "format-text-italic", "/textitalic.png",
-                                  Qt::CTRL + Qt::Key_I);
+    m_actionItalic =
+        formatAction("italique", tr("&Italique"), "format-text-italic", "/textitalic.png", Qt::CTRL + Qt::Key_I);
     QFont italic;
     italic.setItalic(true);
     m_actionItalic->setFont(italic);
-    m_actionUnderline = formatAction("underline", tr("&Souligné"), "format-text-underline", "/textunder.png",
-                                     Qt::CTRL + Qt::Key_U);
+    m_actionUnderline =
+        formatAction("underline", tr("&Souligné"), "format-text-underline", "/textunder.png", Qt::CTRL + Qt::Key_U);
     QFont underline;
     underline.setUnderline(true);
     m_actionUnderline->setFont(underline);
@@ -145,8 +146,8 @@ void OmbrixTexteV1::setupActions()
     };
     const bool leftToRight = QApplication::isLeftToRight();
     auto makeLeft = [&] {
-        m_actionLeft = alignAction("alignleft", tr("À gauc&he"), "format-justify-left", "/textleft.png",
-                                   Qt::CTRL + Qt::Key_L);
+        m_actionLeft =
+            alignAction("alignleft", tr("À gauc&he"), "format-justify-left", "/textleft.png", Qt::CTRL + Qt::Key_L);
     };
     auto makeRight = [&] {
         m_actionRight = alignAction("alignright", leftToRight ? tr("À d&roite") : tr("&À d&roite"),
@@ -156,14 +157,14 @@ void OmbrixTexteV1::setupActions()
         makeLeft();
     else
         makeRight();
-    m_actionCenter = alignAction("aligncenter", tr("Au c&entre"), "format-justify-center", "/textcenter.png",
-                                 Qt::CTRL + Qt::Key_E);
+    m_actionCenter =
+        alignAction("aligncenter", tr("Au c&entre"), "format-justify-center", "/textcenter.png", Qt::CTRL + Qt::Key_E);
     if (leftToRight)
         makeRight();
     else
         makeLeft();
-    m_actionJustify = alignAction("alignjustify", tr("&Justifié"), "format-justify-fill", "/textjustify.png",
-                                  Qt::CTRL + Qt::Key_J);
+    m_actionJustify =
+        alignAction("alignjustify", tr("&Justifié"), "format-justify-fill", "/textjustify.png", Qt::CTRL + Qt::Key_J);
 
     QPixmap black(16, 16);
     black.fill(Qt::black);
@@ -340,9 +341,8 @@ void OmbrixTexteV1::cursorMoved()
 
 void OmbrixTexteV1::updateActions(QTextCharFormat format)
 {
-    const QList<QObject *> controls = {m_actionBold, m_actionItalic, m_actionUnderline, m_actionColor,
-                                       m_actionLeft, m_actionCenter, m_actionRight, m_actionJustify,
-                                       m_comboFont, m_comboSize};
+    const QList<QObject *> controls = {m_actionBold,   m_actionItalic, m_actionUnderline, m_actionColor, m_actionLeft,
+                                       m_actionCenter, m_actionRight,  m_actionJustify,   m_comboFont,   m_comboSize};
     QList<bool> wasBlocked;
     for (QObject *control : controls)
         wasBlocked.append(control->blockSignals(true));
@@ -350,8 +350,7 @@ void OmbrixTexteV1::updateActions(QTextCharFormat format)
     m_actionBold->setChecked(format.hasProperty(QTextFormat::FontWeight) && format.fontWeight() >= 75);
     m_actionItalic->setChecked(format.fontItalic());
     m_actionUnderline->setChecked(format.fontUnderline());
-    showColorIcon(format.hasProperty(QTextFormat::ForegroundBrush) ? format.foreground().color()
-                                                                   : QColor(Qt::black));
+    showColorIcon(format.hasProperty(QTextFormat::ForegroundBrush) ? format.foreground().color() : QColor(Qt::black));
     const Qt::Alignment alignment = m_form->teZoneTexte->alignment();
     m_actionLeft->setChecked(alignment & Qt::AlignLeft);
     m_actionCenter->setChecked(alignment & Qt::AlignHCenter);
@@ -378,8 +377,8 @@ bool OmbrixTexteV1::fileSave()
     if (!writer.write(m_form->teZoneTexte->document()))
         return false;
     QSaveFile file(m_fileName);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(buffer.data()) == buffer.data().size()
-                         && file.commit();
+    const bool written =
+        file.open(QIODevice::WriteOnly) && file.write(buffer.data()) == buffer.data().size() && file.commit();
     if (written)
         m_form->teZoneTexte->document()->setModified(false);
     return written;
@@ -387,8 +386,8 @@ bool OmbrixTexteV1::fileSave()
 
 bool OmbrixTexteV1::fileSaveAs()
 {
-    QString name = QFileDialog::getSaveFileName(this, tr("Sauvegarder sous..."), QString(),
-                                                QWidget::tr("Fichiers ODF (*.odt)"));
+    QString name =
+        QFileDialog::getSaveFileName(this, tr("Sauvegarder sous..."), QString(), QWidget::tr("Fichiers ODF (*.odt)"));
     if (name.isEmpty())
         return false;
     if (!name.endsWith(QLatin1String(".odt"), Qt::CaseInsensitive))
@@ -418,8 +417,8 @@ void OmbrixTexteV1::filePrint()
     delete dialog;
 }
 
-bool OmbrixTexteV1::obxTexteInsertImage(QString path, qreal width, qreal height,
-                                        QTextFrameFormat::Position position, QString name)
+bool OmbrixTexteV1::obxTexteInsertImage(QString path, qreal width, qreal height, QTextFrameFormat::Position position,
+                                        QString name)
 {
     if (!QFileInfo::exists(path)) {
         OMBRIX_LOG_DEBUG << "bool OmbrixTexteV1::obxTexteInsertImage(QString, qreal, qreal, "

@@ -67,7 +67,8 @@ private slots:
     void updateActions(QTextCharFormat format);
 
 private:
-    struct Form {
+    struct Form
+    {
         QVBoxLayout *verticalLayout = nullptr;
         QTextEdit *teZoneTexte = nullptr;
     };
@@ -77,8 +78,8 @@ private:
     void applyCharFormat(const QTextCharFormat &format);
     void setFileName(const QString &name);
     void showColorIcon(const QColor &color);
-    QAction *makeAction(const char *objectName, const QString &text, const char *themeIcon,
-                        const char *fallbackFile, QObject *parent);
+    QAction *makeAction(const char *objectName, const QString &text, const char *themeIcon, const char *fallbackFile,
+                        QObject *parent);
 
     Form *m_form;
     QAction *m_actionSave = nullptr;

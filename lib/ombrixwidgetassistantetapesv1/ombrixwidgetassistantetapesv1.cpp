@@ -12,9 +12,8 @@ static void initResources()
     Q_INIT_RESOURCE(ombrixwidgetassistantetapesv1);
 }
 
-OmbrixWidgetAssistantEtapesV1::OmbrixWidgetAssistantEtapesV1(const QList<QPair<QString, QString>> &etapes,
-                                                             int stepSize, int neighbourSize, int currentSize,
-                                                             QWidget *parent)
+OmbrixWidgetAssistantEtapesV1::OmbrixWidgetAssistantEtapesV1(const QList<QPair<QString, QString>> &etapes, int stepSize,
+                                                             int neighbourSize, int currentSize, QWidget *parent)
     : QWidget(parent)
 {
     setupForm();
@@ -25,7 +24,8 @@ OmbrixWidgetAssistantEtapesV1::OmbrixWidgetAssistantEtapesV1(const QList<QPair<Q
     pbSuivant->setEnabled(false);
 }
 
-OmbrixWidgetAssistantEtapesV1::OmbrixWidgetAssistantEtapesV1(QWidget *parent) : QWidget(parent)
+OmbrixWidgetAssistantEtapesV1::OmbrixWidgetAssistantEtapesV1(QWidget *parent)
+    : QWidget(parent)
 {
     const QString family = font().family();
     m_stepFont = QFont(family, 12);

@@ -41,7 +41,8 @@ bool holdsAll(const QList<vCardParam> &have, const QList<vCardParam> &wanted)
 }
 
 // Walks a value list as the text it gives joined by ";", without building that text.
-struct JoinedCursor {
+struct JoinedCursor
+{
     const QStringList &list;
     int index = 0;
     int pos = 0;
@@ -222,7 +223,8 @@ QStringRef simplifiedLine(const QStringRef &line, QString *buffer)
 namespace {
 
 // Follows the cards of one text line by line; the property lines are handed back to be read.
-struct CardReader {
+struct CardReader
+{
     QList<vCard> cards;
     QList<vCardProperty> current;
     bool inBlock = false;

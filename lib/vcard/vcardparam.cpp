@@ -49,7 +49,8 @@ vCardParam::vCardParam()
 }
 
 vCardParam::vCardParam(const QString &value, vCardParamGroup group)
-    : m_group(group), m_value(value)
+    : m_group(group),
+      m_value(value)
 {
 }
 
@@ -99,10 +100,18 @@ QByteArray vCardParam::toByteArray(const QList<vCardParam> &params, int version)
         for (const vCardParam &p : params) {
             const QByteArray text = p.toByteArray(version21);
             switch (p.group()) {
-            case typeParam: types << text; break;
-            case charsetParam: charsets << text; break;
-            case encodingParam: encodings << text; break;
-            case otherParam: others << text; break;
+            case typeParam:
+                types << text;
+                break;
+            case charsetParam:
+                charsets << text;
+                break;
+            case encodingParam:
+                encodings << text;
+                break;
+            case otherParam:
+                others << text;
+                break;
             }
         }
         if (!types.isEmpty()) {

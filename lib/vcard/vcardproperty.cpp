@@ -34,22 +34,30 @@ QString propertyName(const QStringRef &name)
 vCardProperty::vCardProperty() = default;
 
 vCardProperty::vCardProperty(const QString &name, const QString &value, const QList<vCardParam> &params)
-    : m_name(name), m_values(value.split(QLatin1Char(';'))), m_params(params)
+    : m_name(name),
+      m_values(value.split(QLatin1Char(';'))),
+      m_params(params)
 {
 }
 
 vCardProperty::vCardProperty(const QString &name, const QStringList &values, const QList<vCardParam> &params)
-    : m_name(name), m_values(values), m_params(params)
+    : m_name(name),
+      m_values(values),
+      m_params(params)
 {
 }
 
 vCardProperty::vCardProperty(const QString &name, const QString &value, const QString &params)
-    : m_name(name), m_values(value.split(QLatin1Char(';'))), m_params(vCardParam::fromByteArray(params.toUtf8()))
+    : m_name(name),
+      m_values(value.split(QLatin1Char(';'))),
+      m_params(vCardParam::fromByteArray(params.toUtf8()))
 {
 }
 
 vCardProperty::vCardProperty(const QString &name, const QStringList &values, const QString &params)
-    : m_name(name), m_values(values), m_params(vCardParam::fromByteArray(params.toUtf8()))
+    : m_name(name),
+      m_values(values),
+      m_params(vCardParam::fromByteArray(params.toUtf8()))
 {
 }
 
@@ -118,8 +126,9 @@ bool vCardProperty::fromLine(const QStringRef &line, vCardProperty *property)
             break;
         start = semicolon + 1;
     }
-    property->m_params = hasParams ? vCardParam::fromText(line.mid(firstSemicolon + 1, colon - firstSemicolon - 1).toString())
-                                   : QList<vCardParam>();
+    property->m_params = hasParams
+        ? vCardParam::fromText(line.mid(firstSemicolon + 1, colon - firstSemicolon - 1).toString())
+        : QList<vCardParam>();
     if (vCardText::isQuotedPrintable(property->m_params)) {
         QTextCodec *codec = vCardText::charsetCodec(property->m_params);
         for (QString &value : property->m_values)
@@ -148,8 +157,7 @@ vCardProperty vCardProperty::createName(const QString &givenName, const QString 
                                         const QString &suffixes, const QList<vCardParam> &params)
 {
     return vCardProperty(QStringLiteral("N"),
-                         QStringList() << familyName << givenName << additionalNames << prefixes << suffixes,
-                         params);
+                         QStringList() << familyName << givenName << additionalNames << prefixes << suffixes, params);
 }
 
 vCardProperty vCardProperty::createOrganization(const QString &name, const QStringList &units,
@@ -164,8 +172,8 @@ vCardProperty vCardProperty::createAddress(const QString &street, const QString 
                                            const QList<vCardParam> &params)
 {
     return vCardProperty(QStringLiteral("ADR"),
-                         QStringList() << postOfficeBox << extendedAddress << street << locality << region
-                                       << postalCode << country,
+                         QStringList() << postOfficeBox << extendedAddress << street << locality << region << postalCode
+                                       << country,
                          params);
 }
 

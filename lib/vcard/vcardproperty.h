@@ -13,7 +13,8 @@ class vCardProperty
 public:
     vCardProperty();
     vCardProperty(const QString &name, const QString &value, const QList<vCardParam> &params = QList<vCardParam>());
-    vCardProperty(const QString &name, const QStringList &values, const QList<vCardParam> &params = QList<vCardParam>());
+    vCardProperty(const QString &name, const QStringList &values,
+                  const QList<vCardParam> &params = QList<vCardParam>());
     vCardProperty(const QString &name, const QString &value, const QString &params);
     vCardProperty(const QString &name, const QStringList &values, const QString &params);
 
@@ -30,8 +31,8 @@ public:
     static QList<vCardProperty> fromByteArray(const QByteArray &text);
 
     static vCardProperty createName(const QString &givenName, const QString &familyName,
-                                    const QString &additionalNames = QString(),
-                                    const QString &prefixes = QString(), const QString &suffixes = QString(),
+                                    const QString &additionalNames = QString(), const QString &prefixes = QString(),
+                                    const QString &suffixes = QString(),
                                     const QList<vCardParam> &params = QList<vCardParam>());
     static vCardProperty createOrganization(const QString &name, const QStringList &units = QStringList(),
                                             const QList<vCardParam> &params = QList<vCardParam>());
@@ -43,7 +44,8 @@ public:
     static vCardProperty createGeographicPosition(double latitude, double longitude,
                                                   const QList<vCardParam> &params = QList<vCardParam>());
     static vCardProperty createBirthday(const QDate &birthday, const QList<vCardParam> &params = QList<vCardParam>());
-    static vCardProperty createBirthday(const QDateTime &birthday, const QList<vCardParam> &params = QList<vCardParam>());
+    static vCardProperty createBirthday(const QDateTime &birthday,
+                                        const QList<vCardParam> &params = QList<vCardParam>());
 
 private:
     friend class vCard;

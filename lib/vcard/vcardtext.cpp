@@ -65,11 +65,10 @@ bool isFrameLine(const QByteArray &trimmed)
 // value: it starts with a standard property name (or an X- name) and its ":" or ";".
 bool startsWithPropertyName(const QByteArray &trimmed)
 {
-    static const char *const names[] = {"ADR",   "AGENT", "BDAY",  "CATEGORIES", "CLASS", "EMAIL", "FN",    "GEO",
-                                        "KEY",   "LABEL", "LOGO",  "MAILER",     "N",     "NAME",  "NICKNAME",
-                                        "NOTE",  "ORG",   "PHOTO", "PRODID",     "PROFILE", "REV", "ROLE",
-                                        "SORT-STRING", "SOUND", "SOURCE", "TEL", "TITLE", "TZ", "UID", "URL",
-                                        "VERSION"};
+    static const char *const names[] = {
+        "ADR",         "AGENT", "BDAY",   "CATEGORIES", "CLASS", "EMAIL", "FN",    "GEO",    "KEY",     "LABEL", "LOGO",
+        "MAILER",      "N",     "NAME",   "NICKNAME",   "NOTE",  "ORG",   "PHOTO", "PRODID", "PROFILE", "REV",   "ROLE",
+        "SORT-STRING", "SOUND", "SOURCE", "TEL",        "TITLE", "TZ",    "UID",   "URL",    "VERSION"};
     int end = 0;
     while (end < trimmed.size() && trimmed.at(end) != ':' && trimmed.at(end) != ';')
         ++end;

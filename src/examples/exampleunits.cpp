@@ -17,12 +17,12 @@ namespace {
 
 struct Example
 {
-    QString file;       // unit file name
-    QString title;      // unit title
-    QString picture;    // picture title
+    QString file; // unit file name
+    QString title; // unit title
+    QString picture; // picture title
     QColor ground;
     QColor fill;
-    QList<QPointF> dots;  // fractions of the picture, in joining order
+    QList<QPointF> dots; // fractions of the picture, in joining order
 };
 
 QList<QPointF> star()
@@ -39,15 +39,21 @@ QList<QPointF> star()
 QList<Example> examples()
 {
     return {
-        {QStringLiteral("exemple-maison.obx"), QStringLiteral("La maison"), QStringLiteral("Une maison"),
-         QColor(200, 230, 255), QColor(255, 230, 150),
+        {QStringLiteral("exemple-maison.obx"),
+         QStringLiteral("La maison"),
+         QStringLiteral("Une maison"),
+         QColor(200, 230, 255),
+         QColor(255, 230, 150),
          {QPointF(0.20, 0.85), QPointF(0.20, 0.55), QPointF(0.12, 0.55), QPointF(0.35, 0.35), QPointF(0.50, 0.15),
           QPointF(0.65, 0.35), QPointF(0.88, 0.55), QPointF(0.80, 0.55), QPointF(0.80, 0.85), QPointF(0.60, 0.85),
           QPointF(0.60, 0.65), QPointF(0.45, 0.65), QPointF(0.45, 0.85)}},
         {QStringLiteral("exemple-etoile.obx"), QStringLiteral("L'étoile"), QStringLiteral("Une étoile"),
          QColor(30, 40, 90), QColor(255, 220, 60), star()},
-        {QStringLiteral("exemple-poisson.obx"), QStringLiteral("Le poisson"), QStringLiteral("Un poisson"),
-         QColor(190, 235, 235), QColor(255, 160, 90),
+        {QStringLiteral("exemple-poisson.obx"),
+         QStringLiteral("Le poisson"),
+         QStringLiteral("Un poisson"),
+         QColor(190, 235, 235),
+         QColor(255, 160, 90),
          {QPointF(0.15, 0.50), QPointF(0.28, 0.32), QPointF(0.45, 0.24), QPointF(0.62, 0.30), QPointF(0.74, 0.44),
           QPointF(0.90, 0.28), QPointF(0.86, 0.50), QPointF(0.90, 0.72), QPointF(0.74, 0.56), QPointF(0.62, 0.70),
           QPointF(0.45, 0.76), QPointF(0.28, 0.68)}},

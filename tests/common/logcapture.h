@@ -70,7 +70,7 @@ private:
         static Sink *s = [] {
             auto *created = new Sink;
             OmbrixLoggingV1::OmbrixLoggerV1::instance().addDestination(
-                    OmbrixLoggingV1::DestinationPtrV1(created, [](OmbrixLoggingV1::OmbrixLogDestinationV1 *) {}));
+                OmbrixLoggingV1::DestinationPtrV1(created, [](OmbrixLoggingV1::OmbrixLogDestinationV1 *) {}));
             return created;
         }();
         return *s;

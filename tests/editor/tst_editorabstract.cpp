@@ -48,7 +48,8 @@ QString render(QTextDocument *doc)
                 continue;
             }
             const QImage image =
-                doc->resource(QTextDocument::ImageResource, QUrl(f.charFormat().toImageFormat().name())).value<QImage>();
+                doc->resource(QTextDocument::ImageResource, QUrl(f.charFormat().toImageFormat().name()))
+                    .value<QImage>();
             QString name = QStringLiteral("picture");
             for (const auto &s : status)
                 for (int side : {32, 64})
@@ -91,7 +92,8 @@ private slots:
             return DotlineFixture::picture(file, title, dots(n));
         };
         FixtureExercise none{QStringLiteral("Sans image"), 5, {}};
-        FixtureExercise three{QStringLiteral("Trois images"), 5,
+        FixtureExercise three{QStringLiteral("Trois images"),
+                              5,
                               {pic("a.png", "Quatre", 4), pic("b.png", "Cinq", 5), pic("c.png", "Vingt", 20)}};
         // e.png is never drawn: its row stays, without a picture
         FixtureExercise bounds{QStringLiteral("Bornes"), 2, {pic("d.png", "Trop", 21), pic("e.png", "Vide", 0)}};
@@ -135,30 +137,49 @@ private slots:
             "Titre du module : Ma maison",
             "Auteur : Léa Martin",
             "Description : Des maisons\tNiveau de difficulté : 1",
-            "Consigne Pointe et clique", pointe,
-            "Consigne Suite continue", suite,
-            "Consigne Sauts", "Saute pour tout le module",
-            "Consigne Devine", "Devine la suite",
+            "Consigne Pointe et clique",
+            pointe,
+            "Consigne Suite continue",
+            suite,
+            "Consigne Sauts",
+            "Saute pour tout le module",
+            "Consigne Devine",
+            "Devine la suite",
             "Remarque : Les %ordre% et %pas% seront remplacés automatiquement par la bonne valeur dans l'exercice",
             "Nombre d'exercices : 3 exercices.\tNombre d'images 5.\tNombre total de points : 50.",
             "",
             "Exercice N°1\tSans image",
             "Nombre d'images dans l'exercice : 0 [notok32]\tImages à montrer : 5",
-            "Exercice Pointe et clique", "Montrer les numéros : non",
-            "Exercice Suite continue", "Valeur de départ : 1\tOrdre : croissant",
-            "Exercice Sauts et Devine", "Valeur de départ : 1\tOrdre : croissant",
+            "Exercice Pointe et clique",
+            "Montrer les numéros : non",
+            "Exercice Suite continue",
+            "Valeur de départ : 1\tOrdre : croissant",
+            "Exercice Sauts et Devine",
+            "Valeur de départ : 1\tOrdre : croissant",
             "Valeur du saut : 2\tNombre de valeurs intermédiaires : 0",
             "",
             "Exercice N°2\tTrois images",
             "Nombre d'images dans l'exercice : 3 [warning32]\tImages à montrer : 5",
-            "Exercice Pointe et clique", "Montrer les numéros : oui",
-            "Exercice Suite continue", "Valeur de départ : 7\tOrdre : décroissant",
-            "Exercice Sauts et Devine", "Valeur de départ : 3\tOrdre : décroissant",
+            "Exercice Pointe et clique",
+            "Montrer les numéros : oui",
+            "Exercice Suite continue",
+            "Valeur de départ : 7\tOrdre : décroissant",
+            "Exercice Sauts et Devine",
+            "Valeur de départ : 3\tOrdre : décroissant",
             "Valeur du saut : 4\tNombre de valeurs intermédiaires : 2",
             "",
-            "|[picture]", "|Quatre", "|Points sur l'image : 4", "|[warning64]",
-            "|[picture]", "|Cinq", "|Points sur l'image : 5", "|[ok64]",
-            "|[picture]", "|Vingt", "|Points sur l'image : 20", "|[ok64]",
+            "|[picture]",
+            "|Quatre",
+            "|Points sur l'image : 4",
+            "|[warning64]",
+            "|[picture]",
+            "|Cinq",
+            "|Points sur l'image : 5",
+            "|[ok64]",
+            "|[picture]",
+            "|Vingt",
+            "|Points sur l'image : 20",
+            "|[ok64]",
             "",
             "Exercice N°3\tBornes",
             "Nombre d'images dans l'exercice : 2 \tImages à montrer : 2",
@@ -181,8 +202,8 @@ private slots:
         QVERIFY(!(next.blockFormat().alignment() & Qt::AlignHCenter));
         int bands = 0;
         for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
-            const bool grey = b.blockFormat().background().color() == QColor(Qt::lightGray) &&
-                              b.blockFormat().background().style() == Qt::SolidPattern;
+            const bool grey = b.blockFormat().background().color() == QColor(Qt::lightGray)
+                && b.blockFormat().background().style() == Qt::SolidPattern;
             QVERIFY2(grey == b.text().startsWith(QStringLiteral("Exercice N°")), qPrintable(b.text()));
             bands += grey;
         }

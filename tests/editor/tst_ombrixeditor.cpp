@@ -104,7 +104,11 @@ private:
     } m_sources{this};
 
 private slots:
-    void initTestCase() { m_dir.reset(new QTemporaryDir()); QVERIFY(m_dir->isValid()); }
+    void initTestCase()
+    {
+        m_dir.reset(new QTemporaryDir());
+        QVERIFY(m_dir->isValid());
+    }
     void formStartsAsDrawn()
     {
         OmbrixEditor editor;
@@ -142,12 +146,13 @@ private slots:
         QFETCH(QString, target);
         QFETCH(QSize, converted);
         EditorStage s;
-        const QString source = makePicture(m_sources.path() + QStringLiteral("/conv"), file, size.width(), size.height());
+        const QString source =
+            makePicture(m_sources.path() + QStringLiteral("/conv"), file, size.width(), size.height());
         s.addPictures({source});
         QCOMPARE(s.editor.currentPictures().size(), 1);
         QCOMPARE(s.shown()->obxDotlinePixmapItemGetImagePath(), s.data(target));
         QCOMPARE(QImageReader(s.data(target)).size(), converted);
-        QVERIFY(QFile::exists(source));  // the teacher's file stays where it was
+        QVERIFY(QFile::exists(source)); // the teacher's file stays where it was
         QCOMPARE(s.ui()->lb_ImageTitle->text(), QStringLiteral("Aucune Image sélectionnée"));
         s.ui()->leImageTitle->setText(QStringLiteral("Un chat"));
         emit s.ui()->leImageTitle->editingFinished();
@@ -167,7 +172,7 @@ private slots:
         QCOMPARE(QImageReader(s.data("chat.jpg")).size(), QSize(500, 250));
         QCOMPARE(QImageReader(s.data("chat-1.jpg")).size(), QSize(250, 500));
         const QImage flat(s.data("clair.jpg"));
-        QVERIFY(qGray(flat.pixel(400, 400)) > 240);  // transparent ground: white, not black
+        QVERIFY(qGray(flat.pixel(400, 400)) > 240); // transparent ground: white, not black
         QVERIFY(qRed(flat.pixel(20, 20)) > 200 && qGreen(flat.pixel(20, 20)) < 60);
     }
 
@@ -354,8 +359,8 @@ private slots:
         s.ui()->lwImagesExercice->setCurrentRow(0);
         s.click(QPointF(50, 50));
         s.editor.stepAssistant()->obxWidgetAssistantSetEtapeCourante(2);
-        QVERIFY(s.ui()->btnSaveUnit->isEnabled() && s.ui()->btnTrySettings->isEnabled() &&
-                s.ui()->btnMediathequePush->isEnabled());
+        QVERIFY(s.ui()->btnSaveUnit->isEnabled() && s.ui()->btnTrySettings->isEnabled()
+                && s.ui()->btnMediathequePush->isEnabled());
     }
 
     // The whole road: pictures and dots, the four types' settings, the file key by key,
@@ -416,7 +421,8 @@ private slots:
         QVERIFY(qAbs(first.value("images/1/pictures/2/points/3/pointy").toDouble() - 0.75) < 0.01);
         for (const char *group : {"pointeClique", "suiteContinue", "sauts", "devine"}) {
             QCOMPARE(first.value(QLatin1String(group) + QStringLiteral("/size")).toInt(), 1);
-            QCOMPARE(first.value(QLatin1String(group) + QStringLiteral("/exerciseActivated")).toString(), QStringLiteral("true"));
+            QCOMPARE(first.value(QLatin1String(group) + QStringLiteral("/exerciseActivated")).toString(),
+                     QStringLiteral("true"));
             QCOMPARE(first.value(QLatin1String(group) + QStringLiteral("/consigneSequence")).toString(), QString());
         }
         QCOMPARE(first.value("pointeClique/1/PointeCliqueShowNumbers").toBool(), true);
@@ -459,11 +465,10 @@ private slots:
         QWidget page;
         page.resize(2048, 1100);
         page.show();
-        const QList<std::function<AbstractExercise *()>> types{
-            [&] { return new ExercicePointeClique(&page, folder); },
-            [&] { return new ExerciceSuiteContinue(&page, folder); },
-            [&] { return new ExerciceSauts(&page, folder); },
-            [&] { return new ExerciceDevine(&page, folder); }};
+        const QList<std::function<AbstractExercise *()>> types{[&] { return new ExercicePointeClique(&page, folder); },
+                                                               [&] { return new ExerciceSuiteContinue(&page, folder); },
+                                                               [&] { return new ExerciceSauts(&page, folder); },
+                                                               [&] { return new ExerciceDevine(&page, folder); }};
         for (const auto &make : types) {
             std::unique_ptr<AbstractExercise> ex(make());
             ex->setObxDelaiAffichage(60);

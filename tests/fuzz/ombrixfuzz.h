@@ -27,8 +27,8 @@ inline void quietMessages(QtMsgType type, const QMessageLogContext &, const QStr
         abort();
     }
 }
-inline const bool messagesQuiet = qEnvironmentVariableIsEmpty("OMBRIX_FUZZ_VERBOSE")
-    && (qInstallMessageHandler(quietMessages), true);
+inline const bool messagesQuiet =
+    qEnvironmentVariableIsEmpty("OMBRIX_FUZZ_VERBOSE") && (qInstallMessageHandler(quietMessages), true);
 
 inline QByteArray bytes(const uint8_t *data, size_t size)
 {

@@ -14,7 +14,7 @@
 // take Qt's own form), with small pictures drawn here.
 struct FixturePicture
 {
-    QString file;  // relative to data/
+    QString file; // relative to data/
     QString title;
     QList<QPointF> points;
     bool draw = true;
@@ -30,7 +30,11 @@ struct FixtureExercise
 class DotlineFixture
 {
 public:
-    DotlineFixture() { QDir(dir.path()).mkpath(QStringLiteral("data/instructions")); QDir(dir.path()).mkpath(QStringLiteral("conf")); }
+    DotlineFixture()
+    {
+        QDir(dir.path()).mkpath(QStringLiteral("data/instructions"));
+        QDir(dir.path()).mkpath(QStringLiteral("conf"));
+    }
 
     QString path() const { return dir.path(); }
     QString confPath() const { return dir.path() + QStringLiteral("/conf/module.conf"); }
@@ -53,7 +57,8 @@ public:
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(Qt::darkBlue, 6));
         p.setBrush(QColor(255, 230, 150));
-        p.drawPolygon(QPolygonF({QPointF(100, 250), QPointF(100, 130), QPointF(200, 50), QPointF(300, 130), QPointF(300, 250)}));
+        p.drawPolygon(
+            QPolygonF({QPointF(100, 250), QPointF(100, 130), QPointF(200, 50), QPointF(300, 130), QPointF(300, 250)}));
         p.end();
         const QString full = dir.path() + QStringLiteral("/data/") + file;
         QDir().mkpath(QFileInfo(full).absolutePath());
@@ -110,8 +115,8 @@ public:
     // The house outline of drawPicture as fractions of the picture.
     static QList<QPointF> houseDots(int n = 5)
     {
-        const QList<QPointF> all{QPointF(0.25, 0.833), QPointF(0.25, 0.433), QPointF(0.5, 0.167),
-                                 QPointF(0.75, 0.433), QPointF(0.75, 0.833)};
+        const QList<QPointF> all{QPointF(0.25, 0.833), QPointF(0.25, 0.433), QPointF(0.5, 0.167), QPointF(0.75, 0.433),
+                                 QPointF(0.75, 0.833)};
         return all.mid(0, n);
     }
 

@@ -65,28 +65,33 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     const QString type = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("sauts");
-    const QString prefix = (argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("dotline")) + QLatin1Char('-') + type;
+    const QString prefix =
+        (argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("dotline")) + QLatin1Char('-') + type;
 
     DotlineFixture unit;
     const QList<QPointF> dots{QPointF(0.25, 0.833), QPointF(0.25, 0.433), QPointF(0.5, 0.167),
                               QPointF(0.75, 0.433), QPointF(0.75, 0.833), QPointF(0.5, 0.95)};
-    unit.write({FixtureExercise{QStringLiteral("La maison"), 2,
-                                {DotlineFixture::picture(QStringLiteral("maison.png"), QStringLiteral("Une maison"), dots),
-                                 DotlineFixture::picture(QStringLiteral("cabane.png"), QStringLiteral("Une cabane"), dots)}}},
-               {{QStringLiteral("pointeClique/1/PointeCliqueShowNumbers"), true},
-                {QStringLiteral("pointeClique/1/consigneExercice"), QStringLiteral("Clique sur les gommettes dans l'ordre !")},
-                {QStringLiteral("suiteContinue/1/SuiteContinueStartValue"), 1},
-                {QStringLiteral("suiteContinue/1/SuiteContinueAscendingOrder"), true},
-                {QStringLiteral("suiteContinue/1/consigneExercice"), QStringLiteral("Suis les nombres dans l'ordre %ordre% !")},
-                {QStringLiteral("sauts/1/SautsStartValue"), 5},
-                {QStringLiteral("sauts/1/SautsStepValue"), 5},
-                {QStringLiteral("sauts/1/SautsAscendingOrder"), true},
-                {QStringLiteral("sauts/1/SautsNbMiddleValues"), 2},
-                {QStringLiteral("sauts/1/consigneExercice"), QStringLiteral("Compte de %pas% en %pas% !")},
-                {QStringLiteral("devine/1/DevineStartValue"), 2},
-                {QStringLiteral("devine/1/DevineStepValue"), 3},
-                {QStringLiteral("devine/1/DevineAscendingOrder"), true},
-                {QStringLiteral("devine/1/consigneExercice"), QStringLiteral("Devine le nombre suivant, de %pas% en %pas% !")}});
+    unit.write(
+        {FixtureExercise{QStringLiteral("La maison"),
+                         2,
+                         {DotlineFixture::picture(QStringLiteral("maison.png"), QStringLiteral("Une maison"), dots),
+                          DotlineFixture::picture(QStringLiteral("cabane.png"), QStringLiteral("Une cabane"), dots)}}},
+        {{QStringLiteral("pointeClique/1/PointeCliqueShowNumbers"), true},
+         {QStringLiteral("pointeClique/1/consigneExercice"), QStringLiteral("Clique sur les gommettes dans l'ordre !")},
+         {QStringLiteral("suiteContinue/1/SuiteContinueStartValue"), 1},
+         {QStringLiteral("suiteContinue/1/SuiteContinueAscendingOrder"), true},
+         {QStringLiteral("suiteContinue/1/consigneExercice"),
+          QStringLiteral("Suis les nombres dans l'ordre %ordre% !")},
+         {QStringLiteral("sauts/1/SautsStartValue"), 5},
+         {QStringLiteral("sauts/1/SautsStepValue"), 5},
+         {QStringLiteral("sauts/1/SautsAscendingOrder"), true},
+         {QStringLiteral("sauts/1/SautsNbMiddleValues"), 2},
+         {QStringLiteral("sauts/1/consigneExercice"), QStringLiteral("Compte de %pas% en %pas% !")},
+         {QStringLiteral("devine/1/DevineStartValue"), 2},
+         {QStringLiteral("devine/1/DevineStepValue"), 3},
+         {QStringLiteral("devine/1/DevineAscendingOrder"), true},
+         {QStringLiteral("devine/1/consigneExercice"),
+          QStringLiteral("Devine le nombre suivant, de %pas% en %pas% !")}});
 
     QWidget page;
     page.setGeometry(0, 0, 2048, 1100);

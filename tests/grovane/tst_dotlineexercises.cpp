@@ -84,15 +84,21 @@ private:
     // A unit of two exercises: two pictures (5 and 3 dots) asked both, then one picture of 4 dots.
     void writeUnit(DotlineFixture &unit, const QVariantMap &extra = QVariantMap())
     {
-        FixtureExercise first{QStringLiteral("Maisons"), 2,
-                              {DotlineFixture::picture(QStringLiteral("maison.png"), QStringLiteral("Une maison"), DotlineFixture::houseDots(5)),
-                               DotlineFixture::picture(QStringLiteral("toit.png"), QStringLiteral("Un toit"), DotlineFixture::houseDots(3))}};
-        FixtureExercise second{QStringLiteral("Abri"), 1,
-                               {DotlineFixture::picture(QStringLiteral("abri.png"), QStringLiteral("Un abri"), DotlineFixture::houseDots(4))}};
+        FixtureExercise first{QStringLiteral("Maisons"),
+                              2,
+                              {DotlineFixture::picture(QStringLiteral("maison.png"), QStringLiteral("Une maison"),
+                                                       DotlineFixture::houseDots(5)),
+                               DotlineFixture::picture(QStringLiteral("toit.png"), QStringLiteral("Un toit"),
+                                                       DotlineFixture::houseDots(3))}};
+        FixtureExercise second{QStringLiteral("Abri"),
+                               1,
+                               {DotlineFixture::picture(QStringLiteral("abri.png"), QStringLiteral("Un abri"),
+                                                        DotlineFixture::houseDots(4))}};
         unit.write({first, second}, extra);
     }
 
-    template <class T> T *launch(const DotlineFixture &unit)
+    template <class T>
+    T *launch(const DotlineFixture &unit)
     {
         auto *ex = new T(m_page, unit.path());
         ex->setObxDelaiAffichage(60);
@@ -110,7 +116,8 @@ private:
         for (int w = 0; w < wrongClicks && dots.size() > 1; ++w)
             clickDot(ex, dots.last());
         for (int i = 0; i < dots.size(); ++i) {
-            if (!QTest::qWaitFor([&] { return inState(ex, QStringLiteral("Question")) && ex->obxNumPastille() == i; }, kWait))
+            if (!QTest::qWaitFor([&] { return inState(ex, QStringLiteral("Question")) && ex->obxNumPastille() == i; },
+                                 kWait))
                 return false;
             clickDot(ex, dots.at(i));
         }
@@ -129,9 +136,11 @@ private slots:
     void pointAndClickRunsEndToEnd()
     {
         DotlineFixture unit;
-        writeUnit(unit, {{QStringLiteral("pointeClique/1/consigneExercice"),
-                          QStringLiteral("<html><head><style>p{}</style></head><body><p>Clique</p>\n<p>vite</p></body></html>")},
-                         {QStringLiteral("pointeClique/1/PointeCliqueShowNumbers"), true}});
+        writeUnit(
+            unit,
+            {{QStringLiteral("pointeClique/1/consigneExercice"),
+              QStringLiteral("<html><head><style>p{}</style></head><body><p>Clique</p>\n<p>vite</p></body></html>")},
+             {QStringLiteral("pointeClique/1/PointeCliqueShowNumbers"), true}});
         QPointer<ExercicePointeClique> ex = launch<ExercicePointeClique>(unit);
         QSignalSpy exited(ex.data(), &AbstractExercise::exerciseExited);
         QCOMPARE(ex->obxModuleName(), QStringLiteral("Ma maison"));
@@ -144,7 +153,8 @@ private slots:
 
         QTRY_VERIFY_WITH_TIMEOUT(inState(ex, QStringLiteral("Question")), kWait);
         QCOMPARE(QApplication::activeWindow(), m_page);
-        QCOMPARE(m_page->windowTitle(), QGuiApplication::applicationDisplayName() + QStringLiteral("--Pointe et Clique--Maisons"));
+        QCOMPARE(m_page->windowTitle(),
+                 QGuiApplication::applicationDisplayName() + QStringLiteral("--Pointe et Clique--Maisons"));
         QList<OmbrixStickyLabelV1 *> dots = ex->obxPastilles();
         QVERIFY(dots.size() == 5 || dots.size() == 3);
         QCOMPARE(dots.first()->obxStickLabelGetText(), QStringLiteral("1"));
@@ -214,7 +224,9 @@ private slots:
         // The summary's line counts the dots of the exercise's last question (5 + 3 in all).
         QCOMPARE(logs.value(2).value(QStringLiteral("nbPrintedQuestions")), QString::number(8 - dots.size()));
         QCOMPARE(logs.value(2).value(QStringLiteral("question")), QStringLiteral("Cliquevite"));
-        QVERIFY(logs.value(2).value(QStringLiteral("answer")).startsWith(QStringLiteral("Exercice terminé -- Nombre Clics Faux : 2")));
+        QVERIFY(logs.value(2)
+                    .value(QStringLiteral("answer"))
+                    .startsWith(QStringLiteral("Exercice terminé -- Nombre Clics Faux : 2")));
 
         // Second exercise: give the question up, then its summary and the sequence's.
         button(ex, "suivant")->click();
@@ -251,11 +263,12 @@ private slots:
     void continuousSequenceScoresEachExercise()
     {
         DotlineFixture unit;
-        writeUnit(unit, {{QStringLiteral("suiteContinue/1/SuiteContinueStartValue"), 5},
-                         {QStringLiteral("suiteContinue/1/SuiteContinueAscendingOrder"), true},
-                         {QStringLiteral("suiteContinue/2/SuiteContinueStartValue"), 2},
-                         {QStringLiteral("suiteContinue/2/SuiteContinueAscendingOrder"), false},
-                         {QStringLiteral("suiteContinue/consigneSuiteContinue"), QStringLiteral("Ordre %ordre%")}});
+        writeUnit(unit,
+                  {{QStringLiteral("suiteContinue/1/SuiteContinueStartValue"), 5},
+                   {QStringLiteral("suiteContinue/1/SuiteContinueAscendingOrder"), true},
+                   {QStringLiteral("suiteContinue/2/SuiteContinueStartValue"), 2},
+                   {QStringLiteral("suiteContinue/2/SuiteContinueAscendingOrder"), false},
+                   {QStringLiteral("suiteContinue/consigneSuiteContinue"), QStringLiteral("Ordre %ordre%")}});
         std::unique_ptr<ExerciceSuiteContinue> ex(launch<ExerciceSuiteContinue>(unit));
         QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("presentationExercices")), kWait);
         QCOMPARE(ex->obxQuestionPosee(), QStringLiteral("Ordre croissant"));
@@ -297,12 +310,13 @@ private slots:
     void jumpsWithDistractors()
     {
         DotlineFixture unit;
-        writeUnit(unit, {{QStringLiteral("sauts/1/SautsStartValue"), 10},
-                         {QStringLiteral("sauts/1/SautsStepValue"), 10},
-                         {QStringLiteral("sauts/1/SautsAscendingOrder"), true},
-                         {QStringLiteral("sauts/1/SautsNbMiddleValues"), 8},
-                         {QStringLiteral("sauts/1/consigneExercice"),
-                          QStringLiteral("Clique sur les gommettes en sautant de %pas% en %pas% dans l'ordre %ordre% !")}});
+        writeUnit(unit,
+                  {{QStringLiteral("sauts/1/SautsStartValue"), 10},
+                   {QStringLiteral("sauts/1/SautsStepValue"), 10},
+                   {QStringLiteral("sauts/1/SautsAscendingOrder"), true},
+                   {QStringLiteral("sauts/1/SautsNbMiddleValues"), 8},
+                   {QStringLiteral("sauts/1/consigneExercice"),
+                    QStringLiteral("Clique sur les gommettes en sautant de %pas% en %pas% dans l'ordre %ordre% !")}});
         std::unique_ptr<ExerciceSauts> ex(launch<ExerciceSauts>(unit));
         QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("presentationExercices")), kWait);
         QCOMPARE(ex->obxQuestionPosee(),
@@ -346,15 +360,20 @@ private slots:
         for (OmbrixStickyLabelV1 *d : ex->obxIntrus())
             QVERIFY(!d->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(ex->getObxLogs().size() > wrongBefore, kWait);
-        QVERIFY(ex->getObxLogs().value(wrongBefore).value(QStringLiteral("answer")).contains(QStringLiteral("Clics Faux : 0")));
+        QVERIFY(ex->getObxLogs()
+                    .value(wrongBefore)
+                    .value(QStringLiteral("answer"))
+                    .contains(QStringLiteral("Clics Faux : 0")));
     }
 
     void hugePictureIsLeftOut()
     {
         // A few kilobytes of PNG that would take 1.6 GB once decoded.
         DotlineFixture unit;
-        unit.write({FixtureExercise{QStringLiteral("Immense"), 1,
-                                    {DotlineFixture::picture(QStringLiteral("immense.png"), QStringLiteral("i"), DotlineFixture::houseDots(3))}}});
+        unit.write({FixtureExercise{QStringLiteral("Immense"),
+                                    1,
+                                    {DotlineFixture::picture(QStringLiteral("immense.png"), QStringLiteral("i"),
+                                                             DotlineFixture::houseDots(3))}}});
         {
             QImage huge(20000, 20000, QImage::Format_Mono);
             huge.fill(0);
@@ -378,10 +397,11 @@ private slots:
         // Values no editor offers: each attempt to place a distractor is cheap, but millions
         // of them between every two dots would keep the question from ever showing.
         DotlineFixture unit;
-        writeUnit(unit, {{QStringLiteral("sauts/1/SautsStartValue"), 1},
-                         {QStringLiteral("sauts/1/SautsStepValue"), 100000000},
-                         {QStringLiteral("sauts/1/SautsAscendingOrder"), true},
-                         {QStringLiteral("sauts/1/SautsNbMiddleValues"), 2000000000}});
+        writeUnit(unit,
+                  {{QStringLiteral("sauts/1/SautsStartValue"), 1},
+                   {QStringLiteral("sauts/1/SautsStepValue"), 100000000},
+                   {QStringLiteral("sauts/1/SautsAscendingOrder"), true},
+                   {QStringLiteral("sauts/1/SautsNbMiddleValues"), 2000000000}});
         std::unique_ptr<ExerciceSauts> ex(launch<ExerciceSauts>(unit));
         QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("presentationExercices")), kWait);
         button(ex.get(), "suivant")->click();
@@ -459,7 +479,8 @@ private slots:
         QVERIFY(panel->teConsigne->toPlainText().contains(QStringLiteral("Tu as réussi 0 exercice(s) sur 2 en ")));
 
         button(ex.get(), "suivant")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("presentationExercices")) && ex->obxNumExercice() == 1, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            inState(ex.get(), QStringLiteral("presentationExercices")) && ex->obxNumExercice() == 1, kWait);
         button(ex.get(), "suivant")->click();
         QVERIFY(playQuestion(ex.get()));
         QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("bilanExercice")), kWait);
@@ -483,8 +504,10 @@ private slots:
                 }
             }
         }
-        QCOMPARE(rows, (QStringList{QStringLiteral("Maisons"), QStringLiteral(":/bilan/tresbien"), QStringLiteral(":/bilan/bien"),
-                                    QStringLiteral("Abri"), QStringLiteral(":/bilan/tresbien")}));
+        QCOMPARE(
+            rows,
+            (QStringList{QStringLiteral("Maisons"), QStringLiteral(":/bilan/tresbien"), QStringLiteral(":/bilan/bien"),
+                         QStringLiteral("Abri"), QStringLiteral(":/bilan/tresbien")}));
     }
 
     // Dots placed closer than their radius overlap; a click where they overlap is one
@@ -494,18 +517,22 @@ private slots:
         QTest::addColumn<bool>("pointAndClick");
         QTest::addColumn<QString>("answer");
         // The expected dot lies on top: the click is right and nothing else.
-        QTest::newRow("point and click") << true << QStringLiteral("Exercice en cours -- Clics Faux : 0 -- Clics Justes : 3");
+        QTest::newRow("point and click") << true
+                                         << QStringLiteral("Exercice en cours -- Clics Faux : 0 -- Clics Justes : 3");
         // The later dot lies on top of the expected one: one wrong click, on it only.
-        QTest::newRow("continuous sequence") << false << QStringLiteral("Exercice en cours -- Clics Faux : 1 -- Clics Justes : 3");
+        QTest::newRow("continuous sequence")
+            << false << QStringLiteral("Exercice en cours -- Clics Faux : 1 -- Clics Justes : 3");
     }
     void overlappingDotsTakeOneClick()
     {
         QFETCH(bool, pointAndClick);
         QFETCH(QString, answer);
         DotlineFixture unit;
-        unit.write({FixtureExercise{QStringLiteral("Serre"), 1,
-                                    {DotlineFixture::picture(QStringLiteral("m.png"), QString(),
-                                                             {QPointF(0.30, 0.5), QPointF(0.31, 0.5), QPointF(0.7, 0.5)})}}});
+        unit.write(
+            {FixtureExercise{QStringLiteral("Serre"),
+                             1,
+                             {DotlineFixture::picture(QStringLiteral("m.png"), QString(),
+                                                      {QPointF(0.30, 0.5), QPointF(0.31, 0.5), QPointF(0.7, 0.5)})}}});
         std::unique_ptr<AbstractExercise> ex;
         if (pointAndClick)
             ex.reset(launch<ExercicePointeClique>(unit));
@@ -553,9 +580,12 @@ private slots:
         QTest::addColumn<bool>("onTheExpectedDot");
         QTest::addColumn<QString>("answer");
         // The second press comes before the state machine has moved on, or after it.
-        QTest::newRow("expected dot, at once") << false << true << QStringLiteral("Exercice en cours -- Clics Faux : 0 -- Clics Justes : 3");
-        QTest::newRow("expected dot, once judged") << true << true << QStringLiteral("Exercice en cours -- Clics Faux : 0 -- Clics Justes : 3");
-        QTest::newRow("wrong dot first") << false << false << QStringLiteral("Exercice en cours -- Clics Faux : 1 -- Clics Justes : 3");
+        QTest::newRow("expected dot, at once")
+            << false << true << QStringLiteral("Exercice en cours -- Clics Faux : 0 -- Clics Justes : 3");
+        QTest::newRow("expected dot, once judged")
+            << true << true << QStringLiteral("Exercice en cours -- Clics Faux : 0 -- Clics Justes : 3");
+        QTest::newRow("wrong dot first") << false << false
+                                         << QStringLiteral("Exercice en cours -- Clics Faux : 1 -- Clics Justes : 3");
     }
     void doubleClickIsOneAnswer()
     {
@@ -563,8 +593,10 @@ private slots:
         QFETCH(bool, onTheExpectedDot);
         QFETCH(QString, answer);
         DotlineFixture unit;
-        unit.write({FixtureExercise{QStringLiteral("Serre"), 1,
-                                    {DotlineFixture::picture(QStringLiteral("m.png"), QString(), DotlineFixture::houseDots(3))}}});
+        unit.write({FixtureExercise{
+            QStringLiteral("Serre"),
+            1,
+            {DotlineFixture::picture(QStringLiteral("m.png"), QString(), DotlineFixture::houseDots(3))}}});
         std::unique_ptr<AbstractExercise> ex(launch<ExercicePointeClique>(unit));
         QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("presentationExercices")), kWait);
         button(ex.get(), "suivant")->click();
@@ -577,9 +609,10 @@ private slots:
             const QPoint at = view->mapFromScene(dot->pos());
             QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
             if (waitBetweenPresses)
-                QTRY_VERIFY_WITH_TIMEOUT((ex->obxNumPastille() == expectedNext && inState(ex.get(), QStringLiteral("Question")))
-                                             || ex->obxItemImage()->isVisible(),
-                                         kWait);
+                QTRY_VERIFY_WITH_TIMEOUT(
+                    (ex->obxNumPastille() == expectedNext && inState(ex.get(), QStringLiteral("Question")))
+                        || ex->obxItemImage()->isVisible(),
+                    kWait);
             QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
             QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
         };
@@ -602,9 +635,10 @@ private slots:
     void guessTheNextWithKeypadAndKeyboard()
     {
         DotlineFixture unit;
-        writeUnit(unit, {{QStringLiteral("devine/1/DevineStartValue"), 3},
-                         {QStringLiteral("devine/1/DevineStepValue"), 4},
-                         {QStringLiteral("devine/1/DevineAscendingOrder"), true}});
+        writeUnit(unit,
+                  {{QStringLiteral("devine/1/DevineStartValue"), 3},
+                   {QStringLiteral("devine/1/DevineStepValue"), 4},
+                   {QStringLiteral("devine/1/DevineAscendingOrder"), true}});
         std::unique_ptr<ExerciceDevine> ex(launch<ExerciceDevine>(unit));
         QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("presentationExercices")), kWait);
         // On the presentation, a key of the keyboard acts as "Suivant".
@@ -673,9 +707,10 @@ private slots:
     {
         DotlineFixture unit;
         // No "devine" group: the jumps settings are used.
-        writeUnit(unit, {{QStringLiteral("sauts/1/SautsStartValue"), 20},
-                         {QStringLiteral("sauts/1/SautsStepValue"), 5},
-                         {QStringLiteral("sauts/1/SautsAscendingOrder"), false}});
+        writeUnit(unit,
+                  {{QStringLiteral("sauts/1/SautsStartValue"), 20},
+                   {QStringLiteral("sauts/1/SautsStepValue"), 5},
+                   {QStringLiteral("sauts/1/SautsAscendingOrder"), false}});
         std::unique_ptr<ExerciceDevine> ex(launch<ExerciceDevine>(unit));
         QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("presentationExercices")), kWait);
         button(ex.get(), "suivant")->click();
@@ -783,15 +818,17 @@ private slots:
         QCOMPARE(ex->obxVue()->height(), int(int(work->height() - heads.height() - 60 * ratio) - 100 * ratio));
         QCOMPARE(ex->obxVue()->graphicsProxyWidget()->pos(), QPointF(int(125 * ratio), int(100 * ratio)));
         QCOMPARE(ex->getObxWidgetTelecommande()->pos(), QPoint(int(1550 * ratio), 0));
-        QCOMPARE(ex->obxTetes()->pos(), QPointF((work->width() - heads.width()) / 2, work->height() - heads.height() - 60 * ratio));
+        QCOMPARE(ex->obxTetes()->pos(),
+                 QPointF((work->width() - heads.width()) / 2, work->height() - heads.height() - 60 * ratio));
 
         std::unique_ptr<ExerciceDevine> devine(launch<ExerciceDevine>(unit));
         QTRY_VERIFY_WITH_TIMEOUT(inState(devine.get(), QStringLiteral("presentationExercices")), kWait);
         OmbrixNumericLinearPadv1 *pad = devine->obxClavier();
         QCOMPARE(pad->obxKeys().first()->width(), int(90 * ratio));
         QGraphicsView *devineWork = devine->getObxWidgetAireDeTravail()->ui->gvPrincipale;
-        QCOMPARE(pad->graphicsProxyWidget()->pos(),
-                 QPointF((devineWork->width() - pad->width()) / 2, int(devineWork->height() - pad->height() - ratio * 60)));
+        QCOMPARE(
+            pad->graphicsProxyWidget()->pos(),
+            QPointF((devineWork->width() - pad->width()) / 2, int(devineWork->height() - pad->height() - ratio * 60)));
         devine.reset();
 
         // The message panel floats over the work area at its own size, centred across it.
@@ -805,7 +842,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("Question")), kWait);
         const QRectF picture = ex->obxItemImage()->sceneBoundingRect();
         QVERIFY(picture.width() <= ex->obxVue()->width() - 5 && picture.height() <= ex->obxVue()->height() - 10);
-        QVERIFY(qAbs(picture.width() - (ex->obxVue()->width() - 5)) <= 1 || qAbs(picture.height() - (ex->obxVue()->height() - 10)) <= 1);
+        QVERIFY(qAbs(picture.width() - (ex->obxVue()->width() - 5)) <= 1
+                || qAbs(picture.height() - (ex->obxVue()->height() - 10)) <= 1);
         QCOMPARE(picture.center().x(), ex->obxVue()->width() / 2.0);
         QCOMPARE(ex->obxCadreTitre()->pos(), ex->obxItemImage()->pos() + QPointF(20, 20));
         // Without numbers every dot is blank and exactly of the unit's radius.
@@ -814,9 +852,11 @@ private slots:
             QCOMPARE(d->obxStickLabelGetRadius(), 20);
         }
         // Every dot stands on its fraction of the picture.
-        const QList<QPointF> fractions = ex->obxPastilles().size() == 5 ? DotlineFixture::houseDots(5) : DotlineFixture::houseDots(3);
+        const QList<QPointF> fractions =
+            ex->obxPastilles().size() == 5 ? DotlineFixture::houseDots(5) : DotlineFixture::houseDots(3);
         for (int i = 0; i < fractions.size(); ++i) {
-            const QPointF expected = picture.topLeft() + QPointF(picture.width() * fractions.at(i).x(), picture.height() * fractions.at(i).y());
+            const QPointF expected = picture.topLeft()
+                + QPointF(picture.width() * fractions.at(i).x(), picture.height() * fractions.at(i).y());
             QVERIFY((ex->obxPastilles().at(i)->pos() - expected).manhattanLength() < 0.01);
         }
     }
@@ -834,12 +874,15 @@ private slots:
         FixturePicture hostile = DotlineFixture::picture(path, QStringLiteral("x"), DotlineFixture::houseDots());
         hostile.draw = false;
         unit.write({FixtureExercise{QStringLiteral("Piège"), 1, {hostile}},
-                    FixtureExercise{QStringLiteral("Sain & <b>sauf</b>"), 1,
-                                    {DotlineFixture::picture(QStringLiteral("maison.png"), QStringLiteral("m"), DotlineFixture::houseDots())}}});
+                    FixtureExercise{QStringLiteral("Sain & <b>sauf</b>"),
+                                    1,
+                                    {DotlineFixture::picture(QStringLiteral("maison.png"), QStringLiteral("m"),
+                                                             DotlineFixture::houseDots())}}});
         LogCapture log(OmbrixLoggingV1::LevelWarn);
         std::unique_ptr<ExercicePointeClique> ex(launch<ExercicePointeClique>(unit));
         // The first exercise has nothing left: the second one is presented straight away.
-        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("presentationExercices")) && ex->obxNumExercice() == 1, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            inState(ex.get(), QStringLiteral("presentationExercices")) && ex->obxNumExercice() == 1, kWait);
         QVERIFY(log.contains(QStringLiteral("Image refusee")));
         QVERIFY(log.contains(QStringLiteral("sans image")));
         // The unit's title is shown as written, not read as markup.
@@ -870,8 +913,11 @@ private slots:
         if (kind == 1)
             unit.write({FixtureExercise{QStringLiteral("Vide"), 3, {}}}, {}, false);
         if (kind == 2) {
-            unit.write({FixtureExercise{QStringLiteral("Sans nombre"), 1,
-                                        {DotlineFixture::picture(QStringLiteral("m.png"), QString(), DotlineFixture::houseDots())}}}, {}, false);
+            unit.write({FixtureExercise{
+                           QStringLiteral("Sans nombre"),
+                           1,
+                           {DotlineFixture::picture(QStringLiteral("m.png"), QString(), DotlineFixture::houseDots())}}},
+                       {}, false);
             QSettings conf(unit.confPath(), QSettings::IniFormat);
             conf.remove(QStringLiteral("images/1/nbImagesToShow"));
         }
@@ -892,8 +938,10 @@ private slots:
     void hugeDotRadiusIsBounded()
     {
         DotlineFixture unit;
-        unit.write({FixtureExercise{QStringLiteral("Gros points"), 1,
-                                    {DotlineFixture::picture(QStringLiteral("m.png"), QString(), DotlineFixture::houseDots(3))}}},
+        unit.write({FixtureExercise{
+                       QStringLiteral("Gros points"),
+                       1,
+                       {DotlineFixture::picture(QStringLiteral("m.png"), QString(), DotlineFixture::houseDots(3))}}},
                    {{QStringLiteral("rayonStickyLabels"), 1000000}});
         LogCapture log(OmbrixLoggingV1::LevelWarn);
         std::unique_ptr<ExercicePointeClique> ex(launch<ExercicePointeClique>(unit));
@@ -928,15 +976,19 @@ private slots:
         for (OmbrixStickyLabelV1 *d : ex->obxPastilles())
             QVERIFY(qIsFinite(d->pos().x()) && qIsFinite(d->pos().y()));
         button(ex.get(), "corriger")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("Question")) || inState(ex.get(), QStringLiteral("bilanExercice")), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            inState(ex.get(), QStringLiteral("Question")) || inState(ex.get(), QStringLiteral("bilanExercice")), kWait);
     }
 
     void jumpsChainOfOneDot()
     {
         DotlineFixture unit;
-        unit.write({FixtureExercise{QStringLiteral("Un point"), 1,
-                                    {DotlineFixture::picture(QStringLiteral("m.png"), QString(), DotlineFixture::houseDots(1))}}},
-                   {{QStringLiteral("sauts/1/SautsStartValue"), 2}, {QStringLiteral("sauts/1/SautsStepValue"), 5},
+        unit.write({FixtureExercise{
+                       QStringLiteral("Un point"),
+                       1,
+                       {DotlineFixture::picture(QStringLiteral("m.png"), QString(), DotlineFixture::houseDots(1))}}},
+                   {{QStringLiteral("sauts/1/SautsStartValue"), 2},
+                    {QStringLiteral("sauts/1/SautsStepValue"), 5},
                     {QStringLiteral("sauts/1/SautsNbMiddleValues"), 4}});
         std::unique_ptr<ExerciceSauts> ex(launch<ExerciceSauts>(unit));
         QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("presentationExercices")), kWait);
@@ -954,8 +1006,10 @@ private slots:
     void guessWithOneDotRevealsAtOnce()
     {
         DotlineFixture unit;
-        unit.write({FixtureExercise{QStringLiteral("Un point"), 1,
-                                    {DotlineFixture::picture(QStringLiteral("m.png"), QString(), DotlineFixture::houseDots(1))}}},
+        unit.write({FixtureExercise{
+                       QStringLiteral("Un point"),
+                       1,
+                       {DotlineFixture::picture(QStringLiteral("m.png"), QString(), DotlineFixture::houseDots(1))}}},
                    {{QStringLiteral("devine/1/DevineStartValue"), 1}, {QStringLiteral("devine/1/DevineStepValue"), 1}});
         std::unique_ptr<ExerciceDevine> ex(launch<ExerciceDevine>(unit));
         QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("presentationExercices")), kWait);
@@ -994,19 +1048,22 @@ private slots:
     void sequenceInstructionKeepsTheFirstExercisesValues()
     {
         DotlineFixture unit;
-        writeUnit(unit, {{QStringLiteral("sauts/consigneSequence"), QStringLiteral("<p>De %pas% en %pas%, ordre %ordre%</p>")},
-                         {QStringLiteral("sauts/1/SautsStartValue"), 10},
-                         {QStringLiteral("sauts/1/SautsStepValue"), 5},
-                         {QStringLiteral("sauts/1/SautsAscendingOrder"), true},
-                         {QStringLiteral("sauts/2/SautsStartValue"), 100},
-                         {QStringLiteral("sauts/2/SautsStepValue"), 50},
-                         {QStringLiteral("sauts/2/SautsAscendingOrder"), false}});
+        writeUnit(
+            unit,
+            {{QStringLiteral("sauts/consigneSequence"), QStringLiteral("<p>De %pas% en %pas%, ordre %ordre%</p>")},
+             {QStringLiteral("sauts/1/SautsStartValue"), 10},
+             {QStringLiteral("sauts/1/SautsStepValue"), 5},
+             {QStringLiteral("sauts/1/SautsAscendingOrder"), true},
+             {QStringLiteral("sauts/2/SautsStartValue"), 100},
+             {QStringLiteral("sauts/2/SautsStepValue"), 50},
+             {QStringLiteral("sauts/2/SautsAscendingOrder"), false}});
         QFile(unit.path() + QStringLiteral("/data/instructions/Sauts.ogg")).open(QIODevice::WriteOnly);
         QFile(unit.path() + QStringLiteral("/data/instructions/Sauts0.ogg")).open(QIODevice::WriteOnly);
         std::unique_ptr<ExerciceSauts> ex(launch<ExerciceSauts>(unit));
         QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("presentationSequence")), kWait);
         QCOMPARE(ex->obxQuestionPosee(), QStringLiteral("De 5 en 5, ordre croissant"));
-        QVERIFY2(ex->obxSonConsigne().endsWith(QStringLiteral("/data/instructions/Sauts.ogg")), qPrintable(ex->obxSonConsigne()));
+        QVERIFY2(ex->obxSonConsigne().endsWith(QStringLiteral("/data/instructions/Sauts.ogg")),
+                 qPrintable(ex->obxSonConsigne()));
         button(ex.get(), "suivant")->click();
         QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("Question")), kWait);
         // Straight on to the second exercise: no presentation, the first exercise's numbering.
@@ -1036,8 +1093,10 @@ private slots:
             extra.insert(QStringLiteral("suiteContinue/consigneSequence"), QStringLiteral("Suis les nombres"));
         writeUnit(unit, extra);
         std::unique_ptr<ExerciceSuiteContinue> ex(launch<ExerciceSuiteContinue>(unit));
-        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), sequence ? QStringLiteral("presentationSequence")
-                                                            : QStringLiteral("presentationExercices")), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            inState(ex.get(),
+                    sequence ? QStringLiteral("presentationSequence") : QStringLiteral("presentationExercices")),
+            kWait);
         button(ex.get(), "suivant")->click();
         QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("Question")), kWait);
         const QList<OmbrixStickyLabelV1 *> dots = ex->obxPastilles();
@@ -1081,8 +1140,10 @@ private slots:
         QCOMPARE(media.obxMediaMediaGetSound(), ex->obxSonConsigne());
         QVERIFY(media.obxMediaMediaGetPicture().isEmpty() && media.obxMediaMediaGetText().isEmpty());
         ex->obxStateMachine()->postEvent(new StringEvent(QStringLiteral("exerciceVide")));
-        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("presentationExercices")) && ex->obxNumExercice() == 1, kWait);
-        QVERIFY2(ex->obxSonConsigne().endsWith(QStringLiteral("/data/instructions/Devine1.ogg")), qPrintable(ex->obxSonConsigne()));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            inState(ex.get(), QStringLiteral("presentationExercices")) && ex->obxNumExercice() == 1, kWait);
+        QVERIFY2(ex->obxSonConsigne().endsWith(QStringLiteral("/data/instructions/Devine1.ogg")),
+                 qPrintable(ex->obxSonConsigne()));
     }
 
     void instructionPicturesComeFromTheUnit()
@@ -1097,7 +1158,9 @@ private slots:
         QCOMPARE(panel->obxDossierUnite(), QDir(unit.path()).absolutePath());
 
         const QString dehors = outside.path() + QStringLiteral("/dehors.png");
-        panel->setObxConsigne(QStringLiteral("<img src=\"data/maison.png\"><img src=\"%1\"><img src=\":/evaluation/neutre\">").arg(dehors));
+        panel->setObxConsigne(
+            QStringLiteral("<img src=\"data/maison.png\"><img src=\"%1\"><img src=\":/evaluation/neutre\">")
+                .arg(dehors));
         QTextDocument *doc = panel->teConsigne->document();
         auto picture = [doc](const QString &src) {
             const QVariant v = doc->resource(QTextDocument::ImageResource, QUrl(src));

@@ -31,7 +31,8 @@ private slots:
 
     void placeholders()
     {
-        const QString jumps = QStringLiteral("Clique sur les gommettes en sautant de %pas% en %pas% dans l'ordre %ordre% !");
+        const QString jumps =
+            QStringLiteral("Clique sur les gommettes en sautant de %pas% en %pas% dans l'ordre %ordre% !");
         QCOMPARE(replaceStep(replaceOrder(jumps, true), 2),
                  QStringLiteral("Clique sur les gommettes en sautant de 2 en 2 dans l'ordre croissant !"));
         QCOMPARE(replaceOrder(QStringLiteral("%ordre%"), false), QStringLiteral("décroissant"));

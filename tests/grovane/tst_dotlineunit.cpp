@@ -66,11 +66,12 @@ private slots:
     void readsExercisesPicturesAndDots()
     {
         DotlineFixture unit;
-        FixtureExercise first{QStringLiteral("Maisons"), 2,
+        FixtureExercise first{QStringLiteral("Maisons"),
+                              2,
                               {DotlineFixture::picture(QStringLiteral("maison.png"), QStringLiteral("Une maison"),
                                                        DotlineFixture::houseDots()),
-                               DotlineFixture::picture(QStringLiteral("sous/dossier/abri.png"), QStringLiteral("Un abri"),
-                                                       DotlineFixture::houseDots(3))}};
+                               DotlineFixture::picture(QStringLiteral("sous/dossier/abri.png"),
+                                                       QStringLiteral("Un abri"), DotlineFixture::houseDots(3))}};
         FixtureExercise second{QString(), 1, {}};
         unit.write({first, second});
 
@@ -100,9 +101,10 @@ private slots:
         // minutes and fill the memory with empty entries.
         QFETCH(QString, sizeKey);
         DotlineFixture unit;
-        unit.write({FixtureExercise{QStringLiteral("Maisons"), 1,
-                                    {DotlineFixture::picture(QStringLiteral("maison.png"), QString(),
-                                                             DotlineFixture::houseDots())}}});
+        unit.write({FixtureExercise{
+            QStringLiteral("Maisons"),
+            1,
+            {DotlineFixture::picture(QStringLiteral("maison.png"), QString(), DotlineFixture::houseDots())}}});
         QSettings conf(unit.confPath(), QSettings::IniFormat);
         conf.setValue(sizeKey, 200000000);
         const int keys = conf.allKeys().size();
@@ -111,7 +113,8 @@ private slots:
         QVERIFY(log.contains(QStringLiteral("ramenee de 200000000 a %1").arg(keys)));
         // What the file really holds is kept.
         QVERIFY(pictures.size() <= keys);
-        QCOMPARE(pictures.value(0).value(0).points.mid(0, DotlineFixture::houseDots().size()), DotlineFixture::houseDots());
+        QCOMPARE(pictures.value(0).value(0).points.mid(0, DotlineFixture::houseDots().size()),
+                 DotlineFixture::houseDots());
         QVERIFY(pictures.value(0).size() <= keys);
         QVERIFY(pictures.value(0).value(0).points.size() <= keys);
         if (sizeKey == QLatin1String("images/size")) {
@@ -134,8 +137,10 @@ private slots:
         QFETCH(QString, shape);
         constexpr int k = 300;
         DotlineFixture unit;
-        unit.write({FixtureExercise{QStringLiteral("Maisons"), 1,
-                                    {DotlineFixture::picture(QStringLiteral("maison.png"), QString(), DotlineFixture::houseDots())}}});
+        unit.write({FixtureExercise{
+            QStringLiteral("Maisons"),
+            1,
+            {DotlineFixture::picture(QStringLiteral("maison.png"), QString(), DotlineFixture::houseDots())}}});
         {
             QSettings conf(unit.confPath(), QSettings::IniFormat);
             conf.setValue(QStringLiteral("images/size"), k);
@@ -206,7 +211,8 @@ private slots:
         secret.close();
         QVERIFY(QFile::link(secret.fileName(), unit.path() + QStringLiteral("/data/lien.png")));
         QVERIFY(QFile::link(outside.path(), unit.path() + QStringLiteral("/data/dehors")));
-        QVERIFY(QFile::link(outside.path() + QStringLiteral("/nulle-part"), unit.path() + QStringLiteral("/data/casse")));
+        QVERIFY(
+            QFile::link(outside.path() + QStringLiteral("/nulle-part"), unit.path() + QStringLiteral("/data/casse")));
 
         QString why;
         const QString resolved = DotlineUnit::resolveInside(unit.path(), path, QStringLiteral("data"), &why);
@@ -216,9 +222,11 @@ private slots:
             QVERIFY(resolved.startsWith(QDir(unit.path()).absolutePath() + QStringLiteral("/data/")));
 
         // Through the reader: the refused picture is left out with a warning, the others stay.
-        unit.write({FixtureExercise{QStringLiteral("E"), 2,
-                                    {DotlineFixture::picture(QStringLiteral("bonne.png"), QStringLiteral("ok"), DotlineFixture::houseDots()),
-                                     DotlineFixture::picture(path, QStringLiteral("autre"), DotlineFixture::houseDots())}}});
+        unit.write({FixtureExercise{
+            QStringLiteral("E"),
+            2,
+            {DotlineFixture::picture(QStringLiteral("bonne.png"), QStringLiteral("ok"), DotlineFixture::houseDots()),
+             DotlineFixture::picture(path, QStringLiteral("autre"), DotlineFixture::houseDots())}}});
         LogCapture log(OmbrixLoggingV1::LevelWarn);
         QSettings conf(unit.confPath(), QSettings::IniFormat);
         const auto pictures = DotlineUnit::readPictures(conf, unit.path());

@@ -134,8 +134,9 @@ private slots:
             {ui->ombrixInstructionSauts,
              {"Exercice Sauts activé", "Clique sur les gommettes en sautant de %pas% en %pas% dans l'ordre %ordre% !"}},
             {ui->ombrixInstructionDevine,
-             {"Exercice Devine activé", "Écris la bonne valeur pour chaque gommette en sautant de %pas% en %pas% "
-                                        "dans l'ordre %ordre% !"}}};
+             {"Exercice Devine activé",
+              "Écris la bonne valeur pour chaque gommette en sautant de %pas% en %pas% "
+              "dans l'ordre %ordre% !"}}};
         for (const auto &b : boxes) {
             QVERIFY2(b.first->isChecked(), qPrintable(b.second.at(0)));
             QCOMPARE(b.first->title(), b.second.at(0));

@@ -76,10 +76,7 @@ class TestMainWindow : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        app()->setLongName(QStringLiteral("Ombrix Grovane -- Dotline"));
-    }
+    void initTestCase() { app()->setLongName(QStringLiteral("Ombrix Grovane -- Dotline")); }
 
     void startUpState()
     {
@@ -201,12 +198,12 @@ private slots:
     {
         QTest::addColumn<QVariantList>("values");
         QTest::addColumn<QList<bool>>("expected");
-        QTest::newRow("only point and click") << QVariantList{true, QVariant(), QVariant(), QVariant()}
-                                              << QList<bool>{true, false, false, false};
-        QTest::newRow("false in any case, 0") << QVariantList{"FALSE", "False", "0", "false"}
-                                              << QList<bool>{false, false, false, false};
-        QTest::newRow("yes, 1, true, TRUE") << QVariantList{"yes", "1", "true", "TRUE"}
-                                            << QList<bool>{true, true, true, true};
+        QTest::newRow("only point and click")
+            << QVariantList{true, QVariant(), QVariant(), QVariant()} << QList<bool>{true, false, false, false};
+        QTest::newRow("false in any case, 0")
+            << QVariantList{"FALSE", "False", "0", "false"} << QList<bool>{false, false, false, false};
+        QTest::newRow("yes, 1, true, TRUE")
+            << QVariantList{"yes", "1", "true", "TRUE"} << QList<bool>{true, true, true, true};
         QTest::newRow("empty texts") << QVariantList{"", "", "x", ""} << QList<bool>{false, false, true, false};
     }
     void activation()
@@ -392,11 +389,19 @@ private slots:
         QTest::addColumn<QString>("prenom");
         QTest::addColumn<QString>("nom");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("all parts") << "Pointe et clique" << "u.obx" << true << "G" << "F"
+        QTest::newRow("all parts") << "Pointe et clique"
+                                   << "u.obx" << true << "G"
+                                   << "F"
                                    << "L -- Pointe et clique -- u.obx -- G F";
-        QTest::newRow("no names: login") << QString() << QString() << true << "" << "" << "L -- login@x";
-        QTest::newRow("family name only") << QString() << QString() << true << "" << "F" << "L --  F";
-        QTest::newRow("not signed on") << QString() << "u.obx" << false << "G" << "F" << "L -- u.obx";
+        QTest::newRow("no names: login") << QString() << QString() << true << ""
+                                         << ""
+                                         << "L -- login@x";
+        QTest::newRow("family name only") << QString() << QString() << true << ""
+                                          << "F"
+                                          << "L --  F";
+        QTest::newRow("not signed on") << QString() << "u.obx" << false << "G"
+                                       << "F"
+                                       << "L -- u.obx";
     }
     void title()
     {
@@ -532,7 +537,8 @@ private slots:
         QCOMPARE(w->form()->actionQuitter->text(), QStringLiteral("&Quit"));
         OmbrixPageAccueilV1 *page = w->obxGVMWSMgetOmbrixPageAccueil();
         QCOMPARE(page->zones.at(3)->bulle()->text(), QStringLiteral("Guess the next"));
-        QTRY_COMPARE_WITH_TIMEOUT(page->graphicMenu->findChild<QPushButton *>("obxGraphicMenuBtnQuit")->text(), QStringLiteral("Exit"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(page->graphicMenu->findChild<QPushButton *>("obxGraphicMenuBtnQuit")->text(),
+                                  QStringLiteral("Exit"), 10000);
         // The Exercices entries keep the texts they were made with.
         QCOMPARE(w->form()->menuExercices->actions().at(3)->text(), entry);
         fr->trigger();
@@ -541,7 +547,8 @@ private slots:
         // French is the language of the texts: it shows them whatever was loaded before.
         QCOMPARE(w->form()->menuFichier->title(), QStringLiteral("&Fichier"));
         QCOMPARE(w->obxGVMWSMgetOmbrixPageAccueil()->zones.at(3)->bulle()->text(), QStringLiteral("Devine le suivant"));
-        QTRY_COMPARE_WITH_TIMEOUT(page->graphicMenu->findChild<QPushButton *>("obxGraphicMenuBtnQuit")->text(), QStringLiteral("Sortie"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(page->graphicMenu->findChild<QPushButton *>("obxGraphicMenuBtnQuit")->text(),
+                                  QStringLiteral("Sortie"), 10000);
         w.reset();
         QCoreApplication::removeTranslator(&systemEnglish);
         QDir::setCurrent(previous);

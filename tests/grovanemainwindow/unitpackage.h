@@ -25,10 +25,12 @@ public:
         extra.insert(QStringLiteral("devine/1/DevineStepValue"), 3);
         extra.insert(QStringLiteral("devine/1/DevineAscendingOrder"), true);
         extra.insert(QStringLiteral("pointeClique/1/PointeCliqueShowNumbers"), true);
-        folder.write({FixtureExercise{QStringLiteral("La maison"), 1,
-                                      {DotlineFixture::picture(QStringLiteral("maison.png"), QStringLiteral("Une maison"),
-                                                               DotlineFixture::houseDots())}}},
-                     extra);
+        folder.write(
+            {FixtureExercise{QStringLiteral("La maison"),
+                             1,
+                             {DotlineFixture::picture(QStringLiteral("maison.png"), QStringLiteral("Une maison"),
+                                                      DotlineFixture::houseDots())}}},
+            extra);
         OmbrixFileV1 packer;
         const QString base = folder.path();
         QStringList files;

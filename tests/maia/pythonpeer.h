@@ -16,7 +16,7 @@ public:
         process.start(QStringLiteral("python3"),
                       QStringList{QStringLiteral(OMBRIX_TEST_SOURCE_DIR "/xmlrpc_peer.py"), QStringLiteral("serve"),
                                   QStringLiteral("--lifetime"), QStringLiteral("90")}
-                              + extraArguments);
+                          + extraArguments);
         if (!process.waitForStarted(20000))
             return;
         while (!process.canReadLine() && process.state() == QProcess::Running)

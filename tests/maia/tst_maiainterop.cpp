@@ -56,10 +56,7 @@ public slots:
     QVariant echo(QVariantList list) { return asText(list); }
     QVariant echo(QVariantMap map) { return asText(map); }
     QByteArray echoBinary(QByteArray bytes) { return bytes; }
-    QVariant fail(int code, QByteArray text)
-    {
-        return QVariant::fromValue(MaiaFault(code, QString::fromUtf8(text)));
-    }
+    QVariant fail(int code, QByteArray text) { return QVariant::fromValue(MaiaFault(code, QString::fromUtf8(text))); }
 };
 
 class TestMaiaInterop : public QObject
@@ -102,8 +99,8 @@ QVariant TestMaiaInterop::callPython(const QString &method, const QVariantList &
 {
     MaiaXmlRpcClient client(QUrl(peer->url(QStringLiteral("/index.php"))));
     Receiver receiver;
-    client.call(method, args, &receiver, SLOT(rpcAnswer(QVariant&,QNetworkReply*)), &receiver,
-                SLOT(rpcFault(int,QString)));
+    client.call(method, args, &receiver, SLOT(rpcAnswer(QVariant &, QNetworkReply *)), &receiver,
+                SLOT(rpcFault(int, QString)));
     QTest::qWaitFor([&receiver] { return receiver.count() > 0; }, 15000);
     if (faultCode)
         *faultCode = receiver.codes.value(0);
@@ -208,12 +205,12 @@ void TestMaiaInterop::twoClientsShareTheManager()
     Receiver libraryReceiver;
     for (int i = 0; i < 6; ++i) {
         files.call(QStringLiteral("echo"), {QStringLiteral("files %1").arg(i)}, &filesReceiver,
-                   SLOT(rpcAnswer(QVariant&,QNetworkReply*)), &filesReceiver, SLOT(rpcFault(int,QString)));
-        library.call(QStringLiteral("echo"), {i}, &libraryReceiver, SLOT(rpcAnswer(QVariant&,QNetworkReply*)),
-                     &libraryReceiver, SLOT(rpcFault(int,QString)));
+                   SLOT(rpcAnswer(QVariant &, QNetworkReply *)), &filesReceiver, SLOT(rpcFault(int, QString)));
+        library.call(QStringLiteral("echo"), {i}, &libraryReceiver, SLOT(rpcAnswer(QVariant &, QNetworkReply *)),
+                     &libraryReceiver, SLOT(rpcFault(int, QString)));
     }
     library.call(QStringLiteral("fail"), {9, QStringLiteral("library")}, &libraryReceiver,
-                 SLOT(rpcAnswer(QVariant&,QNetworkReply*)), &libraryReceiver, SLOT(rpcFault(int,QString)));
+                 SLOT(rpcAnswer(QVariant &, QNetworkReply *)), &libraryReceiver, SLOT(rpcFault(int, QString)));
     QTRY_VERIFY_WITH_TIMEOUT(filesReceiver.count() == 6 && libraryReceiver.count() == 7, 30000);
     QTest::qWait(100);
     QCOMPARE(filesReceiver.count(), 6);

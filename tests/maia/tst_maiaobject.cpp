@@ -58,7 +58,8 @@ Outcome parse(const QString &answer, QNetworkReply *reply = nullptr)
 QString response(const QString &valueXml)
 {
     return QStringLiteral("<?xml version=\"1.0\"?><methodResponse><params><param>%1</param></params>"
-                          "</methodResponse>").arg(valueXml);
+                          "</methodResponse>")
+        .arg(valueXml);
 }
 
 QString nested(int depth)
@@ -142,8 +143,10 @@ void TestMaiaObject::structMembersInKeyOrder()
     QDomDocument doc;
     QVERIFY(doc.setContent(object.prepareCall(QStringLiteral("m"), {map})));
     const QDomElement structElement = doc.documentElement()
-            .firstChildElement(QStringLiteral("params")).firstChildElement().firstChildElement()
-            .firstChildElement(QStringLiteral("struct"));
+                                          .firstChildElement(QStringLiteral("params"))
+                                          .firstChildElement()
+                                          .firstChildElement()
+                                          .firstChildElement(QStringLiteral("struct"));
     const QDomElement first = structElement.firstChildElement(QStringLiteral("member"));
     const QDomElement second = first.nextSiblingElement(QStringLiteral("member"));
     QCOMPARE(first.firstChildElement(QStringLiteral("name")).text(), QStringLiteral("a"));
@@ -159,9 +162,12 @@ void TestMaiaObject::listsAndStringLists()
     const QVariantList strings{QStringLiteral("a"), QStringLiteral("b")};
     QDomDocument doc;
     QVERIFY(doc.setContent(object.prepareCall(QStringLiteral("m"), {QVariant(strings)})));
-    const QDomElement data = doc.documentElement().firstChildElement(QStringLiteral("params"))
-            .firstChildElement().firstChildElement().firstChildElement(QStringLiteral("array"))
-            .firstChildElement(QStringLiteral("data"));
+    const QDomElement data = doc.documentElement()
+                                 .firstChildElement(QStringLiteral("params"))
+                                 .firstChildElement()
+                                 .firstChildElement()
+                                 .firstChildElement(QStringLiteral("array"))
+                                 .firstChildElement(QStringLiteral("data"));
     QCOMPARE(data.childNodes().count(), 2);
     QCOMPARE(data.firstChildElement().firstChildElement().tagName(), QStringLiteral("string"));
     QCOMPARE(data.lastChildElement().text(), QStringLiteral("b"));
@@ -284,45 +290,44 @@ void TestMaiaObject::readValues_data()
     QTest::newRow("boolean yes") << "<value><boolean>yes</boolean></value>" << QVariant(false);
     QTest::newRow("boolean 2") << "<value><boolean>2</boolean></value>" << QVariant(false);
     QTest::newRow("boolean blank 1") << "<value><boolean> 1</boolean></value>" << QVariant(false);
-    QTest::newRow("base64 with line breaks") << "<value><base64>aGVs\nbG8=</base64></value>"
-                                             << QVariant(QByteArray("hello"));
+    QTest::newRow("base64 with line breaks")
+        << "<value><base64>aGVs\nbG8=</base64></value>" << QVariant(QByteArray("hello"));
     QTest::newRow("dateTime.iso8601") << "<value><dateTime.iso8601>20260102T03:04:05</dateTime.iso8601></value>"
                                       << QVariant(when);
     QTest::newRow("DATETIME.ISO8601") << "<value><DATETIME.ISO8601>20260102T03:04:05</DATETIME.ISO8601></value>"
                                       << QVariant(when);
     QTest::newRow("datetime") << "<value><datetime>20260102T03:04:05</datetime></value>" << QVariant(when);
-    QTest::newRow("datetime mismatched") << "<value><datetime>2026-01-02</datetime></value>"
-                                         << QVariant(QDateTime());
+    QTest::newRow("datetime mismatched") << "<value><datetime>2026-01-02</datetime></value>" << QVariant(QDateTime());
     QTest::newRow("nil") << "<value><nil/></value>" << QVariant();
     QTest::newRow("not a value element") << "<param><int>1</int></param>" << QVariant();
-    QTest::newRow("string beyond the BMP") << "<value><string>\U0001F600</string></value>"
-                                           << QVariant(QByteArray("\xf0\x9f\x98\x80"));
+    QTest::newRow("string beyond the BMP")
+        << "<value><string>\U0001F600</string></value>" << QVariant(QByteArray("\xf0\x9f\x98\x80"));
     QTest::newRow("blank string kept") << "<value><string>  \t </string></value>" << QVariant(QByteArray("  \t "));
     QTest::newRow("blank bare text kept") << "<value>   </value>" << QVariant(QStringLiteral("   "));
     QTest::newRow("empty array") << "<value><array><data/></array></value>" << QVariant(QVariantList());
-    QTest::newRow("empty array with a line break") << "<value><array><data>\n</data></array></value>"
-                                                   << QVariant(QVariantList());
+    QTest::newRow("empty array with a line break")
+        << "<value><array><data>\n</data></array></value>" << QVariant(QVariantList());
     QVariantMap laidOut;
     laidOut[QStringLiteral("k")] = QVariantList();
     QTest::newRow("struct laid out on lines")
-            << "<value><struct>\n<member>\n<name>k</name>\n<value><array><data>\n</data></array></value>\n"
-               "</member>\n</struct></value>"
-            << QVariant(laidOut);
+        << "<value><struct>\n<member>\n<name>k</name>\n<value><array><data>\n</data></array></value>\n"
+           "</member>\n</struct></value>"
+        << QVariant(laidOut);
     QTest::newRow("array with indentation")
-            << "<value>\n <array>\n  <data>\n   <value><int>1</int></value>\n   <value>x</value>\n  </data>\n"
-               " </array>\n</value>"
-            << QVariant(QVariantList{1, QStringLiteral("x")});
+        << "<value>\n <array>\n  <data>\n   <value><int>1</int></value>\n   <value>x</value>\n  </data>\n"
+           " </array>\n</value>"
+        << QVariant(QVariantList{1, QStringLiteral("x")});
     QTest::newRow("array with a stray element")
-            << "<value><array><data><value><int>1</int></value><junk/></data></array></value>"
-            << QVariant(QVariantList{1, QVariant()});
+        << "<value><array><data><value><int>1</int></value><junk/></data></array></value>"
+        << QVariant(QVariantList{1, QVariant()});
     QVariantMap map;
     map[QStringLiteral("k")] = 2;
     map[QStringLiteral("name")] = QByteArray("n");
     QTest::newRow("struct, repeated key keeps the last")
-            << "<value><struct><member><name>k</name><value><int>1</int></value></member>"
-               "<member><name>name</name><value><string>n</string></value></member>"
-               "<member><name>k</name><value><int>2</int></value></member></struct></value>"
-            << QVariant(map);
+        << "<value><struct><member><name>k</name><value><int>1</int></value></member>"
+           "<member><name>name</name><value><string>n</string></value></member>"
+           "<member><name>k</name><value><int>2</int></value></member></struct></value>"
+        << QVariant(map);
 
     // A member's key and value are the first "name" and "value" below it.
     QVariantMap inner;
@@ -330,17 +335,17 @@ void TestMaiaObject::readValues_data()
     QVariantMap outer;
     outer[QStringLiteral("k")] = inner;
     QTest::newRow("member without a name takes the name of the member inside")
-            << "<value><struct><member><value><struct><member><name>k</name><value><int>1</int></value></member>"
-               "</struct></value></member></struct></value>"
-            << QVariant(outer);
+        << "<value><struct><member><value><struct><member><name>k</name><value><int>1</int></value></member>"
+           "</struct></value></member></struct></value>"
+        << QVariant(outer);
     QVariantMap deeper;
     deeper[QStringLiteral("n")] = QByteArray("x");
     QVariantMap wrapped;
     wrapped[QStringLiteral("n")] = deeper;
     QTest::newRow("name and value wrapped in other elements")
-            << "<value><struct><member><a><b><name>n</name></b><value><struct><member><c><name>n</name></c>"
-               "<value><string>x</string></value></member></struct></value></a></member></struct></value>"
-            << QVariant(wrapped);
+        << "<value><struct><member><a><b><name>n</name></b><value><struct><member><c><name>n</name></c>"
+           "<value><string>x</string></value></member></struct></value></a></member></struct></value>"
+        << QVariant(wrapped);
     QVariantMap noName;
     noName[QString()] = QVariantMap{{QString(), 3}};
     QTest::newRow("no name anywhere") << "<value><struct><member><value><struct><member><value><int>3</int></value>"
@@ -371,12 +376,12 @@ void TestMaiaObject::structsWithoutNamesReadInOnePass()
     // missing name through every level below costs depth times size.
     const int depth = 80;
     QString leaf = QStringLiteral("<member>") + (withNames ? QStringLiteral("<name>a</name>") : QString())
-            + QStringLiteral("<value><array><data>") + QStringLiteral("<value><int>1</int></value>").repeated(50)
-            + QStringLiteral("</data></array></value></member>");
+        + QStringLiteral("<value><array><data>") + QStringLiteral("<value><int>1</int></value>").repeated(50)
+        + QStringLiteral("</data></array></value></member>");
     QString text;
     for (int i = 0; i < depth; ++i)
         text += QStringLiteral("<value><struct>") + leaf + QStringLiteral("<member>")
-                + (withNames ? QStringLiteral("<name>b</name>") : QString());
+            + (withNames ? QStringLiteral("<name>b</name>") : QString());
     text += QStringLiteral("<value><int>0</int></value>");
     for (int i = 0; i < depth; ++i)
         text += QStringLiteral("</member></struct></value>");
@@ -436,7 +441,8 @@ void TestMaiaObject::roundTrip_data()
     QTest::newRow("int") << QVariant(-2147483647 - 1) << QVariant(-2147483647 - 1);
     QTest::newRow("bool") << QVariant(true) << QVariant(true);
     QTest::newRow("double") << QVariant(0.1 + 0.2) << QVariant(0.1 + 0.2);
-    QTest::newRow("text") << QVariant(QStringLiteral("a < b & \u0153\u20ac")) << QVariant(QByteArray("a < b & \xc5\x93\xe2\x82\xac"));
+    QTest::newRow("text") << QVariant(QStringLiteral("a < b & \u0153\u20ac"))
+                          << QVariant(QByteArray("a < b & \xc5\x93\xe2\x82\xac"));
     QTest::newRow("bytes") << QVariant(QByteArray("\x00\x01\xff", 3)) << QVariant(QByteArray("\x00\x01\xff", 3));
     const QDateTime when(QDate(1999, 12, 31), QTime(23, 59, 59));
     QTest::newRow("date") << QVariant(when) << QVariant(when);
@@ -472,19 +478,19 @@ void TestMaiaObject::parseResponses_data()
 
     QTest::newRow("empty params") << "<methodResponse><params/></methodResponse>" << false << 0 << QVariant();
     QTest::newRow("two params, first delivered")
-            << "<methodResponse><params><param><value><int>1</int></value></param>"
-               "<param><value><int>2</int></value></param></params></methodResponse>"
-            << false << 0 << QVariant(1);
-    QTest::newRow("any root name") << "<whatever><params><param><value>x</value></param></params></whatever>"
-                                   << false << 0 << QVariant(QStringLiteral("x"));
+        << "<methodResponse><params><param><value><int>1</int></value></param>"
+           "<param><value><int>2</int></value></param></params></methodResponse>"
+        << false << 0 << QVariant(1);
+    QTest::newRow("any root name") << "<whatever><params><param><value>x</value></param></params></whatever>" << false
+                                   << 0 << QVariant(QStringLiteral("x"));
     QTest::newRow("root without child") << "<methodResponse/>" << true << -32600 << QVariant();
     QTest::newRow("not a methodResponse") << "<html><body>Error</body></html>" << true << -32600 << QVariant();
     QTest::newRow("server fault")
-            << "<methodResponse><fault><value><struct>"
-               "<member><name>faultCode</name><value><int>12</int></value></member>"
-               "<member><name>faultString</name><value><string>d\u00e9j\u00e0 vu</string></value></member>"
-               "</struct></value></fault></methodResponse>"
-            << true << 12 << QVariant(QStringLiteral("d\u00e9j\u00e0 vu"));
+        << "<methodResponse><fault><value><struct>"
+           "<member><name>faultCode</name><value><int>12</int></value></member>"
+           "<member><name>faultString</name><value><string>d\u00e9j\u00e0 vu</string></value></member>"
+           "</struct></value></fault></methodResponse>"
+        << true << 12 << QVariant(QStringLiteral("d\u00e9j\u00e0 vu"));
     QTest::newRow("fault without members") << "<methodResponse><fault><value><struct/></value></fault></methodResponse>"
                                            << true << 0 << QVariant(QString());
 }
@@ -514,10 +520,13 @@ void TestMaiaObject::faultDocumentRoundTrip()
     const MaiaFault fault(-32300, QStringLiteral("x"));
     QDomDocument doc;
     QVERIFY(doc.setContent(fault.toString()));
-    const QDomElement members = doc.documentElement().firstChildElement(QStringLiteral("fault"))
-            .firstChildElement(QStringLiteral("value")).firstChildElement(QStringLiteral("struct"));
+    const QDomElement members = doc.documentElement()
+                                    .firstChildElement(QStringLiteral("fault"))
+                                    .firstChildElement(QStringLiteral("value"))
+                                    .firstChildElement(QStringLiteral("struct"));
     QCOMPARE(members.firstChildElement().firstChildElement(QStringLiteral("name")).text(), QStringLiteral("faultCode"));
-    QCOMPARE(members.lastChildElement().firstChildElement(QStringLiteral("name")).text(), QStringLiteral("faultString"));
+    QCOMPARE(members.lastChildElement().firstChildElement(QStringLiteral("name")).text(),
+             QStringLiteral("faultString"));
 
     auto *marker = reinterpret_cast<QNetworkReply *>(quintptr(0x2000));
     const Outcome outcome = parse(fault.toString(), marker);
@@ -543,8 +552,10 @@ void TestMaiaObject::hostileAnswersAreFaults_data()
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("inText");
 
-    QTest::newRow("not xml") << "Internal error\n<b>oops" << "at line ";
-    QTest::newRow("empty") << "" << "at line ";
+    QTest::newRow("not xml") << "Internal error\n<b>oops"
+                             << "at line ";
+    QTest::newRow("empty") << ""
+                           << "at line ";
     QTest::newRow("truncated") << response(QStringLiteral("<value><string>abc")).left(70) << "not well formed";
     QTest::newRow("deeply nested") << response(nested(20000)) << "nested deeper";
     QTest::newRow("just over the depth limit") << response(nested(90)) << "nested deeper";
@@ -605,7 +616,7 @@ void TestMaiaObject::writerMatchesTheDomWriter_data()
     QTest::newRow("accents") << QVariant(QStringLiteral("\u00e9l\u00e8ve \u0153 \u20ac"));
     // Only what XML forbids is dropped, on both roads.
     QTest::newRow("beyond the BMP and forbidden characters")
-            << QVariant(QStringLiteral("a\u0001b\uFFFE") + QChar(0xD800) + QStringLiteral("c \U0001F600 d"));
+        << QVariant(QStringLiteral("a\u0001b\uFFFE") + QChar(0xD800) + QStringLiteral("c \U0001F600 d"));
     QVariantMap smiley;
     smiley[QStringLiteral("k \U0001F600")] = QStringLiteral("\U0001F600");
     QTest::newRow("beyond the BMP in a key") << QVariant(smiley);
@@ -624,8 +635,8 @@ void TestMaiaObject::writerMatchesTheDomWriter()
 {
     QFETCH(QVariant, value);
     QDomDocument doc;
-    doc.appendChild(doc.createProcessingInstruction(QStringLiteral("xml"),
-                                                    QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
+    doc.appendChild(
+        doc.createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
     QDomElement response = doc.createElement(QStringLiteral("methodResponse"));
     doc.appendChild(response);
     QDomElement params = doc.createElement(QStringLiteral("params"));
@@ -636,8 +647,8 @@ void TestMaiaObject::writerMatchesTheDomWriter()
     QCOMPARE(MaiaObject::prepareResponse(value), doc.toString(1));
 
     QDomDocument call;
-    call.appendChild(call.createProcessingInstruction(QStringLiteral("xml"),
-                                                      QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
+    call.appendChild(
+        call.createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
     QDomElement methodCall = call.createElement(QStringLiteral("methodCall"));
     call.appendChild(methodCall);
     QDomElement name = call.createElement(QStringLiteral("methodName"));
@@ -666,7 +677,7 @@ void TestMaiaObject::charactersOutsideXmlAndBeyondTheBmp()
 void TestMaiaObject::directReaderAgreesWithTheDom_data()
 {
     QTest::addColumn<QString>("answer");
-    QTest::addColumn<bool>("direct");  // expected to be read without the DOM
+    QTest::addColumn<bool>("direct"); // expected to be read without the DOM
 
     QVariantMap map;
     map[QStringLiteral("name")] = QStringLiteral("\u00e9l\u00e8ve");
@@ -675,83 +686,86 @@ void TestMaiaObject::directReaderAgreesWithTheDom_data()
     QTest::newRow("our own document") << MaiaObject::prepareResponse(map) << true;
     QTest::newRow("our own fault") << MaiaFault(-1, QStringLiteral("x")).toString() << true;
     QTest::newRow("compact layout")
-            << "<?xml version='1.0'?>\n<methodResponse>\n<params>\n<param>\n<value><struct>\n<member>\n<name>a</name>\n"
-               "<value><array><data>\n</data></array></value>\n</member>\n<member>\n<name>b</name>\n"
-               "<value><string> x </string></value>\n</member>\n</struct></value>\n</param>\n</params>\n"
-               "</methodResponse>\n"
-            << true;
-    QTest::newRow("several params") << response(QStringLiteral("<value>1</value></param><param><value>2</value>")) << true;
+        << "<?xml version='1.0'?>\n<methodResponse>\n<params>\n<param>\n<value><struct>\n<member>\n<name>a</name>\n"
+           "<value><array><data>\n</data></array></value>\n</member>\n<member>\n<name>b</name>\n"
+           "<value><string> x </string></value>\n</member>\n</struct></value>\n</param>\n</params>\n"
+           "</methodResponse>\n"
+        << true;
+    QTest::newRow("several params") << response(QStringLiteral("<value>1</value></param><param><value>2</value>"))
+                                    << true;
     QTest::newRow("upper-case tags") << response(QStringLiteral("<VALUE><STRUCT><member><name>k</name><value><I4>3</I4>"
                                                                 "</value></member></STRUCT></VALUE>"))
                                      << true;
     QTest::newRow("unknown type") << response(QStringLiteral("<value><i8>5</i8></value>")) << true;
-    QTest::newRow("entities and CDATA")
-            << response(QStringLiteral("<value><string>a &amp; <![CDATA[<b>]]> &#233;</string></value>")) << true;
+    QTest::newRow("entities and CDATA") << response(
+        QStringLiteral("<value><string>a &amp; <![CDATA[<b>]]> &#233;</string></value>"))
+                                        << true;
     QTest::newRow("text after the type") << response(QStringLiteral("<value><int>1</int>tail<b/></value>")) << true;
     QTest::newRow("text before an element") << response(QStringLiteral("<value>head<int>1</int></value>")) << false;
     QTest::newRow("member value before name")
-            << response(QStringLiteral("<value><struct><member><value><int>1</int></value><name>k</name></member>"
-                                       "</struct></value>"))
-            << false;
+        << response(QStringLiteral("<value><struct><member><value><int>1</int></value><name>k</name></member>"
+                                   "</struct></value>"))
+        << false;
     QTest::newRow("members without names")
-            << response(QStringLiteral("<value><struct><member><value><struct><member><value><int>1</int></value>"
-                                       "</member></struct></value></member><member><value>2</value></member>"
-                                       "</struct></value>"))
-            << true;
+        << response(QStringLiteral("<value><struct><member><value><struct><member><value><int>1</int></value>"
+                                   "</member></struct></value></member><member><value>2</value></member>"
+                                   "</struct></value>"))
+        << true;
     QTest::newRow("member without a name, a named one inside")
-            << response(QStringLiteral("<value><struct><member><value><struct><member><name>k</name><value>1</value>"
-                                       "</member></struct></value></member></struct></value>"))
-            << false;
+        << response(QStringLiteral("<value><struct><member><value><struct><member><name>k</name><value>1</value>"
+                                   "</member></struct></value></member></struct></value>"))
+        << false;
     QTest::newRow("member without a name, a name element skipped below")
-            << response(QStringLiteral("<value><struct><member><value><array><data><value><nil><name>k</name></nil>"
-                                       "</value></data></array></value></member></struct></value>"))
-            << false;
+        << response(QStringLiteral("<value><struct><member><value><array><data><value><nil><name>k</name></nil>"
+                                   "</value></data></array></value></member></struct></value>"))
+        << false;
     QTest::newRow("member without value")
-            << response(QStringLiteral("<value><struct><member><name>k</name></member></struct></value>")) << false;
+        << response(QStringLiteral("<value><struct><member><name>k</name></member></struct></value>")) << false;
     QTest::newRow("text in a struct") << response(QStringLiteral("<value><struct>junk</struct></value>")) << false;
     QTest::newRow("element in a string") << response(QStringLiteral("<value><string>a<b/>c</string></value>")) << false;
     QTest::newRow("array items that are not values")
-            << response(QStringLiteral("<value><array><data><item>1</item><value>2</value></data></array></value>"))
-            << true;
-    QTest::newRow("text in data") << response(QStringLiteral("<value><array><data>x<value>2</value></data></array></value>"))
+        << response(QStringLiteral("<value><array><data><item>1</item><value>2</value></data></array></value>"))
+        << true;
+    QTest::newRow("text in data") << response(
+        QStringLiteral("<value><array><data>x<value>2</value></data></array></value>"))
                                   << false;
     // Blank text inside the first child of an array counts as an item where
     // that child keeps its blanks (a value without a data element around it).
     QTest::newRow("value in place of data")
-            << response(QStringLiteral("<value><array><value> </value></array></value>")) << false;
+        << response(QStringLiteral("<value><array><value> </value></array></value>")) << false;
     QTest::newRow("string in place of data")
-            << response(QStringLiteral("<value><array><string>\n</string></array></value>")) << false;
-    QTest::newRow("more after data")
-            << response(QStringLiteral("<value><array><data/><data><value>1</value></data></array></value>")) << false;
+        << response(QStringLiteral("<value><array><string>\n</string></array></value>")) << false;
+    QTest::newRow("more after data") << response(
+        QStringLiteral("<value><array><data/><data><value>1</value></data></array></value>"))
+                                     << false;
     QTest::newRow("comment") << response(QStringLiteral("<value><!-- c --><int>1</int></value>")) << false;
     QTest::newRow("param that is not a value") << response(QStringLiteral("<int>1</int>")) << true;
     QTest::newRow("params with text") << "<methodResponse><params>x</params></methodResponse>" << false;
     QTest::newRow("prefixed names")
-            << "<r:methodResponse xmlns:r=\"urn:x\"><r:params><r:param><r:value><r:int>1</r:int></r:value>"
-               "</r:param></r:params></r:methodResponse>"
-            << false;
-    QTest::newRow("prefixed value")
-            << response(QStringLiteral("<r:value xmlns:r=\"urn:x\"><int>1</int></r:value>")) << true;
+        << "<r:methodResponse xmlns:r=\"urn:x\"><r:params><r:param><r:value><r:int>1</r:int></r:value>"
+           "</r:param></r:params></r:methodResponse>"
+        << false;
+    QTest::newRow("prefixed value") << response(QStringLiteral("<r:value xmlns:r=\"urn:x\"><int>1</int></r:value>"))
+                                    << true;
     QTest::newRow("non-ASCII tag") << response(QStringLiteral("<value><\u0130NT>1</\u0130NT></value>")) << false;
     QTest::newRow("trailing garbage") << response(QStringLiteral("<value>1</value>")) + QStringLiteral("<x/>") << false;
     QTest::newRow("neither params nor fault") << "<methodResponse><x/></methodResponse>" << false;
 
     // What the plain tokenizer reads itself, and what it leaves to Qt's reader.
-    QTest::newRow("references")
-            << response(QStringLiteral("<value><string>&lt;&#65;&#x42;&#x1F600;&quot;&apos;&amp;&gt;</string></value>"))
-            << true;
+    QTest::newRow("references") << response(
+        QStringLiteral("<value><string>&lt;&#65;&#x42;&#x1F600;&quot;&apos;&amp;&gt;</string></value>"))
+                                << true;
     QTest::newRow("declaration with encoding and standalone")
-            << "<?xml version='1.0' encoding='utf-8' standalone='yes' ?>\n<methodResponse><params><param>"
-               "<value><int>4</int></value></param></params></methodResponse>\n\n"
-            << true;
+        << "<?xml version='1.0' encoding='utf-8' standalone='yes' ?>\n<methodResponse><params><param>"
+           "<value><int>4</int></value></param></params></methodResponse>\n\n"
+        << true;
     QTest::newRow("blanks in tags and around the root")
-            << " \n<methodResponse ><params\t><param><value><int >5</int\n></value></param></params></methodResponse>"
-            << true;
+        << " \n<methodResponse ><params\t><param><value><int >5</int\n></value></param></params></methodResponse>"
+        << true;
     QTest::newRow("CDATA among blanks in an int")
-            << response(QStringLiteral("<value><int>1<![CDATA[ ]]>2</int></value>")) << true;
+        << response(QStringLiteral("<value><int>1<![CDATA[ ]]>2</int></value>")) << true;
     QTest::newRow("tabs and a pair of surrogates") << response(QStringLiteral("<value>\t\U0001F600\t</value>")) << true;
-    QTest::newRow("carriage returns") << response(QStringLiteral("<value><string>a\r\nb\rc</string></value>"))
-                                      << true;
+    QTest::newRow("carriage returns") << response(QStringLiteral("<value><string>a\r\nb\rc</string></value>")) << true;
     QTest::newRow("an attribute") << response(QStringLiteral("<value kind=\"x\"><int>1</int></value>")) << true;
     QTest::newRow("an entity of a DTD") << response(QStringLiteral("<value>&nbsp;</value>")) << false;
     QTest::newRow("reference to a character XML forbids") << response(QStringLiteral("<value>&#0;</value>")) << false;
@@ -760,12 +774,12 @@ void TestMaiaObject::directReaderAgreesWithTheDom_data()
     QTest::newRow("end of CDATA in text") << response(QStringLiteral("<value>a]]>b</value>")) << false;
     QTest::newRow("a control character") << response(QStringLiteral("<value>a\u0001b</value>")) << false;
     QTest::newRow("a lone surrogate") << response(QStringLiteral("<value>a")) + QChar(0xDC00)
-                                                 + QStringLiteral("</value></param></params></methodResponse>")
+            + QStringLiteral("</value></param></params></methodResponse>")
                                       << false;
     QTest::newRow("mismatched end tag") << response(QStringLiteral("<value><int>1</i4></value>")) << false;
     QTest::newRow("XML 1.1") << "<?xml version=\"1.1\"?><methodResponse><params/></methodResponse>" << false;
     QTest::newRow("unknown encoding")
-            << "<?xml version=\"1.0\" encoding=\"bogus\"?><methodResponse><params/></methodResponse>" << false;
+        << "<?xml version=\"1.0\" encoding=\"bogus\"?><methodResponse><params/></methodResponse>" << false;
     QTest::newRow("text before the root") << "x<methodResponse><params/></methodResponse>" << false;
     QTest::newRow("second root") << "<methodResponse><params/></methodResponse><methodResponse/>" << false;
 }
@@ -811,7 +825,7 @@ void TestMaiaObject::directReaderAgreesWithTheDom()
 void TestMaiaObject::directCallReaderAgreesWithTheDom_data()
 {
     QTest::addColumn<QByteArray>("body");
-    QTest::addColumn<bool>("direct");  // expected to be read without the DOM
+    QTest::addColumn<bool>("direct"); // expected to be read without the DOM
 
     QVariantMap map;
     map[QStringLiteral("k")] = QVariantList{1, -0.5, true, QVariantMap(), QByteArray("b")};
@@ -819,46 +833,42 @@ void TestMaiaObject::directCallReaderAgreesWithTheDom_data()
     QTest::newRow("ours") << object.prepareCall(QStringLiteral("m.n"), {1, QStringLiteral("\u00e9"), map}).toUtf8()
                           << true;
     QTest::newRow("ours without arguments") << object.prepareCall(QStringLiteral("m"), {}).toUtf8() << true;
-    QTest::newRow("python's")
-            << QByteArray("<?xml version='1.0'?>\n<methodCall>\n<methodName>m</methodName>\n<params>\n<param>\n"
-                          "<value><int>1</int></value>\n</param>\n<param>\n<value><string>a</string></value>\n"
-                          "</param>\n<param>\n<value><array><data>\n<value><double>1.5</double></value>\n"
-                          "<value><struct>\n<member>\n<name>k</name>\n<value><boolean>1</boolean></value>\n"
-                          "</member>\n</struct></value>\n</data></array></value>\n</param>\n</params>\n"
-                          "</methodCall>\n")
-            << true;
+    QTest::newRow("python's") << QByteArray(
+        "<?xml version='1.0'?>\n<methodCall>\n<methodName>m</methodName>\n<params>\n<param>\n"
+        "<value><int>1</int></value>\n</param>\n<param>\n<value><string>a</string></value>\n"
+        "</param>\n<param>\n<value><array><data>\n<value><double>1.5</double></value>\n"
+        "<value><struct>\n<member>\n<name>k</name>\n<value><boolean>1</boolean></value>\n"
+        "</member>\n</struct></value>\n</data></array></value>\n</param>\n</params>\n"
+        "</methodCall>\n") << true;
     QTest::newRow("python's without arguments")
-            << QByteArray("<?xml version='1.0'?>\n<methodCall>\n<methodName>m</methodName>\n<params>\n</params>\n"
-                          "</methodCall>\n")
-            << true;
+        << QByteArray("<?xml version='1.0'?>\n<methodCall>\n<methodName>m</methodName>\n<params>\n</params>\n"
+                      "</methodCall>\n")
+        << true;
     QTest::newRow("no params element") << QByteArray("<methodCall><methodName>m</methodName></methodCall>") << true;
     QTest::newRow("any root, any param name")
-            << QByteArray("<x><methodName>m</methodName><params><p><value><int>2</int></value><junk/></p>"
-                          "<param/></params><more/></x>")
-            << true;
-    QTest::newRow("param holding text")
-            << QByteArray("<methodCall><methodName>m</methodName><params><param>t<value>1</value></param>"
-                          "</params></methodCall>")
-            << false;
-    QTest::newRow("params first")
-            << QByteArray("<methodCall><params/><methodName>m</methodName></methodCall>") << false;
+        << QByteArray("<x><methodName>m</methodName><params><p><value><int>2</int></value><junk/></p>"
+                      "<param/></params><more/></x>")
+        << true;
+    QTest::newRow("param holding text") << QByteArray(
+        "<methodCall><methodName>m</methodName><params><param>t<value>1</value></param>"
+        "</params></methodCall>") << false;
+    QTest::newRow("params first") << QByteArray("<methodCall><params/><methodName>m</methodName></methodCall>")
+                                  << false;
     QTest::newRow("methodName in another case")
-            << QByteArray("<methodCall><methodname>m</methodname></methodCall>") << false;
-    QTest::newRow("Latin-1 declared")
-            << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><methodCall><methodName>\xe9</methodName>"
-                          "</methodCall>")
-            << false;
+        << QByteArray("<methodCall><methodname>m</methodname></methodCall>") << false;
+    QTest::newRow("Latin-1 declared") << QByteArray(
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><methodCall><methodName>\xe9</methodName>"
+        "</methodCall>") << false;
     QTest::newRow("bytes that are not UTF-8")
-            << QByteArray("<methodCall><methodName>a\xff</methodName></methodCall>") << false;
+        << QByteArray("<methodCall><methodName>a\xff</methodName></methodCall>") << false;
     QTest::newRow("character cut at the end")
-            << QByteArray("<methodCall><methodName>m</methodName></methodCall>\r\n\xc7") << false;
-    QTest::newRow("zero byte") << QByteArray("<methodCall><methodName>m</methodName></methodCall>\0junk", 57)
-                               << false;
+        << QByteArray("<methodCall><methodName>m</methodName></methodCall>\r\n\xc7") << false;
+    QTest::newRow("zero byte") << QByteArray("<methodCall><methodName>m</methodName></methodCall>\0junk", 57) << false;
     QTest::newRow("byte order mark") << QByteArray("\xef\xbb\xbf<methodCall><methodName>m</methodName></methodCall>")
                                      << false;
     QTest::newRow("not well formed") << QByteArray("<methodCall><methodName>m</methodName>") << false;
     QTest::newRow("too deep") << "<methodCall><methodName>m</methodName><params><param>" + nested(300).toUtf8()
-                                         + "</param></params></methodCall>"
+            + "</param></params></methodCall>"
                               << false;
 }
 
@@ -890,8 +900,9 @@ void TestMaiaObject::receiverMayDeleteTheParent()
 {
     auto *owner = new QObject;
     QPointer<MaiaObject> object = new MaiaObject(owner);
-    connect(object.data(), &MaiaObject::aresponse, owner, [owner](QVariant &, QNetworkReply *) { delete owner; },
-            Qt::DirectConnection);
+    connect(
+        object.data(), &MaiaObject::aresponse, owner, [owner](QVariant &, QNetworkReply *) { delete owner; },
+        Qt::DirectConnection);
     object->parseResponse(response(QStringLiteral("<value><int>1</int></value>")), nullptr);
     QVERIFY(object.isNull());
 }

@@ -80,8 +80,8 @@ public:
     static QByteArray http(const QByteArray &body, const QByteArray &status = "200 OK",
                            const QByteArray &type = "text/xml")
     {
-        return "HTTP/1.1 " + status + "\r\nContent-Type: " + type + "\r\nContent-Length: "
-                + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+        return "HTTP/1.1 " + status + "\r\nContent-Type: " + type
+            + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
     }
 
     QByteArray answer;
@@ -192,7 +192,7 @@ void TestMaiaXmlRpcClient::headersAndBody()
     MaiaXmlRpcClient client(peer.url(QStringLiteral("/index.php")));
     Receiver receiver;
     client.call(QStringLiteral("ombrix.files.getList"), {QStringLiteral("a")}, &receiver,
-                SLOT(rpcAnswer(QVariant&,QNetworkReply*)), &receiver, SLOT(rpcFault(int,QString)));
+                SLOT(rpcAnswer(QVariant &, QNetworkReply *)), &receiver, SLOT(rpcFault(int, QString)));
     QTRY_COMPARE_WITH_TIMEOUT(receiver.count(), 1, 15000);
     QCOMPARE(receiver.values.value(0), QVariant(1));
 
@@ -210,8 +210,8 @@ void TestMaiaXmlRpcClient::userAgentPrefix()
     CannedServer peer(CannedServer::http(response("<value>x</value>")));
     MaiaXmlRpcClient client(peer.url(), QStringLiteral("Tester"));
     Receiver receiver;
-    client.call(QStringLiteral("m"), {}, &receiver, SLOT(rpcAnswer(QVariant&,QNetworkReply*)), &receiver,
-                SLOT(rpcFault(int,QString)));
+    client.call(QStringLiteral("m"), {}, &receiver, SLOT(rpcAnswer(QVariant &, QNetworkReply *)), &receiver,
+                SLOT(rpcFault(int, QString)));
     QTRY_COMPARE_WITH_TIMEOUT(receiver.count(), 1, 15000);
     QVERIFY(peer.requests.value(0).contains("\r\nUser-Agent: Tester grovane-dotline/1.1.4 libmaia/0.2nubrant1\r\n"));
 }
@@ -219,7 +219,7 @@ void TestMaiaXmlRpcClient::userAgentPrefix()
 void TestMaiaXmlRpcClient::answers_data()
 {
     QTest::addColumn<QByteArray>("answer");
-    QTest::addColumn<int>("code");  // 0: an answer is expected
+    QTest::addColumn<int>("code"); // 0: an answer is expected
     QTest::addColumn<QString>("inText");
 
     QByteArray deep;
@@ -231,25 +231,25 @@ void TestMaiaXmlRpcClient::answers_data()
     QTest::newRow("empty body") << CannedServer::http("") << -32700 << "not well formed";
     QTest::newRow("not a methodResponse") << CannedServer::http("<html><body>maintenance</body></html>") << -32600
                                           << "parse error: invalid xml-rpc. not conforming to spec.";
-    QTest::newRow("truncated") << CannedServer::http(response("<value><string>ok</string></value>").left(60))
-                               << -32700 << "not well formed";
+    QTest::newRow("truncated") << CannedServer::http(response("<value><string>ok</string></value>").left(60)) << -32700
+                               << "not well formed";
     QTest::newRow("deeply nested") << CannedServer::http(response(deep)) << -32700 << "nested deeper";
     QTest::newRow("declared larger than the limit")
-            << QByteArray("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nContent-Length: 999999999\r\n\r\n<?xml")
-            << -32700 << "larger than";
-    QTest::newRow("server fault")
-            << CannedServer::http("<methodResponse><fault><value><struct><member><name>faultCode</name>"
-                                  "<value><int>3</int></value></member><member><name>faultString</name>"
-                                  "<value><string>refus\xc3\xa9</string></value></member></struct></value>"
-                                  "</fault></methodResponse>")
-            << 3 << QString::fromUtf8("refus\xc3\xa9");
+        << QByteArray("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nContent-Length: 999999999\r\n\r\n<?xml") << -32700
+        << "larger than";
+    QTest::newRow("server fault") << CannedServer::http(
+        "<methodResponse><fault><value><struct><member><name>faultCode</name>"
+        "<value><int>3</int></value></member><member><name>faultString</name>"
+        "<value><string>refus\xc3\xa9</string></value></member></struct></value>"
+        "</fault></methodResponse>")
+                                  << 3 << QString::fromUtf8("refus\xc3\xa9");
     QTest::newRow("HTTP 404") << CannedServer::http("nope", "404 Not Found") << -32300 << " :: 203";
     QTest::newRow("HTTP 500 with a fault body")
-            << CannedServer::http(response("<value>x</value>"), "500 Internal Server Error") << -32300 << " :: 401";
-    QTest::newRow("ISO-8859-1 answer")
-            << CannedServer::http("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><methodResponse><params><param>"
-                                  "<value><string>\xe9l\xe8ve</string></value></param></params></methodResponse>")
-            << 0 << QString::fromUtf8("\xc3\xa9l\xc3\xa8ve");
+        << CannedServer::http(response("<value>x</value>"), "500 Internal Server Error") << -32300 << " :: 401";
+    QTest::newRow("ISO-8859-1 answer") << CannedServer::http(
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><methodResponse><params><param>"
+        "<value><string>\xe9l\xe8ve</string></value></param></params></methodResponse>")
+                                       << 0 << QString::fromUtf8("\xc3\xa9l\xc3\xa8ve");
 }
 
 void TestMaiaXmlRpcClient::answers()
@@ -260,8 +260,8 @@ void TestMaiaXmlRpcClient::answers()
     CannedServer peer(answer);
     MaiaXmlRpcClient client(peer.url());
     Receiver receiver;
-    client.call(QStringLiteral("m"), {}, &receiver, SLOT(rpcAnswer(QVariant&,QNetworkReply*)), &receiver,
-                SLOT(rpcFault(int,QString)));
+    client.call(QStringLiteral("m"), {}, &receiver, SLOT(rpcAnswer(QVariant &, QNetworkReply *)), &receiver,
+                SLOT(rpcFault(int, QString)));
     QTRY_COMPARE_WITH_TIMEOUT(receiver.count(), 1, 15000);
     if (code == 0) {
         QCOMPARE(receiver.codes.size(), 0);
@@ -297,8 +297,8 @@ void TestMaiaXmlRpcClient::answerOverTheSizeLimitWhileStreaming()
     });
     MaiaXmlRpcClient client(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(server.serverPort())));
     Receiver receiver;
-    client.call(QStringLiteral("m"), {}, &receiver, SLOT(rpcAnswer(QVariant&,QNetworkReply*)), &receiver,
-                SLOT(rpcFault(int,QString)));
+    client.call(QStringLiteral("m"), {}, &receiver, SLOT(rpcAnswer(QVariant &, QNetworkReply *)), &receiver,
+                SLOT(rpcFault(int, QString)));
     QTRY_COMPARE_WITH_TIMEOUT(receiver.count(), 1, 40000);
     QCOMPARE(receiver.codes.value(0), -32700);
     QVERIFY(receiver.texts.value(0).contains(QLatin1String("larger than")));
@@ -310,14 +310,14 @@ void TestMaiaXmlRpcClient::compressedAnswerOverTheSizeLimit()
     QByteArray inflated = "<?xml version=\"1.0\"?><methodResponse><params><param><value><string>";
     inflated += QByteArray(140 * 1024 * 1024, 'a');
     inflated += "</string></value></param></params></methodResponse>";
-    const QByteArray deflated = qCompress(inflated, 9).mid(4);  // the zlib stream alone
+    const QByteArray deflated = qCompress(inflated, 9).mid(4); // the zlib stream alone
     inflated.clear();
     CannedServer peer("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nContent-Encoding: deflate\r\nContent-Length: "
                       + QByteArray::number(deflated.size()) + "\r\nConnection: close\r\n\r\n" + deflated);
     MaiaXmlRpcClient client(peer.url());
     Receiver receiver;
-    client.call(QStringLiteral("m"), {}, &receiver, SLOT(rpcAnswer(QVariant&,QNetworkReply*)), &receiver,
-                SLOT(rpcFault(int,QString)));
+    client.call(QStringLiteral("m"), {}, &receiver, SLOT(rpcAnswer(QVariant &, QNetworkReply *)), &receiver,
+                SLOT(rpcFault(int, QString)));
     QTRY_COMPARE_WITH_TIMEOUT(receiver.count(), 1, 40000);
     QCOMPARE(receiver.codes.value(0), -32700);
     // Refused from its header, before a byte of it is inflated.
@@ -345,8 +345,8 @@ void TestMaiaXmlRpcClient::compressedAnswersAreRefused()
                       + body);
     MaiaXmlRpcClient client(peer.url());
     Receiver receiver;
-    client.call(QStringLiteral("m"), {}, &receiver, SLOT(rpcAnswer(QVariant&,QNetworkReply*)), &receiver,
-                SLOT(rpcFault(int,QString)));
+    client.call(QStringLiteral("m"), {}, &receiver, SLOT(rpcAnswer(QVariant &, QNetworkReply *)), &receiver,
+                SLOT(rpcFault(int, QString)));
     QTRY_COMPARE_WITH_TIMEOUT(receiver.count(), 1, 15000);
     // No compression is asked for.
     QVERIFY2(peer.requests.value(0).contains("\r\nAccept-Encoding: identity\r\n"), peer.requests.value(0).constData());
@@ -354,7 +354,8 @@ void TestMaiaXmlRpcClient::compressedAnswersAreRefused()
         QCOMPARE(receiver.values.value(0), QVariant(7));
     } else {
         QCOMPARE(receiver.codes.value(0), code);
-        QVERIFY2(receiver.texts.value(0).contains(QLatin1String("content encoding")), qPrintable(receiver.texts.value(0)));
+        QVERIFY2(receiver.texts.value(0).contains(QLatin1String("content encoding")),
+                 qPrintable(receiver.texts.value(0)));
     }
 }
 
@@ -366,8 +367,8 @@ void TestMaiaXmlRpcClient::unreachableHost()
     closed.close();
     MaiaXmlRpcClient client(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(port)));
     Receiver receiver;
-    client.call(QStringLiteral("m"), {1}, &receiver, SLOT(rpcAnswer(QVariant&,QNetworkReply*)), &receiver,
-                SLOT(rpcFault(int,QString)));
+    client.call(QStringLiteral("m"), {1}, &receiver, SLOT(rpcAnswer(QVariant &, QNetworkReply *)), &receiver,
+                SLOT(rpcFault(int, QString)));
     QTRY_COMPARE_WITH_TIMEOUT(receiver.count(), 1, 15000);
     QCOMPARE(receiver.codes.value(0), -32300);
     QVERIFY2(receiver.texts.value(0).endsWith(QLatin1String(" :: 1")), qPrintable(receiver.texts.value(0)));
@@ -379,8 +380,8 @@ void TestMaiaXmlRpcClient::unknownContentErrorIsTheErrorStringAlone()
     CannedServer peer(CannedServer::http("no", "422 Unprocessable Entity"));
     MaiaXmlRpcClient client(peer.url());
     Receiver receiver;
-    client.call(QStringLiteral("m"), {}, &receiver, SLOT(rpcAnswer(QVariant&,QNetworkReply*)), &receiver,
-                SLOT(rpcFaultWithReply(int,QString,QNetworkReply*)));
+    client.call(QStringLiteral("m"), {}, &receiver, SLOT(rpcAnswer(QVariant &, QNetworkReply *)), &receiver,
+                SLOT(rpcFaultWithReply(int, QString, QNetworkReply *)));
     QTRY_COMPARE_WITH_TIMEOUT(receiver.count(), 1, 15000);
     QCOMPARE(receiver.codes.value(0), -32300);
     QVERIFY(!receiver.replyErrors.value(0).isEmpty());
@@ -393,8 +394,8 @@ void TestMaiaXmlRpcClient::invalidUrlKeepsTheEndpoint()
     MaiaXmlRpcClient client(peer.url(QStringLiteral("/kept")));
     client.setUrl(QUrl(QStringLiteral("http://[::1")));
     Receiver receiver;
-    client.call(QStringLiteral("m"), {}, &receiver, SLOT(rpcAnswer(QVariant&,QNetworkReply*)), &receiver,
-                SLOT(rpcFault(int,QString)));
+    client.call(QStringLiteral("m"), {}, &receiver, SLOT(rpcAnswer(QVariant &, QNetworkReply *)), &receiver,
+                SLOT(rpcFault(int, QString)));
     QTRY_COMPARE_WITH_TIMEOUT(receiver.count(), 1, 15000);
     QCOMPARE(receiver.values.value(0), QVariant(5));
     QVERIFY(peer.requests.value(0).startsWith("POST /kept "));
@@ -406,12 +407,12 @@ void TestMaiaXmlRpcClient::unconvertibleArgumentIsNotSent()
     MaiaXmlRpcClient client(peer.url());
     Receiver receiver;
     LogCapture log(OmbrixLoggingV1::LevelDebug);
-    QNetworkReply *reply = client.call(QStringLiteral("m"), {1, QVariant(qint64(7)), QStringLiteral("x")}, &receiver,
-                                       SLOT(rpcAnswer(QVariant&,QNetworkReply*)), &receiver,
-                                       SLOT(rpcFault(int,QString)));
+    QNetworkReply *reply =
+        client.call(QStringLiteral("m"), {1, QVariant(qint64(7)), QStringLiteral("x")}, &receiver,
+                    SLOT(rpcAnswer(QVariant &, QNetworkReply *)), &receiver, SLOT(rpcFault(int, QString)));
     QVERIFY(log.contains(QStringLiteral("Failed to marshal unknown variant type")));
     QVERIFY(!reply);
-    QCOMPARE(receiver.count(), 0);  // never from inside call()
+    QCOMPARE(receiver.count(), 0); // never from inside call()
     QTRY_COMPARE_WITH_TIMEOUT(receiver.count(), 1, 15000);
     QCOMPARE(receiver.codes.value(0), -32602);
     QVERIFY2(receiver.texts.value(0).contains(QLatin1String("argument 2")), qPrintable(receiver.texts.value(0)));
@@ -431,10 +432,10 @@ void TestMaiaXmlRpcClient::clientsOnlyHandleTheirOwnReplies()
     Receiver firstReceiver;
     Receiver secondReceiver;
     for (int i = 0; i < 5; ++i) {
-        first.call(QStringLiteral("add"), {i, 0}, &firstReceiver, SLOT(rpcAnswer(QVariant&,QNetworkReply*)),
-                   &firstReceiver, SLOT(rpcFault(int,QString)));
-        second.call(QStringLiteral("add"), {i, 100}, &secondReceiver, SLOT(rpcAnswer(QVariant&,QNetworkReply*)),
-                    &secondReceiver, SLOT(rpcFault(int,QString)));
+        first.call(QStringLiteral("add"), {i, 0}, &firstReceiver, SLOT(rpcAnswer(QVariant &, QNetworkReply *)),
+                   &firstReceiver, SLOT(rpcFault(int, QString)));
+        second.call(QStringLiteral("add"), {i, 100}, &secondReceiver, SLOT(rpcAnswer(QVariant &, QNetworkReply *)),
+                    &secondReceiver, SLOT(rpcFault(int, QString)));
     }
     // A request made on the manager itself belongs to nobody but its sender.
     CannedServer plain(CannedServer::http(response("<value><int>1000</int></value>")));
@@ -461,8 +462,8 @@ void TestMaiaXmlRpcClient::answerSlotMayDeleteTheClient()
     CannedServer peer(CannedServer::http(response("<value><int>5</int></value>")));
     QPointer<MaiaXmlRpcClient> client = new MaiaXmlRpcClient(peer.url());
     Receiver receiver;
-    client->call(QStringLiteral("m"), {}, &receiver, SLOT(rpcAnswer(QVariant&,QNetworkReply*)), &receiver,
-                 SLOT(rpcFault(int,QString)));
+    client->call(QStringLiteral("m"), {}, &receiver, SLOT(rpcAnswer(QVariant &, QNetworkReply *)), &receiver,
+                 SLOT(rpcFault(int, QString)));
     const QList<MaiaObject *> objects = client->findChildren<MaiaObject *>();
     QCOMPARE(objects.size(), 1);
     // A one-shot client destroyed from inside the delivery of its answer.
@@ -480,14 +481,14 @@ void TestMaiaXmlRpcClient::progressWindowFollowsItsReply()
     MaiaXmlRpcClient client(peer.url());
     client.setProgressBar(true, true, nullptr);
     Receiver receiver;
-    client.call(QStringLiteral("first"), {}, &receiver, SLOT(rpcAnswer(QVariant&,QNetworkReply*)), &receiver,
-                SLOT(rpcFault(int,QString)));
+    client.call(QStringLiteral("first"), {}, &receiver, SLOT(rpcAnswer(QVariant &, QNetworkReply *)), &receiver,
+                SLOT(rpcFault(int, QString)));
     QCOMPARE(progressWindows().size(), 1);
     QPointer<OmbrixDownloadProgressBar> firstWindow = progressWindows().first();
     QVERIFY(firstWindow->isVisible());
     QVERIFY(firstWindow->isModal());
-    client.call(QStringLiteral("second"), {}, &receiver, SLOT(rpcAnswer(QVariant&,QNetworkReply*)), &receiver,
-                SLOT(rpcFault(int,QString)));
+    client.call(QStringLiteral("second"), {}, &receiver, SLOT(rpcAnswer(QVariant &, QNetworkReply *)), &receiver,
+                SLOT(rpcFault(int, QString)));
     QCOMPARE(progressWindows().size(), 2);
     QTRY_COMPARE_WITH_TIMEOUT(peer.waiting.size(), 2, 15000);
 
@@ -509,8 +510,8 @@ void TestMaiaXmlRpcClient::progressWindowCancelAbortsTheCall()
     MaiaXmlRpcClient client(peer.url());
     client.setProgressBar(true, false, nullptr);
     Receiver receiver;
-    client.call(QStringLiteral("slow"), {}, &receiver, SLOT(rpcAnswer(QVariant&,QNetworkReply*)), &receiver,
-                SLOT(rpcFault(int,QString)));
+    client.call(QStringLiteral("slow"), {}, &receiver, SLOT(rpcAnswer(QVariant &, QNetworkReply *)), &receiver,
+                SLOT(rpcFault(int, QString)));
     QTRY_COMPARE_WITH_TIMEOUT(peer.waiting.size(), 1, 15000);
     QCOMPARE(progressWindows().size(), 1);
     auto *picture = progressWindows().first()->findChild<QLabel *>(QStringLiteral("OmbrixDownloadProgressBarLblImage"));
@@ -531,8 +532,8 @@ void TestMaiaXmlRpcClient::noProgressWindowWhenDisabled()
     client.setProgressBar(true, false, nullptr);
     client.setProgressBar(false, false, nullptr);
     Receiver receiver;
-    client.call(QStringLiteral("m"), {}, &receiver, SLOT(rpcAnswer(QVariant&,QNetworkReply*)), &receiver,
-                SLOT(rpcFault(int,QString)));
+    client.call(QStringLiteral("m"), {}, &receiver, SLOT(rpcAnswer(QVariant &, QNetworkReply *)), &receiver,
+                SLOT(rpcFault(int, QString)));
     QVERIFY(progressWindows().isEmpty());
     QTRY_COMPARE_WITH_TIMEOUT(receiver.count(), 1, 15000);
 }
@@ -544,8 +545,8 @@ void TestMaiaXmlRpcClient::progressWindowGoesWithItsClient()
     auto *client = new MaiaXmlRpcClient(peer.url());
     client->setProgressBar(true, false, nullptr);
     Receiver receiver;
-    client->call(QStringLiteral("slow"), {}, &receiver, SLOT(rpcAnswer(QVariant&,QNetworkReply*)), &receiver,
-                 SLOT(rpcFault(int,QString)));
+    client->call(QStringLiteral("slow"), {}, &receiver, SLOT(rpcAnswer(QVariant &, QNetworkReply *)), &receiver,
+                 SLOT(rpcFault(int, QString)));
     QTRY_COMPARE_WITH_TIMEOUT(peer.waiting.size(), 1, 15000);
     QCOMPARE(progressWindows().size(), 1);
     // A modal window left behind would block the whole program.
@@ -561,8 +562,8 @@ void TestMaiaXmlRpcClient::contentDispositionFileName_data()
     QTest::addColumn<QByteArray>("header");
     QTest::addColumn<QByteArray>("name");
     QTest::newRow("quoted") << QByteArray("attachment; filename=\"unit\u00e9.obx\"") << QByteArray("unit\u00e9.obx");
-    QTest::newRow("any case, percent-encoded") << QByteArray("attachment; FileName = my%20unit.obx ")
-                                               << QByteArray("my unit.obx");
+    QTest::newRow("any case, percent-encoded")
+        << QByteArray("attachment; FileName = my%20unit.obx ") << QByteArray("my unit.obx");
     QTest::newRow("none") << QByteArray("inline") << QByteArray();
     QTest::newRow("other parameter first") << QByteArray("attachment; size=3; filename=a.pdf") << QByteArray("a.pdf");
 }
@@ -604,8 +605,8 @@ void TestMaiaXmlRpcClient::signedOnCallsAreAuthenticated()
     {
         MaiaXmlRpcClient client(privateUrl);
         Receiver receiver;
-        client.call(QStringLiteral("requestInfo"), {}, &receiver, SLOT(rpcAnswer(QVariant&,QNetworkReply*)),
-                    &receiver, SLOT(rpcFault(int,QString)));
+        client.call(QStringLiteral("requestInfo"), {}, &receiver, SLOT(rpcAnswer(QVariant &, QNetworkReply *)),
+                    &receiver, SLOT(rpcFault(int, QString)));
         QTRY_COMPARE_WITH_TIMEOUT(receiver.count(), 1, 15000);
         QCOMPARE(receiver.codes.value(0), -32300);
     }
@@ -618,8 +619,8 @@ void TestMaiaXmlRpcClient::signedOnCallsAreAuthenticated()
     for (const QUrl &url : {privateUrl, publicUrl}) {
         MaiaXmlRpcClient client(url);
         Receiver receiver;
-        client.call(QStringLiteral("requestInfo"), {}, &receiver, SLOT(rpcAnswer(QVariant&,QNetworkReply*)),
-                    &receiver, SLOT(rpcFault(int,QString)));
+        client.call(QStringLiteral("requestInfo"), {}, &receiver, SLOT(rpcAnswer(QVariant &, QNetworkReply *)),
+                    &receiver, SLOT(rpcFault(int, QString)));
         QTRY_COMPARE_WITH_TIMEOUT(receiver.count(), 1, 15000);
         QVERIFY2(receiver.codes.isEmpty(), qPrintable(receiver.texts.value(0)));
         const QVariantMap info = receiver.values.value(0).toMap();
@@ -638,8 +639,8 @@ void TestMaiaXmlRpcClient::signedOnCallsAreAuthenticated()
     for (const QUrl &url : {publicUrl, privateUrl}) {
         MaiaXmlRpcClient client(url);
         Receiver receiver;
-        client.call(QStringLiteral("requestInfo"), {}, &receiver, SLOT(rpcAnswer(QVariant&,QNetworkReply*)),
-                    &receiver, SLOT(rpcFault(int,QString)));
+        client.call(QStringLiteral("requestInfo"), {}, &receiver, SLOT(rpcAnswer(QVariant &, QNetworkReply *)),
+                    &receiver, SLOT(rpcFault(int, QString)));
         QTRY_COMPARE_WITH_TIMEOUT(receiver.count(), 1, 15000);
         if (url == privateUrl) {
             QCOMPARE(receiver.codes.value(0), -32300);

@@ -24,7 +24,11 @@ public slots:
     QByteArray upper(QByteArray text) { return text.toUpper(); }
     QString greet(QString name) { return QStringLiteral("hello ") + name; }
     QVariant failing() { return QVariant::fromValue(MaiaFault(4, QStringLiteral("x"))); }
-    QVariantMap describe(QVariantMap map) { map[QStringLiteral("seen")] = true; return map; }
+    QVariantMap describe(QVariantMap map)
+    {
+        map[QStringLiteral("seen")] = true;
+        return map;
+    }
     void nothing() { ++calls; }
     QVariant unencodable() { return QVariant(qint64(1)); }
     int arity() { return 0; }
@@ -49,7 +53,7 @@ QByteArray callBody(const QString &method, const QVariantList &args)
 QByteArray post(const QByteArray &body, const QByteArray &extraHeaders = QByteArray())
 {
     return "POST /RPC2 HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: text/xml\r\n" + extraHeaders
-            + "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+        + "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
 }
 
 // A plain TCP peer that records everything the server sends back.
@@ -147,7 +151,8 @@ void TestMaiaXmlRpcServer::init()
     served = new Served;
     server = new MaiaXmlRpcServer(QHostAddress::LocalHost, 0);
     QVERIFY(server->listeningPort() != 0);
-    for (const char *name : {"add", "upper", "greet", "failing", "describe", "nothing", "unencodable", "arity", "sum11"})
+    for (const char *name :
+         {"add", "upper", "greet", "failing", "describe", "nothing", "unencodable", "arity", "sum11"})
         server->registerMethod(QString::fromLatin1(name), served, name);
 }
 
@@ -168,8 +173,9 @@ void TestMaiaXmlRpcServer::answersACall()
     QVERIFY(end > 0);
     const QByteArray head = peer.received.left(end + 4);
     const QByteArray body = peer.received.mid(end + 4);
-    QCOMPARE(head, "HTTP/1.1 200 Ok\r\nConnection: close\r\nContent-Length: " + QByteArray::number(body.size())
-                     + "\r\nContent-Type: text/xml\r\nServer: MaiaXmlRpc/0.1\r\n\r\n");
+    QCOMPARE(head,
+             "HTTP/1.1 200 Ok\r\nConnection: close\r\nContent-Length: " + QByteArray::number(body.size())
+                 + "\r\nContent-Type: text/xml\r\nServer: MaiaXmlRpc/0.1\r\n\r\n");
     const Answer answer = decode(QString::fromUtf8(body));
     QVERIFY(!answer.isFault);
     QCOMPARE(answer.value, QVariant(42));
@@ -188,27 +194,27 @@ void TestMaiaXmlRpcServer::faults_data()
                                     << "server error: requested method not found";
     QTest::newRow("string to a QString slot") << callBody(QStringLiteral("greet"), {QStringLiteral("bob")}) << -32602
                                               << "server error: invalid method parameters";
-    QTest::newRow("wrong argument types") << callBody(QStringLiteral("add"), {1, 2.5}) << -32602
-                                          << "server error: invalid method parameters";
+    QTest::newRow("wrong argument types")
+        << callBody(QStringLiteral("add"), {1, 2.5}) << -32602 << "server error: invalid method parameters";
     QVariantList eleven;
     for (int i = 0; i < 11; ++i)
         eleven << i;
     QTest::newRow("eleven arguments") << callBody(QStringLiteral("sum11"), eleven) << -32602
                                       << "server error: invalid method parameters";
     // A nil argument must not reach the overload that takes none.
-    QTest::newRow("nil argument")
-            << QByteArray("<methodCall><methodName>arity</methodName><params><param><value><nil/></value></param>"
-                          "</params></methodCall>")
-            << -32602 << "server error: invalid method parameters";
+    QTest::newRow("nil argument") << QByteArray(
+        "<methodCall><methodName>arity</methodName><params><param><value><nil/></value></param>"
+        "</params></methodCall>") << -32602
+                                  << "server error: invalid method parameters";
     // A call from the network is bounded like an answer before any DOM exists.
-    QTest::newRow("deeply nested")
-            << "<methodCall><methodName>add</methodName><params><param>"
-                       + QByteArray("<value><array><data>").repeated(20000)
-                       + QByteArray("</data></array></value>").repeated(20000) + "</param></params></methodCall>"
-            << -32700 << "parse error: not well formed";
+    QTest::newRow("deeply nested") << "<methodCall><methodName>add</methodName><params><param>"
+            + QByteArray("<value><array><data>").repeated(20000) + QByteArray("</data></array></value>").repeated(20000)
+            + "</param></params></methodCall>"
+                                   << -32700 << "parse error: not well formed";
     QTest::newRow("fault returned by the slot") << callBody(QStringLiteral("failing"), {}) << 4 << "x";
-    QTest::newRow("result that cannot be encoded") << callBody(QStringLiteral("unencodable"), {}) << -32603
-                                                   << "server error: cannot encode the result: cannot encode a value of type qlonglong";
+    QTest::newRow("result that cannot be encoded")
+        << callBody(QStringLiteral("unencodable"), {}) << -32603
+        << "server error: cannot encode the result: cannot encode a value of type qlonglong";
 }
 
 void TestMaiaXmlRpcServer::faults()
@@ -261,16 +267,13 @@ void TestMaiaXmlRpcServer::refusedRequestsGetNoAnswer_data()
     QTest::addColumn<QString>("reason");
     const QByteArray body = callBody(QStringLiteral("add"), {1, 2});
     QTest::newRow("lower-case content-length")
-            << "POST / HTTP/1.1\r\nHost: x\r\ncontent-length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body
-            << "No Content Length";
+        << "POST / HTTP/1.1\r\nHost: x\r\ncontent-length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body
+        << "No Content Length";
     QTest::newRow("only one field") << "POST / HTTP/1.1\r\nContent-Length: " + QByteArray::number(body.size())
-                                           + "\r\n\r\n" + body
-                                    << "Invalid Header";
-    QTest::newRow("GET without length") << QByteArray("GET / HTTP/1.1\r\nHost: x\r\nAccept: */*\r\n\r\n")
-                                        << "No Post!";
+            + "\r\n\r\n" + body << "Invalid Header";
+    QTest::newRow("GET without length") << QByteArray("GET / HTTP/1.1\r\nHost: x\r\nAccept: */*\r\n\r\n") << "No Post!";
     QTest::newRow("other method") << "PUT / HTTP/1.1\r\nHost: x\r\nContent-Length: " + QByteArray::number(body.size())
-                                         + "\r\n\r\n" + body
-                                  << "Invalid Header";
+            + "\r\n\r\n" + body << "Invalid Header";
 }
 
 void TestMaiaXmlRpcServer::refusedRequestsGetNoAnswer()
@@ -329,10 +332,11 @@ void TestMaiaXmlRpcServer::oversizedRequestsAreTurnedAway_data()
     QTest::addColumn<QByteArray>("request");
     QTest::addColumn<QByteArray>("status");
     QTest::newRow("header over 8 KiB") << "POST / HTTP/1.1\r\nX-Pad: " + QByteArray(9000, 'a') << QByteArray("431");
-    QTest::newRow("many header lines")
-            << "POST / HTTP/1.1\r\n" + QByteArray("X-Pad: aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\r\n").repeated(200)
-            << QByteArray("431");
-    QTest::newRow("body over the limit") << QByteArray("POST / HTTP/1.1\r\nHost: x\r\nContent-Length: 999999999\r\n\r\n")
+    QTest::newRow("many header lines") << "POST / HTTP/1.1\r\n"
+            + QByteArray("X-Pad: aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\r\n").repeated(200)
+                                       << QByteArray("431");
+    QTest::newRow("body over the limit") << QByteArray(
+        "POST / HTTP/1.1\r\nHost: x\r\nContent-Length: 999999999\r\n\r\n")
                                          << QByteArray("413");
 }
 
@@ -364,11 +368,9 @@ void TestMaiaXmlRpcServer::tricklingPeerIsCutAtTheDeadline_data()
     QTest::addColumn<QByteArray>("head");
     QTest::addColumn<QByteArray>("trickled");
     const QByteArray body = callBody(QStringLiteral("add"), {1, 2});
-    QTest::newRow("header lines") << QByteArray("POST / HTTP/1.1\r\n")
-                                  << QByteArray("X-Pad: a\r\n").repeated(100);
+    QTest::newRow("header lines") << QByteArray("POST / HTTP/1.1\r\n") << QByteArray("X-Pad: a\r\n").repeated(100);
     QTest::newRow("body") << "POST / HTTP/1.1\r\nHost: x\r\nContent-Length: " + QByteArray::number(body.size())
-                                     + "\r\n\r\n"
-                          << body;
+            + "\r\n\r\n" << body;
 }
 
 void TestMaiaXmlRpcServer::tricklingPeerIsCutAtTheDeadline()
@@ -487,18 +489,19 @@ void TestMaiaXmlRpcServer::requestHeaderParsing_data()
     QTest::newRow("post") << "POST /x HTTP/1.1\r\nHost: a\r\nContent-Length: 12\r\n\r\n" << true << "POST" << 12u;
     QTest::newRow("value cut at a second colon") << "POST / HTTP/1.1\r\nHost: a\r\nContent-Length: 12:34\r\n\r\n"
                                                  << true << "POST" << 12u;
-    QTest::newRow("repeated field keeps the last") << "POST / HTTP/1.1\r\nContent-Length: 1\r\nContent-Length: 7\r\n\r\n"
-                                                   << false << "POST" << 7u;
-    QTest::newRow("length not a number") << "POST / HTTP/1.1\r\nHost: a\r\nContent-Length: ten\r\n\r\n" << true << "POST"
-                                         << 0u;
+    QTest::newRow("repeated field keeps the last")
+        << "POST / HTTP/1.1\r\nContent-Length: 1\r\nContent-Length: 7\r\n\r\n"
+        << false << "POST" << 7u;
+    QTest::newRow("length not a number") << "POST / HTTP/1.1\r\nHost: a\r\nContent-Length: ten\r\n\r\n"
+                                         << true << "POST" << 0u;
     QTest::newRow("field names are case-sensitive") << "POST / HTTP/1.1\r\nHost: a\r\ncontent-length: 5\r\n\r\n"
                                                     << true << "POST" << 0u;
-    QTest::newRow("lower-case method") << "post / HTTP/1.1\r\nHost: a\r\nContent-Length: 5\r\n\r\n" << false << "post"
-                                       << 5u;
+    QTest::newRow("lower-case method") << "post / HTTP/1.1\r\nHost: a\r\nContent-Length: 5\r\n\r\n"
+                                       << false << "post" << 5u;
     QTest::newRow("fields after the blank line ignored") << "GET / HTTP/1.1\r\nHost: a\r\n\r\nContent-Length: 5\r\n"
                                                          << false << "GET" << 0u;
-    QTest::newRow("line without colon skipped") << "GET / HTTP/1.1\r\nHost: a\r\nbogus\r\nAccept: b\r\n\r\n" << true
-                                                << "GET" << 0u;
+    QTest::newRow("line without colon skipped") << "GET / HTTP/1.1\r\nHost: a\r\nbogus\r\nAccept: b\r\n\r\n"
+                                                << true << "GET" << 0u;
     QTest::newRow("empty") << "" << false << "" << 0u;
 }
 

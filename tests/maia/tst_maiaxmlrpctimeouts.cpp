@@ -79,8 +79,8 @@ void TestMaiaXmlRpcTimeouts::stalledPeerEndsAsAFault()
     QFETCH(QString, kind);
     QSettings().setValue(QStringLiteral("xmlrpc/timeout"), QStringLiteral("1"));
     MaiaXmlRpcClient client(QUrl(QString::fromLocal8Bit(qgetenv("OMBRIX_STANDIN_BASE")) + "xmlrpc-stall/" + kind));
-    client.call(QStringLiteral("m"), {1}, &receiver, SLOT(rpcAnswer(QVariant&,QNetworkReply*)), &receiver,
-                SLOT(rpcFault(int,QString)));
+    client.call(QStringLiteral("m"), {1}, &receiver, SLOT(rpcAnswer(QVariant &, QNetworkReply *)), &receiver,
+                SLOT(rpcFault(int, QString)));
     // Served to the end, the trickled answers would take over 20 s.
     QTRY_COMPARE_WITH_TIMEOUT(receiver.count(), 1, 15000);
     QCOMPARE(receiver.codes.value(0), -32300);
@@ -93,8 +93,8 @@ void TestMaiaXmlRpcTimeouts::answeredCallIsNotCut()
     // A prompt 404 is an answer, not a timeout.
     QSettings().setValue(QStringLiteral("xmlrpc/timeout"), QStringLiteral("1"));
     MaiaXmlRpcClient client(QUrl(QString::fromLocal8Bit(qgetenv("OMBRIX_STANDIN_BASE")) + "nothing-here"));
-    client.call(QStringLiteral("m"), {}, &receiver, SLOT(rpcAnswer(QVariant&,QNetworkReply*)), &receiver,
-                SLOT(rpcFault(int,QString)));
+    client.call(QStringLiteral("m"), {}, &receiver, SLOT(rpcAnswer(QVariant &, QNetworkReply *)), &receiver,
+                SLOT(rpcFault(int, QString)));
     QTRY_COMPARE_WITH_TIMEOUT(receiver.count(), 1, 15000);
     QCOMPARE(receiver.codes.value(0), -32300);
     QVERIFY2(receiver.texts.value(0).endsWith(QLatin1String(" :: 203")), qPrintable(receiver.texts.value(0)));
@@ -105,8 +105,8 @@ void TestMaiaXmlRpcTimeouts::slowAnswerThatKeepsMovingIsNotCut()
     // Over the timeout in all, but kilobytes in every period of it.
     QSettings().setValue(QStringLiteral("xmlrpc/timeout"), QStringLiteral("2"));
     MaiaXmlRpcClient client(QUrl(QString::fromLocal8Bit(qgetenv("OMBRIX_STANDIN_BASE")) + "xmlrpc-stall/steady"));
-    client.call(QStringLiteral("m"), {}, &receiver, SLOT(rpcAnswer(QVariant&,QNetworkReply*)), &receiver,
-                SLOT(rpcFault(int,QString)));
+    client.call(QStringLiteral("m"), {}, &receiver, SLOT(rpcAnswer(QVariant &, QNetworkReply *)), &receiver,
+                SLOT(rpcFault(int, QString)));
     QTRY_COMPARE_WITH_TIMEOUT(receiver.count(), 1, 15000);
     QVERIFY2(receiver.codes.isEmpty(), qPrintable(receiver.texts.value(0)));
     QCOMPARE(receiver.values.value(0).toByteArray(), QByteArray(24000, 'a'));

@@ -29,8 +29,8 @@ private slots:
                                             << "Temps restant : 16 secondes -- 4 Ko sur 19 Ko (1000 o/s)";
         QTest::newRow("minutes") << qint64(1000000) << qint64(151000000) << qint64(1000)
                                  << "Temps restant : 2 minutes -- 976 Ko sur 147460 Ko (976 Ko/s)";
-        QTest::newRow("below a byte per ms") << qint64(500) << qint64(0) << qint64(1000)
-                                             << "Téléchargement en cours : 0 o/s";
+        QTest::newRow("below a byte per ms")
+            << qint64(500) << qint64(0) << qint64(1000) << "Téléchargement en cours : 0 o/s";
         QTest::newRow("no size known") << qint64(4096000) << qint64(0) << qint64(2000)
                                        << "Téléchargement en cours : 2000 Ko/s";
         QTest::newRow("no time elapsed") << qint64(1000) << qint64(2000) << qint64(0)
@@ -112,8 +112,8 @@ private slots:
     {
         QTest::addColumn<QByteArray>("header");
         QTest::addColumn<QByteArray>("name");
-        QTest::newRow("quoted, upper case, escaped") << QByteArray("attachment; FileName = \"mon%20journal.pdf\" ")
-                                                     << QByteArray("mon journal.pdf");
+        QTest::newRow("quoted, upper case, escaped")
+            << QByteArray("attachment; FileName = \"mon%20journal.pdf\" ") << QByteArray("mon journal.pdf");
         QTest::newRow("plain") << QByteArray("attachment;filename=logs.pdf") << QByteArray("logs.pdf");
         QTest::newRow("extended only") << QByteArray("attachment; filename*=UTF-8''a.pdf") << QByteArray();
         QTest::newRow("none") << QByteArray("inline") << QByteArray();

@@ -142,13 +142,13 @@ private slots:
         QCOMPARE(p.exitCode(), 0);
         // Qt wraps the descriptions into a column: compare with blanks folded.
         const QString help = QString::fromLocal8Bit(p.readAllStandardOutput()).simplified();
-        const QStringList expected = {
-            "Ombrix Grovane -- Dotline",
-            "-h, --help", "-v, --version",
-            "-n, --nolog No debug and No log.",
-            "-u, --user <prenom.nom@exemple.fr> The user mail adress for authentification."
-            " This option must be followed by the --pass option",
-            "-p, --password <secretpass> The user passworword for authentification."};
+        const QStringList expected = {"Ombrix Grovane -- Dotline",
+                                      "-h, --help",
+                                      "-v, --version",
+                                      "-n, --nolog No debug and No log.",
+                                      "-u, --user <prenom.nom@exemple.fr> The user mail adress for authentification."
+                                      " This option must be followed by the --pass option",
+                                      "-p, --password <secretpass> The user passworword for authentification."};
         for (const QString &text : expected)
             QVERIFY2(help.contains(text), qPrintable(text + "\n" + help));
         QVERIFY(help.indexOf("--version") < help.indexOf("--nolog"));
@@ -234,9 +234,11 @@ private slots:
         QTest::newRow("anonymous") << QStringList() << true << false;
         QTest::newRow("signed on") << QStringList{"-u", "eleve@nubrant.example", "-p", "s3cret-Pass"} << true << false;
         QTest::newRow("refused") << QStringList{"-u", "eleve@nubrant.example", "-p", "wrong"} << true << false;
-        QTest::newRow("service down") << QStringList{"-u", "eleve@nubrant.example", "-p", "s3cret-Pass"} << false << false;
+        QTest::newRow("service down") << QStringList{"-u", "eleve@nubrant.example", "-p", "s3cret-Pass"} << false
+                                      << false;
         // Accepts the connection and never answers: the sign-on's time limit ends the wait.
-        QTest::newRow("service silent") << QStringList{"-u", "eleve@nubrant.example", "-p", "s3cret-Pass"} << true << true;
+        QTest::newRow("service silent") << QStringList{"-u", "eleve@nubrant.example", "-p", "s3cret-Pass"} << true
+                                        << true;
     }
     void startUpSequence()
     {
@@ -265,12 +267,13 @@ private slots:
             for (const QJsonValue &request : programRequests()) {
                 const QJsonObject r = request.toObject();
                 if (r.value("path").toString().endsWith("/login.php")
-                        && r.value("authorization").toString().startsWith("Basic "))
+                    && r.value("authorization").toString().startsWith("Basic "))
                     answered = r.value("answered").toBool();
             }
             QVERIFY(answered);
         }
-        QTRY_VERIFY_WITH_TIMEOUT((err += p.readAllStandardError()).contains("OmbrixSplashScreenV1::finish() true"), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT((err += p.readAllStandardError()).contains("OmbrixSplashScreenV1::finish() true"),
+                                 60000);
         QTest::qWait(200);
         err += p.readAllStandardError();
         stop(p);

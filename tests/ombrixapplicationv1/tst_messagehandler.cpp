@@ -17,7 +17,7 @@ static int runChild(const QString &mode, int argc, char **argv)
         using namespace OmbrixLoggingV1;
         OmbrixLoggerV1::instance().setCurrentLevel(LevelTrace);
         OmbrixLoggerV1::instance().addDestination(
-                    createFileDestination(qEnvironmentVariable("CHILD_LOG"), SizeRotation, 4194304, 5));
+            createFileDestination(qEnvironmentVariable("CHILD_LOG"), SizeRotation, 4194304, 5));
         qInstallMessageHandler(messageHandler);
         for (int i = 0; i < 500; ++i)
             qWarning("avant %d", i);
@@ -99,7 +99,8 @@ private slots:
         } else {
             QCOMPARE(memory->lines.size(), 1);
             QVERIFY(memory->lines[0].startsWith(tag + " "));
-            QVERIFY2(memory->lines[0].endsWith(QStringLiteral(" fichier.cpp @ 42 message \"été\" ")), qPrintable(memory->lines[0]));
+            QVERIFY2(memory->lines[0].endsWith(QStringLiteral(" fichier.cpp @ 42 message \"été\" ")),
+                     qPrintable(memory->lines[0]));
         }
         // Without a file the context gives an empty name and line 0.
         memory->lines.clear();

@@ -55,16 +55,25 @@ private slots:
         QTest::addColumn<QString>("english");
         QTest::newRow("placeholder") << "DotlineRules" << QStringLiteral("Bravo, tu as réussi l'exercice en %1 !")
                                      << "Well done, you finished the exercise in %1!";
-        QTest::newRow("markup") << "OmbrixExerciceV1" << "Ce module ne contient aucun exercice de type <i>%1</i>"
+        QTest::newRow("markup") << "OmbrixExerciceV1"
+                                << "Ce module ne contient aucun exercice de type <i>%1</i>"
                                 << "This module has no exercise of type <i>%1</i>";
-        QTest::newRow("accelerator") << "OmbrixMessageBoxV1" << "&Fermer" << "&Close";
-        QTest::newRow("line breaks") << "OmbrixFileV1"
-                                     << "Votre fichier obx ne respecte pas la norme, il ne contient pas de vignette.\n\nNom du fichier:\n%1"
-                                     << "Your obx file does not follow the standard: it has no thumbnail.\n\nFile name:\n%1";
-        QTest::newRow("trailing space") << "AbstractExercise" << "Clics Faux : " << "Wrong clicks: ";
-        QTest::newRow("trailing line break") << "OmbrixIdentitesNetworkV1" << QStringLiteral("Erreur d'écriture du fichier : %1\n")
-                                             << "Error while writing the file: %1\n";
-        QTest::newRow("vocabulary label") << "QObject" << "tableau" << "table";
+        QTest::newRow("accelerator") << "OmbrixMessageBoxV1"
+                                     << "&Fermer"
+                                     << "&Close";
+        QTest::newRow("line breaks")
+            << "OmbrixFileV1"
+            << "Votre fichier obx ne respecte pas la norme, il ne contient pas de vignette.\n\nNom du fichier:\n%1"
+            << "Your obx file does not follow the standard: it has no thumbnail.\n\nFile name:\n%1";
+        QTest::newRow("trailing space") << "AbstractExercise"
+                                        << "Clics Faux : "
+                                        << "Wrong clicks: ";
+        QTest::newRow("trailing line break")
+            << "OmbrixIdentitesNetworkV1" << QStringLiteral("Erreur d'écriture du fichier : %1\n")
+            << "Error while writing the file: %1\n";
+        QTest::newRow("vocabulary label") << "QObject"
+                                          << "tableau"
+                                          << "table";
     }
     void englishTexts()
     {
@@ -74,10 +83,7 @@ private slots:
         QCOMPARE(QCoreApplication::translate(context.toUtf8().constData(), source.toUtf8().constData()), english);
     }
 
-    void applicationFont()
-    {
-        QCOMPARE(QApplication::font().family(), QStringLiteral("Andika"));
-    }
+    void applicationFont() { QCOMPARE(QApplication::font().family(), QStringLiteral("Andika")); }
 
     void slugify_data()
     {
@@ -100,7 +106,7 @@ private slots:
 
     void userName_data()
     {
-        QTest::addColumn<QVariant>("user");      // null: unset
+        QTest::addColumn<QVariant>("user"); // null: unset
         QTest::addColumn<QVariant>("username");
         QTest::addColumn<QString>("expected");
         QTest::newRow("USER") << QVariant("alice") << QVariant("bob") << "alice";
@@ -115,11 +121,23 @@ private slots:
         QFETCH(QString, expected);
         const QByteArray savedUser = qgetenv("USER"), savedUsername = qgetenv("USERNAME");
         const bool hadUser = qEnvironmentVariableIsSet("USER"), hadUsername = qEnvironmentVariableIsSet("USERNAME");
-        if (user.isNull()) qunsetenv("USER"); else qputenv("USER", user.toString().toUtf8());
-        if (username.isNull()) qunsetenv("USERNAME"); else qputenv("USERNAME", username.toString().toUtf8());
+        if (user.isNull())
+            qunsetenv("USER");
+        else
+            qputenv("USER", user.toString().toUtf8());
+        if (username.isNull())
+            qunsetenv("USERNAME");
+        else
+            qputenv("USERNAME", username.toString().toUtf8());
         app()->readUserName();
-        if (hadUser) qputenv("USER", savedUser); else qunsetenv("USER");
-        if (hadUsername) qputenv("USERNAME", savedUsername); else qunsetenv("USERNAME");
+        if (hadUser)
+            qputenv("USER", savedUser);
+        else
+            qunsetenv("USER");
+        if (hadUsername)
+            qputenv("USERNAME", savedUsername);
+        else
+            qunsetenv("USERNAME");
         QCOMPARE(app()->userName(), expected);
     }
 

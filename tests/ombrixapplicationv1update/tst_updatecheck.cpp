@@ -119,11 +119,11 @@ public:
     {
         auto ok = [](const QByteArray &xml) {
             return "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nContent-Length: " + QByteArray::number(xml.size())
-                   + "\r\nConnection: close\r\n\r\n" + xml;
+                + "\r\nConnection: close\r\n\r\n" + xml;
         };
         auto moved = [](const QByteArray &location) {
             return "HTTP/1.1 301 Moved Permanently\r\nLocation: " + location
-                   + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+                + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
         };
         if (path.startsWith("/main/"))
             return ok("<?xml version=\"1.0\"?><updates><!-- une note -->texte<application>"
@@ -267,9 +267,8 @@ int runChild(int argc, char **argv, const QByteArray &mode)
             release.setPath("/release");
             app.networkAccessManager()->get(QNetworkRequest(release));
         });
-        QObject::connect(&app, &OmbrixApplicationV1::signalApplicationMessageStart, [&out, otherReply] {
-            out << (otherReply ? "OTHER KEPT" : "OTHER DELETED") << "\n";
-        });
+        QObject::connect(&app, &OmbrixApplicationV1::signalApplicationMessageStart,
+                         [&out, otherReply] { out << (otherReply ? "OTHER KEPT" : "OTHER DELETED") << "\n"; });
     }
     finishWhenIdle();
     QTimer::singleShot(100000, &app, [&] {
@@ -338,8 +337,8 @@ void TestUpdateCheck::firstProcessSendsTheRequestAndShowsTheAnswer()
     QCOMPARE(boxes, 1);
     QCOMPARE(g_server->paths.size(), 1);
     const QString expected = "/main/application/" + QCoreApplication::applicationName()
-                             + "/version/1.1.4/os/linux-raring-deb-i386/dist/raring/format/xml/uid/"
-                             + QString::fromLatin1(aabbId) + "/age/MTAw/";
+        + "/version/1.1.4/os/linux-raring-deb-i386/dist/raring/format/xml/uid/" + QString::fromLatin1(aabbId)
+        + "/age/MTAw/";
     QCOMPARE(g_server->paths.first(), expected);
     QCOMPARE(app->osString(), QString("linux-raring-deb-i386"));
     QCOMPARE(app->executableAgeInDays(), 100);
@@ -376,9 +375,12 @@ void TestUpdateCheck::redirectFollowedOnce_data()
     QTest::addColumn<QString>("followedTo");
     QTest::addColumn<int>("followed");
     QTest::addColumn<QString>("box");
-    QTest::newRow("301 to an update answer") << "/r301" << "/final/answer" << 1 << "Redirigé";
-    QTest::newRow("second redirection not followed") << "/loop" << "/loop2/again" << 1 << "";
-    QTest::newRow("not a web address") << "/ftp" << "/final/ftp" << 0 << "";
+    QTest::newRow("301 to an update answer") << "/r301"
+                                             << "/final/answer" << 1 << "Redirigé";
+    QTest::newRow("second redirection not followed") << "/loop"
+                                                     << "/loop2/again" << 1 << "";
+    QTest::newRow("not a web address") << "/ftp"
+                                       << "/final/ftp" << 0 << "";
 }
 
 void TestUpdateCheck::redirectFollowedOnce()
@@ -389,7 +391,8 @@ void TestUpdateCheck::redirectFollowedOnce()
     QFETCH(QString, box);
     static int run = 0;
     const QString name = QString("obxupdredir%1-%2").arg(runToken()).arg(++run);
-    const QString out = runChildProcess("redirect", name, QString("http://127.0.0.1:%1%2").arg(g_server->port).arg(prefix));
+    const QString out =
+        runChildProcess("redirect", name, QString("http://127.0.0.1:%1%2").arg(g_server->port).arg(prefix));
     QVERIFY2(out.contains("DONE") && !out.contains("GAVE UP"), qPrintable(out));
     // The server records a request in its own event handler: wait for it, not for the child.
     QTRY_COMPARE_WITH_TIMEOUT(g_server->count(prefix + "/application/" + name + "/"), 1, 20000);
@@ -474,8 +477,7 @@ void TestUpdateCheck::outdatedExecutableOpensTheBrowser()
 {
     // An old executable opens the update page at every start; only the first process sends the request.
     QFETCH(bool, first);
-    const QString name = first ? QString("obxupdold%1").arg(runToken())
-                               : QCoreApplication::applicationName();
+    const QString name = first ? QString("obxupdold%1").arg(runToken()) : QCoreApplication::applicationName();
     const int before = g_server->paths.size();
     const QString out = runChildProcess("old", name, QString("http://127.0.0.1:%1/main").arg(g_server->port));
     QVERIFY2(out.contains("DONE") && !out.contains("GAVE UP"), qPrintable(out));
@@ -486,8 +488,8 @@ void TestUpdateCheck::outdatedExecutableOpensTheBrowser()
         const QString browser = QString("BROWSER http://127.0.0.1:%1").arg(g_server->port) + g_server->paths.last();
         QVERIFY2(out.contains(browser + "\n"), qPrintable(out + " / " + browser));
     }
-    const QString age = QString::fromLatin1(QByteArray::number(fakeFacts().clock.addMonths(-24).addSecs(-1)
-                                                                   .daysTo(fakeFacts().clock)).toBase64());
+    const QString age = QString::fromLatin1(
+        QByteArray::number(fakeFacts().clock.addMonths(-24).addSecs(-1).daysTo(fakeFacts().clock)).toBase64());
     QVERIFY2(out.contains(QString("BROWSER http://127.0.0.1:%1/main/application/").arg(g_server->port)),
              qPrintable(out));
     QVERIFY2(out.contains("/age/" + age + "/"), qPrintable(out));
@@ -508,8 +510,8 @@ int main(int argc, char **argv)
     qputenv("OMBRIX_UPDATE_URL", QByteArray("http://127.0.0.1:") + QByteArray::number(port) + "/main");
     OmbrixApplicationV1::setPlatformFacts(&fakeFacts());
     // A name of its own, so that no other run holds the update marker.
-    OmbrixApplicationV1 app(argc, argv, QString("obxupdtest%1").arg(::getpid()), "1.1.4", "nubrant.example",
-                            "Nubrant", "2.0");
+    OmbrixApplicationV1 app(argc, argv, QString("obxupdtest%1").arg(::getpid()), "1.1.4", "nubrant.example", "Nubrant",
+                            "2.0");
     HttpServer server;
     server.port = port;
     if (!server.setSocketDescriptor(fd)) {

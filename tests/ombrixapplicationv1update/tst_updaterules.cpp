@@ -47,17 +47,19 @@ void TestUpdateRules::machineId_data()
     const QString none = "MzAzMDMwMzEzMDMyMzAzMzMwMzQzMDM1"; // "000102030405"
     const QString aabb = "NjE2MTYyNjI2MzYzNjQ2NDY1NjU2NjY2"; // AA:BB:CC:DD:EE:FF
     QTest::newRow("no interface") << QList<Facts::Interface>() << none;
-    QTest::newRow("one ethernet") << QList<Facts::Interface>{iface(true, false, "AA:BB:CC:DD:EE:FF", {"192.168.1.2"})} << aabb;
-    QTest::newRow("the last one wins")
-        << QList<Facts::Interface>{iface(true, false, "11:22:33:44:55:66", {"10.0.0.2"}),
-                                   iface(true, false, "AA:BB:CC:DD:EE:FF", {"192.168.1.2"})}
-        << aabb;
+    QTest::newRow("one ethernet") << QList<Facts::Interface>{iface(true, false, "AA:BB:CC:DD:EE:FF", {"192.168.1.2"})}
+                                  << aabb;
+    QTest::newRow("the last one wins") << QList<Facts::Interface>{iface(true, false, "11:22:33:44:55:66", {"10.0.0.2"}),
+                                                                  iface(true, false, "AA:BB:CC:DD:EE:FF",
+                                                                        {"192.168.1.2"})}
+                                       << aabb;
     QTest::newRow("down and loopback skipped")
         << QList<Facts::Interface>{iface(true, false, "AA:BB:CC:DD:EE:FF", {"192.168.1.2"}),
                                    iface(false, false, "11:22:33:44:55:66", {"10.0.0.2"}),
                                    iface(true, true, "22:22:33:44:55:66", {"127.0.0.1"})}
         << aabb;
-    QTest::newRow("no IPv4 address") << QList<Facts::Interface>{iface(true, false, "AA:BB:CC:DD:EE:FF", {"fe80::1"})} << none;
+    QTest::newRow("no IPv4 address") << QList<Facts::Interface>{iface(true, false, "AA:BB:CC:DD:EE:FF", {"fe80::1"})}
+                                     << none;
     QTest::newRow("null hardware address")
         << QList<Facts::Interface>{iface(true, false, "00:00:00:00:00:00", {"10.0.0.2"})} << none;
 }
@@ -77,10 +79,10 @@ void TestUpdateRules::networkAddress()
                                         iface(true, false, "AA:BB:CC:DD:EE:FF", {"10.0.0.2"})},
                                        &ip, &mask, &hw));
     QCOMPARE(hw, QString("kept"));
-    QVERIFY(Facts::networkAddressFrom({iface(true, false, "AA:BB:CC:DD:EE:FF", {"10.0.0.2"}, "10.0.0.255"),
-                                       iface(false, false, "11:22:33:44:55:66", {"192.168.1.9", "fe80::2"},
-                                             "192.168.1.255")},
-                                      &ip, &mask, &hw));
+    QVERIFY(Facts::networkAddressFrom(
+        {iface(true, false, "AA:BB:CC:DD:EE:FF", {"10.0.0.2"}, "10.0.0.255"),
+         iface(false, false, "11:22:33:44:55:66", {"192.168.1.9", "fe80::2"}, "192.168.1.255")},
+        &ip, &mask, &hw));
     QCOMPARE(ip, QHostAddress(QStringLiteral("192.168.1.9")));
     QCOMPARE(mask, QHostAddress(QStringLiteral("255.255.255.0")));
     QCOMPARE(hw, QString("11:22:33:44:55:66"));
@@ -92,17 +94,28 @@ void TestUpdateRules::distribution_data()
     QTest::addColumn<QString>("codename");
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("os");
-    QTest::newRow("mint olivia") << QStringList{"DISTRIB_ID=LinuxMint", "DISTRIB_CODENAME=olivia"} << "raring" << "deb"
+    QTest::newRow("mint olivia") << QStringList{"DISTRIB_ID=LinuxMint", "DISTRIB_CODENAME=olivia"} << "raring"
+                                 << "deb"
                                  << "linux-raring-deb-i386";
-    QTest::newRow("ubuntu trusty") << QStringList{"  DISTRIB_CODENAME=trusty  "} << "trusty" << "deb"
+    QTest::newRow("ubuntu trusty") << QStringList{"  DISTRIB_CODENAME=trusty  "} << "trusty"
+                                   << "deb"
                                    << "linux-trusty-deb-i386";
-    QTest::newRow("quoted matches nothing") << QStringList{"DISTRIB_CODENAME=\"trusty\""} << "" << "" << "linux---i386";
-    QTest::newRow("unknown") << QStringList{"DISTRIB_CODENAME=bookworm"} << "" << "" << "linux---i386";
-    QTest::newRow("rpm") << QStringList{"DISTRIB_CODENAME=heisenbug"} << "heisenbug" << "rpm"
+    QTest::newRow("quoted matches nothing") << QStringList{"DISTRIB_CODENAME=\"trusty\""} << ""
+                                            << ""
+                                            << "linux---i386";
+    QTest::newRow("unknown") << QStringList{"DISTRIB_CODENAME=bookworm"} << ""
+                             << ""
+                             << "linux---i386";
+    QTest::newRow("rpm") << QStringList{"DISTRIB_CODENAME=heisenbug"} << "heisenbug"
+                         << "rpm"
                          << "linux-heisenbug-rpm-i386";
-    QTest::newRow("first known line wins") << QStringList{"DISTRIB_CODENAME=maya", "DISTRIB_CODENAME=saucy"}
-                                           << "precise" << "deb" << "linux-precise-deb-i386";
-    QTest::newRow("table spelling") << QStringList{"DISTRIB_CODENAME=jessie"} << "" << "" << "linux---i386";
+    QTest::newRow("first known line wins")
+        << QStringList{"DISTRIB_CODENAME=maya", "DISTRIB_CODENAME=saucy"} << "precise"
+        << "deb"
+        << "linux-precise-deb-i386";
+    QTest::newRow("table spelling") << QStringList{"DISTRIB_CODENAME=jessie"} << ""
+                                    << ""
+                                    << "linux---i386";
 }
 
 void TestUpdateRules::distribution()
@@ -151,25 +164,34 @@ void TestUpdateRules::answer_data()
     QTest::newRow("plain") << QByteArray("<updates><application><title>Version 2</title><link>http://x/</link>"
                                          "<description>Mieux</description><language>fr</language></application>"
                                          "</updates>")
-                           << "Version 2" << "Mieux";
+                           << "Version 2"
+                           << "Mieux";
     QTest::newRow("comment and text beside") << QByteArray("<u><!-- note -->du texte<application><title>T</title>"
                                                            "<description>D</description></application>fin</u>")
-                                             << "T" << "D";
+                                             << "T"
+                                             << "D";
     QTest::newRow("later element wins") << QByteArray("<u><application><title>A</title></application>"
                                                       "<application><title>B</title></application></u>")
-                                        << "B" << "";
-    QTest::newRow("only children of the root") << QByteArray("<u><x><application><title>T</title></application></x></u>")
-                                               << "" << "";
+                                        << "B"
+                                        << "";
+    QTest::newRow("only children of the root")
+        << QByteArray("<u><x><application><title>T</title></application></x></u>") << ""
+        << "";
     QTest::newRow("other elements skipped") << QByteArray("<u><news><title>N</title></news><application><author>X"
                                                           "</author><title>T</title></application></u>")
-                                            << "T" << "";
-    QTest::newRow("nested markup is text") << QByteArray("<u><application><title>a<b>b</b>c</title></application></u>")
-                                           << "abc" << "";
-    QTest::newRow("not well formed") << QByteArray("<u><application><title>T</title></u>") << "" << "";
-    QTest::newRow("empty") << QByteArray() << "" << "";
+                                            << "T"
+                                            << "";
+    QTest::newRow("nested markup is text")
+        << QByteArray("<u><application><title>a<b>b</b>c</title></application></u>") << "abc"
+        << "";
+    QTest::newRow("not well formed") << QByteArray("<u><application><title>T</title></u>") << ""
+                                     << "";
+    QTest::newRow("empty") << QByteArray() << ""
+                           << "";
     QTest::newRow("too large") << (QByteArray("<u><application><title>T</title></application>")
                                    + QByteArray(int(Facts::maxAnswerSize), ' ') + QByteArray("</u>"))
-                               << "" << "";
+                               << ""
+                               << "";
 }
 
 void TestUpdateRules::answer()

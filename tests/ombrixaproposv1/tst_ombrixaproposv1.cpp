@@ -71,10 +71,7 @@ class TestApropos : public QObject
 {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        qputenv("OMBRIX_FEED_URL", (standinBase() + "feeds").toUtf8());
-    }
+    void init() { qputenv("OMBRIX_FEED_URL", (standinBase() + "feeds").toUtf8()); }
 
     void pagesTabsAndStyle()
     {
@@ -86,15 +83,14 @@ private slots:
         QStringList titles;
         for (int i = 0; i < tabs(box)->count(); ++i)
             titles << tabs(box)->tabText(i);
-        QCOMPARE(titles, QStringList({"Présentation", "Aide intégrée", "Ressources", "Nouveautés", "Contribuez",
-                                      "À propos"}));
+        QCOMPARE(titles,
+                 QStringList({"Présentation", "Aide intégrée", "Ressources", "Nouveautés", "Contribuez", "À propos"}));
         QCOMPARE(tabs(box)->currentWidget()->objectName(), QStringLiteral("tabHelp"));
         QVERIFY(page(box, "textPresentation")->toPlainText().contains("Quatre activités"));
         const QString help = page(box, "textHelp")->toHtml();
         QVERIFY(help.contains(standinBase() + "update/application/grovane-dotline/reflector/doc/lang/fr/version/1.1"));
         const QString about = page(box, "textAbout")->toPlainText();
-        QVERIFY2(about.startsWith("Grovane Dotline 1.1.4 ~revno284\n"),
-                 qPrintable(about.left(80)));
+        QVERIFY2(about.startsWith("Grovane Dotline 1.1.4 ~revno284\n"), qPrintable(about.left(80)));
         // Building the box fetches nothing.
         QCOMPARE(allFeedRequests(), before);
 
@@ -169,8 +165,9 @@ private slots:
         QStringList entries;
         for (QAction *a : menu->actions())
             entries << a->text();
-        QCOMPARE(entries, QStringList({"Aide intégrée...", "Ressources pédagogiques...", "Nouveautés...",
-                                       "Contribuez...", "À Propos de ce logiciel..."}));
+        QCOMPARE(entries,
+                 QStringList({"Aide intégrée...", "Ressources pédagogiques...", "Nouveautés...", "Contribuez...",
+                              "À Propos de ce logiciel..."}));
         QCOMPARE(menu->actions().at(0)->shortcut(), QKeySequence(Qt::Key_F1));
 
         const int before = feedRequests("news");
@@ -211,8 +208,8 @@ private slots:
         OmbrixNetworkAccessManagerV1 *manager = OmbrixApplicationV1::obxApp()->networkAccessManager();
         OmbrixAproposV1 box;
         QList<QNetworkReply *> seenByOther;
-        auto other = connect(manager, &QNetworkAccessManager::finished,
-                             [&seenByOther](QNetworkReply *r) { seenByOther << r; });
+        auto other =
+            connect(manager, &QNetworkAccessManager::finished, [&seenByOther](QNetworkReply *r) { seenByOther << r; });
         QNetworkReply *mine = manager->get(QNetworkRequest(QUrl(standinBase() + "slow")));
         QPointer<QNetworkReply> guard(mine);
         QMetaObject::invokeMethod(&box, "slotObxAproposShowResource");
@@ -235,15 +232,24 @@ private slots:
         QTest::addColumn<QString>("slot");
         QTest::addColumn<QString>("pageName");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("resources error") << "feeds-error" << "slotObxAproposShowResource" << "textResources"
+        QTest::newRow("resources error") << "feeds-error"
+                                         << "slotObxAproposShowResource"
+                                         << "textResources"
                                          << "Le site n'est pas accessible";
-        QTest::newRow("news error") << "feeds-error" << "slotObxAproposShowNews" << "textNews"
+        QTest::newRow("news error") << "feeds-error"
+                                    << "slotObxAproposShowNews"
+                                    << "textNews"
                                     << "Le site n'est pas accessible";
-        QTest::newRow("forum error") << "feeds-error" << "slotObxAproposShowForum" << "textForum"
+        QTest::newRow("forum error") << "feeds-error"
+                                     << "slotObxAproposShowForum"
+                                     << "textForum"
                                      << "Le forum n'est pas accessible";
-        QTest::newRow("not well-formed") << "feeds-broken" << "slotObxAproposShowNews" << "textNews" << waiting;
-        QTest::newRow("nested too deep") << "feeds-deep" << "slotObxAproposShowResource" << "textResources"
-                                         << waiting;
+        QTest::newRow("not well-formed") << "feeds-broken"
+                                         << "slotObxAproposShowNews"
+                                         << "textNews" << waiting;
+        QTest::newRow("nested too deep") << "feeds-deep"
+                                         << "slotObxAproposShowResource"
+                                         << "textResources" << waiting;
     }
 
     void failures()
@@ -256,7 +262,8 @@ private slots:
         OmbrixAproposV1 box;
         QVERIFY(QMetaObject::invokeMethod(&box, slot.toLatin1().constData()));
         QTRY_VERIFY_WITH_TIMEOUT(box.findChildren<QNetworkReply *>().isEmpty()
-                                     && OmbrixApplicationV1::obxApp()->networkAccessManager()
+                                     && OmbrixApplicationV1::obxApp()
+                                            ->networkAccessManager()
                                             ->findChildren<QNetworkReply *>(QRegularExpression("^aproposFeed"))
                                             .isEmpty(),
                                  15000);

@@ -20,7 +20,8 @@ namespace craftedaudio {
 
 namespace detail {
 
-struct Packet {
+struct Packet
+{
     QByteArray bytes;
     long blocksize = 0;
     ogg_int64_t granule = -1;
@@ -131,9 +132,9 @@ inline QByteArray tone(int rate, int channels, int ms)
 {
     QList<detail::Packet> headers, audio;
     long longBlock = 0;
-    detail::encode(rate, channels, rate * ms / 1000,
-                   [rate](int, int i) { return 0.2f * float(std::sin(2 * M_PI * 440 * i / rate)); }, &headers, &audio,
-                   &longBlock);
+    detail::encode(
+        rate, channels, rate * ms / 1000,
+        [rate](int, int i) { return 0.2f * float(std::sin(2 * M_PI * 440 * i / rate)); }, &headers, &audio, &longBlock);
     detail::Stream stream(headers);
     for (int i = 0; i < audio.size(); ++i)
         stream.add(audio.at(i), audio.at(i).granule, i == audio.size() - 1);
@@ -147,7 +148,8 @@ inline QByteArray longSilence(int rate, int channels, int seconds)
 {
     QList<detail::Packet> headers, audio;
     long longBlock = 0;
-    detail::encode(rate, channels, rate * 2, [](int, int) { return 0.0f; }, &headers, &audio, &longBlock);
+    detail::encode(
+        rate, channels, rate * 2, [](int, int) { return 0.0f; }, &headers, &audio, &longBlock);
 
     // A long packet between long ones, past the start.
     int repeated = -1;

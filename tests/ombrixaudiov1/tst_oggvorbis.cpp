@@ -22,8 +22,18 @@ Q_DECLARE_METATYPE(OmbrixAudioV1::WaveToOgg::Status)
 Q_DECLARE_METATYPE(OmbrixAudioV1::OggToWave::OggToWave_Error)
 
 namespace {
-QByteArray le32(quint32 v) { QByteArray b(4, 0); qToLittleEndian<quint32>(v, b.data()); return b; }
-QByteArray le16(quint16 v) { QByteArray b(2, 0); qToLittleEndian<quint16>(v, b.data()); return b; }
+QByteArray le32(quint32 v)
+{
+    QByteArray b(4, 0);
+    qToLittleEndian<quint32>(v, b.data());
+    return b;
+}
+QByteArray le16(quint16 v)
+{
+    QByteArray b(2, 0);
+    qToLittleEndian<quint16>(v, b.data());
+    return b;
+}
 
 QByteArray chunk(const QByteArray &id, const QByteArray &body)
 {
@@ -35,7 +45,7 @@ QByteArray chunk(const QByteArray &id, const QByteArray &body)
 QByteArray fmtBody(quint16 tag, quint16 channels, quint32 rate, quint16 bits, int extra = -1)
 {
     QByteArray b = le16(tag) + le16(channels) + le32(rate) + le32(rate * channels * bits / 8)
-                   + le16(quint16(channels * bits / 8)) + le16(bits);
+        + le16(quint16(channels * bits / 8)) + le16(bits);
     if (extra >= 0)
         b += le16(quint16(extra));
     return b;
@@ -50,7 +60,8 @@ QByteArray tone(int rate, int channels, int ms)
     QByteArray pcm(frames * channels * 2, Qt::Uninitialized);
     for (int i = 0; i < frames; ++i)
         for (int c = 0; c < channels; ++c)
-            qToLittleEndian<qint16>(qint16(12000 * std::sin(2 * M_PI * 440 * i / rate)), pcm.data() + (i * channels + c) * 2);
+            qToLittleEndian<qint16>(qint16(12000 * std::sin(2 * M_PI * 440 * i / rate)),
+                                    pcm.data() + (i * channels + c) * 2);
     return pcm;
 }
 bool save(const QString &path, const QByteArray &bytes)
@@ -136,7 +147,7 @@ qint64 framesOf(const QString &ogg)
     ov_clear(&vf);
     return n;
 }
-}
+} // namespace
 
 class TestOggVorbis : public QObject
 {
@@ -184,29 +195,43 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<int>("header");
         const QByteArray data = chunk("data", tone(44100, 2, 10));
-        QTest::newRow("pcm stereo 44100") << riff("WAVE", chunk("fmt ", fmtBody(1, 2, 44100, 16)) + data) << int(WaveHeaderReader::FileOK);
-        QTest::newRow("data runs past the end") << riff("WAVE", chunk("fmt ", fmtBody(1, 2, 44100, 16)) + QByteArray("data") + le32(99999) + "abcd") << int(WaveHeaderReader::FileOK);
-        QTest::newRow("mono") << riff("WAVE", chunk("fmt ", fmtBody(1, 1, 44100, 16)) + data) << int(WaveHeaderReader::ChannelsNotSupported);
-        QTest::newRow("22050") << riff("WAVE", chunk("fmt ", fmtBody(1, 2, 22050, 16)) + data) << int(WaveHeaderReader::SampleRateNotSupported);
-        QTest::newRow("8 bits") << riff("WAVE", chunk("fmt ", fmtBody(1, 2, 44100, 8)) + data) << int(WaveHeaderReader::BytesPerSampleNotSupported);
+        QTest::newRow("pcm stereo 44100")
+            << riff("WAVE", chunk("fmt ", fmtBody(1, 2, 44100, 16)) + data) << int(WaveHeaderReader::FileOK);
+        QTest::newRow("data runs past the end")
+            << riff("WAVE", chunk("fmt ", fmtBody(1, 2, 44100, 16)) + QByteArray("data") + le32(99999) + "abcd")
+            << int(WaveHeaderReader::FileOK);
+        QTest::newRow("mono") << riff("WAVE", chunk("fmt ", fmtBody(1, 1, 44100, 16)) + data)
+                              << int(WaveHeaderReader::ChannelsNotSupported);
+        QTest::newRow("22050") << riff("WAVE", chunk("fmt ", fmtBody(1, 2, 22050, 16)) + data)
+                               << int(WaveHeaderReader::SampleRateNotSupported);
+        QTest::newRow("8 bits") << riff("WAVE", chunk("fmt ", fmtBody(1, 2, 44100, 8)) + data)
+                                << int(WaveHeaderReader::BytesPerSampleNotSupported);
         QTest::newRow("not RIFF") << riff("WAVE", data, "RIFX") << int(WaveHeaderReader::RiffHeader_ID);
         QTest::newRow("not WAVE") << riff("AVI ", data) << int(WaveHeaderReader::RiffHeader_Type);
-        QTest::newRow("float size 16") << riff("WAVE", chunk("fmt ", fmtBody(3, 2, 44100, 16)) + data) << int(WaveHeaderReader::WaveFMTExtr_Size);
-        QTest::newRow("extensible ok") << riff("WAVE", chunk("fmt ", fmtBody(0xFFFE, 2, 44100, 16, 0)) + data) << int(WaveHeaderReader::FileOK);
-        QTest::newRow("fmt too small") << riff("WAVE", chunk("fmt ", QByteArray(12, '\1')) + data) << int(WaveHeaderReader::WaveFMT_Size);
-        QTest::newRow("fmt last") << riff("WAVE", chunk("fmt ", fmtBody(1, 2, 44100, 16))) << int(WaveHeaderReader::FileError);
+        QTest::newRow("float size 16") << riff("WAVE", chunk("fmt ", fmtBody(3, 2, 44100, 16)) + data)
+                                       << int(WaveHeaderReader::WaveFMTExtr_Size);
+        QTest::newRow("extensible ok") << riff("WAVE", chunk("fmt ", fmtBody(0xFFFE, 2, 44100, 16, 0)) + data)
+                                       << int(WaveHeaderReader::FileOK);
+        QTest::newRow("fmt too small") << riff("WAVE", chunk("fmt ", QByteArray(12, '\1')) + data)
+                                       << int(WaveHeaderReader::WaveFMT_Size);
+        QTest::newRow("fmt last") << riff("WAVE", chunk("fmt ", fmtBody(1, 2, 44100, 16)))
+                                  << int(WaveHeaderReader::FileError);
         QTest::newRow("short") << QByteArray("RIFF") << int(WaveHeaderReader::FileError);
         // Empty chunks before the format: up to the cap they are skipped, past it the walk
         // stops at once (a file of millions of them held the GUI thread for seconds).
         const QByteArray format = chunk("fmt ", fmtBody(1, 2, 44100, 16));
         const QByteArray junk = chunk("JUNK", QByteArray());
         QTest::newRow("chunks up to the cap")
-            << riff("WAVE", junk.repeated(WaveHeaderReader::maxChunks - 2) + format + data) << int(WaveHeaderReader::FileOK);
+            << riff("WAVE", junk.repeated(WaveHeaderReader::maxChunks - 2) + format + data)
+            << int(WaveHeaderReader::FileOK);
         QTest::newRow("one chunk past the cap")
-            << riff("WAVE", junk.repeated(WaveHeaderReader::maxChunks - 1) + format + data) << int(WaveHeaderReader::FileError);
+            << riff("WAVE", junk.repeated(WaveHeaderReader::maxChunks - 1) + format + data)
+            << int(WaveHeaderReader::FileError);
         QTest::newRow("a million empty chunks")
             << riff("WAVE", junk.repeated(1000000) + format + data) << int(WaveHeaderReader::FileError);
-        QTest::newRow("fmt claims 4 GB") << riff("WAVE", QByteArray("fmt ") + le32(0xFFFFFFF0u) + fmtBody(1, 2, 44100, 16)) << int(WaveHeaderReader::FileError);
+        QTest::newRow("fmt claims 4 GB") << riff("WAVE",
+                                                 QByteArray("fmt ") + le32(0xFFFFFFF0u) + fmtBody(1, 2, 44100, 16))
+                                         << int(WaveHeaderReader::FileError);
     }
     void headerWalk()
     {
@@ -227,7 +252,8 @@ private slots:
         QCOMPARE(pub.count(), 1);
         QCOMPARE(order, (QStringList{"plain", "pub"}));
         QCOMPARE(plain.at(0).at(1).value<WaveHeaderReader::Status>(), WaveHeaderReader::Status(header));
-        const auto expected = header == WaveHeaderReader::FileOK ? WaveToOgg::EncoderAvailable : WaveToOgg::EncoderNotAvailable;
+        const auto expected =
+            header == WaveHeaderReader::FileOK ? WaveToOgg::EncoderAvailable : WaveToOgg::EncoderNotAvailable;
         QCOMPARE(plain.at(0).at(0).value<WaveToOgg::Status>(), expected);
         QCOMPARE(info.count(), header == WaveHeaderReader::FileOK ? 1 : 0);
         if (header == WaveHeaderReader::FileOK && QTest::currentDataTag() == QByteArray("pcm stereo 44100")) {
@@ -254,9 +280,10 @@ private slots:
         QFETCH(int, chunksBefore);
         QFETCH(bool, found);
         const QByteArray samples = tone(44100, 2, 10);
-        const QByteArray bytes = riff("WAVE", chunk("fmt ", fmtBody(1, 2, 44100, 16))
-                                                  + chunk("JUNK", QByteArray()).repeated(chunksBefore - 1)
-                                                  + chunk("data", samples));
+        const QByteArray bytes =
+            riff("WAVE",
+                 chunk("fmt ", fmtBody(1, 2, 44100, 16)) + chunk("JUNK", QByteArray()).repeated(chunksBefore - 1)
+                     + chunk("data", samples));
         std::istringstream in(bytes.toStdString());
         qint64 offset = 0, size = 0;
         QCOMPARE(WaveHeaderReader::findDataChunk(in, bytes.size(), &offset, &size), found);
@@ -332,7 +359,6 @@ private slots:
         QTest::newRow("mono 22050") << 22050 << 1;
         QTest::newRow("stereo 16000") << 16000 << 2;
         QTest::newRow("longer than one buffer step") << 44100 << 2; // 1.8 MB decoded
-
     }
     void oggToWaveKeepsRateAndChannels()
     {

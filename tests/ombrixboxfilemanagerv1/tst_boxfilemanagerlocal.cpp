@@ -336,8 +336,8 @@ private slots:
         for (OmbrixFlatBoutonV1 *button : dialog.findChildren<OmbrixFlatBoutonV1 *>()) {
             if (!button->iconeNormale().startsWith(QStringLiteral(":/ombrixboxfilemanagerv1/")))
                 continue;
-            for (const QString &picture : {button->iconeNormale(), button->iconeSurvol(), button->iconePressed(),
-                                           button->iconeDisabled()})
+            for (const QString &picture :
+                 {button->iconeNormale(), button->iconeSurvol(), button->iconePressed(), button->iconeDisabled()})
                 QVERIFY2(!QPixmap(picture).isNull(), qPrintable(picture));
         }
         QVERIFY(!QPixmap(QStringLiteral(":/ombrixboxfilemanagerv1/loupe")).isNull());

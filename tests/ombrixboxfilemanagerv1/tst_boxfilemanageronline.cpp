@@ -75,13 +75,14 @@ class TestBoxFileManagerOnline : public QObject
         }
         return calls;
     }
-    template <class T> static T *child(QObject *o, const char *name) { return o->findChild<T *>(QLatin1String(name)); }
+    template <class T>
+    static T *child(QObject *o, const char *name)
+    {
+        return o->findChild<T *>(QLatin1String(name));
+    }
     static OmbrixNetworkAccessManagerV1 *nam() { return OmbrixApplicationV1::obxApp()->networkAccessManager(); }
 
-    void clickPlace(Box &box, const char *button)
-    {
-        QMetaObject::invokeMethod(&box, button);
-    }
+    void clickPlace(Box &box, const char *button) { QMetaObject::invokeMethod(&box, button); }
     void listBox(Box &box, const char *button, int rows)
     {
         clickPlace(box, button);
@@ -133,7 +134,7 @@ private slots:
         QCOMPARE(child<QListWidget>(&box, "lwSimple")->count(), 2);
         const QDir thumbs = box.obxGetThumbnailFolder();
         QTRY_VERIFY_WITH_TIMEOUT(thumbs.exists(QStringLiteral("obxbox-personnelle-un.png"))
-                                         && thumbs.exists(QStringLiteral("obxbox-personnelle-deux.png")),
+                                     && thumbs.exists(QStringLiteral("obxbox-personnelle-deux.png")),
                                  20000);
         const QList<QVariantMap> asked = sent(QStringLiteral("ombrix.files.getThumbnails"));
         QCOMPARE(asked.size(), 1);
@@ -164,8 +165,8 @@ private slots:
         QTableWidget *table = child<QTableWidget>(&box, "twComplet");
         for (int r = 0; r < table->rowCount(); ++r)
             QVERIFY(table->item(r, 4)->data(Box::GroupRole).toString().startsWith(QStringLiteral("classe-")));
-        QTRY_VERIFY_WITH_TIMEOUT(box.obxGetThumbnailFolder().exists(QStringLiteral("obxbox-partagee-classe-a-trois.png")),
-                                 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            box.obxGetThumbnailFolder().exists(QStringLiteral("obxbox-partagee-classe-a-trois.png")), 20000);
         QTRY_COMPARE_WITH_TIMEOUT(sent(QStringLiteral("ombrix.files.getThumbnails")).size(), 1, 20000);
         QCOMPARE(sent(QStringLiteral("ombrix.files.getThumbnails")).first().value("fileGrouplist").toString(),
                  QStringLiteral("trois.obx: classe-a ;quatre.obx:classe-b"));
@@ -173,7 +174,8 @@ private slots:
 
     void groupLinesOnly()
     {
-        standin(QStringLiteral("__set?boxshare=") + QString::fromLatin1(QUrl::toPercentEncoding("g;0;x;seule;seule\nh;i\ng;1;y;z\n")));
+        standin(QStringLiteral("__set?boxshare=")
+                + QString::fromLatin1(QUrl::toPercentEncoding("g;0;x;seule;seule\nh;i\ng;1;y;z\n")));
         Box box(nullptr, Box::obxSave);
         clickPlace(box, "on_btnBoxPartagee_clicked");
         QComboBox *groups = child<QComboBox>(&box, "cbGroupeSauvegarder");
@@ -187,9 +189,12 @@ private slots:
     {
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("written");
-        QTest::newRow("named") << "" << "un.obx";
-        QTest::newRow("folders dropped") << "nested" << "un.obx";
-        QTest::newRow("no name") << "noname" << "OmbrixBoxFileManagerV1-";
+        QTest::newRow("named") << ""
+                               << "un.obx";
+        QTest::newRow("folders dropped") << "nested"
+                                         << "un.obx";
+        QTest::newRow("no name") << "noname"
+                                 << "OmbrixBoxFileManagerV1-";
     }
     void download()
     {
@@ -234,9 +239,12 @@ private slots:
         QTest::addColumn<QString>("switchText");
         QTest::addColumn<QString>("dest");
         QTest::addColumn<bool>("saved");
-        QTest::newRow("own name") << "" << "same" << true;
-        QTest::newRow("other name") << "" << "autre.obx" << true;
-        QTest::newRow("refused") << "boxupload=refused" << "same" << false;
+        QTest::newRow("own name") << ""
+                                  << "same" << true;
+        QTest::newRow("other name") << ""
+                                    << "autre.obx" << true;
+        QTest::newRow("refused") << "boxupload=refused"
+                                 << "same" << false;
     }
     void upload()
     {
@@ -303,8 +311,8 @@ private slots:
         QSignalSpy selected(&box, &Box::signalObxFileSelected);
         box.ouvertureFichier(QStringLiteral("un.obx"), QString(), true);
         QStackedWidget *stack = child<QStackedWidget>(&box, "stackedWidgetOmbrixBoxFileManager");
-        QTRY_COMPARE_WITH_TIMEOUT(stack->currentWidget()->objectName(), QStringLiteral("pageOmbrixBoxFileManagerSSOLogin"),
-                                  20000);
+        QTRY_COMPARE_WITH_TIMEOUT(stack->currentWidget()->objectName(),
+                                  QStringLiteral("pageOmbrixBoxFileManagerSSOLogin"), 20000);
         QCOMPARE(QApplication::overrideCursor(), nullptr);
         QCOMPARE(selected.size(), 0);
     }
@@ -314,10 +322,14 @@ private slots:
         QTest::addColumn<int>("place");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("cache");
-        QTest::newRow("personal") << int(Box::obxBoxPerso) << "un.obx" << "obxbox-personnelle-un.png";
-        QTest::newRow("shared") << int(Box::obxBoxShare) << "g-a.obx.obx" << "obxbox-partagee-g-a.png.png";
-        QTest::newRow("folders") << int(Box::obxBoxShare) << "../../x.obx" << "x.png";
-        QTest::newRow("dots only") << int(Box::obxBoxPerso) << "a/.." << "";
+        QTest::newRow("personal") << int(Box::obxBoxPerso) << "un.obx"
+                                  << "obxbox-personnelle-un.png";
+        QTest::newRow("shared") << int(Box::obxBoxShare) << "g-a.obx.obx"
+                                << "obxbox-partagee-g-a.png.png";
+        QTest::newRow("folders") << int(Box::obxBoxShare) << "../../x.obx"
+                                 << "x.png";
+        QTest::newRow("dots only") << int(Box::obxBoxPerso) << "a/.."
+                                   << "";
     }
     void cacheNamesStayInTheFolder()
     {

@@ -27,17 +27,28 @@ private slots:
         QTest::addColumn<QString>("left");
         QTest::addColumn<QString>("right");
         QTest::addColumn<bool>("less");
-        QTest::newRow("9 before 10") << "9" << "10" << true;
-        QTest::newRow("10 after 9") << "10" << "9" << false;
-        QTest::newRow("007 is text") << "007" << "1" << true;
-        QTest::newRow("negative numbers") << "-5" << "3" << true;
-        QTest::newRow("local dates across a year") << "31/12/2018 23:59" << "01/01/2019 00:00" << true;
-        QTest::newRow("local dates reversed") << "01/01/2019 00:00" << "31/12/2018 23:59" << false;
-        QTest::newRow("service dates") << "2018-12-31 23:59:59" << "2019-01-01 00:00:00" << true;
-        QTest::newRow("service dates reversed") << "2019-01-01 00:00:00" << "2018-12-31 23:59:59" << false;
-        QTest::newRow("case ignored one way") << "Lune" << "lune" << false;
-        QTest::newRow("case ignored other way") << "lune" << "Lune" << false;
-        QTest::newRow("text") << "abeille" << "Zèbre" << true;
+        QTest::newRow("9 before 10") << "9"
+                                     << "10" << true;
+        QTest::newRow("10 after 9") << "10"
+                                    << "9" << false;
+        QTest::newRow("007 is text") << "007"
+                                     << "1" << true;
+        QTest::newRow("negative numbers") << "-5"
+                                          << "3" << true;
+        QTest::newRow("local dates across a year") << "31/12/2018 23:59"
+                                                   << "01/01/2019 00:00" << true;
+        QTest::newRow("local dates reversed") << "01/01/2019 00:00"
+                                              << "31/12/2018 23:59" << false;
+        QTest::newRow("service dates") << "2018-12-31 23:59:59"
+                                       << "2019-01-01 00:00:00" << true;
+        QTest::newRow("service dates reversed") << "2019-01-01 00:00:00"
+                                                << "2018-12-31 23:59:59" << false;
+        QTest::newRow("case ignored one way") << "Lune"
+                                              << "lune" << false;
+        QTest::newRow("case ignored other way") << "lune"
+                                                << "Lune" << false;
+        QTest::newRow("text") << "abeille"
+                              << "Zèbre" << true;
     }
     void cellOrdering()
     {
@@ -52,8 +63,8 @@ private slots:
     void tableSortsSizesAndDates()
     {
         QTableWidget table(0, 2);
-        const QList<QPair<QString, QString>> rows{{"10", "01/01/2019 00:00"}, {"9", "31/12/2018 23:59"},
-                                                  {"100", "15/06/2018 12:00"}};
+        const QList<QPair<QString, QString>> rows{
+            {"10", "01/01/2019 00:00"}, {"9", "31/12/2018 23:59"}, {"100", "15/06/2018 12:00"}};
         for (const auto &r : rows) {
             const int row = table.rowCount();
             table.insertRow(row);
@@ -61,7 +72,8 @@ private slots:
             table.setItem(row, 1, new OmbrixFileManagerTableWidgetItemV1(r.second));
         }
         table.sortItems(0);
-        QCOMPARE(table.item(0, 0)->text() + table.item(1, 0)->text() + table.item(2, 0)->text(), QStringLiteral("910100"));
+        QCOMPARE(table.item(0, 0)->text() + table.item(1, 0)->text() + table.item(2, 0)->text(),
+                 QStringLiteral("910100"));
         table.sortItems(1);
         QCOMPARE(table.item(0, 0)->text(), QStringLiteral("100"));
         QCOMPARE(table.item(2, 0)->text(), QStringLiteral("10"));
@@ -95,10 +107,11 @@ private slots:
         qputenv("HOME", home.path().toLocal8Bit());
         const QString file = home.path() + QStringLiteral("/Lune.obx");
         // The name the desktop's thumbnail standard gives, from the unencoded path.
-        const QString expected = home.path() + QStringLiteral("/.thumbnails/normal/")
-                                 + QString::fromLatin1(QCryptographicHash::hash(("file://" + file).toLatin1(),
-                                                                                QCryptographicHash::Md5).toHex())
-                                 + QStringLiteral(".png");
+        const QString expected =
+            home.path() + QStringLiteral("/.thumbnails/normal/")
+            + QString::fromLatin1(
+                QCryptographicHash::hash(("file://" + file).toLatin1(), QCryptographicHash::Md5).toHex())
+            + QStringLiteral(".png");
         QCOMPARE(frmDisqueLocal::desktopThumbnailPath(home.path(), file), expected);
         QDir().mkpath(QFileInfo(expected).absolutePath());
         QImage picture(16, 16, QImage::Format_RGB32);

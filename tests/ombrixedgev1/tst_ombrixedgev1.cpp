@@ -26,10 +26,10 @@ private slots:
         QTest::addColumn<QPointF>("tip");
         QTest::addColumn<QPointF>("corner1");
         QTest::addColumn<QPointF>("corner2");
-        QTest::newRow("rightwards") << QPointF(0, 0) << QPointF(100, 0) << QPointF(80, 0)
-                                    << QPointF(71.34, 5) << QPointF(71.34, -5);
-        QTest::newRow("downwards") << QPointF(0, 0) << QPointF(0, 100) << QPointF(0, 80)
-                                   << QPointF(-5, 71.34) << QPointF(5, 71.34);
+        QTest::newRow("rightwards") << QPointF(0, 0) << QPointF(100, 0) << QPointF(80, 0) << QPointF(71.34, 5)
+                                    << QPointF(71.34, -5);
+        QTest::newRow("downwards") << QPointF(0, 0) << QPointF(0, 100) << QPointF(0, 80) << QPointF(-5, 71.34)
+                                   << QPointF(5, 71.34);
     }
     void head()
     {

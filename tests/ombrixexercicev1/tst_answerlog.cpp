@@ -25,6 +25,7 @@ class EventSink : public QObject
 {
 public:
     QList<int> types;
+
 protected:
     void customEvent(QEvent *e) override { types.append(int(e->type())); }
 };
@@ -36,7 +37,11 @@ class LogService : public QObject
 public:
     QList<QVariantMap> pushes;
 public slots:
-    bool push(QVariantMap map) { pushes.append(map); return true; }
+    bool push(QVariantMap map)
+    {
+        pushes.append(map);
+        return true;
+    }
 };
 
 // The exercise log service on a local XML-RPC server, named by the settings and with the
@@ -71,8 +76,8 @@ public:
     ~LoggingExercise() override { obxPushLogs(QStringLiteral("Animaux")); }
     void slotFinVerificationQuestionEntered() override
     {
-        setObxLogLine(QStringLiteral("question %1").arg(m_numQuestion), QStringLiteral("8"), 100,
-                      m_numQuestion, getObxEvaluation(), QStringLiteral("8"), QStringLiteral("00:05"));
+        setObxLogLine(QStringLiteral("question %1").arg(m_numQuestion), QStringLiteral("8"), 100, m_numQuestion,
+                      getObxEvaluation(), QStringLiteral("8"), QStringLiteral("00:05"));
         TestExercise::slotFinVerificationQuestionEntered();
     }
     void slotFinCorrectionQuestionEntered() override
@@ -90,7 +95,7 @@ void clickOnPage(QWidget *page, QWidget *target)
     QTest::mouseClick(page->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                       target->mapTo(page, target->rect().center()));
 }
-}
+} // namespace
 
 class TstAnswerLog : public QObject
 {
@@ -141,11 +146,21 @@ void TstAnswerLog::linesAreNumberedAndKeepOptionalKeysOnlyWhenSet_data()
     QTest::addColumn<QString>("duration");
     QTest::addColumn<QString>("skill");
     QTest::addColumn<QStringList>("extraKeys");
-    QTest::newRow("none") << "" << "" << "" << QStringList();
-    QTest::newRow("expected") << "7" << "" << "" << QStringList{ "expected" };
-    QTest::newRow("duration") << "" << "00:04" << "" << QStringList{ "answerDuration" };
-    QTest::newRow("skill") << "" << "" << "compter" << QStringList{ "skill" };
-    QTest::newRow("all") << "7" << "00:04" << "compter" << QStringList{ "expected", "answerDuration", "skill" };
+    QTest::newRow("none") << ""
+                          << ""
+                          << "" << QStringList();
+    QTest::newRow("expected") << "7"
+                              << ""
+                              << "" << QStringList{"expected"};
+    QTest::newRow("duration") << ""
+                              << "00:04"
+                              << "" << QStringList{"answerDuration"};
+    QTest::newRow("skill") << ""
+                           << ""
+                           << "compter" << QStringList{"skill"};
+    QTest::newRow("all") << "7"
+                         << "00:04"
+                         << "compter" << QStringList{"expected", "answerDuration", "skill"};
 }
 
 void TstAnswerLog::linesAreNumberedAndKeepOptionalKeysOnlyWhenSet()
@@ -167,8 +182,8 @@ void TstAnswerLog::linesAreNumberedAndKeepOptionalKeysOnlyWhenSet()
     QCOMPARE(logs.keys().count(), 3);
     for (int i = 0; i < 3; ++i)
         QVERIFY(logs.contains(i));
-    QStringList keys = { "exerciceName", "level", "score", "nbTotalQuestions", "nbPrintedQuestions",
-                         "question", "answer", "evaluation" };
+    QStringList keys = {"exerciceName",       "level",    "score",  "nbTotalQuestions",
+                        "nbPrintedQuestions", "question", "answer", "evaluation"};
     keys += extraKeys;
     QStringList got = logs.value(1).keys();
     std::sort(keys.begin(), keys.end());
@@ -199,15 +214,15 @@ void TstAnswerLog::lineKeepsValuesOfItsTime()
     QCOMPARE(logs.value(0).value("exerciceName"), QStringLiteral("PointeClique"));
     QCOMPARE(logs.value(0).value("level"), QStringLiteral("1"));
     QCOMPARE(logs.value(0).value("nbTotalQuestions"), QStringLiteral("4"));
-    QCOMPARE(logs.value(0).value("evaluation"), QStringLiteral("4"));   // evalY
-    QCOMPARE(logs.value(1).value("evaluation"), QStringLiteral("5"));   // evalZ
+    QCOMPARE(logs.value(0).value("evaluation"), QStringLiteral("4")); // evalY
+    QCOMPARE(logs.value(1).value("evaluation"), QStringLiteral("5")); // evalZ
 }
 
 void TstAnswerLog::filterByExerciceNameRenumbers()
 {
     EventSink sink;
     OmbrixExerciceCommonV1 data(&sink);
-    const QStringList names = { "Sauts", "Devine", "Sauts" };
+    const QStringList names = {"Sauts", "Devine", "Sauts"};
     for (int i = 0; i < names.count(); ++i) {
         data.setObxExerciceName(names.at(i));
         data.setObxLogLine(QStringLiteral("q%1").arg(i), QString(), 0, 1, 0);
@@ -216,7 +231,7 @@ void TstAnswerLog::filterByExerciceNameRenumbers()
     QCOMPARE(sauts.count(), 2);
     QCOMPARE(sauts.value(0).value("question"), QStringLiteral("q0"));
     QCOMPARE(sauts.value(1).value("question"), QStringLiteral("q2"));
-    QVERIFY(data.getObxLogs(QStringLiteral("sauts")).isEmpty());   // case-sensitive
+    QVERIFY(data.getObxLogs(QStringLiteral("sauts")).isEmpty()); // case-sensitive
     QCOMPARE(data.getObxLogs().count(), 3);
 }
 
@@ -229,13 +244,13 @@ void TstAnswerLog::countAndPickColumns()
     data.setObxLogLine(QStringLiteral("q1"), QStringLiteral("a1"), 20, 1, 0);
     QCOMPARE(data.obxCountLogs(), 2);
     QCOMPARE(data.obxCountLogs(QStringLiteral("Sauts")), 2);
-    QCOMPARE(data.obxCountLogs(QStringLiteral("Sauts")), 4);   // the selection is never cleared
+    QCOMPARE(data.obxCountLogs(QStringLiteral("Sauts")), 4); // the selection is never cleared
     QCOMPARE(data.obxLogsList(-1, {}), QStringList());
-    QCOMPARE(data.obxLogsList(1, { "question", "score" }), (QStringList{ "q1", "20" }));
+    QCOMPARE(data.obxLogsList(1, {"question", "score"}), (QStringList{"q1", "20"}));
     // A column the row does not hold reads empty rather than another column's value.
-    QCOMPARE(data.obxLogsList(1, { "expected", "answer" }), (QStringList{ "", "a1" }));
-    QCOMPARE(data.obxLogsList(0, { "expected" }), QStringList{ "e0" });
-    QCOMPARE(data.obxLogsList(9, { "question" }), QStringList());
+    QCOMPARE(data.obxLogsList(1, {"expected", "answer"}), (QStringList{"", "a1"}));
+    QCOMPARE(data.obxLogsList(0, {"expected"}), QStringList{"e0"});
+    QCOMPARE(data.obxLogsList(9, {"question"}), QStringList());
 }
 
 void TstAnswerLog::smallAccessors()
@@ -243,7 +258,7 @@ void TstAnswerLog::smallAccessors()
     EventSink sink;
     OmbrixExerciceCommonV1 data(&sink);
     QHash<int, Line> table;
-    table.insert(0, Line{ { "a", "b" } });
+    table.insert(0, Line{{"a", "b"}});
     data.setObxLineTable(table);
     data.setObxLineTable({});
     QCOMPARE(data.getObxLineTable(), table);
@@ -256,7 +271,7 @@ void TstAnswerLog::smallAccessors()
     data.obxPostEvent1005();
     QCOMPARE(data.getObxLevel(), QStringLiteral("3"));
     QVERIFY(!data.getObxLevelEventValue());
-    QTRY_COMPARE(sink.types, (QList<int>{ 1009, 1005 }));
+    QTRY_COMPARE(sink.types, (QList<int>{1009, 1005}));
 
     data.setObxLogLine("q", "a", 0, 1, 0);
     data.clearObxLogs();
@@ -303,17 +318,17 @@ void TstAnswerLog::localAddress_data()
     };
     QTest::addColumn<QList<F>>("interfaces");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("loopback first") << QList<F>{ itf(true, true, { "127.0.0.1" }), itf(true, false, { "192.168.1.5" }) }
+    QTest::newRow("loopback first") << QList<F>{itf(true, true, {"127.0.0.1"}), itf(true, false, {"192.168.1.5"})}
                                     << "192.168.1.5";
     // The loopback listed last must not hide the real address.
-    QTest::newRow("loopback last") << QList<F>{ itf(true, false, { "192.168.1.5" }), itf(true, true, { "127.0.0.1" }) }
+    QTest::newRow("loopback last") << QList<F>{itf(true, false, {"192.168.1.5"}), itf(true, true, {"127.0.0.1"})}
                                    << "192.168.1.5";
-    QTest::newRow("no IPv4") << QList<F>{ itf(true, false, { "fe80::1" }) } << "";
+    QTest::newRow("no IPv4") << QList<F>{itf(true, false, {"fe80::1"})} << "";
     QTest::newRow("none") << QList<F>{} << "";
-    QTest::newRow("down interface skipped") << QList<F>{ itf(false, false, { "10.0.0.7" }), itf(true, false, { "10.0.0.8" }) }
-                                            << "10.0.0.8";
-    QTest::newRow("IPv6 before IPv4") << QList<F>{ itf(true, false, { "fe80::1", "172.16.0.2" }) } << "172.16.0.2";
-    QTest::newRow("0.x skipped") << QList<F>{ itf(true, false, { "0.0.0.0", "10.1.2.3" }) } << "10.1.2.3";
+    QTest::newRow("down interface skipped")
+        << QList<F>{itf(false, false, {"10.0.0.7"}), itf(true, false, {"10.0.0.8"})} << "10.0.0.8";
+    QTest::newRow("IPv6 before IPv4") << QList<F>{itf(true, false, {"fe80::1", "172.16.0.2"})} << "172.16.0.2";
+    QTest::newRow("0.x skipped") << QList<F>{itf(true, false, {"0.0.0.0", "10.1.2.3"})} << "10.1.2.3";
 }
 
 void TstAnswerLog::localAddress()
@@ -329,9 +344,12 @@ void TstAnswerLog::endpointIsASetting_data()
     QTest::addColumn<QString>("used");
     const QString byDefault = OmbrixExerciceLogsV1::obxEndpoint().toString();
     QTest::newRow("none") << "" << byDefault;
-    QTest::newRow("https") << "https://logs.example.org/index.php" << "https://logs.example.org/index.php";
-    QTest::newRow("local http") << "http://127.0.0.1:9/index.php" << "http://127.0.0.1:9/index.php";
-    QTest::newRow("localhost http") << "http://localhost:9/index.php" << "http://localhost:9/index.php";
+    QTest::newRow("https") << "https://logs.example.org/index.php"
+                           << "https://logs.example.org/index.php";
+    QTest::newRow("local http") << "http://127.0.0.1:9/index.php"
+                                << "http://127.0.0.1:9/index.php";
+    QTest::newRow("localhost http") << "http://localhost:9/index.php"
+                                    << "http://localhost:9/index.php";
     // The credentials would travel in the clear.
     QTest::newRow("remote http") << "http://logs.example.org/index.php" << byDefault;
     QTest::newRow("other scheme") << "ftp://logs.example.org/index.php" << byDefault;
@@ -347,10 +365,12 @@ void TstAnswerLog::endpointIsASetting()
     QCOMPARE(OmbrixExerciceLogsV1::obxEndpoint().path(), QStringLiteral("/index.php"));
     if (!setting.isEmpty())
         QSettings().setValue(QStringLiteral("exerciceLogs/url"), setting);
-    const bool refused = used != setting && !setting.isEmpty() && QUrl(setting).isValid() && !QUrl(setting).host().isEmpty();
+    const bool refused =
+        used != setting && !setting.isEmpty() && QUrl(setting).isValid() && !QUrl(setting).host().isEmpty();
     LogCapture log(OmbrixLoggingV1::LevelWarn);
     QCOMPARE(OmbrixExerciceLogsV1::obxEndpoint().toString(), used);
-    QCOMPARE(log.contains(QStringLiteral("OmbrixExerciceLogsV1: the log service must be reached over HTTPS; the setting is ignored")),
+    QCOMPARE(log.contains(QStringLiteral(
+                 "OmbrixExerciceLogsV1: the log service must be reached over HTTPS; the setting is ignored")),
              refused);
 }
 
@@ -377,7 +397,7 @@ void TstAnswerLog::pushOnlyWhenSignedOn()
         data.setObxLevel(QStringLiteral("2"));
         data.setObxLogLine(QStringLiteral("3, 6, ?"), QStringLiteral("9"), 100, 1, obx::evalA, QStringLiteral("9"));
         data.obxPushLogs(QStringLiteral("Animaux"));
-        QTRY_COMPARE(sink.types, QList<int>{ 1000 });
+        QTRY_COMPARE(sink.types, QList<int>{1000});
         if (sent) {
             QTRY_COMPARE_WITH_TIMEOUT(service.pushes.count(), 1, 20000);
         } else {
@@ -419,7 +439,7 @@ void TstAnswerLog::pushLeavesEvenWhenTheExerciseGoesAtOnce()
     QTRY_COMPARE_WITH_TIMEOUT(service.pushes.count(), 1, 20000);
     QCOMPARE(service.pushes.first().value("exercice_nb_questions_log").toInt(), 0);
     QCOMPARE(service.pushes.first().value("module_name").toString(), QStringLiteral("Vide"));
-    QTRY_VERIFY_WITH_TIMEOUT(sender.isNull(), 20000);   // and the sender does not linger once answered
+    QTRY_VERIFY_WITH_TIMEOUT(sender.isNull(), 20000); // and the sender does not linger once answered
 }
 
 void TstAnswerLog::exerciseRunsToItsEndAndItsLogReachesTheService()
@@ -465,14 +485,14 @@ void TstAnswerLog::exerciseRunsToItsEndAndItsLogReachesTheService()
     clickOnPage(&page, t->btnSuivant);
     QTRY_VERIFY(ex->inState("bilanSequence"));
     QCOMPARE(ex->getObxLogs().count(), 2);
-    QVERIFY(service.pushes.isEmpty());   // nothing leaves before the exercise ends
+    QVERIFY(service.pushes.isEmpty()); // nothing leaves before the exercise ends
 
     // Out through the quit popup.
     clickOnPage(&page, t->btnQuitter);
     QVERIFY(t->framePopupQuitter->isVisible());
     clickOnPage(&page, t->btnQuitterRetourMenuPrincipal);
     QTRY_VERIFY(ex.isNull());
-    QVERIFY(page.findChildren<QWidget *>().isEmpty());   // its widgets went with it
+    QVERIFY(page.findChildren<QWidget *>().isEmpty()); // its widgets went with it
 
     QTRY_COMPARE_WITH_TIMEOUT(service.pushes.count(), 1, 20000);
     const QVariantMap got = service.pushes.first();
@@ -482,9 +502,9 @@ void TstAnswerLog::exerciseRunsToItsEndAndItsLogReachesTheService()
     QCOMPARE(got.value("0_question_answer").toString(), QStringLiteral("8"));
     QCOMPARE(got.value("0_question_answer_time").toString(), QStringLiteral("00:05"));
     QCOMPARE(got.value("0_exercice_nb_total_questions").toString(), QStringLiteral("2"));
-    QCOMPARE(got.value("0_exercice_evaluation").toString(), QStringLiteral("4"));    // not judged: evalY
+    QCOMPARE(got.value("0_exercice_evaluation").toString(), QStringLiteral("4")); // not judged: evalY
     QCOMPARE(got.value("1_question_question").toString(), QStringLiteral("question 2"));
-    QCOMPARE(got.value("1_question_evaluation").toString(), QStringLiteral("5"));    // given up: evalZ
+    QCOMPARE(got.value("1_question_evaluation").toString(), QStringLiteral("5")); // given up: evalZ
     QCOMPARE(got.value("1_question_expected").toString(), QString());
     QCOMPARE(got.value("application_name").toString(), QStringLiteral("tst-answerlog"));
 }

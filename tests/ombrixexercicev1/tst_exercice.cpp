@@ -59,8 +59,8 @@ void TstExercice::seedFromTheMillisecondClock()
 {
     // Each exercise object seeds qrand() with the low 16 bits of the millisecond clock, so
     // its draws are those of one of the seeds of the milliseconds it was built in.
-QT_WARNING_PUSH
-QT_WARNING_DISABLE_DEPRECATED
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
     for (int attempt = 0; attempt < 2; ++attempt) {
         qsrand(12345);
         const qint64 before = QDateTime::currentMSecsSinceEpoch();
@@ -84,7 +84,7 @@ QT_WARNING_DISABLE_DEPRECATED
         qsrand(uint((before + 65536) & 0xFFFF));
         QCOMPARE(qrand(), first);
     }
-QT_WARNING_POP
+    QT_WARNING_POP
 }
 
 void TstExercice::missingExerciseTypeBox()
@@ -96,12 +96,12 @@ void TstExercice::missingExerciseTypeBox()
     const QList<OmbrixMessageBoxV1 *> boxes = page.findChildren<OmbrixMessageBoxV1 *>();
     QCOMPARE(boxes.count(), 1);
     QPointer<OmbrixMessageBoxV1> box = boxes.first();
-    QVERIFY(!box->isHidden());       // shown at once, on the given parent
+    QVERIFY(!box->isHidden()); // shown at once, on the given parent
     QCOMPARE(box->getTitle(), QStringLiteral("Exercice absent du module"));
     QLabel *text = box->findChild<QLabel *>(QStringLiteral("lblTexte"));
     QVERIFY(text);
     QCOMPARE(text->text(), QStringLiteral("Ce module ne contient aucun exercice de type <i>Sauts</i>"));
-    box->close();          // deleted on close
+    box->close(); // deleted on close
     QTRY_VERIFY(box.isNull());
 }
 
@@ -139,12 +139,18 @@ void TstExercice::headTextsOnRemoteControl_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("accepted") << "bien" << "bien";
-    QTest::newRow("padded") << " bien " << "attente";
-    QTest::newRow("empty") << "" << "attente";
-    QTest::newRow("blank") << "   " << "attente";
-    QTest::newRow("other case") << "Bien" << "attente";
-    QTest::newRow("unknown") << "super" << "attente";
+    QTest::newRow("accepted") << "bien"
+                              << "bien";
+    QTest::newRow("padded") << " bien "
+                            << "attente";
+    QTest::newRow("empty") << ""
+                           << "attente";
+    QTest::newRow("blank") << "   "
+                           << "attente";
+    QTest::newRow("other case") << "Bien"
+                                << "attente";
+    QTest::newRow("unknown") << "super"
+                             << "attente";
 }
 
 void TstExercice::headTextsOnRemoteControl()
@@ -209,8 +215,8 @@ void TstExercice::headsSizeFollowsRatio()
     ex.start();
     QTRY_VERIFY(ex.inState("presentationSequence"));
     QVERIFY(ex.obxTetes());
-    QVERIFY(!ex.obxTetes()->isVisible());   // hidden until the first question
-    QCOMPARE(ex.obxTetes()->etatsTetes(), (QList<obx::OBX_EVAL>{ obx::evalY, obx::evalY, obx::evalY }));
+    QVERIFY(!ex.obxTetes()->isVisible()); // hidden until the first question
+    QCOMPARE(ex.obxTetes()->etatsTetes(), (QList<obx::OBX_EVAL>{obx::evalY, obx::evalY, obx::evalY}));
     QCOMPARE(ex.obxTetes()->tailleTetes(), size);
 }
 
@@ -240,8 +246,8 @@ void TstExercice::currentHeadStyle()
     QCOMPARE(disc->size(), 26);
     QCOMPARE(disc->rect(), QRectF(0, 0, 26, 26));
     row.setEtatTete(1, obx::evalY, false, 3);
-    QCOMPARE(head->pos(), QPointF(102, 7));          // not moved twice
-    QCOMPARE(head->childItems().count(), 1);         // the disc replaced, not added
+    QCOMPARE(head->pos(), QPointF(102, 7)); // not moved twice
+    QCOMPARE(head->childItems().count(), 1); // the disc replaced, not added
 
     row.setEtatTete(1, obx::evalA, true, -1);
     QCOMPARE(head->pixmap().size(), QSize(80, 80));
@@ -249,7 +255,8 @@ void TstExercice::currentHeadStyle()
     QCOMPARE(head->pos(), QPointF(102, 7));
     QCOMPARE(row.etatTete(1), obx::evalA);
     const QImage expected = QPixmap(QStringLiteral(":/evaluation/tresbien"))
-                                .scaled(80, 80, Qt::KeepAspectRatio, Qt::SmoothTransformation).toImage();
+                                .scaled(80, 80, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                                .toImage();
     QCOMPARE(head->pixmap().toImage(), expected);
 }
 
@@ -275,8 +282,8 @@ void TstExercice::headsEdgeCases()
 {
     OmbrixGraphicsTetesWidgetV1 row(2, 80);
     const QSizeF before = row.geometry().size();
-    row.setEtatTete(7, obx::evalA, true, -1);          // outside: nothing changes
-    QCOMPARE(row.etatsTetes(), (QList<obx::OBX_EVAL>{ obx::evalY, obx::evalY }));
+    row.setEtatTete(7, obx::evalA, true, -1); // outside: nothing changes
+    QCOMPARE(row.etatsTetes(), (QList<obx::OBX_EVAL>{obx::evalY, obx::evalY}));
     QCOMPARE(row.etatTete(-1), obx::evalZ);
     QCOMPARE(row.etatTete(2), obx::evalZ);
     row.initialiseTetes(0);

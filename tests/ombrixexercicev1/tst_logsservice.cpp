@@ -16,6 +16,7 @@ class EventSink : public QObject
 {
 public:
     QList<int> types;
+
 protected:
     void customEvent(QEvent *e) override { types.append(int(e->type())); }
 };
@@ -65,18 +66,23 @@ private slots:
         data->obxPushLogs(QStringLiteral("Animaux"));
         delete data; // the sender stays until its call is answered
 
-        const QString expected = "Basic " + QString::fromLatin1((qEnvironmentVariable("OMBRIX_STANDIN_USER") + ":"
-                                 + qEnvironmentVariable("OMBRIX_STANDIN_PASSWORD")).toUtf8().toBase64());
+        const QString expected = "Basic "
+            + QString::fromLatin1((qEnvironmentVariable("OMBRIX_STANDIN_USER") + ":"
+                                   + qEnvironmentVariable("OMBRIX_STANDIN_PASSWORD"))
+                                      .toUtf8()
+                                      .toBase64());
         QJsonObject answered;
-        QTRY_VERIFY_WITH_TIMEOUT([&] {
-            for (const QJsonValue &v : requests()) {
-                const QJsonObject o = v.toObject();
-                if (o["path"].toString() == QLatin1String("/logs/index.php") && o["answered"].toBool()
-                    && o["authorization"].toString() == expected)
-                    answered = o;
-            }
-            return !answered.isEmpty();
-        }(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                for (const QJsonValue &v : requests()) {
+                    const QJsonObject o = v.toObject();
+                    if (o["path"].toString() == QLatin1String("/logs/index.php") && o["answered"].toBool()
+                        && o["authorization"].toString() == expected)
+                        answered = o;
+                }
+                return !answered.isEmpty();
+            }(),
+            20000);
         QVERIFY(answered["body"].toString().contains("<methodName>ombrix.logs.push</methodName>"));
         QVERIFY(answered["body"].toString().contains("Animaux"));
         QVERIFY(!answered["body"].toString().contains(qEnvironmentVariable("OMBRIX_STANDIN_PASSWORD")));

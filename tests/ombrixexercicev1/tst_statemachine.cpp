@@ -46,7 +46,7 @@ public:
         return false;
     }
 };
-}
+} // namespace
 
 void TstStateMachine::stringTransitionMatchesExactText_data()
 {
@@ -84,23 +84,23 @@ void TstStateMachine::stringTransitionMatchesExactText()
 
 void TstStateMachine::wholeSequenceByEventsAndClicks()
 {
-    QWidget page;   // the popup stands on the page, beside the disabled remote control
+    QWidget page; // the popup stands on the page, beside the disabled remote control
     QPointer<TestExercise> ex = new TestExercise(&page, 2, 1);
     auto guard = qScopeGuard([&] { delete ex; });
-    ex->setObxDelais(600000, 50, 50);    // the verification waits for a click, the correction times out
+    ex->setObxDelais(600000, 50, 50); // the verification waits for a click, the correction times out
     auto *t = ex->getObxWidgetTelecommande()->ui;
     page.show();
     ex->start();
 
     QTRY_VERIFY(ex->inState("presentationSequence"));
-    QCOMPARE(ex->presentations, 1);                         // the derived override was reached
+    QCOMPARE(ex->presentations, 1); // the derived override was reached
     QVERIFY(ex->getObxWidgetMessage()->isVisible());
     QVERIFY(ex->getObxWidgetAireDeTravail()->isVisible());
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     QTest::mouseClick(page.windowHandle(), Qt::LeftButton, Qt::NoModifier,
                       ex->getObxWidgetMessage()->geometry().center());
-    QVERIFY(!ex->getObxWidgetMessage()->isVisible());      // the first click hides it
-    QVERIFY(t->btnSuivant->isEnabled());                  // the common states allow leaving at once
+    QVERIFY(!ex->getObxWidgetMessage()->isVisible()); // the first click hides it
+    QVERIFY(t->btnSuivant->isEnabled()); // the common states allow leaving at once
     QCOMPARE(t->btnSuivant->text(), QStringLiteral("Exercices"));
     QVERIFY(ex->getObxWidgetTelecommande()->isVisible());
 
@@ -110,7 +110,7 @@ void TstStateMachine::wholeSequenceByEventsAndClicks()
 
     t->btnSuivant->click();
     QTRY_VERIFY(ex->inState("Question"));
-    QCOMPARE(ex->presentationExitedCalls, 0);   // a non-virtual slot of the machine layer stays its own
+    QCOMPARE(ex->presentationExitedCalls, 0); // a non-virtual slot of the machine layer stays its own
     QCOMPARE(ex->numQuestion(), 1);
     QVERIFY(ex->obxTetes());
     QVERIFY(ex->obxTetes()->isVisible());
@@ -138,7 +138,7 @@ void TstStateMachine::wholeSequenceByEventsAndClicks()
                 QVERIFY(box->getWink());
                 QVERIFY(!box->parentWidget());
                 QCOMPARE(box->windowModality(), Qt::ApplicationModal);
-                w->close();    // deleted on close
+                w->close(); // deleted on close
                 break;
             }
         }
@@ -196,11 +196,11 @@ void TstStateMachine::quitPopupCancelKeepsExercise()
     page.show();
 
     tc->ui->btnQuitter->click();
-    tc->ui->btnQuitter->click();   // disabled now: nothing more happens
+    tc->ui->btnQuitter->click(); // disabled now: nothing more happens
     QVERIFY(tc->ui->framePopupQuitter->isVisible());
     QVERIFY(!tc->isEnabled());
     QVERIFY(!ex->getObxWidgetAireDeTravail()->isEnabled());
-    QVERIFY(tc->ui->framePopupQuitter->isEnabled());   // it stands beside the disabled control
+    QVERIFY(tc->ui->framePopupQuitter->isEnabled()); // it stands beside the disabled control
 
     tc->ui->btnQuitterAnnuler->click();
     QVERIFY(tc->ui->framePopupQuitter->isHidden());
@@ -275,7 +275,7 @@ void TstStateMachine::verificationWaitEndsByItself()
     ex.start();
     QTRY_VERIFY(ex.inState("Question"));
     ex.post(QStringLiteral("QuestionVerifie"));
-    QTRY_COMPARE(ex.numQuestion(), 2);    // "finAfficheVerification" came after the wait
+    QTRY_COMPARE(ex.numQuestion(), 2); // "finAfficheVerification" came after the wait
     QTRY_VERIFY(ex.inState("Question"));
 }
 
@@ -299,7 +299,7 @@ void TstStateMachine::suivantDuringVerificationCancelsItsWait()
     ex.setObxDelais(600000, 600000, 600000);
     ex.post(QStringLiteral("QuestionVerifie"));
     QTRY_VERIFY(ex.inState("afficheVerificationQuestion"));
-    QTest::qWait(1500);     // well past the first display's 300 ms
+    QTest::qWait(1500); // well past the first display's 300 ms
     QVERIFY(ex.inState("afficheVerificationQuestion"));
 }
 
@@ -338,7 +338,7 @@ void TstStateMachine::continueMode()
     QTRY_VERIFY(ex.inState("continueQuestion"));
     QCOMPARE(ex.nbVerifications(), 1);
     QCOMPARE(ex.numQuestion(), 1);
-    ex.post(QStringLiteral("QuestionVerifie"));        // only "Question" knows this one
+    ex.post(QStringLiteral("QuestionVerifie")); // only "Question" knows this one
     QTest::qWait(20);
     QVERIFY(ex.inState("continueQuestion"));
     ex.post(QStringLiteral("QuestionVerifieContinue"));

@@ -14,11 +14,17 @@ namespace {
 class SoundViewerStandIn : public OmbrixMediaViewerInterface
 {
 public:
-    SoundViewerStandIn() : m_layout(new QVBoxLayout(this)) {}
+    SoundViewerStandIn()
+        : m_layout(new QVBoxLayout(this))
+    {
+    }
     void obxMediaViewerSetPicture(const QString &) override {}
     void obxMediaViewerSetText(const QString &) override {}
     void obxMediaViewerSetSound(const QString &sound) override { this->sound = sound; }
-    void obxMediaViewerSetMedia(const QString &, const QString &sound, const QString &) override { this->sound = sound; }
+    void obxMediaViewerSetMedia(const QString &, const QString &sound, const QString &) override
+    {
+        this->sound = sound;
+    }
     void obxMediaViewerSetTextPosition(enumAlignment) override {}
     QBoxLayout *obxMediaViewerGetLayout() override { return m_layout; }
     void slotObxMediaViewerPlay() override { played.append(sound); }
@@ -33,7 +39,7 @@ public:
 private:
     QBoxLayout *m_layout;
 };
-}
+} // namespace
 
 #include <QGraphicsPixmapItem>
 #include <QGraphicsProxyWidget>
@@ -95,7 +101,7 @@ QColor buttonColour(QObject *button, const char *property)
 {
     return button->property(property).value<QColor>();
 }
-}
+} // namespace
 
 void TstWidgets::widgetsFollowTheHomePage()
 {
@@ -134,12 +140,12 @@ void TstWidgets::remoteControlLayout_data()
     QTest::addColumn<QRect>("separator");
     QTest::addColumn<int>("popupX");
     QTest::addColumn<double>("padding");
-    QTest::newRow("1.0") << 1.0f << QRect(1550, 0, 498, 1100) << QRect(35, 0, 498, 60)
-                         << QRect(35, 0, 498, 129) << QRect(47, 0, 395, 4) << 1466 << 200.0;
-    QTest::newRow("1.5") << 1.5f << QRect(2325, 0, 747, 1650) << QRect(35, 0, 747, 90)
-                         << QRect(52, 0, 747, 194) << QRect(70, 0, 592, 6) << 2241 << 300.0;
-    QTest::newRow("0.5") << 0.5f << QRect(775, 0, 249, 550) << QRect(35, 0, 249, 30)
-                         << QRect(17, 0, 249, 65) << QRect(23, 0, 197, 2) << 691 << 100.0;
+    QTest::newRow("1.0") << 1.0f << QRect(1550, 0, 498, 1100) << QRect(35, 0, 498, 60) << QRect(35, 0, 498, 129)
+                         << QRect(47, 0, 395, 4) << 1466 << 200.0;
+    QTest::newRow("1.5") << 1.5f << QRect(2325, 0, 747, 1650) << QRect(35, 0, 747, 90) << QRect(52, 0, 747, 194)
+                         << QRect(70, 0, 592, 6) << 2241 << 300.0;
+    QTest::newRow("0.5") << 0.5f << QRect(775, 0, 249, 550) << QRect(35, 0, 249, 30) << QRect(17, 0, 249, 65)
+                         << QRect(23, 0, 197, 2) << 691 << 100.0;
 }
 
 void TstWidgets::remoteControlLayout()
@@ -161,7 +167,8 @@ void TstWidgets::remoteControlLayout()
     QCOMPARE(ui->lblImageTop->geometry(), top);
     // The column from top to bottom: head, level, separator, three buttons, separator, three buttons.
     QCOMPARE(ui->lblNiveauEnCours->pos(), QPoint(35, top.height()));
-    const int levelHeight = QPixmap(":/ombrixexercicev1/niveaux/1").scaledToWidth(control.width(), Qt::SmoothTransformation).height();
+    const int levelHeight =
+        QPixmap(":/ombrixexercicev1/niveaux/1").scaledToWidth(control.width(), Qt::SmoothTransformation).height();
     QCOMPARE(ui->lblNiveauEnCours->height(), levelHeight);
     // Its drawing stays inside the column, though it stands at the unscaled gap.
     const QImage level = ui->lblNiveauEnCours->pixmap(Qt::ReturnByValue).toImage();
@@ -202,14 +209,15 @@ void TstWidgets::remoteControlOtherSettings()
     {
         QFile f(conf);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("generalGap=35\nresizeHeightFactor=2\n"
-                "[telecommande]\n"
-                "1\\name=btnVerifier\n1\\gap=-10\n1\\padding=200\n"
-                "2\\name=lblCustom1\n2\\gap=-10\n2\\height=4\n"
-                "3\\name=pbScore\n3\\padding=20\n3\\width=100\n3\\height=60\n3\\style=\"color: red; font-size: FONTSIZEpx;\"\n"
-                "4\\name=leNom\n4\\padding=20\n4\\width=100\n4\\height=60\n"
-                "5\\name=nothingThere\n"
-                "size=5\n");
+        f.write(
+            "generalGap=35\nresizeHeightFactor=2\n"
+            "[telecommande]\n"
+            "1\\name=btnVerifier\n1\\gap=-10\n1\\padding=200\n"
+            "2\\name=lblCustom1\n2\\gap=-10\n2\\height=4\n"
+            "3\\name=pbScore\n3\\padding=20\n3\\width=100\n3\\height=60\n3\\style=\"color: red; font-size: FONTSIZEpx;\"\n"
+            "4\\name=leNom\n4\\padding=20\n4\\width=100\n4\\height=60\n"
+            "5\\name=nothingThere\n"
+            "size=5\n");
     }
     OmbrixExerciceServicesV1::setConfPath(conf);
     *OmbrixExerciceServicesV1::displayRatio() = 0.5f;
@@ -222,13 +230,13 @@ void TstWidgets::remoteControlOtherSettings()
     tc.obxResize();
 
     // With the height factor, buttons keep their pictures' size while positions scale.
-    QCOMPARE(tc.ui->btnVerifier->geometry(), QRect(17, 30, 498, 129));       // a negative gap counts as 0
-    QCOMPARE(tc.ui->lblCustom1->geometry(), QRect(12, 159, 149, 4));         // (35 - 10) x 0.5; 0.6 x 249
+    QCOMPARE(tc.ui->btnVerifier->geometry(), QRect(17, 30, 498, 129)); // a negative gap counts as 0
+    QCOMPARE(tc.ui->lblCustom1->geometry(), QRect(12, 159, 149, 4)); // (35 - 10) x 0.5; 0.6 x 249
     QCOMPARE(bar->geometry(), QRect(10, 163, 50, 60));
     QCOMPARE(bar->styleSheet(), QStringLiteral("color: red; font-size: 33px;text-align: center;"));
     QCOMPARE(edit->geometry(), QRect(10, 228, 50, 60));
     QCOMPARE(edit->styleSheet(), QStringLiteral(" font-size: 17px;text-align: center;"));
-    QCOMPARE(tc.ui->framePopupQuitter->x(), 775 - 124);   // no popup gap in these settings
+    QCOMPARE(tc.ui->framePopupQuitter->x(), 775 - 124); // no popup gap in these settings
 }
 
 void TstWidgets::remoteControlButtonsAndPopup()
@@ -275,8 +283,8 @@ void TstWidgets::languageChangeRetranslatesTheForms()
     OmbrixExerciceWidgetTelecommandeV1 tc(&page);
     OmbrixExerciceWidgetAireDeTravailV1 area(&page);
     OmbrixExerciceWidgetMessageV1 panel(&page);
-    tc.ui->btnSuivant->setText(QStringLiteral("Exercices"));    // as a state sets it
-    for (QWidget *w : { static_cast<QWidget *>(&tc), static_cast<QWidget *>(&area), static_cast<QWidget *>(&panel) })
+    tc.ui->btnSuivant->setText(QStringLiteral("Exercices")); // as a state sets it
+    for (QWidget *w : {static_cast<QWidget *>(&tc), static_cast<QWidget *>(&area), static_cast<QWidget *>(&panel)})
         w->setWindowTitle(QString());
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(&tc, &change);
@@ -320,7 +328,7 @@ void TstWidgets::workAreaOwnsItsItems()
     auto *area = new OmbrixExerciceWidgetAireDeTravailV1;
     QPointer<QGraphicsTextItem> item = area->ui->gvPrincipale->scene()->addText("7");
     area->setObxImageFond(QStringLiteral(":/missing"));
-    QCOMPARE(area->size(), QSize(0, 0));       // no picture, no room
+    QCOMPARE(area->size(), QSize(0, 0)); // no picture, no room
     delete area;
     QVERIFY(item.isNull());
 }
@@ -347,7 +355,7 @@ void TstWidgets::messageHidesOnAClickAnywhereOnIt_data()
 {
     QTest::addColumn<QString>("where");
     QTest::addColumn<bool>("inScene");
-    for (bool inScene : { false, true }) {
+    for (bool inScene : {false, true}) {
         const char *host = inScene ? "in a scene, " : "on the page, ";
         QTest::newRow(qPrintable(host + QString("instruction"))) << "instruction" << inScene;
         QTest::newRow(qPrintable(host + QString("title"))) << "title" << inScene;
@@ -396,7 +404,7 @@ void TstWidgets::messageHidesOnAClickAnywhereOnIt()
     };
     auto contentToPage = [&](QWidget *inFrame) {
         const QPointF inScene = panel->frPrincipale->graphicsProxyWidget()->pos()
-                                + QPointF(inFrame->mapTo(panel->frPrincipale, inFrame->rect().center()));
+            + QPointF(inFrame->mapTo(panel->frPrincipale, inFrame->rect().center()));
         const QPoint inView = panel->ui->gvPrincipale->mapFromScene(inScene);
         return panelToPage(panel->ui->gvPrincipale->viewport()->mapTo(panel, inView));
     };
@@ -429,7 +437,7 @@ void TstWidgets::messageKeyReleaseHidesAndKeepsFlag()
     QTest::keyRelease(panel, Qt::Key_Space);
     QVERIFY(!panel->isVisible());
     panel->show();
-    QTest::mouseClick(panel, Qt::LeftButton);     // the flag survived the key
+    QTest::mouseClick(panel, Qt::LeftButton); // the flag survived the key
     QVERIFY(!panel->isVisible());
 }
 
@@ -468,7 +476,7 @@ void TstWidgets::messageLayoutWithBackground()
     QCOMPARE(panel.ui->gvPrincipale->size(), panel.size());
     QCOMPARE(panel.frPrincipale->height(), panel.height());
     QCOMPARE(panel.lbTitre->height(), QFontMetrics(panel.lbTitre->font()).height() + 10);
-    QCOMPARE(panel.lbSeparationTitre->height(), 0);      // no separator picture in the resources
+    QCOMPARE(panel.lbSeparationTitre->height(), 0); // no separator picture in the resources
 }
 
 void TstWidgets::messageLayoutWithoutBackground()
@@ -511,11 +519,12 @@ void TstWidgets::messageMediaShowsControlBar()
     QWidget page;
     OmbrixExerciceWidgetMessageV1 panel(&page);
     QVERIFY(panel.obxMultimedia());
-    QCOMPARE(panel.frMedia->findChildren<QWidget *>().contains(panel.obxMultimedia()->obxMultiMediaGetControlAudio()), true);
+    QCOMPARE(panel.frMedia->findChildren<QWidget *>().contains(panel.obxMultimedia()->obxMultiMediaGetControlAudio()),
+             true);
     panel.setObxTexteExerciceVisible(false);
     page.show();
     panel.show();
-    QVERIFY(panel.frMedia->isHidden());     // nothing to play yet
+    QVERIFY(panel.frMedia->isHidden()); // nothing to play yet
     panel.setObxMedia(OmbrixMediaMedias(QString(), sound.fileName(), QString()));
     QVERIFY(panel.isVisible());
     QVERIFY(!panel.frMedia->isHidden());
@@ -551,8 +560,8 @@ void TstWidgets::messageControlBarPlaysTheInstructionSound()
     QVERIFY(viewer);
     OmbrixControlAudioV1 *bar = panel->obxMultimedia()->obxMultiMediaGetControlAudio();
     QCOMPARE(bar->obxControlAudioGetControlType(), OmbrixControlAudioV1::PlayerType);
-    for (auto hidden : { OmbrixControlAudioV1::BtnPrevious, OmbrixControlAudioV1::BtnNext,
-                         OmbrixControlAudioV1::BtnMagnifyingGlass, OmbrixControlAudioV1::BtnHide })
+    for (auto hidden : {OmbrixControlAudioV1::BtnPrevious, OmbrixControlAudioV1::BtnNext,
+                        OmbrixControlAudioV1::BtnMagnifyingGlass, OmbrixControlAudioV1::BtnHide})
         QVERIFY(bar->obxControlAudioGetButton(hidden)->isHidden());
     QVERIFY(!bar->obxControlAudioGetButton(OmbrixControlAudioV1::BtnPlay)->isHidden());
 
@@ -567,7 +576,7 @@ void TstWidgets::messageControlBarPlaysTheInstructionSound()
     // The player's machine starts with the event loop, as it has long done when a pupil clicks.
     QTRY_VERIFY(panel->obxMultimedia()->obxMultiMediaGetStateMachine()->isRunning());
     bar->obxControlAudioGetButton(OmbrixControlAudioV1::BtnPlay)->click();
-    QTRY_COMPARE(viewer->played, QStringList{ sound });
+    QTRY_COMPARE(viewer->played, QStringList{sound});
     QTRY_VERIFY(events.count() >= 1);
     QTRY_COMPARE(panel->obxMultimedia()->obxMultiMediaGetPlayerState(), OmbrixMultiMediaV1::Playing);
 
@@ -590,7 +599,7 @@ QString firstImgTag(const QString &html)
     const int a = html.indexOf("<img");
     return html.mid(a, html.indexOf('>', a) - a + 1);
 }
-}
+} // namespace
 
 void TstWidgets::messageScalesInstructionPictures()
 {
@@ -602,11 +611,12 @@ void TstWidgets::messageScalesInstructionPictures()
     QWidget page;
     OmbrixExerciceWidgetMessageV1 panel(&page);
     panel.setObxDossierUnite(unit.path());
-    panel.setObxConsigne(QStringLiteral("<p>Regarde <img src=\"chat.png\" /> et <img src=\"chat.png\" width=\"300\" /></p>"));
+    panel.setObxConsigne(
+        QStringLiteral("<p>Regarde <img src=\"chat.png\" /> et <img src=\"chat.png\" width=\"300\" /></p>"));
     panel.setObxTexteExerciceVisible(false);
     const QString before = panel.teConsigne->toHtml();
     panel.obxResize();
-    QCOMPARE(panel.teConsigne->toHtml(), before);    // same ratio as at construction: untouched
+    QCOMPARE(panel.teConsigne->toHtml(), before); // same ratio as at construction: untouched
 
     *OmbrixExerciceServicesV1::displayRatio() = 0.5f;
     panel.obxResize();
@@ -615,7 +625,7 @@ void TstWidgets::messageScalesInstructionPictures()
     QVERIFY2(tag.contains("height=\"30\""), qPrintable(tag));
     const QString after = panel.teConsigne->toHtml();
     panel.obxResize();
-    QCOMPARE(panel.teConsigne->toHtml(), after);      // a second layout at the same ratio changes nothing
+    QCOMPARE(panel.teConsigne->toHtml(), after); // a second layout at the same ratio changes nothing
 }
 
 void TstWidgets::messagePictureScalingKeepsSource()

@@ -57,8 +57,10 @@ QString TestFileAbout::makeUnit(const QString &name, const QString &title, bool 
     lom->obxLOMsetGeneralTitle(QStringLiteral("fre"), title);
     if (rich) {
         lom->obxLOMsetGeneralIdentifierEntry(QStringLiteral("https://mediatheque.example.org/r/7"));
-        lom->obxLOMaddLifeCycleContribution(QStringLiteral("author"), person(QStringLiteral("Ada Lovelace")), QDate(2023, 5, 4));
-        lom->obxLOMaddLifeCycleContribution(QStringLiteral("author"), person(QStringLiteral("Alan Turing")), QDate(2024, 1, 2));
+        lom->obxLOMaddLifeCycleContribution(QStringLiteral("author"), person(QStringLiteral("Ada Lovelace")),
+                                            QDate(2023, 5, 4));
+        lom->obxLOMaddLifeCycleContribution(QStringLiteral("author"), person(QStringLiteral("Alan Turing")),
+                                            QDate(2024, 1, 2));
         lom->obxLOMaddGeneralKeyword(QStringLiteral("fre"), QStringLiteral("chat"));
         lom->obxLOMaddGeneralKeyword(QStringLiteral("fre"), QStringLiteral("souris"));
         lom->obxLOMaddGeneralKeyword(QStringLiteral("eng"), QStringLiteral("cat"));
@@ -100,7 +102,8 @@ void TestFileAbout::showsUnit()
     OmbrixFileAboutV1 panel(nullptr, path);
     QCOMPARE(panel.windowTitle(), QStringLiteral("Propriétés du module chat.obx"));
     QCOMPARE(panel.findChild<QLabel *>(QStringLiteral("lblTitreValue"))->text(), QStringLiteral("Le chat"));
-    QCOMPARE(panel.findChild<QLabel *>(QStringLiteral("lblURIValue"))->text(), QStringLiteral("https://mediatheque.example.org/r/7"));
+    QCOMPARE(panel.findChild<QLabel *>(QStringLiteral("lblURIValue"))->text(),
+             QStringLiteral("https://mediatheque.example.org/r/7"));
     QCOMPARE(panel.findChild<QLabel *>(QStringLiteral("lblTailleValue"))->text(),
              OmbrixFileV1::obxFilePackageSizeText(QFileInfo(path).size()));
     QCOMPARE(panel.findChild<QPlainTextEdit *>(QStringLiteral("teAuteurs"))->toPlainText(),
@@ -120,7 +123,8 @@ void TestFileAbout::secondUnitReplacesTheFirst()
     QCOMPARE(panel.windowTitle(), QStringLiteral("Propriétés du module two.obx"));
     QCOMPARE(panel.findChild<QLabel *>(QStringLiteral("lblTitreValue"))->text(), QStringLiteral("Deux"));
     QCOMPARE(panel.findChild<QPlainTextEdit *>(QStringLiteral("teMotsCles"))->toPlainText(), QString());
-    QVERIFY(!panel.findChild<QPlainTextEdit *>(QStringLiteral("teAuteurs"))->toPlainText().contains(QStringLiteral("Ada")));
+    QVERIFY(
+        !panel.findChild<QPlainTextEdit *>(QStringLiteral("teAuteurs"))->toPlainText().contains(QStringLiteral("Ada")));
 }
 
 void TestFileAbout::failedOpenKeepsContents()

@@ -93,7 +93,8 @@ void TestWithApplication::cachedThumbnailUnderApplicationHome()
     // The home folder is the one the application object took at start-up.
     const QString home = app()->homePath();
     QVERIFY(!home.isEmpty());
-    QVERIFY(writePicture(home + QStringLiteral("/grovane/obxbox/grovane-dotline/.thumbnails/cached.png"), 12, 9, Qt::blue));
+    QVERIFY(
+        writePicture(home + QStringLiteral("/grovane/obxbox/grovane-dotline/.thumbnails/cached.png"), 12, 9, Qt::blue));
     OmbrixFileV1 unit;
     unit.obxFileSetFileName(m_root.path() + QStringLiteral("/cached.obx"));
     QCOMPARE(unit.obxFileGetThumbnail().size(), QSize(12, 9));

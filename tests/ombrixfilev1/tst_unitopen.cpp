@@ -303,7 +303,8 @@ void TestUnitOpen::opensIndependentUnit()
     QCOMPARE(unit.obxFileGetFileList(false),
              QStringList({dir + QStringLiteral("/data/"), dir + QStringLiteral("/data/images/chat.png"),
                           dir + QStringLiteral("/conf/module.conf")}));
-    QCOMPARE(readFile(dir + QStringLiteral("/conf/module.conf")), QByteArray("[pointeClique]\nexerciseActivated=true\n"));
+    QCOMPARE(readFile(dir + QStringLiteral("/conf/module.conf")),
+             QByteArray("[pointeClique]\nexerciseActivated=true\n"));
     QVERIFY(!QImage(dir + QStringLiteral("/data/images/chat.png")).isNull());
 
     // The unit's texts come from its "lom.xml".
@@ -351,13 +352,18 @@ void TestUnitOpen::fileListViews()
 void TestUnitOpen::cachedThumbnail_data()
 {
     QTest::addColumn<QString>("fileName");
-    QTest::addColumn<QString>("picture");  // under the home folder; empty: none
+    QTest::addColumn<QString>("picture"); // under the home folder; empty: none
 
-    QTest::newRow("obx") << "/units/chat.obx" << "grovane/obxbox/tst_unitopen/.thumbnails/chat.png";
-    QTest::newRow("obd") << "/units/chat.obd" << "grovane/obdbox/.thumbnails/chat.png";
-    QTest::newRow("obf") << "/units/chat.obf" << "grovane/obdbox/.thumbnails/chat.png";
-    QTest::newRow("OBX") << "/units/chat.OBX" << "";
-    QTest::newRow("zip") << "/units/chat.zip" << "";
+    QTest::newRow("obx") << "/units/chat.obx"
+                         << "grovane/obxbox/tst_unitopen/.thumbnails/chat.png";
+    QTest::newRow("obd") << "/units/chat.obd"
+                         << "grovane/obdbox/.thumbnails/chat.png";
+    QTest::newRow("obf") << "/units/chat.obf"
+                         << "grovane/obdbox/.thumbnails/chat.png";
+    QTest::newRow("OBX") << "/units/chat.OBX"
+                         << "";
+    QTest::newRow("zip") << "/units/chat.zip"
+                         << "";
 }
 
 void TestUnitOpen::cachedThumbnail()
@@ -368,7 +374,8 @@ void TestUnitOpen::cachedThumbnail()
     const QString home = m_root.path() + QStringLiteral("/home");
     const QByteArray savedHome = qgetenv("HOME");
     qputenv("HOME", home.toLocal8Bit());
-    for (const char *cached : {"grovane/obxbox/tst_unitopen/.thumbnails/chat.png", "grovane/obdbox/.thumbnails/chat.png"})
+    for (const char *cached :
+         {"grovane/obxbox/tst_unitopen/.thumbnails/chat.png", "grovane/obdbox/.thumbnails/chat.png"})
         QVERIFY(writePicture(home + QLatin1Char('/') + QLatin1String(cached), 16, 16, Qt::red));
     OmbrixFileV1 unit;
     unit.obxFileSetFileName(fileName);
@@ -468,16 +475,21 @@ void TestUnitOpen::caps_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<qint64>("maxTotal");
     QTest::addColumn<int>("maxEntries");
-    QTest::addColumn<qint64>("maxRatio");  // 0: no ratio cap in this row
+    QTest::addColumn<qint64>("maxRatio"); // 0: no ratio cap in this row
 
     const OmbrixFileV1::UnpackLimits d;
-    QTest::newRow("zip bomb over the size cap") << QStringLiteral("bomb.zip") << qint64(5 * 1024 * 1024) << d.maxEntries << qint64(0);
-    QTest::newRow("zip bomb over the ratio cap") << QStringLiteral("bomb.zip") << d.maxTotalSize << d.maxEntries << qint64(100);
+    QTest::newRow("zip bomb over the size cap")
+        << QStringLiteral("bomb.zip") << qint64(5 * 1024 * 1024) << d.maxEntries << qint64(0);
+    QTest::newRow("zip bomb over the ratio cap")
+        << QStringLiteral("bomb.zip") << d.maxTotalSize << d.maxEntries << qint64(100);
     QTest::newRow("too many entries") << QStringLiteral("many.zip") << d.maxTotalSize << 10 << qint64(0);
     // Only the bytes really read count: declared sizes lie, small entries add up.
-    QTest::newRow("declared compressed size lies") << QStringLiteral("lying-size.zip") << d.maxTotalSize << d.maxEntries << qint64(100);
-    QTest::newRow("one entry over the ratio cap in a big package") << QStringLiteral("bomb-padded.zip") << d.maxTotalSize << d.maxEntries << qint64(100);
-    QTest::newRow("many entries under the ratio floor") << QStringLiteral("many-small-bombs.zip") << d.maxTotalSize << d.maxEntries << qint64(100);
+    QTest::newRow("declared compressed size lies")
+        << QStringLiteral("lying-size.zip") << d.maxTotalSize << d.maxEntries << qint64(100);
+    QTest::newRow("one entry over the ratio cap in a big package")
+        << QStringLiteral("bomb-padded.zip") << d.maxTotalSize << d.maxEntries << qint64(100);
+    QTest::newRow("many entries under the ratio floor")
+        << QStringLiteral("many-small-bombs.zip") << d.maxTotalSize << d.maxEntries << qint64(100);
 }
 
 void TestUnitOpen::caps()

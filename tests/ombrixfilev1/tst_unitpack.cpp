@@ -22,7 +22,8 @@ vCard person(const QString &name)
 {
     vCard card;
     card.addProperty(vCardProperty(QStringLiteral("FN"), name));
-    card.addProperty(vCardProperty::createName(name.section(QLatin1Char(' '), 0, 0), name.section(QLatin1Char(' '), 1)));
+    card.addProperty(
+        vCardProperty::createName(name.section(QLatin1Char(' '), 0, 0), name.section(QLatin1Char(' '), 1)));
     return card;
 }
 
@@ -96,9 +97,10 @@ QStringList TestUnitPack::makeUnit(const QString &folder, const QStringList &ord
     writePicture(folder + QStringLiteral("/data/a.png"), 200, 100, Qt::red);
     writePicture(folder + QStringLiteral("/data/b.png"), 50, 80, Qt::blue);
     writeFile(folder + QStringLiteral("/data/notes.txt"), "texte");
-    const QStringList names = order.isEmpty() ? QStringList{QStringLiteral("data/a.png"), QStringLiteral("data/b.png"),
-                                                            QStringLiteral("data/notes.txt"), QStringLiteral("conf/module.conf")}
-                                              : order;
+    const QStringList names = order.isEmpty()
+        ? QStringList{QStringLiteral("data/a.png"), QStringLiteral("data/b.png"), QStringLiteral("data/notes.txt"),
+                      QStringLiteral("conf/module.conf")}
+        : order;
     QStringList files;
     for (const QString &name : names)
         files << folder + QLatin1Char('/') + name;
@@ -115,9 +117,10 @@ void TestUnitPack::entryLayout()
     QCOMPARE(unit.obxFileGetFileName(), destination + QStringLiteral(".obx"));
 
     const QList<Entry> entries = readEntries(destination + QStringLiteral(".obx"));
-    const QStringList expected = kReserved + QStringList{QStringLiteral("data/a.png"), QStringLiteral("Thumbnails/thumbnail.png"),
-                                                         QStringLiteral("data/b.png"), QStringLiteral("data/notes.txt"),
-                                                         QStringLiteral("conf/module.conf")};
+    const QStringList expected = kReserved
+        + QStringList{QStringLiteral("data/a.png"), QStringLiteral("Thumbnails/thumbnail.png"),
+                      QStringLiteral("data/b.png"), QStringLiteral("data/notes.txt"),
+                      QStringLiteral("conf/module.conf")};
     QCOMPARE(names(entries), expected);
     for (int i = 0; i < entries.size(); ++i) {
         QCOMPARE(entries.at(i).method, i < 3 ? 0 : 8);
@@ -163,12 +166,24 @@ void TestUnitPack::destinationNames_data()
     QTest::addColumn<QString>("written");
     QTest::addColumn<bool>("unitPackage");
 
-    QTest::newRow("unit + obx") << "unit" << "obx" << "unit.obx" << true;
-    QTest::newRow("unit.OBD + obd") << "unit.OBD" << "obd" << "unit.OBD" << true;
-    QTest::newRow("unit.obf + obf") << "unit.obf" << "obf" << "unit.obf" << true;
-    QTest::newRow("unit.zip + obx") << "unit.zip" << "obx" << "unit.zip.obx" << true;
-    QTest::newRow("files + zip") << "files" << "zip" << "files.zip" << false;
-    QTest::newRow("files.ZIP + zip") << "files.ZIP" << "zip" << "files.ZIP" << false;
+    QTest::newRow("unit + obx") << "unit"
+                                << "obx"
+                                << "unit.obx" << true;
+    QTest::newRow("unit.OBD + obd") << "unit.OBD"
+                                    << "obd"
+                                    << "unit.OBD" << true;
+    QTest::newRow("unit.obf + obf") << "unit.obf"
+                                    << "obf"
+                                    << "unit.obf" << true;
+    QTest::newRow("unit.zip + obx") << "unit.zip"
+                                    << "obx"
+                                    << "unit.zip.obx" << true;
+    QTest::newRow("files + zip") << "files"
+                                 << "zip"
+                                 << "files.zip" << false;
+    QTest::newRow("files.ZIP + zip") << "files.ZIP"
+                                     << "zip"
+                                     << "files.ZIP" << false;
 }
 
 void TestUnitPack::destinationNames()
@@ -266,8 +281,10 @@ void TestUnitPack::reservedFilesPackedOnce()
     QStringList files = makeUnit(folder);
     writeFile(folder + QStringLiteral("/lom.xml"), "<stale/>");
     writeFile(folder + QStringLiteral("/Thumbnails/thumbnail.png"), "stale");
-    files << folder + QStringLiteral("/lom.xml") << folder + QStringLiteral("/Thumbnails/thumbnail.png") << files.first();
-    QVERIFY(unit.obxFileExport(m_root.path() + QStringLiteral("/once.obx"), files, folder, QStringLiteral("obx"), true));
+    files << folder + QStringLiteral("/lom.xml") << folder + QStringLiteral("/Thumbnails/thumbnail.png")
+          << files.first();
+    QVERIFY(
+        unit.obxFileExport(m_root.path() + QStringLiteral("/once.obx"), files, folder, QStringLiteral("obx"), true));
     const QStringList listed = names(readEntries(m_root.path() + QStringLiteral("/once.obx")));
     QCOMPARE(listed.count(QStringLiteral("lom.xml")), 1);
     QCOMPARE(listed.count(QStringLiteral("Thumbnails/thumbnail.png")), 1);
@@ -278,7 +295,7 @@ void TestUnitPack::reservedFilesPackedOnce()
 void TestUnitPack::thumbnail_data()
 {
     QTest::addColumn<QString>("first");
-    QTest::addColumn<QRect>("picture");  // where the first picture lands; null: plain background
+    QTest::addColumn<QRect>("picture"); // where the first picture lands; null: plain background
 
     // 200 x 100 scales to 124 x 62, centred in the 124 x 124 area 2 pixels in.
     QTest::newRow("wide picture") << "data/a.png" << QRect(2, 33, 124, 62);
@@ -322,7 +339,8 @@ void TestUnitPack::thumbnail()
     QCOMPARE(thumbnail.pixelColor(picture.center()), colour);
     QCOMPARE(thumbnail.pixelColor(picture.left() + 1, picture.top() + 1), colour);
     QCOMPARE(thumbnail.pixelColor(picture.right() - 1, picture.bottom() - 1), colour);
-    const QPoint outside = picture.width() > picture.height() ? QPoint(64, picture.top() - 4) : QPoint(picture.left() - 4, 64);
+    const QPoint outside =
+        picture.width() > picture.height() ? QPoint(64, picture.top() - 4) : QPoint(picture.left() - 4, 64);
     QVERIFY(thumbnail.pixelColor(outside) != colour);
 }
 
@@ -333,7 +351,8 @@ void TestUnitPack::videoThumbnail()
     writeFile(folder + QStringLiteral("/data/film.ogv"), "not really a film");
     writePicture(folder + QStringLiteral("/data/.thumbnails/film.png"), 64, 48, Qt::green);
     const QString destination = m_root.path() + QStringLiteral("/video.obx");
-    QVERIFY(unit.obxFileExport(destination, {folder + QStringLiteral("/data/film.ogv")}, folder, QStringLiteral("obx"), true));
+    QVERIFY(unit.obxFileExport(destination, {folder + QStringLiteral("/data/film.ogv")}, folder, QStringLiteral("obx"),
+                               true));
     const QImage thumbnail = QImage::fromData(entryData(destination, QStringLiteral("Thumbnails/thumbnail.png")));
     QCOMPARE(thumbnail.size(), QSize(64, 48));
     QCOMPARE(thumbnail.pixelColor(10, 10), QColor(Qt::green));
@@ -361,11 +380,14 @@ void TestUnitPack::metaDocument()
     QStringList order;
     for (QDomElement e = meta.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
         order << e.tagName();
-    QCOMPARE(order, QStringList({"meta:generator", "meta:initial-creator", "dc:creator", "dc:title", "dc:description",
-                                 "dc:date", "dc:language", "meta:keyword", "dc:subject"}));
+    QCOMPARE(order,
+             QStringList({"meta:generator", "meta:initial-creator", "dc:creator", "dc:title", "dc:description",
+                          "dc:date", "dc:language", "meta:keyword", "dc:subject"}));
     auto text = [&](const char *name) { return meta.firstChildElement(QLatin1String(name)).text(); };
     const QString placeholder =
-        lom->obxLOMgetLifeCycleContributionEntities(QStringLiteral("author"), QDate::currentDate()).first().formattedName();
+        lom->obxLOMgetLifeCycleContributionEntities(QStringLiteral("author"), QDate::currentDate())
+            .first()
+            .formattedName();
     QVERIFY(!placeholder.isEmpty());
     QCOMPARE(text("meta:initial-creator"), placeholder);
     QCOMPARE(text("dc:creator"), placeholder);
@@ -377,7 +399,8 @@ void TestUnitPack::metaDocument()
     QVERIFY(text("meta:generator").startsWith(QStringLiteral("grovane-dotline/1.1.4$Unix ")));
 
     QVERIFY(doc.setContent(entryData(destination, QStringLiteral("content.xml"))));
-    const QDomElement body = doc.documentElement().firstChildElement(QStringLiteral("office:body"))
+    const QDomElement body = doc.documentElement()
+                                 .firstChildElement(QStringLiteral("office:body"))
                                  .firstChildElement(QStringLiteral("office:text"));
     QCOMPARE(body.elementsByTagName(QStringLiteral("text:p")).size(), 8);
     QVERIFY(body.firstChildElement().text().startsWith(QStringLiteral("Bonjour, ceci n'est pas")));
@@ -391,7 +414,8 @@ void TestUnitPack::metaDocumentBeyondBmp()
 {
     const QDomImplementation::InvalidDataPolicy previous = QDomImplementation::invalidDataPolicy();
     QDomImplementation::setInvalidDataPolicy(QDomImplementation::DropInvalidChars);
-    struct Restore {
+    struct Restore
+    {
         QDomImplementation::InvalidDataPolicy policy;
         ~Restore() { QDomImplementation::setInvalidDataPolicy(policy); }
     } restore{previous};
@@ -399,7 +423,8 @@ void TestUnitPack::metaDocumentBeyondBmp()
     OmbrixFileV1 unit;
     const QString folder = unit.obxFileGetUnitDirectory()->absolutePath();
     QSharedPointer<OmbrixLOMV1> lom = unit.obxFileGetLOM();
-    lom->obxLOMsetGeneralTitle(QStringLiteral("fre"), QStringLiteral("Le lion \U0001F981") + QChar(0x1B) + QStringLiteral("!"));
+    lom->obxLOMsetGeneralTitle(QStringLiteral("fre"),
+                               QStringLiteral("Le lion \U0001F981") + QChar(0x1B) + QStringLiteral("!"));
     QVERIFY(lom->obxLOMaddGeneralDescription(QStringLiteral("fre"), QStringLiteral("Relier les points \U0001F600")));
     QVERIFY(lom->obxLOMaddGeneralKeyword(QStringLiteral("fre"), QStringLiteral("\U00020BB7")));
     QVERIFY(lom->obxLOMaddLifeCycleContribution(QStringLiteral("author"), person(QStringLiteral("Zoé \U0001F98A")),
@@ -440,10 +465,11 @@ void TestUnitPack::manifest()
     for (int i = 0; i < list.size(); ++i) {
         const QDomElement e = list.at(i).toElement();
         entries << e.attribute(QStringLiteral("manifest:full-path")) + QLatin1Char('=')
-                       + e.attribute(QStringLiteral("manifest:media-type"));
+                + e.attribute(QStringLiteral("manifest:media-type"));
     }
-    QCOMPARE(entries, QStringList({"/=application/vnd.oasis.opendocument.text", "content.xml=text/xml",
-                                   "meta.xml=text/xml", "conf/module.conf=text/xml", "data/a.JPG=image/jpeg"}));
+    QCOMPARE(entries,
+             QStringList({"/=application/vnd.oasis.opendocument.text", "content.xml=text/xml", "meta.xml=text/xml",
+                          "conf/module.conf=text/xml", "data/a.JPG=image/jpeg"}));
 }
 
 void TestUnitPack::failedSaveKeepsPreviousUnit_data()
@@ -509,7 +535,8 @@ void TestUnitPack::unwritableFolder()
         QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QSKIP("Running with rights that ignore folder permissions");
     }
-    const bool saved = unit.obxFileExport(target + QStringLiteral("/unit.obx"), files, folder, QStringLiteral("obx"), true);
+    const bool saved =
+        unit.obxFileExport(target + QStringLiteral("/unit.obx"), files, folder, QStringLiteral("obx"), true);
     QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QVERIFY(!saved);
     QCOMPARE(readFile(target + QStringLiteral("/unit.obx")), previous);
@@ -597,11 +624,11 @@ void TestUnitPack::failedLastBytesKeepPreviousUnit()
     QVERIFY(size > previous.size());
     const QStringList placeBefore = tree(place);
 
-    const bool saved = withFileSizeLimit(size - missing, [&] {
-        return unit.obxFileExport(destination, files, folder, QStringLiteral("obx"), true);
-    });
+    const bool saved = withFileSizeLimit(
+        size - missing, [&] { return unit.obxFileExport(destination, files, folder, QStringLiteral("obx"), true); });
     QVERIFY(!saved);
-    QVERIFY(unit.obxFileLastError().contains(QStringLiteral("File too large")) || unit.obxFileLastError().contains(QStringLiteral("taille")));
+    QVERIFY(unit.obxFileLastError().contains(QStringLiteral("File too large"))
+            || unit.obxFileLastError().contains(QStringLiteral("taille")));
     QCOMPARE(readFile(destination), previous);
     QCOMPARE(tree(place), placeBefore);
     QTRY_VERIFY(!failureBoxes().isEmpty());
@@ -631,8 +658,10 @@ void TestUnitPack::linksLeftOut()
     const QString destination = m_root.path() + QStringLiteral("/links.obx");
     QVERIFY(unit.obxFileExport(destination, files, folder, QStringLiteral("obx"), true));
     const QList<Entry> entries = readEntries(destination);
-    QCOMPARE(names(entries), kReserved + QStringList({"data/a.png", "Thumbnails/thumbnail.png", "data/b.png",
-                                                      "data/notes.txt", "conf/module.conf"}));
+    QCOMPARE(names(entries),
+             kReserved
+                 + QStringList(
+                     {"data/a.png", "Thumbnails/thumbnail.png", "data/b.png", "data/notes.txt", "conf/module.conf"}));
     for (const Entry &e : entries)
         QVERIFY2(!e.data.contains("root:secret"), qPrintable(e.name));
     // The unit's list is what was packed.

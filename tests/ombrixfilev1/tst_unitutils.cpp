@@ -101,7 +101,8 @@ void TestUnitUtils::writeExif()
     QVERIFY(exif.value(QStringLiteral("Exif.Photo.UserComment")).contains(QStringLiteral("id-42")));
 
     // A second write replaces the fields already there and keeps the picture readable.
-    QVERIFY(OmbrixFileV1::obxFileWriteExif(QFileInfo(jpeg), QStringLiteral("Émile"), QString(), QStringLiteral("id-43")));
+    QVERIFY(
+        OmbrixFileV1::obxFileWriteExif(QFileInfo(jpeg), QStringLiteral("Émile"), QString(), QStringLiteral("id-43")));
     exif = OmbrixFileV1::obxFileReadExif(QFileInfo(jpeg));
     QCOMPARE(exif.value(QStringLiteral("Exif.Image.Artist")), QStringLiteral("Émile"));
     QCOMPARE(exif.value(QStringLiteral("Exif.Photo.ImageUniqueID")), QStringLiteral("id-43"));
@@ -112,7 +113,8 @@ void TestUnitUtils::exifOnNonPicture()
 {
     const QString text = m_root.path() + QStringLiteral("/not-a-picture.jpg");
     QVERIFY(writeFile(text, "just some text"));
-    QVERIFY(!OmbrixFileV1::obxFileWriteExif(QFileInfo(text), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")));
+    QVERIFY(!OmbrixFileV1::obxFileWriteExif(QFileInfo(text), QStringLiteral("a"), QStringLiteral("b"),
+                                            QStringLiteral("c")));
     QCOMPARE(readFile(text), QByteArray("just some text"));
     QVERIFY(!OmbrixFileV1::obxFileWriteExif(QFileInfo(m_root.path() + QStringLiteral("/none.jpg")), {}, {}, {}));
     QVERIFY(OmbrixFileV1::obxFileReadExif(QFileInfo(text)).isEmpty());
@@ -128,7 +130,8 @@ void TestUnitUtils::copyExif()
     QVERIFY(writePicture(png, 8, 8, Qt::blue, "PNG"));
     QVERIFY(OmbrixFileV1::obxFileWriteExif(QFileInfo(from), QStringLiteral("Ada"), QString(), QString()));
     QVERIFY(OmbrixFileV1::obxFileCopyExif(from, to));
-    QCOMPARE(OmbrixFileV1::obxFileReadExif(QFileInfo(to)).value(QStringLiteral("Exif.Image.Artist")), QStringLiteral("Ada"));
+    QCOMPARE(OmbrixFileV1::obxFileReadExif(QFileInfo(to)).value(QStringLiteral("Exif.Image.Artist")),
+             QStringLiteral("Ada"));
     QVERIFY(!OmbrixFileV1::obxFileCopyExif(png, to));
     QVERIFY(!OmbrixFileV1::obxFileCopyExif(from, m_root.path() + QStringLiteral("/none.jpg")));
 }
@@ -136,7 +139,7 @@ void TestUnitUtils::copyExif()
 void TestUnitUtils::jpegCopy_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QSize>("copy");  // invalid: no copy
+    QTest::addColumn<QSize>("copy"); // invalid: no copy
     QTest::newRow("png 200 x 100") << "wide.png" << QSize(100, 50);
     QTest::newRow("jpeg 200 x 100") << "wide.photo.jpeg" << QSize(100, 50);
     QTest::newRow("svg") << "drawing.svg" << QSize(100, 25);
@@ -149,8 +152,9 @@ void TestUnitUtils::jpegCopy()
     QFETCH(QSize, copy);
     const QString source = m_root.path() + QStringLiteral("/pictures/") + name;
     if (name.endsWith(QLatin1String(".svg")))
-        QVERIFY(writeFile(source, "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"80\" height=\"20\">"
-                                  "<rect width=\"80\" height=\"20\" fill=\"#00f\"/></svg>"));
+        QVERIFY(writeFile(source,
+                          "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"80\" height=\"20\">"
+                          "<rect width=\"80\" height=\"20\" fill=\"#00f\"/></svg>"));
     else
         QVERIFY(writePicture(source, 200, 100, Qt::red, name.endsWith(QLatin1String(".png")) ? "PNG" : "JPEG"));
     const QString folder = m_root.path() + QStringLiteral("/copies");
@@ -159,7 +163,8 @@ void TestUnitUtils::jpegCopy()
     QCOMPARE(unit.obxFileMakeJpegCopy(QFileInfo(source), 100, folder), copy.isValid());
     if (!copy.isValid())
         return;
-    const QImage result(folder + QLatin1Char('/') + name.section(QLatin1Char('.'), 0, 0) + QStringLiteral(".jpg"), "JPEG");
+    const QImage result(folder + QLatin1Char('/') + name.section(QLatin1Char('.'), 0, 0) + QStringLiteral(".jpg"),
+                        "JPEG");
     QCOMPARE(result.size(), copy);
     const QColor centre = result.pixelColor(copy.width() / 2, copy.height() / 2);
     QVERIFY(name.endsWith(QLatin1String(".svg")) ? centre.blue() > 200 : centre.red() > 200);
@@ -183,18 +188,21 @@ void TestUnitUtils::extractEntry()
     QVERIFY(writePicture(folder + QStringLiteral("/data/a.png"), 20, 20, Qt::red));
     QVERIFY(writeFile(folder + QStringLiteral("/data/b.txt"), "b"));
     const QString package = m_root.path() + QStringLiteral("/extract.obx");
-    QVERIFY(unit.obxFileExport(package, {folder + QStringLiteral("/data/a.png"), folder + QStringLiteral("/data/b.txt")},
-                               folder, QStringLiteral("obx"), true));
+    QVERIFY(unit.obxFileExport(package,
+                               {folder + QStringLiteral("/data/a.png"), folder + QStringLiteral("/data/b.txt")}, folder,
+                               QStringLiteral("obx"), true));
 
     const QString thumbnail = m_root.path() + QStringLiteral("/thumb.png");
     OmbrixFileV1::obxFileExtractThumbnail(package, thumbnail);
     QCOMPARE(QImage(thumbnail).size(), QSize(128, 128));
     QVERIFY(failureBoxes().isEmpty());
-    QVERIFY(OmbrixFileV1::obxFileExtractEntry(package, QStringLiteral("data/b.txt"), m_root.path() + QStringLiteral("/b")));
+    QVERIFY(
+        OmbrixFileV1::obxFileExtractEntry(package, QStringLiteral("data/b.txt"), m_root.path() + QStringLiteral("/b")));
     QCOMPARE(readFile(m_root.path() + QStringLiteral("/b")), QByteArray("b"));
-    QVERIFY(!OmbrixFileV1::obxFileExtractEntry(package, QStringLiteral("DATA/B.TXT"), m_root.path() + QStringLiteral("/c")));
-    QVERIFY(!OmbrixFileV1::obxFileExtractEntry(m_root.path() + QStringLiteral("/none.obx"), QStringLiteral("data/b.txt"),
+    QVERIFY(!OmbrixFileV1::obxFileExtractEntry(package, QStringLiteral("DATA/B.TXT"),
                                                m_root.path() + QStringLiteral("/c")));
+    QVERIFY(!OmbrixFileV1::obxFileExtractEntry(m_root.path() + QStringLiteral("/none.obx"),
+                                               QStringLiteral("data/b.txt"), m_root.path() + QStringLiteral("/c")));
 
     // A plain archive has no thumbnail: a box names the file, nothing is written.
     const QString plain = m_root.path() + QStringLiteral("/plain");
@@ -212,12 +220,17 @@ void TestUnitUtils::extractEntry()
 void TestUnitUtils::mediathequeResource_data()
 {
     QTest::addColumn<QString>("baseName");
-    QTest::addColumn<QString>("written");  // relative to the unit folder; empty: refused
-    QTest::newRow("plain name") << "chat" << "data/chat.xml";
-    QTest::newRow("climbing name") << "../../evil" << "data/evil.xml";
-    QTest::newRow("absolute name") << "/etc/evil" << "data/evil.xml";
-    QTest::newRow("dot dot only") << ".." << "";
-    QTest::newRow("empty") << "" << "";
+    QTest::addColumn<QString>("written"); // relative to the unit folder; empty: refused
+    QTest::newRow("plain name") << "chat"
+                                << "data/chat.xml";
+    QTest::newRow("climbing name") << "../../evil"
+                                   << "data/evil.xml";
+    QTest::newRow("absolute name") << "/etc/evil"
+                                   << "data/evil.xml";
+    QTest::newRow("dot dot only") << ".."
+                                  << "";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestUnitUtils::mediathequeResource()
@@ -249,15 +262,17 @@ void TestUnitUtils::mediathequeResource()
     QVERIFY(!key.isEmpty());
     QCOMPARE(lom->obxLOMgetLifeCycleContributionDates(key), QList<QDate>{QDate::currentDate()});
     QVERIFY(!lom->obxLOMgetLifeCycleContributionEntities(key, QDate::currentDate()).first().formattedName().isEmpty());
-    QCOMPARE(lom->obxLOMgetGeneralKeywords(QStringLiteral("fre")), QStringList({QStringLiteral("chat"), QStringLiteral("animal")}));
+    QCOMPARE(lom->obxLOMgetGeneralKeywords(QStringLiteral("fre")),
+             QStringList({QStringLiteral("chat"), QStringLiteral("animal")}));
 }
 
 void TestUnitUtils::rewriteLOM()
 {
     // A package whose "lom.xml" is not what the record writes (as from another program).
     const QString package = m_root.path() + QStringLiteral("/rewrite.obx");
-    const QByteArray foreign = "<?xml version=\"1.0\"?>\n<lom:lom><lom:general><lom:title>"
-                               "<lom:string language=\"fre\">Le loup</lom:string></lom:title></lom:general></lom:lom>\n";
+    const QByteArray foreign =
+        "<?xml version=\"1.0\"?>\n<lom:lom><lom:general><lom:title>"
+        "<lom:string language=\"fre\">Le loup</lom:string></lom:title></lom:general></lom:lom>\n";
     {
         QuaZip zip(package);
         QVERIFY(zip.open(QuaZip::mdCreate));

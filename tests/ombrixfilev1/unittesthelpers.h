@@ -40,7 +40,8 @@ auto withFileSizeLimit(qint64 limit, Work work) -> decltype(work())
     return result;
 }
 
-struct Entry {
+struct Entry
+{
     QString name;
     int method = -1;
     quint32 externalAttr = 0;

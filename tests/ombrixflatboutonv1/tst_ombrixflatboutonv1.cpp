@@ -47,48 +47,52 @@ private slots:
         QTest::addColumn<QString>("normalBlock");
 
         QTest::newRow("defaults after one setter")
-                << PropertyMap{{"BorderRadius", 0}}
-                << "QPushButton{border: none; color:rgba(0,0,0,255);background-repeat: no-repeat;background-color:rgba(0,0,0,0);}\n";
+            << PropertyMap{{"BorderRadius", 0}}
+            << "QPushButton{border: none; color:rgba(0,0,0,255);background-repeat: no-repeat;background-color:rgba(0,0,0,0);}\n";
         QTest::newRow("radius 10")
-                << PropertyMap{{"borderRadius", 10}}
-                << "QPushButton{border:0px solid red; border-radius:10px;color:rgba(0,0,0,255);background-repeat: no-repeat;background-color:rgba(0,0,0,0);}\n";
+            << PropertyMap{{"borderRadius", 10}}
+            << "QPushButton{border:0px solid red; border-radius:10px;color:rgba(0,0,0,255);background-repeat: no-repeat;background-color:rgba(0,0,0,0);}\n";
         QTest::newRow("top margin 5")
-                << PropertyMap{{"MarginTop", 5}}
-                << "QPushButton{margin: 5px 0px 0px 0px ;border: none; color:rgba(0,0,0,255);background-repeat: no-repeat;background-color:rgba(0,0,0,0);}\n";
+            << PropertyMap{{"MarginTop", 5}}
+            << "QPushButton{margin: 5px 0px 0px 0px ;border: none; color:rgba(0,0,0,255);background-repeat: no-repeat;background-color:rgba(0,0,0,0);}\n";
         QTest::newRow("font size -1 and 0 give nothing")
-                << PropertyMap{{"ObxFlatBoutonFontSize", 0}}
-                << "QPushButton{border: none; color:rgba(0,0,0,255);background-repeat: no-repeat;background-color:rgba(0,0,0,0);}\n";
+            << PropertyMap{{"ObxFlatBoutonFontSize", 0}}
+            << "QPushButton{border: none; color:rgba(0,0,0,255);background-repeat: no-repeat;background-color:rgba(0,0,0,0);}\n";
         QTest::newRow("font size 14")
-                << PropertyMap{{"ObxFlatBoutonFontSize", 14}}
-                << "QPushButton{border: none; color:rgba(0,0,0,255);font-size:14pt;background-repeat: no-repeat;background-color:rgba(0,0,0,0);}\n";
+            << PropertyMap{{"ObxFlatBoutonFontSize", 14}}
+            << "QPushButton{border: none; color:rgba(0,0,0,255);font-size:14pt;background-repeat: no-repeat;background-color:rgba(0,0,0,0);}\n";
         QTest::newRow("padding 12.7")
-                << PropertyMap{{"TextePaddingLeft", 12.7}}
-                << "QPushButton{border: none; color:rgba(0,0,0,255);padding-left: 12px;background-repeat: no-repeat;background-color:rgba(0,0,0,0);}\n";
+            << PropertyMap{{"TextePaddingLeft", 12.7}}
+            << "QPushButton{border: none; color:rgba(0,0,0,255);padding-left: 12px;background-repeat: no-repeat;background-color:rgba(0,0,0,0);}\n";
         QTest::newRow("left and vcenter")
-                << PropertyMap{{"TexteAlignement", QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter))}}
-                << "QPushButton{border: none; color:rgba(0,0,0,255);text-align: left;background-repeat: no-repeat;background-color:rgba(0,0,0,0);}\n";
+            << PropertyMap{{"TexteAlignement", QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter))}}
+            << "QPushButton{border: none; color:rgba(0,0,0,255);text-align: left;background-repeat: no-repeat;background-color:rgba(0,0,0,0);}\n";
         QTest::newRow("hcenter alone gives no word")
-                << PropertyMap{{"TexteAlignement", QVariant::fromValue(Qt::Alignment(Qt::AlignHCenter))}}
-                << "QPushButton{border: none; color:rgba(0,0,0,255);text-align: ;background-repeat: no-repeat;background-color:rgba(0,0,0,0);}\n";
+            << PropertyMap{{"TexteAlignement", QVariant::fromValue(Qt::Alignment(Qt::AlignHCenter))}}
+            << "QPushButton{border: none; color:rgba(0,0,0,255);text-align: ;background-repeat: no-repeat;background-color:rgba(0,0,0,0);}\n";
         QTest::newRow("center")
-                << PropertyMap{{"TexteAlignement", QVariant::fromValue(Qt::Alignment(Qt::AlignCenter))}}
-                << "QPushButton{border: none; color:rgba(0,0,0,255);text-align: center;background-repeat: no-repeat;background-color:rgba(0,0,0,0);}\n";
+            << PropertyMap{{"TexteAlignement", QVariant::fromValue(Qt::Alignment(Qt::AlignCenter))}}
+            << "QPushButton{border: none; color:rgba(0,0,0,255);text-align: center;background-repeat: no-repeat;background-color:rgba(0,0,0,0);}\n";
         QTest::newRow("colours")
-                << PropertyMap{{"CouleurTexteNormale", QColor(Qt::red)}, {"CouleurFondNormale", QColor(0, 0, 255, 128)}}
-                << "QPushButton{border: none; color:rgba(255,0,0,255);background-repeat: no-repeat;background-color:rgba(0,0,255,128);}\n";
+            << PropertyMap{{"CouleurTexteNormale", QColor(Qt::red)}, {"CouleurFondNormale", QColor(0, 0, 255, 128)}}
+            << "QPushButton{border: none; color:rgba(255,0,0,255);background-repeat: no-repeat;background-color:rgba(0,0,255,128);}\n";
         QTest::newRow("invalid background colour")
-                << PropertyMap{{"CouleurFondNormale", QColor()}}
-                << "QPushButton{border: none; color:rgba(0,0,0,255);background-repeat: no-repeat;background-color:(0,0,0,0);}\n";
+            << PropertyMap{{"CouleurFondNormale", QColor()}}
+            << "QPushButton{border: none; color:rgba(0,0,0,255);background-repeat: no-repeat;background-color:(0,0,0,0);}\n";
         const QString pic = QStringLiteral(OMBRIX_TEST_SOURCE_DIR "/CMakeLists.txt");
         QTest::newRow("stretched picture")
-                << PropertyMap{{"IconeNormale", pic}}
-                << "QPushButton{border: none; color:rgba(0,0,0,255);background-repeat: no-repeat;background-color:rgba(0,0,0,0);border-image:url('" + pic + "');image-position: center;}\n";
+            << PropertyMap{{"IconeNormale", pic}}
+            << "QPushButton{border: none; color:rgba(0,0,0,255);background-repeat: no-repeat;background-color:rgba(0,0,0,0);border-image:url('"
+                + pic + "');image-position: center;}\n";
         QTest::newRow("positioned picture")
-                << PropertyMap{{"IconeNormale", pic}, {"ObxFlatBoutonBackgroundAlignement", QVariant::fromValue(Qt::Alignment(Qt::AlignHCenter | Qt::AlignTop))}}
-                << "QPushButton{border: none; color:rgba(0,0,0,255);background-repeat: no-repeat;background-color:rgba(0,0,0,0);background-image:url('" + pic + "');background-position: center top;}\n";
+            << PropertyMap{{"IconeNormale", pic},
+                           {"ObxFlatBoutonBackgroundAlignement",
+                            QVariant::fromValue(Qt::Alignment(Qt::AlignHCenter | Qt::AlignTop))}}
+            << "QPushButton{border: none; color:rgba(0,0,0,255);background-repeat: no-repeat;background-color:rgba(0,0,0,0);background-image:url('"
+                + pic + "');background-position: center top;}\n";
         QTest::newRow("missing picture")
-                << PropertyMap{{"IconeNormale", QStringLiteral("/no/such/picture.png")}}
-                << "QPushButton{border: none; color:rgba(0,0,0,255);background-repeat: no-repeat;background-color:rgba(0,0,0,0);}\n";
+            << PropertyMap{{"IconeNormale", QStringLiteral("/no/such/picture.png")}}
+            << "QPushButton{border: none; color:rgba(0,0,0,255);background-repeat: no-repeat;background-color:rgba(0,0,0,0);}\n";
     }
     void sheet()
     {
@@ -112,16 +116,20 @@ private slots:
         QCOMPARE(b.iconePressed(), QString());
         b.show();
         const QString stretched = "border-image:url('%1');image-position: center;";
-        QCOMPARE(b.styleSheet(),
-                 "QPushButton{border: none; color:rgba(0,0,0,255);background-repeat: no-repeat;background-color:rgba(0,0,0,0);"
-                 + stretched.arg(pic) + "}\n"
-                 "QPushButton:hover{color:rgba(0,0,255,255);background-color:rgba(0,0,0,0);"
-                 + stretched.arg(other) + "image-position: center;}\n"
-                 "QPushButton:pressed{color:rgba(0,0,255,255);background-color:rgba(0,0,0,0);image-position: center;}\n"
-                 "QPushButton:disabled{border: none; color:rgba(160,160,164,255);background-color:rgba(0,0,0,0);"
-                 + stretched.arg(pic) + "image-position: center;}\n"
-                 "QToolTip {background: #f5ffbb; color: black; border-color: #000; border-width: 1px; border-style:solid; }\n"
-                 "QPushButton:focus {border: none;outline: none;}");
+        QCOMPARE(
+            b.styleSheet(),
+            "QPushButton{border: none; color:rgba(0,0,0,255);background-repeat: no-repeat;background-color:rgba(0,0,0,0);"
+                + stretched.arg(pic)
+                + "}\n"
+                  "QPushButton:hover{color:rgba(0,0,255,255);background-color:rgba(0,0,0,0);"
+                + stretched.arg(other)
+                + "image-position: center;}\n"
+                  "QPushButton:pressed{color:rgba(0,0,255,255);background-color:rgba(0,0,0,0);image-position: center;}\n"
+                  "QPushButton:disabled{border: none; color:rgba(160,160,164,255);background-color:rgba(0,0,0,0);"
+                + stretched.arg(pic)
+                + "image-position: center;}\n"
+                  "QToolTip {background: #f5ffbb; color: black; border-color: #000; border-width: 1px; border-style:solid; }\n"
+                  "QPushButton:focus {border: none;outline: none;}");
     }
 
     void readBack()

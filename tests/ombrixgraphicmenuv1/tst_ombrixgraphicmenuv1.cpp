@@ -17,10 +17,12 @@ class TestGraphicMenu : public QObject
     }
 
     // A menu shown on a parent, fully unfolded.
-    struct Shown {
+    struct Shown
+    {
         QWidget parent;
         OmbrixGraphicMenuV1 *menu;
-        Shown() : menu(nullptr)
+        Shown()
+            : menu(nullptr)
         {
             parent.resize(1200, 700);
             menu = new OmbrixGraphicMenuV1(&parent);
@@ -38,8 +40,8 @@ private slots:
         QVERIFY(button(s.menu, "obxGraphicMenuBtnBox")->isHidden());
         QTRY_VERIFY_WITH_TIMEOUT(s.menu->step() == 11 && !s.menu->animating(), 20000);
         QTRY_VERIFY_WITH_TIMEOUT(button(s.menu, "obxGraphicMenuBtnClose")->isVisible(), 20000);
-        for (const char *name : {"obxGraphicMenuBtnBox", "obxGraphicMenuBtnReport", "obxGraphicMenuBtnHelp",
-                                 "obxGraphicMenuBtnQuit"})
+        for (const char *name :
+             {"obxGraphicMenuBtnBox", "obxGraphicMenuBtnReport", "obxGraphicMenuBtnHelp", "obxGraphicMenuBtnQuit"})
             QVERIFY2(button(s.menu, name)->isVisible(), name);
         QVERIFY(!button(s.menu, "obxGraphicMenuBtnOpenMenu")->isVisible());
         QVERIFY(!button(s.menu, "obxGraphicMenuBtnOpenFile")->isVisible());
@@ -58,8 +60,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(s.menu->step() == 11 && !s.menu->animating(), 20000);
         QCOMPARE(s.menu->size(), QSize(482, 224));
         QCOMPARE(s.menu->pos(), QPoint(1200 - 482, 0));
-        const QList<QPair<const char *, int>> xs{{"obxGraphicMenuLblLeft", 0}, {"obxGraphicMenuBtnClose", 23},
-                                                 {"obxGraphicMenuBtnBox", 77}, {"obxGraphicMenuBtnReport", 186},
+        const QList<QPair<const char *, int>> xs{{"obxGraphicMenuLblLeft", 0},   {"obxGraphicMenuBtnClose", 23},
+                                                 {"obxGraphicMenuBtnBox", 77},   {"obxGraphicMenuBtnReport", 186},
                                                  {"obxGraphicMenuBtnHelp", 269}, {"obxGraphicMenuBtnQuit", 357},
                                                  {"obxGraphicMenuLblRight", 436}};
         for (const auto &x : xs)

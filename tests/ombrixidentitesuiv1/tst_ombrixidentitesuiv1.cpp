@@ -60,9 +60,17 @@ class TestOmbrixIdentitesUI : public QObject
         QBuffer buffer(&jpeg);
         buffer.open(QIODevice::WriteOnly);
         photo.save(&buffer, "PNG");
-        return {{"login", login}, {"nom", "Martin"}, {"prenom", "Léa"}, {"domaine", "ecole.fr"},
-                {"email", "lea@ecole.fr"}, {"telephone", "0102"}, {"mobile", "0607"}, {"adresse", "1 rue A"},
-                {"codepostal", "75001"}, {"ville", "Paris"}, {"manager", QVariantList{"parent@ecole.fr"}},
+        return {{"login", login},
+                {"nom", "Martin"},
+                {"prenom", "Léa"},
+                {"domaine", "ecole.fr"},
+                {"email", "lea@ecole.fr"},
+                {"telephone", "0102"},
+                {"mobile", "0607"},
+                {"adresse", "1 rue A"},
+                {"codepostal", "75001"},
+                {"ville", "Paris"},
+                {"manager", QVariantList{"parent@ecole.fr"}},
                 {"photo", QString::fromLatin1(jpeg.toBase64())}};
     }
 
@@ -107,10 +115,12 @@ private slots:
         QTest::addColumn<QString>("domain");
         QTest::addColumn<bool>("enabled");
         QTest::addColumn<QString>("combo");
-        QTest::newRow("own identity") << "lea@ecole.fr" << "ecole.fr" << true << "lea@ecole.fr";
-        QTest::newRow("other identity") << "autre@ecole.fr" << "ecole.fr" << false << "lea@ecole.fr";
-        QTest::newRow("unified account") << "lea@ecole.fr" << "x.unifie.nubrant.example" << true
-                                         << "lea@ecole.fr (identité principale)";
+        QTest::newRow("own identity") << "lea@ecole.fr"
+                                      << "ecole.fr" << true << "lea@ecole.fr";
+        QTest::newRow("other identity") << "autre@ecole.fr"
+                                        << "ecole.fr" << false << "lea@ecole.fr";
+        QTest::newRow("unified account") << "lea@ecole.fr"
+                                         << "x.unifie.nubrant.example" << true << "lea@ecole.fr (identité principale)";
     }
     void loading()
     {
@@ -183,9 +193,12 @@ private slots:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
         QTest::addColumn<bool>("enabled");
-        QTest::newRow("equal") << "abc" << "abc" << true;
-        QTest::newRow("different") << "abc" << "abd" << false;
-        QTest::newRow("blanks count") << " abc" << "abc" << false;
+        QTest::newRow("equal") << "abc"
+                               << "abc" << true;
+        QTest::newRow("different") << "abc"
+                                   << "abd" << false;
+        QTest::newRow("blanks count") << " abc"
+                                      << "abc" << false;
     }
     void passwordsGateTheUpdate()
     {

@@ -145,12 +145,18 @@ private slots:
     {
         QTest::addColumn<QString>("given");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("none") << "" << "tempNameQuendisLogs.pdf";
-        QTest::newRow("plain") << "journal-2026.pdf" << "journal-2026.pdf";
-        QTest::newRow("parent folder") << "../../journal.pdf" << "journal.pdf";
-        QTest::newRow("windows path") << "C:\\x\\journal.pdf" << "journal.pdf";
-        QTest::newRow("not a pdf") << "run.desktop" << "tempNameQuendisLogs.pdf";
-        QTest::newRow("hidden") << ".bashrc.pdf" << "tempNameQuendisLogs.pdf";
+        QTest::newRow("none") << ""
+                              << "tempNameQuendisLogs.pdf";
+        QTest::newRow("plain") << "journal-2026.pdf"
+                               << "journal-2026.pdf";
+        QTest::newRow("parent folder") << "../../journal.pdf"
+                                       << "journal.pdf";
+        QTest::newRow("windows path") << "C:\\x\\journal.pdf"
+                                      << "journal.pdf";
+        QTest::newRow("not a pdf") << "run.desktop"
+                                   << "tempNameQuendisLogs.pdf";
+        QTest::newRow("hidden") << ".bashrc.pdf"
+                                << "tempNameQuendisLogs.pdf";
     }
     void pdfNames()
     {
@@ -160,7 +166,8 @@ private slots:
         QCOMPARE(QFileInfo(path).fileName(), stored);
         const QFileInfo folder(QFileInfo(path).absolutePath());
         QVERIFY(folder.absoluteFilePath().startsWith(root.path() + "/tmp/"));
-        QCOMPARE(folder.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther), QFile::Permissions());
+        QCOMPARE(folder.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther),
+                 QFile::Permissions());
     }
 
     void pdfDownload_data()
@@ -217,7 +224,8 @@ private slots:
         }
         // The password was never part of the address.
         QNetworkAccessManager plain;
-        QScopedPointer<QNetworkReply> seen(plain.get(QNetworkRequest(QUrl(qEnvironmentVariable("OMBRIX_STANDIN_BASE") + "__requests"))));
+        QScopedPointer<QNetworkReply> seen(
+            plain.get(QNetworkRequest(QUrl(qEnvironmentVariable("OMBRIX_STANDIN_BASE") + "__requests"))));
         QSignalSpy seenDone(seen.data(), &QNetworkReply::finished);
         QVERIFY(seenDone.wait(20000));
         const QJsonArray requests = QJsonDocument::fromJson(seen->readAll()).array();

@@ -30,7 +30,8 @@ private slots:
         QTest::addColumn<QString>("nom");
         QTest::newRow("no member") << Map() << "";
         QTest::newRow("empty login") << Map{{"0", member("", "Vide")}} << "";
-        QTest::newRow("last member wins") << Map{{"0", member("a@x.fr", "Un")}, {"1", member("b@x.fr", "Deux")}} << "Deux";
+        QTest::newRow("last member wins")
+            << Map{{"0", member("a@x.fr", "Un")}, {"1", member("b@x.fr", "Deux")}} << "Deux";
         // Two members: indexes 0 and 1 are tried, "2" is never read.
         QTest::newRow("gap") << Map{{"0", member("a@x.fr", "Un")}, {"2", member("c@x.fr", "Trois")}} << "Un";
     }
@@ -54,7 +55,8 @@ private slots:
         QBuffer buf(&png);
         buf.open(QIODevice::WriteOnly);
         img.save(&buf, "PNG");
-        Map m{{"login", "a@x.fr"}, {"groupes", QVariantList{"a,b", "c"}}, {"photo", QString::fromLatin1(png.toBase64())}};
+        Map m{
+            {"login", "a@x.fr"}, {"groupes", QVariantList{"a,b", "c"}}, {"photo", QString::fromLatin1(png.toBase64())}};
         QVariant v = Map{{"0", m}};
         OmbrixIdentitesV1 id;
         id.slotSetFromNetworkReply(v, nullptr);
@@ -76,10 +78,16 @@ private slots:
     void fullMemberAndUnicode()
     {
         // Strings come from the XML-RPC reader as UTF-8 bytes.
-        Map m{{"login", QByteArray("zoe@x.fr")}, {"nom", QStringLiteral("Lœtitia").toUtf8()},
-              {"prenom", QByteArray("Zo\xc3\xa9")}, {"mobile", QByteArray("06")}, {"telephone", QByteArray("01")},
-              {"adresse", QByteArray("1 rue")}, {"codepostal", QByteArray("75001")}, {"ville", QByteArray("Paris")},
-              {"email", QByteArray("zoe@x.fr")}, {"domaine", QByteArray("x.fr")},
+        Map m{{"login", QByteArray("zoe@x.fr")},
+              {"nom", QStringLiteral("Lœtitia").toUtf8()},
+              {"prenom", QByteArray("Zo\xc3\xa9")},
+              {"mobile", QByteArray("06")},
+              {"telephone", QByteArray("01")},
+              {"adresse", QByteArray("1 rue")},
+              {"codepostal", QByteArray("75001")},
+              {"ville", QByteArray("Paris")},
+              {"email", QByteArray("zoe@x.fr")},
+              {"domaine", QByteArray("x.fr")},
               {"manager", QVariantList{QByteArray("chef@x.fr")}}};
         QVariant v = Map{{"0", m}};
         OmbrixIdentitesV1 id;
@@ -100,8 +108,8 @@ private slots:
         // Every text is emptied at sign-off, the password to send included.
         id.obxResetIdentite();
         const QVariantMap empty = id.obxUpdateMap();
-        for (const QString &key : {"mobile", "telephone", "nom", "prenom", "email", "adresse",
-                                   "codepostal", "ville", "manager", "motdepasse"})
+        for (const QString &key : {"mobile", "telephone", "nom", "prenom", "email", "adresse", "codepostal", "ville",
+                                   "manager", "motdepasse"})
             QCOMPARE(empty.value(key).toString(), QString());
         QVERIFY(!id.obxGetPhoto().isNull());
     }
@@ -129,9 +137,10 @@ private slots:
         QCOMPARE(anonymous.property("EMAIL").values(), QStringList());
         QCOMPARE(anonymous.property("ADR").values(), (QStringList{"", "", "", "", "", "", ""}));
 
-        Map m{{"login", QByteArray("zoe@x.fr")}, {"nom", QByteArray("Durand")}, {"prenom", QByteArray("Zo\xc3\xa9")},
-              {"email", QByteArray("zoe@x.fr")}, {"adresse", QByteArray("1 rue")}, {"ville", QByteArray("Paris")},
-              {"codepostal", QByteArray("75001")}, {"telephone", QByteArray("0102")}};
+        Map m{{"login", QByteArray("zoe@x.fr")},    {"nom", QByteArray("Durand")},
+              {"prenom", QByteArray("Zo\xc3\xa9")}, {"email", QByteArray("zoe@x.fr")},
+              {"adresse", QByteArray("1 rue")},     {"ville", QByteArray("Paris")},
+              {"codepostal", QByteArray("75001")},  {"telephone", QByteArray("0102")}};
         QVariant v = Map{{"0", m}};
         id.slotSetFromNetworkReply(v, nullptr);
         const vCard card = id.obxGetVCard();

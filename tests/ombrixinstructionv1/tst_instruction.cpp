@@ -39,10 +39,7 @@ private slots:
 private:
     QString writeFile(const QString &name, const QByteArray &content);
     static QByteArray read(const QString &path);
-    static OmbrixFlatBoutonV1 *button(Box *box, const char *name)
-    {
-        return box->findChild<OmbrixFlatBoutonV1 *>(name);
-    }
+    static OmbrixFlatBoutonV1 *button(Box *box, const char *name) { return box->findChild<OmbrixFlatBoutonV1 *>(name); }
     static OmbrixMessageBoxV1 *confirmation(QWidget *top)
     {
         return top->findChild<OmbrixMessageBoxV1 *>("obxInstructionConfirmDelete");
@@ -89,7 +86,8 @@ void TestInstruction::buttonsFollowThePlayer()
     Box box(nullptr, nullptr);
     QCOMPARE(box.objectName(), QString("OmbrixInstructionV1"));
     QVERIFY(box.isCheckable() && box.isChecked());
-    for (const char *name : {"obxInstructionBtnShowControlAudio", "obxInstructionBtnDelete", "obxInstructionBtnInitialize"})
+    for (const char *name :
+         {"obxInstructionBtnShowControlAudio", "obxInstructionBtnDelete", "obxInstructionBtnInitialize"})
         QVERIFY2(!button(&box, name)->isEnabled(), name);
     QVERIFY(box.findChild<QCheckBox *>("obxInstructionCbSingleInstruction")->isHidden());
 

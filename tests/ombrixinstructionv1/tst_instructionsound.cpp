@@ -62,7 +62,8 @@ private slots:
         QVERIFY(record->isVisible() && record->isEnabled());
         QVERIFY(!bar->obxControlAudioGetButton(OmbrixControlAudioV1::BtnPlay)->isEnabled()); // nothing recorded yet
 
-        QSignalSpy stopped(player.obxMultiMediaGetViewer(), &OmbrixMediaViewerInterface::signalObxMediaViewerRecordingStopped);
+        QSignalSpy stopped(player.obxMultiMediaGetViewer(),
+                           &OmbrixMediaViewerInterface::signalObxMediaViewerRecordingStopped);
         QSignalSpy level(player.obxMultiMediaGetViewer(), &OmbrixMediaViewerInterface::signalObxMediaViewerLevel);
         record->click();
         QTRY_VERIFY(inState(&player, "recordingState"));

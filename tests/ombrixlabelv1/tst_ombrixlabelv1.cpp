@@ -14,7 +14,8 @@ namespace {
 const QString selectedStyle = QStringLiteral("background-color: #FFDAB9");
 
 // The arrow widget with its frame in the scroll area, as callers put them together.
-struct Row {
+struct Row
+{
     OmbrixLabelWidgetV1 widget;
     OmbrixLabelFrameV1 *frame;
     explicit Row(int orientation, int labelWidth = 0)
@@ -51,10 +52,7 @@ class TestLabels : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        qRegisterMetaType<OmbrixLabelV1 *>();
-    }
+    void initTestCase() { qRegisterMetaType<OmbrixLabelV1 *>(); }
 
     void leftToRightLayout()
     {

@@ -57,8 +57,8 @@ private slots:
         OMBRIX_LOG_TRACE << "maFonction()" << value;
         const QStringList lines = memory->taken();
         QCOMPARE(lines.size(), 1);
-        const QString expectedTail = QStringLiteral(" %1 @ %2 maFonction() \"bonjour\" ")
-                .arg(QLatin1String(__FILE__)).arg(line);
+        const QString expectedTail =
+            QStringLiteral(" %1 @ %2 maFonction() \"bonjour\" ").arg(QLatin1String(__FILE__)).arg(line);
         QVERIFY2(lines[0].endsWith(expectedTail), qPrintable(lines[0]));
         QVERIFY(lines[0].startsWith(QLatin1String("[T] ")));
         const QString stamp = lines[0].mid(4, 23);
@@ -109,14 +109,13 @@ private slots:
         QVERIFY2(lines[1].contains(QLatin1String("alone")), qPrintable(lines[1]));
     }
 
-    void initialLevelIsInfo()
-    {
-        QCOMPARE(OmbrixLoggerV1::instance().currentLevel(), LevelInfo);
-    }
+    void initialLevelIsInfo() { QCOMPARE(OmbrixLoggerV1::instance().currentLevel(), LevelInfo); }
 
     void offHelperHasNoTag()
     {
-        { OmbrixLoggerV1::Helper(LevelOff).stream() << "x"; }
+        {
+            OmbrixLoggerV1::Helper(LevelOff).stream() << "x";
+        }
         const QStringList lines = memory->taken();
         QCOMPARE(lines.size(), 1);
         QVERIFY(lines[0].startsWith(QLatin1Char(' ')));
@@ -125,7 +124,9 @@ private slots:
 
     void percentInTextKept()
     {
-        { OmbrixLoggerV1::Helper(LevelWarn).stream() << "100% %1 %2"; }
+        {
+            OmbrixLoggerV1::Helper(LevelWarn).stream() << "100% %1 %2";
+        }
         const QStringList lines = memory->taken();
         QCOMPARE(lines.size(), 1);
         QVERIFY2(lines[0].endsWith(QLatin1String(" 100% %1 %2 ")), qPrintable(lines[0]));

@@ -71,22 +71,19 @@ private slots:
     void shifting_data()
     {
         QTest::addColumn<int>("backups");
-        QTest::addColumn<QStringList>("before");  // existing old files, by index
-        QTest::addColumn<QStringList>("after");   // index=content after one rotation ("" = absent)
+        QTest::addColumn<QStringList>("before"); // existing old files, by index
+        QTest::addColumn<QStringList>("after"); // index=content after one rotation ("" = absent)
 
         QTest::newRow("N=5 full") << 5 << QStringList{"1", "2", "3", "4", "5"}
                                   << QStringList{"1=F", "2=1", "3=2", "4=3", "5=4", "6="};
-        QTest::newRow("gap at 2") << 5 << QStringList{"1", "3"}
-                                  << QStringList{"1=F", "2=1", "3=3"};
-        QTest::newRow("N=1") << 1 << QStringList{"1", "2"}
-                             << QStringList{"1=F", "2=2"};
-        QTest::newRow("negative like 1") << -3 << QStringList{"1"}
-                                         << QStringList{"1=F", "2="};
-        QTest::newRow("above N untouched") << 2 << QStringList{"1", "2", "3", "7"}
-                                           << QStringList{"1=F", "2=1", "3=3", "7=7"};
+        QTest::newRow("gap at 2") << 5 << QStringList{"1", "3"} << QStringList{"1=F", "2=1", "3=3"};
+        QTest::newRow("N=1") << 1 << QStringList{"1", "2"} << QStringList{"1=F", "2=2"};
+        QTest::newRow("negative like 1") << -3 << QStringList{"1"} << QStringList{"1=F", "2="};
+        QTest::newRow("above N untouched")
+            << 2 << QStringList{"1", "2", "3", "7"} << QStringList{"1=F", "2=1", "3=3", "7=7"};
         QTest::newRow("setMaxBackups(25) keeps 10")
-                << 25 << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}
-                << QStringList{"1=F", "2=1", "10=9", "11="};
+            << 25 << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}
+            << QStringList{"1=F", "2=1", "10=9", "11="};
     }
     void shifting()
     {

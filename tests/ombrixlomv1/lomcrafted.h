@@ -13,7 +13,7 @@ inline QByteArray document(const QByteArray &categories)
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<lom:lom xmlns:lom=\"http://ltsc.ieee.org/xsd/LOM\" xmlns:lomfr=\"http://www.lom-fr.fr/xsd/LOMFR\">\n"
-           + categories + "</lom:lom>\n";
+        + categories + "</lom:lom>\n";
 }
 
 // n pieces made by piece(i), joined.
@@ -35,7 +35,10 @@ inline QByteArray role()
     return "<lom:role><lom:source>LOMv1.0</lom:source><lom:value>author</lom:value></lom:role>";
 }
 
-inline QByteArray date() { return "<lom:date><lom:dateTime>2024-01-02</lom:dateTime></lom:date>"; }
+inline QByteArray date()
+{
+    return "<lom:date><lom:dateTime>2024-01-02</lom:dateTime></lom:date>";
+}
 
 // One contribute element holding n distinct entities.
 inline QByteArray oneContributeOfEntities(int n)
@@ -49,10 +52,11 @@ inline QByteArray oneContributeOfEntities(int n)
 inline QByteArray contributesOfOneRoleAndDate(int n)
 {
     return document("<lom:lifeCycle>"
-                    + repeat(n, [](const QByteArray &i) {
-                          return "<lom:contribute>" + role() + "<lom:entity>" + card(i) + "</lom:entity>" + date()
-                              + "</lom:contribute>\n";
-                      })
+                    + repeat(n,
+                             [](const QByteArray &i) {
+                                 return "<lom:contribute>" + role() + "<lom:entity>" + card(i) + "</lom:entity>"
+                                     + date() + "</lom:contribute>\n";
+                             })
                     + "</lom:lifeCycle>\n");
 }
 
@@ -65,36 +69,40 @@ inline QByteArray technicalFormats(int n)
 
 inline QByteArray technicalLocations(int n)
 {
-    return document("<lom:technical>"
-                    + repeat(n, [](const QByteArray &i) { return "<lom:location>images/" + i + ".png</lom:location>\n"; })
-                    + "</lom:technical>\n");
+    return document(
+        "<lom:technical>"
+        + repeat(n, [](const QByteArray &i) { return "<lom:location>images/" + i + ".png</lom:location>\n"; })
+        + "</lom:technical>\n");
 }
 
 inline QByteArray keywords(int n)
 {
     return document("<lom:general>"
-                    + repeat(n, [](const QByteArray &i) {
-                          return "<lom:keyword><lom:string language=\"fre\">mot " + i + "</lom:string></lom:keyword>\n";
-                      })
+                    + repeat(n,
+                             [](const QByteArray &i) {
+                                 return "<lom:keyword><lom:string language=\"fre\">mot " + i
+                                     + "</lom:string></lom:keyword>\n";
+                             })
                     + "</lom:general>\n");
 }
 
 inline QByteArray descriptions(int n)
 {
-    return document("<lom:general><lom:description>"
-                    + repeat(n, [](const QByteArray &i) {
-                          return "<lom:string language=\"fre\">description " + i + "</lom:string>\n";
-                      })
-                    + "</lom:description></lom:general>\n");
+    return document(
+        "<lom:general><lom:description>"
+        + repeat(
+            n, [](const QByteArray &i) { return "<lom:string language=\"fre\">description " + i + "</lom:string>\n"; })
+        + "</lom:description></lom:general>\n");
 }
 
 inline QByteArray credits(int n)
 {
     return document("<lom:educational>"
-                    + repeat(n, [](const QByteArray &i) {
-                          return "<lomfr:credit><lomfr:string language=\"fre\">Dessins " + i
-                              + "</lomfr:string></lomfr:credit>\n";
-                      })
+                    + repeat(n,
+                             [](const QByteArray &i) {
+                                 return "<lomfr:credit><lomfr:string language=\"fre\">Dessins " + i
+                                     + "</lomfr:string></lomfr:credit>\n";
+                             })
                     + "</lom:educational>\n");
 }
 
@@ -114,10 +122,10 @@ inline QByteArray taxon(const QByteArray &id, const QByteArray &language, const 
 // One taxon path whose source holds n / 2 strings, with n / 2 taxa.
 inline QByteArray taxaOfALargeSource(int n)
 {
-    return classification(repeat(n / 2, [](const QByteArray &i) {
-                              return "<lom:string language=\"fre\">Programme " + i + "</lom:string>";
-                          }),
-                          repeat(n / 2, [](const QByteArray &i) { return taxon("ID-" + i, "fre", "Notion " + i); }));
+    return classification(
+        repeat(n / 2,
+               [](const QByteArray &i) { return "<lom:string language=\"fre\">Programme " + i + "</lom:string>"; }),
+        repeat(n / 2, [](const QByteArray &i) { return taxon("ID-" + i, "fre", "Notion " + i); }));
 }
 
 // One taxon id given n times, each time in another language.

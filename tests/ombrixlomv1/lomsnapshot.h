@@ -52,7 +52,7 @@ inline QStringList snapshot(OmbrixLOMV1 *r)
             const QList<vCard> cards = r->obxLOMgetLifeCycleContributionEntities(role, d);
             for (const vCard &c : cards)
                 s << QStringLiteral("contribution %1 %2: ").arg(role, d.toString(Qt::ISODate))
-                         + QString::fromUtf8(c.toByteArray(version21)).replace(QLatin1Char('\n'), QLatin1Char('|'));
+                        + QString::fromUtf8(c.toByteArray(version21)).replace(QLatin1Char('\n'), QLatin1Char('|'));
         }
     }
 
@@ -63,7 +63,8 @@ inline QStringList snapshot(OmbrixLOMV1 *r)
 
     // educational
     s << QStringLiteral("interactivityType: ") + r->obxLOMgetEducationalInteractivityType();
-    s << QStringLiteral("learningResourceTypes: ") + r->obxLOMgetEducationalLearningResourceTypes().join(QLatin1Char(','));
+    s << QStringLiteral("learningResourceTypes: ")
+            + r->obxLOMgetEducationalLearningResourceTypes().join(QLatin1Char(','));
     s << QStringLiteral("interactivityLevel: ") + r->obxLOMgetEducationalInteractivityLevel();
     s << QStringLiteral("semanticDensity: ") + r->obxLOMgetEducationalSemanticDensity();
     s << QStringLiteral("endUserRoles: ") + r->obxLOMgetEducationalIntendedEndUserRoles().join(QLatin1Char(','));

@@ -68,18 +68,18 @@ void TestLomLargeLists::largeListIsReadWhole_data()
         << Make(lomcrafted::contributesOfOneRoleAndDate) << Count([](OmbrixSCOLOMFrV1 &r) {
                return r.obxLOMgetLifeCycleContributionEntities(QStringLiteral("author"), QDate(2024, 1, 2)).size();
            });
-    QTest::newRow("technical formats") << Make(lomcrafted::technicalFormats)
-                                       << Count([](OmbrixSCOLOMFrV1 &r) { return r.obxLOMgetTechnicalFormat().size(); });
-    QTest::newRow("technical locations")
-        << Make(lomcrafted::technicalLocations)
-        << Count([](OmbrixSCOLOMFrV1 &r) { return r.obxLOMgetTechnicalLocations().size(); });
-    QTest::newRow("general keywords")
-        << Make(lomcrafted::keywords) << Count([](OmbrixSCOLOMFrV1 &r) { return r.obxLOMgetGeneralKeywords(kFre).size(); });
-    QTest::newRow("general descriptions") << Make(lomcrafted::descriptions) << Count([](OmbrixSCOLOMFrV1 &r) {
-        return r.obxLOMgetGeneralDescription(kFre).size();
+    QTest::newRow("technical formats") << Make(
+        lomcrafted::technicalFormats) << Count([](OmbrixSCOLOMFrV1 &r) { return r.obxLOMgetTechnicalFormat().size(); });
+    QTest::newRow("technical locations") << Make(lomcrafted::technicalLocations) << Count([](OmbrixSCOLOMFrV1 &r) {
+        return r.obxLOMgetTechnicalLocations().size();
     });
-    QTest::newRow("LOM-FR credits")
-        << Make(lomcrafted::credits) << Count([](OmbrixSCOLOMFrV1 &r) { return r.obxLOMgetEducationalCredit(kFre).size(); });
+    QTest::newRow("general keywords") << Make(
+        lomcrafted::keywords) << Count([](OmbrixSCOLOMFrV1 &r) { return r.obxLOMgetGeneralKeywords(kFre).size(); });
+    QTest::newRow("general descriptions")
+        << Make(lomcrafted::descriptions)
+        << Count([](OmbrixSCOLOMFrV1 &r) { return r.obxLOMgetGeneralDescription(kFre).size(); });
+    QTest::newRow("LOM-FR credits") << Make(
+        lomcrafted::credits) << Count([](OmbrixSCOLOMFrV1 &r) { return r.obxLOMgetEducationalCredit(kFre).size(); });
     // Half of the entries are the source's strings, half its taxa.
     QTest::newRow("taxa of a large source") << Make(lomcrafted::taxaOfALargeSource) << Count([](OmbrixSCOLOMFrV1 &r) {
         const auto paths = r.obxLOMgetClassifications().value(QStringLiteral("LOMv1.0;discipline"));
@@ -244,17 +244,16 @@ void TestLomLargeLists::taxonMergesReadAsWrittenLines_data()
                                                     entry({{fre, {"Autre", "notion"}}})};
     QTest::newRow("texts holding a semicolon") << Entries{entry({{fre, {"a;b"}}}), entry({{eng, {"c;d", "e"}}})};
     // Keys and texts that make other lines: the record reads back what the text says.
-    QTest::newRow("language holding a semicolon") << Entries{entry({{QStringLiteral("fr"), {"x"}}}),
-                                                             entry({{QStringLiteral("fr;e"), {"y"}}}),
-                                                             entry({{QStringLiteral("f"), {"z"}}})};
+    QTest::newRow("language holding a semicolon")
+        << Entries{entry({{QStringLiteral("fr"), {"x"}}}), entry({{QStringLiteral("fr;e"), {"y"}}}),
+                   entry({{QStringLiteral("f"), {"z"}}})};
     QTest::newRow("a language read as another, then replaced")
         << Entries{entry({{QStringLiteral("fr"), {"x"}}}), entry({{QStringLiteral("fr;e"), {"y"}}}),
                    entry({{QStringLiteral("fr"), {"z"}}})};
-    QTest::newRow("text holding a line break") << Entries{entry({{fre, {"\n  Notion\n"}}}),
-                                                          entry({{eng, {"Idea\nfre;Autre"}}}),
-                                                          entry({{QStringLiteral("a"), {"b"}}})};
-    QTest::newRow("empty language and text") << Entries{entry({{QString(), {""}}}), entry({{fre, {""}}}),
-                                                        entry({{QString(), {"x"}}})};
+    QTest::newRow("text holding a line break") << Entries{
+        entry({{fre, {"\n  Notion\n"}}}), entry({{eng, {"Idea\nfre;Autre"}}}), entry({{QStringLiteral("a"), {"b"}}})};
+    QTest::newRow("empty language and text")
+        << Entries{entry({{QString(), {""}}}), entry({{fre, {""}}}), entry({{QString(), {"x"}}})};
 }
 
 void TestLomLargeLists::taxonMergesReadAsWrittenLines()
@@ -290,10 +289,10 @@ void TestLomLargeLists::classificationsAfterAReadAreWhole()
 {
     // Taxa added after a read, between reads of the table and after it is cleared, land in
     // their paths; the document written says the same.
-    const QByteArray xml = lomcrafted::classification(
-        "<lom:string language=\"fre\">Programme</lom:string>",
-        lomcrafted::taxon("A", "fre", "Notion A") + lomcrafted::taxon("B", "fre", "Notion B")
-            + lomcrafted::taxon("A", "eng", "Idea A"));
+    const QByteArray xml =
+        lomcrafted::classification("<lom:string language=\"fre\">Programme</lom:string>",
+                                   lomcrafted::taxon("A", "fre", "Notion A") + lomcrafted::taxon("B", "fre", "Notion B")
+                                       + lomcrafted::taxon("A", "eng", "Idea A"));
     OmbrixSCOLOMFrV1 record;
     QVERIFY(record.obxLOMimportFromByteArray(xml));
     const QString purpose = QStringLiteral("LOMv1.0;discipline");

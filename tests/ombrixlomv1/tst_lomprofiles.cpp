@@ -32,7 +32,8 @@ QByteArray document(const QString &general, const QString &educational)
 
 QString value(const QString &element, const QString &v, const QString &prefix = QStringLiteral("scolomfr:"))
 {
-    return QStringLiteral("<%1%2><%1source>ScoLOMFRv1.0</%1source><%1value>%3</%1value></%1%2>").arg(prefix, element, v);
+    return QStringLiteral("<%1%2><%1source>ScoLOMFRv1.0</%1source><%1value>%3</%1value></%1%2>")
+        .arg(prefix, element, v);
 }
 
 enum ProfileList { ResourceType, Place, Method, Tool };
@@ -40,10 +41,14 @@ enum ProfileList { ResourceType, Place, Method, Tool };
 bool addTo(OmbrixSCOLOMFrV1 &r, int list, const QString &v)
 {
     switch (list) {
-    case ResourceType: return r.obxLOMaddGeneralResourceType(v);
-    case Place: return r.obxLOMaddEducationalPlace(v);
-    case Method: return r.obxLOMaddEducationalMethod(v);
-    case Tool: return r.obxLOMaddEducationalTool(v);
+    case ResourceType:
+        return r.obxLOMaddGeneralResourceType(v);
+    case Place:
+        return r.obxLOMaddEducationalPlace(v);
+    case Method:
+        return r.obxLOMaddEducationalMethod(v);
+    case Tool:
+        return r.obxLOMaddEducationalTool(v);
     }
     return false;
 }
@@ -51,10 +56,14 @@ bool addTo(OmbrixSCOLOMFrV1 &r, int list, const QString &v)
 QStringList listOf(OmbrixSCOLOMFrV1 &r, int list)
 {
     switch (list) {
-    case ResourceType: return r.obxLOMgetGeneralResourceTypes();
-    case Place: return r.obxLOMgetEducationalPlaces();
-    case Method: return r.obxLOMgetEducationalMethods();
-    case Tool: return r.obxLOMgetEducationalTools();
+    case ResourceType:
+        return r.obxLOMgetGeneralResourceTypes();
+    case Place:
+        return r.obxLOMgetEducationalPlaces();
+    case Method:
+        return r.obxLOMgetEducationalMethods();
+    case Tool:
+        return r.obxLOMgetEducationalTools();
     }
     return QStringList();
 }
@@ -90,8 +99,9 @@ void TestLomProfiles::frVocabularies()
     QCOMPARE(r.obxLOMgetGeneralDocumentTypeVocabulary().lastKey(), QStringLiteral("évènement"));
     QCOMPARE(r.obxLOMgetEducationalActivityVocabulary().size(), 19);
     QCOMPARE(r.obxLOMgetEducationalActivityVocabulary().keys().mid(12, 7),
-             QList<QString>() << QStringLiteral("s'auto-former") << QStringLiteral("s'exercer") << QStringLiteral("s'informer")
-                              << QStringLiteral("s'évaluer") << QStringLiteral("se former") << QStringLiteral("simuler")
+             QList<QString>() << QStringLiteral("s'auto-former") << QStringLiteral("s'exercer")
+                              << QStringLiteral("s'informer") << QStringLiteral("s'évaluer")
+                              << QStringLiteral("se former") << QStringLiteral("simuler")
                               << QStringLiteral("échanger"));
     QCOMPARE(r.obxLOMgetEducationalLearningResourceTypeVocabularyFr().size(), 10);
     QCOMPARE(r.obxLOMgetEducationalContextVocabularyFr().size(), 8);
@@ -99,8 +109,10 @@ void TestLomProfiles::frVocabularies()
     QCOMPARE(r.obxLOMgetRelationKindVocabularyFr().firstKey(), QStringLiteral(" a pour prérequis"));
     QCOMPARE(r.obxLOMgetRelationKindVocabularyFr().size(), 7);
     QVERIFY(r.obxLOMgetClassificationPurposeVocabularyFr().isEmpty());
-    QCOMPARE(r.obxLOMgetLifeCycleContributionRoleVocabularyFr().keys(), QList<QString>() << QString() << QStringLiteral("contributeur"));
-    QCOMPARE(r.obxLOMgetLifeCycleContributionRoleVocabularyFr().value(QStringLiteral("contributeur")), QStringLiteral("contributeur"));
+    QCOMPARE(r.obxLOMgetLifeCycleContributionRoleVocabularyFr().keys(),
+             QList<QString>() << QString() << QStringLiteral("contributeur"));
+    QCOMPARE(r.obxLOMgetLifeCycleContributionRoleVocabularyFr().value(QStringLiteral("contributeur")),
+             QStringLiteral("contributeur"));
     // Without a translation, a label is its key.
     const QMap<QString, QString> activities = r.obxLOMgetEducationalActivityVocabulary();
     QCOMPARE(activities.keys(), activities.values());
@@ -114,20 +126,33 @@ void TestLomProfiles::frValues_data()
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<QString>("stored");
 
-    QTest::newRow("document type") << QStringLiteral("documentType") << QStringLiteral("image fixe") << true << QStringLiteral("LOMFRv1.0;image fixe");
-    QTest::newRow("document type other case") << QStringLiteral("documentType") << QStringLiteral("Image fixe") << false << QString();
-    QTest::newRow("document type trailing blank") << QStringLiteral("documentType") << QStringLiteral("image fixe ") << false << QString();
-    QTest::newRow("activity") << QStringLiteral("activity") << QStringLiteral("s'exercer") << true << QStringLiteral("LOMFRv1.0;s'exercer");
+    QTest::newRow("document type") << QStringLiteral("documentType") << QStringLiteral("image fixe") << true
+                                   << QStringLiteral("LOMFRv1.0;image fixe");
+    QTest::newRow("document type other case")
+        << QStringLiteral("documentType") << QStringLiteral("Image fixe") << false << QString();
+    QTest::newRow("document type trailing blank")
+        << QStringLiteral("documentType") << QStringLiteral("image fixe ") << false << QString();
+    QTest::newRow("activity") << QStringLiteral("activity") << QStringLiteral("s'exercer") << true
+                              << QStringLiteral("LOMFRv1.0;s'exercer");
     QTest::newRow("activity unknown") << QStringLiteral("activity") << QStringLiteral("jouer") << false << QString();
-    QTest::newRow("resource type of LOM-FR") << QStringLiteral("resourceType") << QStringLiteral("démonstration") << true << QStringLiteral("LOMFRv1.0;démonstration");
-    QTest::newRow("resource type of LOM") << QStringLiteral("resourceType") << QStringLiteral("exam") << true << QStringLiteral("LOMv1.0;exam");
-    QTest::newRow("resource type unknown") << QStringLiteral("resourceType") << QStringLiteral("annales") << false << QString();
-    QTest::newRow("context label not filled") << QStringLiteral("context") << QStringLiteral("Non renseigné") << true << QStringLiteral("LOMFRv1.0;");
-    QTest::newRow("context of LOM-FR") << QStringLiteral("context") << QStringLiteral("licence") << true << QStringLiteral("LOMFRv1.0;licence");
-    QTest::newRow("context of LOM") << QStringLiteral("context") << QStringLiteral("autre") << true << QStringLiteral("LOMv1.0;other");
-    QTest::newRow("relation kind with leading space") << QStringLiteral("kind") << QStringLiteral(" a pour prérequis") << true << QStringLiteral("LOMFRv1.0; a pour prérequis");
-    QTest::newRow("relation kind without the space") << QStringLiteral("kind") << QStringLiteral("a pour prérequis") << false << QString();
-    QTest::newRow("relation kind of LOM") << QStringLiteral("kind") << QStringLiteral("references") << true << QStringLiteral("LOMv1.0;references");
+    QTest::newRow("resource type of LOM-FR") << QStringLiteral("resourceType") << QStringLiteral("démonstration")
+                                             << true << QStringLiteral("LOMFRv1.0;démonstration");
+    QTest::newRow("resource type of LOM")
+        << QStringLiteral("resourceType") << QStringLiteral("exam") << true << QStringLiteral("LOMv1.0;exam");
+    QTest::newRow("resource type unknown")
+        << QStringLiteral("resourceType") << QStringLiteral("annales") << false << QString();
+    QTest::newRow("context label not filled")
+        << QStringLiteral("context") << QStringLiteral("Non renseigné") << true << QStringLiteral("LOMFRv1.0;");
+    QTest::newRow("context of LOM-FR") << QStringLiteral("context") << QStringLiteral("licence") << true
+                                       << QStringLiteral("LOMFRv1.0;licence");
+    QTest::newRow("context of LOM") << QStringLiteral("context") << QStringLiteral("autre") << true
+                                    << QStringLiteral("LOMv1.0;other");
+    QTest::newRow("relation kind with leading space") << QStringLiteral("kind") << QStringLiteral(" a pour prérequis")
+                                                      << true << QStringLiteral("LOMFRv1.0; a pour prérequis");
+    QTest::newRow("relation kind without the space")
+        << QStringLiteral("kind") << QStringLiteral("a pour prérequis") << false << QString();
+    QTest::newRow("relation kind of LOM")
+        << QStringLiteral("kind") << QStringLiteral("references") << true << QStringLiteral("LOMv1.0;references");
 }
 
 void TestLomProfiles::frValues()
@@ -215,25 +240,35 @@ void TestLomProfiles::frExport()
     QCOMPARE(root.attribute(QStringLiteral("xmlns:lom")), QStringLiteral("http://ltsc.ieee.org/xsd/LOM"));
     QVERIFY(!root.hasAttribute(QStringLiteral("xmlns:scolomfr")));
     QCOMPARE(childNames(root.firstChildElement(QStringLiteral("lom:general"))).mid(1),
-             QStringList() << QStringLiteral("lom:aggregationLevel") << QStringLiteral("lomfr:documentType") << QStringLiteral("lomfr:documentType"));
-    const QDomElement docType = root.firstChildElement(QStringLiteral("lom:general")).firstChildElement(QStringLiteral("lomfr:documentType"));
+             QStringList() << QStringLiteral("lom:aggregationLevel") << QStringLiteral("lomfr:documentType")
+                           << QStringLiteral("lomfr:documentType"));
+    const QDomElement docType =
+        root.firstChildElement(QStringLiteral("lom:general")).firstChildElement(QStringLiteral("lomfr:documentType"));
     QCOMPARE(docType.firstChildElement(QStringLiteral("lomfr:source")).text(), QStringLiteral("LOMFRv1.0"));
     QCOMPARE(docType.firstChildElement(QStringLiteral("lomfr:value")).text(), QStringLiteral("image"));
 
     // Credits alone make the educational element, and sit inside it, "eng" first.
     const QDomElement educational = root.firstChildElement(QStringLiteral("lom:educational"));
     QVERIFY(!educational.isNull());
-    QCOMPARE(childNames(educational), QStringList() << QStringLiteral("lomfr:credit") << QStringLiteral("lomfr:credit") << QStringLiteral("lomfr:credit"));
-    QCOMPARE(educational.firstChildElement().firstChildElement(QStringLiteral("lomfr:string")).attribute(QStringLiteral("language")),
+    QCOMPARE(childNames(educational),
+             QStringList() << QStringLiteral("lomfr:credit") << QStringLiteral("lomfr:credit")
+                           << QStringLiteral("lomfr:credit"));
+    QCOMPARE(educational.firstChildElement()
+                 .firstChildElement(QStringLiteral("lomfr:string"))
+                 .attribute(QStringLiteral("language")),
              QStringLiteral("eng"));
-    QVERIFY(root.firstChildElement(QStringLiteral("lom:technical")).firstChildElement(QStringLiteral("lomfr:credit")).isNull());
+    QVERIFY(root.firstChildElement(QStringLiteral("lom:technical"))
+                .firstChildElement(QStringLiteral("lomfr:credit"))
+                .isNull());
 
     // Read back: document types and credits.
     OmbrixLOMFrV1 read;
     QVERIFY(read.obxLOMimportFromByteArray(xml));
     QCOMPARE(read.obxLOMgetGeneralDocumentTypes(), r.obxLOMgetGeneralDocumentTypes());
-    QCOMPARE(read.obxLOMgetEducationalCredit(QStringLiteral("fre")), QStringList() << QStringLiteral("un") << QStringLiteral("deux"));
-    QCOMPARE(read.obxLOMgetEducationalCreditLanguages(), QStringList() << QStringLiteral("eng") << QStringLiteral("fre"));
+    QCOMPARE(read.obxLOMgetEducationalCredit(QStringLiteral("fre")),
+             QStringList() << QStringLiteral("un") << QStringLiteral("deux"));
+    QCOMPARE(read.obxLOMgetEducationalCreditLanguages(),
+             QStringList() << QStringLiteral("eng") << QStringLiteral("fre"));
 }
 
 void TestLomProfiles::frReading()
@@ -251,7 +286,8 @@ void TestLomProfiles::frReading()
     QCOMPARE(r.obxLOMgetEducationalActivities(), QStringList() << QStringLiteral("LOMFRv1.0;lire"));
     QCOMPARE(r.obxLOMgetEducationalCredit(QStringLiteral("fre")), QStringList() << QStringLiteral("merci"));
     // An import adds to the profile lists; it does not clear them.
-    QVERIFY(r.obxLOMimportFromByteArray(document(QString(), value(QStringLiteral("activity"), QStringLiteral("créer"), QStringLiteral("lomfr:")))));
+    QVERIFY(r.obxLOMimportFromByteArray(
+        document(QString(), value(QStringLiteral("activity"), QStringLiteral("créer"), QStringLiteral("lomfr:")))));
     QCOMPARE(r.obxLOMgetEducationalActivities().size(), 2);
 }
 
@@ -261,18 +297,21 @@ void TestLomProfiles::scoVocabularies()
     QCOMPARE(r.obxLOMgetGeneralResourceTypeVocabulary().size(), 47);
     QCOMPARE(r.obxLOMgetGeneralResourceTypeVocabulary().value(QString()), QStringLiteral("Non renseignée"));
     QCOMPARE(r.obxLOMgetEducationalLearningResourceTypeVocabularySco().size(), 9);
-    QCOMPARE(r.obxLOMgetEducationalActivityVocabularySco().keys(), QList<QString>() << QString() << QStringLiteral("expérimenter"));
+    QCOMPARE(r.obxLOMgetEducationalActivityVocabularySco().keys(),
+             QList<QString>() << QString() << QStringLiteral("expérimenter"));
     QCOMPARE(r.obxLOMgetEducationalPlaceVocabulary().size(), 23);
     QCOMPARE(r.obxLOMgetEducationalMethodVocabulary().size(), 37);
     QCOMPARE(r.obxLOMgetEducationalMethodVocabulary().value(QString()), QStringLiteral("Non renseignée"));
     QCOMPARE(r.obxLOMgetEducationalToolVocabulary().size(), 71);
     QCOMPARE(r.obxLOMgetEducationalToolVocabulary().keys().mid(1, 5),
-             QList<QString>() << QStringLiteral("ENT") << QStringLiteral("PDA") << QStringLiteral("SGBD") << QStringLiteral("SIG") << QStringLiteral("TBI"));
+             QList<QString>() << QStringLiteral("ENT") << QStringLiteral("PDA") << QStringLiteral("SGBD")
+                              << QStringLiteral("SIG") << QStringLiteral("TBI"));
     QCOMPARE(r.obxLOMgetEducationalToolVocabulary().lastKey(), QStringLiteral("écran tactile"));
     QCOMPARE(r.obxLOMgetRelationKindVocabularySco().size(), 4);
     QCOMPARE(r.obxLOMgetClassificationPurposeVocabularySco().size(), 6);
     OmbrixLOMV1 base;
-    QCOMPARE(r.obxLOMgetLifeCycleContributionRoleVocabulary().size(), base.obxLOMgetLifeCycleContributionRoleVocabulary().size() + 1);
+    QCOMPARE(r.obxLOMgetLifeCycleContributionRoleVocabulary().size(),
+             base.obxLOMgetLifeCycleContributionRoleVocabulary().size() + 1);
     QVERIFY(r.obxLOMgetLifeCycleContributionRoleVocabulary().contains(QStringLiteral("diffuseur/distributeur")));
 }
 
@@ -291,8 +330,10 @@ void TestLomProfiles::scoLists_data()
     QTest::newRow("place professionnel") << int(Place) << QStringLiteral("en milieu professionnel") << true;
     QTest::newRow("method professionnel") << int(Method) << QStringLiteral("en milieu professionnel") << false;
     QTest::newRow("method professionel") << int(Method) << QStringLiteral("en milieu professionel") << true;
-    QTest::newRow("tool typographic apostrophes") << int(Tool) << QStringLiteral("logiciel d’édition et de gestion d’exercices") << true;
-    QTest::newRow("tool plain apostrophes") << int(Tool) << QStringLiteral("logiciel d'édition et de gestion d'exercices") << false;
+    QTest::newRow("tool typographic apostrophes")
+        << int(Tool) << QStringLiteral("logiciel d’édition et de gestion d’exercices") << true;
+    QTest::newRow("tool plain apostrophes")
+        << int(Tool) << QStringLiteral("logiciel d'édition et de gestion d'exercices") << false;
     QTest::newRow("place empty label") << int(Place) << QStringLiteral("Non renseigné") << false;
 }
 
@@ -316,15 +357,23 @@ void TestLomProfiles::scoExtensions_data()
     QTest::addColumn<QString>("operation");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("resource type of ScoLOMFr") << QStringLiteral("resourceType") << QStringLiteral("étude de cas") << QStringLiteral("ScoLOMFRv1.0;étude de cas");
-    QTest::newRow("resource type of LOM-FR") << QStringLiteral("resourceType") << QStringLiteral("glossaire") << QStringLiteral("LOMFRv1.0;glossaire");
-    QTest::newRow("resource type of LOM") << QStringLiteral("resourceType") << QStringLiteral("exercice") << QStringLiteral("LOMv1.0;exercise");
-    QTest::newRow("resource type empty") << QStringLiteral("resourceType") << QString() << QStringLiteral("ScoLOMFRv1.0;");
-    QTest::newRow("activity of ScoLOMFr") << QStringLiteral("activity") << QStringLiteral("expérimenter") << QStringLiteral("ScoLOMFRv1.0;expérimenter");
-    QTest::newRow("activity of LOM-FR") << QStringLiteral("activity") << QStringLiteral("animer") << QStringLiteral("LOMFRv1.0;animer");
+    QTest::newRow("resource type of ScoLOMFr") << QStringLiteral("resourceType") << QStringLiteral("étude de cas")
+                                               << QStringLiteral("ScoLOMFRv1.0;étude de cas");
+    QTest::newRow("resource type of LOM-FR")
+        << QStringLiteral("resourceType") << QStringLiteral("glossaire") << QStringLiteral("LOMFRv1.0;glossaire");
+    QTest::newRow("resource type of LOM")
+        << QStringLiteral("resourceType") << QStringLiteral("exercice") << QStringLiteral("LOMv1.0;exercise");
+    QTest::newRow("resource type empty") << QStringLiteral("resourceType") << QString()
+                                         << QStringLiteral("ScoLOMFRv1.0;");
+    QTest::newRow("activity of ScoLOMFr")
+        << QStringLiteral("activity") << QStringLiteral("expérimenter") << QStringLiteral("ScoLOMFRv1.0;expérimenter");
+    QTest::newRow("activity of LOM-FR") << QStringLiteral("activity") << QStringLiteral("animer")
+                                        << QStringLiteral("LOMFRv1.0;animer");
     QTest::newRow("activity empty") << QStringLiteral("activity") << QString() << QStringLiteral("ScoLOMFRv1.0;");
-    QTest::newRow("kind of ScoLOMFr") << QStringLiteral("kind") << QStringLiteral("a pour logo") << QStringLiteral("ScoLOMFRv1.0;a pour logo");
-    QTest::newRow("kind of LOM") << QStringLiteral("kind") << QStringLiteral("haspart") << QStringLiteral("LOMv1.0;haspart");
+    QTest::newRow("kind of ScoLOMFr") << QStringLiteral("kind") << QStringLiteral("a pour logo")
+                                      << QStringLiteral("ScoLOMFRv1.0;a pour logo");
+    QTest::newRow("kind of LOM") << QStringLiteral("kind") << QStringLiteral("haspart")
+                                 << QStringLiteral("LOMv1.0;haspart");
 }
 
 void TestLomProfiles::scoExtensions()
@@ -366,7 +415,8 @@ void TestLomProfiles::scoClassification()
     OmbrixSCOLOMFrV1 r;
     const LangString source = lang(QStringLiteral("fre"), QStringList() << QStringLiteral("S"));
     QVERIFY(r.obxLOMaddClassification(QStringLiteral("enseignement"), source, QStringLiteral("1"), source));
-    QVERIFY(r.obxLOMaddClassification(QStringLiteral("ScoLOMFRv1.0;enseignement"), source, QStringLiteral("2"), source));
+    QVERIFY(
+        r.obxLOMaddClassification(QStringLiteral("ScoLOMFRv1.0;enseignement"), source, QStringLiteral("2"), source));
     QVERIFY(r.obxLOMaddClassification(QStringLiteral("compétence"), source, QStringLiteral("3"), source));
     QVERIFY(!r.obxLOMaddClassification(QStringLiteral("label "), source, QStringLiteral("4"), source));
     const OmbrixLOMClassifications table = r.obxLOMgetClassifications();
@@ -400,14 +450,19 @@ void TestLomProfiles::scoExport()
     root = rootOf(xml);
     QCOMPARE(childNames(root.firstChildElement(QStringLiteral("lom:general"))),
              QStringList() << QStringLiteral("lom:identifier") << QStringLiteral("lomfr:documentType")
-                           << QStringLiteral("scolomfr:generalResourceType") << QStringLiteral("scolomfr:generalResourceType"));
-    QCOMPARE(root.firstChildElement(QStringLiteral("lom:general")).lastChildElement().firstChildElement(QStringLiteral("scolomfr:value")).text(),
+                           << QStringLiteral("scolomfr:generalResourceType")
+                           << QStringLiteral("scolomfr:generalResourceType"));
+    QCOMPARE(root.firstChildElement(QStringLiteral("lom:general"))
+                 .lastChildElement()
+                 .firstChildElement(QStringLiteral("scolomfr:value"))
+                 .text(),
              QStringLiteral("atlas"));
     QCOMPARE(childNames(root.firstChildElement(QStringLiteral("lom:educational"))),
-             QStringList() << QStringLiteral("lom:context") << QStringLiteral("lomfr:activity") << QStringLiteral("scolomfr:place")
-                           << QStringLiteral("scolomfr:educationalMethod") << QStringLiteral("scolomfr:educationalMethod")
-                           << QStringLiteral("scolomfr:tool"));
-    const QDomElement place = root.firstChildElement(QStringLiteral("lom:educational")).firstChildElement(QStringLiteral("scolomfr:place"));
+             QStringList() << QStringLiteral("lom:context") << QStringLiteral("lomfr:activity")
+                           << QStringLiteral("scolomfr:place") << QStringLiteral("scolomfr:educationalMethod")
+                           << QStringLiteral("scolomfr:educationalMethod") << QStringLiteral("scolomfr:tool"));
+    const QDomElement place =
+        root.firstChildElement(QStringLiteral("lom:educational")).firstChildElement(QStringLiteral("scolomfr:place"));
     QCOMPARE(place.firstChildElement(QStringLiteral("scolomfr:source")).text(), QStringLiteral("ScoLOMFRv1.0"));
 
     // Profile values alone still go into an educational element, between technical and rights.
@@ -416,9 +471,11 @@ void TestLomProfiles::scoExport()
     QVERIFY(alone.obxLOMaddEducationalPlace(QStringLiteral("en CDI")));
     QVERIFY(alone.obxLOMsetRightsCost(QStringLiteral("yes")));
     root = rootOf(alone.obxLOMexportAsByteArray());
-    QCOMPARE(childNames(root), QStringList() << QStringLiteral("lom:general") << QStringLiteral("lom:technical")
-                                             << QStringLiteral("lom:educational") << QStringLiteral("lom:rights"));
-    QCOMPARE(childNames(root.firstChildElement(QStringLiteral("lom:technical"))), QStringList() << QStringLiteral("lom:size"));
+    QCOMPARE(childNames(root),
+             QStringList() << QStringLiteral("lom:general") << QStringLiteral("lom:technical")
+                           << QStringLiteral("lom:educational") << QStringLiteral("lom:rights"));
+    QCOMPARE(childNames(root.firstChildElement(QStringLiteral("lom:technical"))),
+             QStringList() << QStringLiteral("lom:size"));
 }
 
 void TestLomProfiles::scoReading()
@@ -426,15 +483,20 @@ void TestLomProfiles::scoReading()
     OmbrixSCOLOMFrV1 r;
     const QByteArray xml = document(
         value(QStringLiteral("generalResourceType"), QStringLiteral("carte"))
-            + QStringLiteral("<scolomfr:generalResourceType><scolomfr:source>ScoLOMFRv1.0</scolomfr:source></scolomfr:generalResourceType>")
-            + QStringLiteral("<scolomfr:generalResourceType><x><scolomfr:value>film</scolomfr:value></x></scolomfr:generalResourceType>")
+            + QStringLiteral(
+                "<scolomfr:generalResourceType><scolomfr:source>ScoLOMFRv1.0</scolomfr:source></scolomfr:generalResourceType>")
+            + QStringLiteral(
+                "<scolomfr:generalResourceType><x><scolomfr:value>film</scolomfr:value></x></scolomfr:generalResourceType>")
             + value(QStringLiteral("place"), QStringLiteral("en CDI"))
             + value(QStringLiteral("generalResourceType"), QStringLiteral(" note"))
             + value(QStringLiteral("generalResourceType"), QStringLiteral("norme"), QStringLiteral("sco:")),
-        value(QStringLiteral("place"), QStringLiteral("en musée")) + value(QStringLiteral("generalResourceType"), QStringLiteral("film"))
-            + value(QStringLiteral("educationalMethod"), QStringLiteral("en ligne")) + value(QStringLiteral("tool"), QStringLiteral("PDA"))
+        value(QStringLiteral("place"), QStringLiteral("en musée"))
+            + value(QStringLiteral("generalResourceType"), QStringLiteral("film"))
+            + value(QStringLiteral("educationalMethod"), QStringLiteral("en ligne"))
+            + value(QStringLiteral("tool"), QStringLiteral("PDA"))
             + value(QStringLiteral("tool"), QStringLiteral("PDA "))
-            + QStringLiteral("<lom:learningResourceType><lom:source>LOMv1.0</lom:source><lom:value>annales</lom:value></lom:learningResourceType>")
+            + QStringLiteral(
+                "<lom:learningResourceType><lom:source>LOMv1.0</lom:source><lom:value>annales</lom:value></lom:learningResourceType>")
             + value(QStringLiteral("activity"), QStringLiteral("expérimenter"), QStringLiteral("lomfr:")));
     QVERIFY(r.obxLOMimportFromByteArray(xml));
     QVERIFY(r.obxLOMimportFromByteArray(xml));
@@ -452,8 +514,9 @@ void TestLomProfiles::scoReading()
 
     // A plain LOM document with another root name reads the same way.
     OmbrixSCOLOMFrV1 other;
-    QVERIFY(other.obxLOMimportFromByteArray("<racine><lom:educational><scolomfr:tool><scolomfr:value>ENT</scolomfr:value>"
-                                            "</scolomfr:tool></lom:educational></racine>"));
+    QVERIFY(
+        other.obxLOMimportFromByteArray("<racine><lom:educational><scolomfr:tool><scolomfr:value>ENT</scolomfr:value>"
+                                        "</scolomfr:tool></lom:educational></racine>"));
     QCOMPARE(other.obxLOMgetEducationalTools(), QStringList() << QStringLiteral("ScoLOMFRv1.0;ENT"));
 }
 

@@ -145,10 +145,9 @@ void fillClassification(OmbrixSCOLOMFrV1 &r)
     QVERIFY(r.obxLOMaddClassification(QStringLiteral("notion"), source, QStringLiteral("N1"), entry));
     QVERIFY(r.obxLOMaddClassification(QStringLiteral("notion"), source, QStringLiteral("N2"),
                                       lang(QStringLiteral("fre"), QStringList() << QStringLiteral("Dénombrer"))));
-    QVERIFY(r.obxLOMaddClassification(QStringLiteral("enseignement"),
-                                      lang(QStringLiteral("fre"), QStringList() << QStringLiteral("Cycle 2")),
-                                      QStringLiteral("C2-MATH"),
-                                      lang(QStringLiteral("fre"), QStringList() << QStringLiteral("Mathématiques"))));
+    QVERIFY(r.obxLOMaddClassification(
+        QStringLiteral("enseignement"), lang(QStringLiteral("fre"), QStringList() << QStringLiteral("Cycle 2")),
+        QStringLiteral("C2-MATH"), lang(QStringLiteral("fre"), QStringList() << QStringLiteral("Mathématiques"))));
     r.obxLOMsetClassificationDescription(QStringLiteral("fre"), QStringLiteral("Classement officiel"));
     QVERIFY(r.obxLOMsetClassificationKeyword(QStringLiteral("fre"), QStringLiteral("calcul")));
     QVERIFY(r.obxLOMsetClassificationKeyword(QStringLiteral("eng"), QStringLiteral("arithmetic")));
@@ -219,7 +218,8 @@ void TestLomRoundTrip::roundTrip()
     QVERIFY(read.obxLOMimportFromByteArray(xml));
     const QStringList before = snapshot(&written);
     const QStringList after = snapshot(&read);
-    QVERIFY2(before == after, qPrintable(firstDifference(before, after) + QStringLiteral("\n") + QString::fromUtf8(xml)));
+    QVERIFY2(before == after,
+             qPrintable(firstDifference(before, after) + QStringLiteral("\n") + QString::fromUtf8(xml)));
     // Writing the record read back gives the same document.
     QCOMPARE(QString::fromUtf8(read.obxLOMexportAsByteArray()), QString::fromUtf8(written.obxLOMexportAsByteArray()));
 }
@@ -258,15 +258,16 @@ void TestLomRoundTrip::largeRecord()
     const QStringList roles = written.obxLOMgetLifeCycleContributionRoleVocabulary().keys();
     for (int i = 0; i < 50; ++i) {
         const QString name = QStringLiteral("Personne %1").arg(i);
-        QVERIFY(written.obxLOMaddLifeCycleContribution(roles.at(i % roles.size()),
-                                                       person(name, QStringLiteral("Nom%1").arg(i), QStringLiteral("Prénom")),
-                                                       QDate(2020, 1, 1).addDays(i % 7)));
+        QVERIFY(written.obxLOMaddLifeCycleContribution(
+            roles.at(i % roles.size()), person(name, QStringLiteral("Nom%1").arg(i), QStringLiteral("Prénom")),
+            QDate(2020, 1, 1).addDays(i % 7)));
     }
     for (int i = 0; i < 20; ++i)
-        QVERIFY(written.obxLOMaddClassification(QStringLiteral("discipline"),
-                                                lang(QStringLiteral("fre"), QStringList() << QStringLiteral("Source %1").arg(i % 3)),
-                                                QStringLiteral("T%1").arg(i),
-                                                lang(QStringLiteral("fre"), QStringList() << QStringLiteral("Taxon %1").arg(i))));
+        QVERIFY(written.obxLOMaddClassification(
+            QStringLiteral("discipline"),
+            lang(QStringLiteral("fre"), QStringList() << QStringLiteral("Source %1").arg(i % 3)),
+            QStringLiteral("T%1").arg(i),
+            lang(QStringLiteral("fre"), QStringList() << QStringLiteral("Taxon %1").arg(i))));
     OmbrixSCOLOMFrV1 read;
     QVERIFY(read.obxLOMimportFromByteArray(written.obxLOMexportAsByteArray()));
     QCOMPARE(snapshot(&read), snapshot(&written));

@@ -41,14 +41,16 @@ QDomElement element(const QByteArray &xml, const QString &path)
 // A LOM document with the given category elements under a root.
 QByteArray lomDocument(const QString &body)
 {
-    return (QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<lom:lom xmlns:lom=\"http://ltsc.ieee.org/xsd/LOM\">")
+    return (QStringLiteral(
+                "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<lom:lom xmlns:lom=\"http://ltsc.ieee.org/xsd/LOM\">")
             + body + QStringLiteral("</lom:lom>"))
         .toUtf8();
 }
 
 QString vocab(const QString &name, const QString &value, const QString &source = QStringLiteral("LOMv1.0"))
 {
-    return QStringLiteral("<lom:%1><lom:source>%3</lom:source><lom:value>%2</lom:value></lom:%1>").arg(name, value, source);
+    return QStringLiteral("<lom:%1><lom:source>%3</lom:source><lom:value>%2</lom:value></lom:%1>")
+        .arg(name, value, source);
 }
 
 } // namespace
@@ -100,7 +102,8 @@ void TestLomXml::newRecordDocument()
 
     // Asking for the languages stores "fre", which is written from then on.
     QCOMPARE(r.obxLOMgetGeneralLanguages(), QStringList() << QStringLiteral("fre"));
-    QVERIFY(childNames(r.obxLOMexportAsByteArray(), QStringLiteral("lom:general")).contains(QStringLiteral("lom:language")));
+    QVERIFY(childNames(r.obxLOMexportAsByteArray(), QStringLiteral("lom:general"))
+                .contains(QStringLiteral("lom:language")));
 }
 
 void TestLomXml::generalElements()
@@ -131,7 +134,8 @@ void TestLomXml::descriptionsReadBack()
                        "<lom:description><lom:string language=\"fre\">  </lom:string></lom:description>"
                        "<lom:description><lom:string language=\"xx\">Non</lom:string></lom:description>"
                        "</lom:general>"))));
-    QCOMPARE(r.obxLOMgetGeneralDescription(QStringLiteral("fre")), QStringList() << QStringLiteral("Un") << QStringLiteral("Deux"));
+    QCOMPARE(r.obxLOMgetGeneralDescription(QStringLiteral("fre")),
+             QStringList() << QStringLiteral("Un") << QStringLiteral("Deux"));
     QCOMPARE(r.obxLOMgetGeneralDescriptionLanguages(), QStringList() << QStringLiteral("fre"));
 }
 
@@ -140,7 +144,8 @@ void TestLomXml::lifeCycleVersionAndStatus()
     OmbrixLOMV1 versionOnly;
     QVERIFY(versionOnly.obxLOMsetLifeCycleVersion(QStringLiteral("fre"), QStringLiteral("1.0")));
     QByteArray xml = versionOnly.obxLOMexportAsByteArray();
-    QCOMPARE(childNames(xml, QStringLiteral("lom:lifeCycle")), QStringList() << QStringLiteral("lom:version") << QStringLiteral("lom:status"));
+    QCOMPARE(childNames(xml, QStringLiteral("lom:lifeCycle")),
+             QStringList() << QStringLiteral("lom:version") << QStringLiteral("lom:status"));
     QVERIFY(element(xml, QStringLiteral("lom:lifeCycle/lom:status/lom:source")).text().isEmpty());
     QVERIFY(element(xml, QStringLiteral("lom:lifeCycle/lom:status/lom:value")).text().isEmpty());
 
@@ -154,8 +159,9 @@ void TestLomXml::lifeCycleVersionAndStatus()
     QCOMPARE(read.obxLOMgetLifeCycleStatus(), QStringLiteral("LOMv1.0;revised"));
 
     // The LOM token "unavailable" is not a key of this vocabulary.
-    QVERIFY(read.obxLOMimportFromByteArray(lomDocument(QStringLiteral("<lom:lifeCycle>%1</lom:lifeCycle>")
-                                                           .arg(vocab(QStringLiteral("status"), QStringLiteral("unavailable"))))));
+    QVERIFY(read.obxLOMimportFromByteArray(
+        lomDocument(QStringLiteral("<lom:lifeCycle>%1</lom:lifeCycle>")
+                        .arg(vocab(QStringLiteral("status"), QStringLiteral("unavailable"))))));
     QVERIFY(read.obxLOMgetLifeCycleStatus().isEmpty());
 }
 
@@ -176,9 +182,10 @@ void TestLomXml::contributionDates()
     QFETCH(QString, dateTime);
     QFETCH(QDate, expected);
     OmbrixLOMV1 r;
-    const QString xml = QStringLiteral("<lom:lifeCycle><lom:contribute>%1<lom:entity>BEGIN:VCARD\nFN:Anne Roy\nEND:VCARD</lom:entity>"
-                                       "<lom:date><lom:dateTime>%2</lom:dateTime></lom:date></lom:contribute></lom:lifeCycle>")
-                            .arg(vocab(QStringLiteral("role"), QStringLiteral("author")), dateTime);
+    const QString xml =
+        QStringLiteral("<lom:lifeCycle><lom:contribute>%1<lom:entity>BEGIN:VCARD\nFN:Anne Roy\nEND:VCARD</lom:entity>"
+                       "<lom:date><lom:dateTime>%2</lom:dateTime></lom:date></lom:contribute></lom:lifeCycle>")
+            .arg(vocab(QStringLiteral("role"), QStringLiteral("author")), dateTime);
     QVERIFY(r.obxLOMimportFromByteArray(lomDocument(xml)));
     QCOMPARE(r.obxLOMgetLifeCycleContributionDates(QStringLiteral("author")), QList<QDate>() << expected);
 }
@@ -187,11 +194,12 @@ void TestLomXml::entityAndVersionTakeTheFirst()
 {
     OmbrixLOMV1 r;
     QVERIFY(r.obxLOMimportFromByteArray(lomDocument(
-        QStringLiteral("<lom:lifeCycle><lom:version><lom:string language=\"fre\">1</lom:string>"
-                       "<lom:string language=\"eng\">2</lom:string></lom:version>"
-                       "<lom:contribute>%1<lom:entity>BEGIN:VCARD\nFN:Premier\nEND:VCARD\nBEGIN:VCARD\nFN:Second\nEND:VCARD</lom:entity>"
-                       "<lom:entity>BEGIN:VCARD\nN:Sans;Nom\nEND:VCARD</lom:entity>"
-                       "<lom:date><lom:dateTime>2020-02-02</lom:dateTime></lom:date></lom:contribute></lom:lifeCycle>")
+        QStringLiteral(
+            "<lom:lifeCycle><lom:version><lom:string language=\"fre\">1</lom:string>"
+            "<lom:string language=\"eng\">2</lom:string></lom:version>"
+            "<lom:contribute>%1<lom:entity>BEGIN:VCARD\nFN:Premier\nEND:VCARD\nBEGIN:VCARD\nFN:Second\nEND:VCARD</lom:entity>"
+            "<lom:entity>BEGIN:VCARD\nN:Sans;Nom\nEND:VCARD</lom:entity>"
+            "<lom:date><lom:dateTime>2020-02-02</lom:dateTime></lom:date></lom:contribute></lom:lifeCycle>")
             .arg(vocab(QStringLiteral("role"), QStringLiteral("éditeur"))))));
     QCOMPARE(r.obxLOMgetLifeCycleVersionLanguages(), QStringList() << QStringLiteral("fre"));
     const QList<vCard> editors = r.obxLOMgetLifeCycleContributionEntities(QStringLiteral("editor"), QDate(2020, 2, 2));
@@ -204,13 +212,14 @@ void TestLomXml::entityAndVersionTakeTheFirst()
 void TestLomXml::peerCardsAreReadWhole()
 {
     const QByteArray xml = lomDocument(
-        QStringLiteral("<lom:lifeCycle><lom:contribute>%1<lom:entity><![CDATA[\n"
-                       "      BEGIN:VCARD\r\n      VERSION:3.0\r\n      FN:Marie-Claire de La Tour d'Au\r\n       vergne\r\n"
-                       "      EMAIL;TYPE=INTERNET:mc@example.org\r\n      EMAIL;TYPE=INTERNET:mc.tour@ecole.example\r\n"
-                       "      END:VCARD\r\n    ]]></lom:entity>"
-                       "<lom:entity>BEGIN:VCARD\r\nVERSION:2.1\r\nFN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:J=C3=A9r=C3=B4me=\r\n"
-                       " Lef=C3=A8vre\r\nEND:VCARD</lom:entity>"
-                       "<lom:date><lom:dateTime>2020-02-02</lom:dateTime></lom:date></lom:contribute></lom:lifeCycle>")
+        QStringLiteral(
+            "<lom:lifeCycle><lom:contribute>%1<lom:entity><![CDATA[\n"
+            "      BEGIN:VCARD\r\n      VERSION:3.0\r\n      FN:Marie-Claire de La Tour d'Au\r\n       vergne\r\n"
+            "      EMAIL;TYPE=INTERNET:mc@example.org\r\n      EMAIL;TYPE=INTERNET:mc.tour@ecole.example\r\n"
+            "      END:VCARD\r\n    ]]></lom:entity>"
+            "<lom:entity>BEGIN:VCARD\r\nVERSION:2.1\r\nFN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:J=C3=A9r=C3=B4me=\r\n"
+            " Lef=C3=A8vre\r\nEND:VCARD</lom:entity>"
+            "<lom:date><lom:dateTime>2020-02-02</lom:dateTime></lom:date></lom:contribute></lom:lifeCycle>")
             .arg(vocab(QStringLiteral("role"), QStringLiteral("author"))));
     OmbrixLOMV1 r;
     QVERIFY(r.obxLOMimportFromByteArray(xml));
@@ -235,8 +244,9 @@ void TestLomXml::foreignPrefixReadsNothing()
 {
     OmbrixLOMV1 r;
     r.obxLOMsetGeneralTitle(QStringLiteral("fre"), QStringLiteral("Avant"));
-    const QByteArray other = "<lom xmlns=\"http://ltsc.ieee.org/xsd/LOM\"><general><title><string language=\"fre\">T</string></title></general>"
-                             "<ieee:general xmlns:ieee=\"http://ltsc.ieee.org/xsd/LOM\"/></lom>";
+    const QByteArray other =
+        "<lom xmlns=\"http://ltsc.ieee.org/xsd/LOM\"><general><title><string language=\"fre\">T</string></title></general>"
+        "<ieee:general xmlns:ieee=\"http://ltsc.ieee.org/xsd/LOM\"/></lom>";
     QVERIFY(r.obxLOMimportFromByteArray(other));
     QVERIFY(r.obxLOMgetGeneralTitleLanguages().isEmpty());
     QVERIFY(r.obxLOMgetGeneralIdentifierCatalog().isEmpty());
@@ -245,10 +255,10 @@ void TestLomXml::foreignPrefixReadsNothing()
 void TestLomXml::twoGeneralElements()
 {
     OmbrixLOMV1 r;
-    QVERIFY(r.obxLOMimportFromByteArray(lomDocument(
-        QStringLiteral("<lom:general><lom:identifier><lom:catalog>A</lom:catalog><lom:entry>1</lom:entry></lom:identifier></lom:general>"
-                       "<lom:general><lom:identifier><lom:catalog>B</lom:catalog></lom:identifier>"
-                       "<lom:keyword><lom:string language=\"fre\">k</lom:string></lom:keyword></lom:general>"))));
+    QVERIFY(r.obxLOMimportFromByteArray(lomDocument(QStringLiteral(
+        "<lom:general><lom:identifier><lom:catalog>A</lom:catalog><lom:entry>1</lom:entry></lom:identifier></lom:general>"
+        "<lom:general><lom:identifier><lom:catalog>B</lom:catalog></lom:identifier>"
+        "<lom:keyword><lom:string language=\"fre\">k</lom:string></lom:keyword></lom:general>"))));
     QCOMPARE(r.obxLOMgetGeneralIdentifierCatalog(), QStringLiteral("B"));
     QCOMPARE(r.obxLOMgetGeneralIdentifierEntry(), QStringLiteral("1"));
     QCOMPARE(r.obxLOMgetGeneralKeywords(QStringLiteral("fre")), QStringList() << QStringLiteral("k"));
@@ -265,27 +275,34 @@ void TestLomXml::educationalElements()
     QCOMPARE(childNames(xml, QStringLiteral("lom:educational")),
              QStringList() << QStringLiteral("lom:interactivityLevel") << QStringLiteral("lom:typicalAgeRange")
                            << QStringLiteral("lom:typicalAgeRange") << QStringLiteral("lom:typicalLearningTime"));
-    QCOMPARE(element(xml, QStringLiteral("lom:educational/lom:typicalLearningTime/lom:value")).text(), QStringLiteral("PT01H30M00S"));
-    QCOMPARE(element(xml, QStringLiteral("lom:educational/lom:interactivityLevel/lom:source")).text(), QStringLiteral("LOMv1.0"));
-    QCOMPARE(element(xml, QStringLiteral("lom:educational/lom:interactivityLevel/lom:value")).text(), QStringLiteral("medium"));
+    QCOMPARE(element(xml, QStringLiteral("lom:educational/lom:typicalLearningTime/lom:value")).text(),
+             QStringLiteral("PT01H30M00S"));
+    QCOMPARE(element(xml, QStringLiteral("lom:educational/lom:interactivityLevel/lom:source")).text(),
+             QStringLiteral("LOMv1.0"));
+    QCOMPARE(element(xml, QStringLiteral("lom:educational/lom:interactivityLevel/lom:value")).text(),
+             QStringLiteral("medium"));
 
     OmbrixLOMV1 read;
     QVERIFY(read.obxLOMimportFromByteArray(xml));
     QCOMPARE(read.obxLOMgetEducationalTypicalLearningTime(), QTime(1, 30));
     QCOMPARE(read.obxLOMgetEducationalInteractivityLevel(), QStringLiteral("medium"));
-    QCOMPARE(read.obxLOMgetEducationalTypicalAgeRange(QStringLiteral("fre")), QStringList() << QStringLiteral("5-7") << QStringLiteral("8-10"));
+    QCOMPARE(read.obxLOMgetEducationalTypicalAgeRange(QStringLiteral("fre")),
+             QStringList() << QStringLiteral("5-7") << QStringLiteral("8-10"));
 
     // An interactivity type read as its bare value keeps its source, so it is written again.
-    QVERIFY(read.obxLOMimportFromByteArray(lomDocument(
-        QStringLiteral("<lom:educational>%1</lom:educational>").arg(vocab(QStringLiteral("interactivityType"), QStringLiteral("active"))))));
+    QVERIFY(read.obxLOMimportFromByteArray(
+        lomDocument(QStringLiteral("<lom:educational>%1</lom:educational>")
+                        .arg(vocab(QStringLiteral("interactivityType"), QStringLiteral("active"))))));
     QCOMPARE(read.obxLOMgetEducationalInteractivityType(), QStringLiteral("LOMv1.0;active"));
     // A bare key set by a caller is written with the LOM source.
     read.obxLOMsetEducationalInteractivityType(QStringLiteral("mixed"));
     const QByteArray again = read.obxLOMexportAsByteArray();
-    QCOMPARE(element(again, QStringLiteral("lom:educational/lom:interactivityType/lom:value")).text(), QStringLiteral("mixed"));
+    QCOMPARE(element(again, QStringLiteral("lom:educational/lom:interactivityType/lom:value")).text(),
+             QStringLiteral("mixed"));
     // A learning time that does not follow the pattern leaves the time as it was.
-    QVERIFY(read.obxLOMimportFromByteArray(lomDocument(
-        QStringLiteral("<lom:educational>%1</lom:educational>").arg(vocab(QStringLiteral("typicalLearningTime"), QStringLiteral("PT1H"))))));
+    QVERIFY(read.obxLOMimportFromByteArray(
+        lomDocument(QStringLiteral("<lom:educational>%1</lom:educational>")
+                        .arg(vocab(QStringLiteral("typicalLearningTime"), QStringLiteral("PT1H"))))));
     QCOMPARE(read.obxLOMgetEducationalTypicalLearningTime(), QTime(1, 30));
 }
 
@@ -309,7 +326,8 @@ void TestLomXml::rightsAndRelation()
     r.obxLOMaddRelationResource(QStringLiteral("sans-separateur"), QString());
     QByteArray xml = r.obxLOMexportAsByteArray();
     const QDomElement rights = element(xml, QStringLiteral("lom:rights"));
-    QCOMPARE(rights.firstChildElement().firstChildElement().attribute(QStringLiteral("language")), QStringLiteral("eng"));
+    QCOMPARE(rights.firstChildElement().firstChildElement().attribute(QStringLiteral("language")),
+             QStringLiteral("eng"));
     QCOMPARE(rights.elementsByTagName(QStringLiteral("lom:description")).size(), 2);
 
     // Identifiers alone now make the relation; an entry keeps everything after the catalog.
@@ -331,17 +349,20 @@ void TestLomXml::rightsAndRelation()
 void TestLomXml::relationReading()
 {
     OmbrixLOMV1 r;
-    QVERIFY(r.obxLOMimportFromByteArray(lomDocument(QStringLiteral(
-        "<lom:relation>%1<lom:resource>"
-        "<lom:identifier><lom:catalog>URI</lom:catalog><lom:entry>a</lom:entry></lom:identifier>"
-        "<lom:identifier><lom:catalog> </lom:catalog><lom:entry>blank catalog</lom:entry></lom:identifier>"
-        "<lom:identifier><lom:catalog>URI</lom:catalog><lom:entry>a</lom:entry></lom:identifier>"
-        "<lom:description><lom:string language=\"eng\">one</lom:string></lom:description>"
-        "<lom:description><lom:string language=\"fre\">un</lom:string></lom:description>"
-        "</lom:resource></lom:relation>").arg(vocab(QStringLiteral("kind"), QStringLiteral("requires"))))));
+    QVERIFY(r.obxLOMimportFromByteArray(lomDocument(
+        QStringLiteral(
+            "<lom:relation>%1<lom:resource>"
+            "<lom:identifier><lom:catalog>URI</lom:catalog><lom:entry>a</lom:entry></lom:identifier>"
+            "<lom:identifier><lom:catalog> </lom:catalog><lom:entry>blank catalog</lom:entry></lom:identifier>"
+            "<lom:identifier><lom:catalog>URI</lom:catalog><lom:entry>a</lom:entry></lom:identifier>"
+            "<lom:description><lom:string language=\"eng\">one</lom:string></lom:description>"
+            "<lom:description><lom:string language=\"fre\">un</lom:string></lom:description>"
+            "</lom:resource></lom:relation>")
+            .arg(vocab(QStringLiteral("kind"), QStringLiteral("requires"))))));
     QCOMPARE(r.obxLOMgetRelationKind(), QStringLiteral("LOMv1.0;requires"));
     QCOMPARE(r.obxLOMgetRelationResources(), QStringList() << QStringLiteral("URI;a") << QStringLiteral("URI;a"));
-    QCOMPARE(r.obxLOMgetRelationResourceDescriptionLanguages(), QStringList() << QStringLiteral("eng") << QStringLiteral("fre"));
+    QCOMPARE(r.obxLOMgetRelationResourceDescriptionLanguages(),
+             QStringList() << QStringLiteral("eng") << QStringLiteral("fre"));
     QCOMPARE(r.obxLOMgetRelationResourceDescription(QStringLiteral("fre")), QStringLiteral("un"));
 }
 
@@ -350,10 +371,12 @@ void TestLomXml::classificationElements()
     OmbrixLOMV1 r;
     LangString entry = lang(QStringLiteral("fre"), QStringList() << QStringLiteral("Addition"));
     entry.insert(QStringLiteral("eng"), QStringList() << QStringLiteral("Addition (en)"));
-    QVERIFY(r.obxLOMaddClassification(QStringLiteral("idea"), lang(QStringLiteral("fre"), QStringList() << QStringLiteral("S")),
+    QVERIFY(r.obxLOMaddClassification(QStringLiteral("idea"),
+                                      lang(QStringLiteral("fre"), QStringList() << QStringLiteral("S")),
                                       QStringLiteral("T1"), entry));
-    QVERIFY(r.obxLOMaddClassification(QStringLiteral("competency"), lang(QStringLiteral("fre"), QStringList() << QStringLiteral("S")),
-                                      QStringLiteral("T2"), lang(QStringLiteral("fre"), QStringList() << QStringLiteral("Compter"))));
+    QVERIFY(r.obxLOMaddClassification(
+        QStringLiteral("competency"), lang(QStringLiteral("fre"), QStringList() << QStringLiteral("S")),
+        QStringLiteral("T2"), lang(QStringLiteral("fre"), QStringList() << QStringLiteral("Compter"))));
     r.obxLOMsetClassificationDescription(QStringLiteral("fre"), QStringLiteral("desc"));
     QVERIFY(r.obxLOMsetClassificationKeyword(QStringLiteral("fre"), QStringLiteral("mot")));
     const QByteArray xml = r.obxLOMexportAsByteArray();
@@ -368,14 +391,18 @@ void TestLomXml::classificationElements()
     QDomElement idea;
     for (int i = 0; i < classifications.size(); ++i) {
         const QDomElement c = classifications.at(i).toElement();
-        if (c.firstChildElement(QStringLiteral("lom:purpose")).firstChildElement(QStringLiteral("lom:value")).text() == QLatin1String("idea"))
+        if (c.firstChildElement(QStringLiteral("lom:purpose")).firstChildElement(QStringLiteral("lom:value")).text()
+            == QLatin1String("idea"))
             idea = c;
     }
     const QDomNodeList taxa = idea.elementsByTagName(QStringLiteral("lom:taxon"));
     QCOMPARE(taxa.size(), 2);
     QCOMPARE(taxa.at(0).firstChildElement(QStringLiteral("lom:id")).text(), QStringLiteral("T1"));
     QCOMPARE(taxa.at(1).firstChildElement(QStringLiteral("lom:id")).text(), QStringLiteral("T1"));
-    QCOMPARE(taxa.at(0).firstChildElement(QStringLiteral("lom:entry")).firstChildElement().attribute(QStringLiteral("language")),
+    QCOMPARE(taxa.at(0)
+                 .firstChildElement(QStringLiteral("lom:entry"))
+                 .firstChildElement()
+                 .attribute(QStringLiteral("language")),
              QStringLiteral("eng"));
 
     // No purpose and no texts: nothing at all.
@@ -386,24 +413,27 @@ void TestLomXml::classificationElements()
 void TestLomXml::classificationReading()
 {
     OmbrixLOMV1 r;
-    QVERIFY(r.obxLOMimportFromByteArray(lomDocument(QStringLiteral(
-        "<lom:classification>"
-        "<lom:taxonPath><lom:source><lom:string language=\"fre\">avant</lom:string></lom:source>"
-        "<lom:taxon><lom:id>0</lom:id><lom:entry><lom:string language=\"fre\">refusé</lom:string></lom:entry></lom:taxon></lom:taxonPath>"
-        "%1"
-        "<lom:taxonPath><lom:source><lom:string language=\"fre\">Programme</lom:string></lom:source>"
-        "<lom:taxon><lom:id>1</lom:id><lom:entry><lom:string language=\"fre\">Un</lom:string></lom:entry></lom:taxon>"
-        "<lom:taxon><lom:id>1</lom:id><lom:entry><lom:string language=\"eng\">One</lom:string></lom:entry></lom:taxon>"
-        "</lom:taxonPath>"
-        "<lom:description><lom:string language=\"fre\">d</lom:string></lom:description>"
-        "<lom:keyword><lom:string language=\"fre\">k</lom:string></lom:keyword>"
-        "</lom:classification>").arg(vocab(QStringLiteral("purpose"), QStringLiteral("discipline"))))));
+    QVERIFY(r.obxLOMimportFromByteArray(lomDocument(
+        QStringLiteral(
+            "<lom:classification>"
+            "<lom:taxonPath><lom:source><lom:string language=\"fre\">avant</lom:string></lom:source>"
+            "<lom:taxon><lom:id>0</lom:id><lom:entry><lom:string language=\"fre\">refusé</lom:string></lom:entry></lom:taxon></lom:taxonPath>"
+            "%1"
+            "<lom:taxonPath><lom:source><lom:string language=\"fre\">Programme</lom:string></lom:source>"
+            "<lom:taxon><lom:id>1</lom:id><lom:entry><lom:string language=\"fre\">Un</lom:string></lom:entry></lom:taxon>"
+            "<lom:taxon><lom:id>1</lom:id><lom:entry><lom:string language=\"eng\">One</lom:string></lom:entry></lom:taxon>"
+            "</lom:taxonPath>"
+            "<lom:description><lom:string language=\"fre\">d</lom:string></lom:description>"
+            "<lom:keyword><lom:string language=\"fre\">k</lom:string></lom:keyword>"
+            "</lom:classification>")
+            .arg(vocab(QStringLiteral("purpose"), QStringLiteral("discipline"))))));
     const OmbrixLOMClassifications table = r.obxLOMgetClassifications();
     QCOMPARE(table.keys(), QList<QString>() << QStringLiteral("LOMv1.0;discipline"));
     const QHash<QString, QHash<QString, QString>> paths = table.value(QStringLiteral("LOMv1.0;discipline"));
     QCOMPARE(paths.keys(), QList<QString>() << QStringLiteral("fre;Programme"));
     // The second language of taxon 1 joins the first instead of replacing it.
-    QCOMPARE(paths.value(QStringLiteral("fre;Programme")).value(QStringLiteral("1")), QStringLiteral("eng;One\nfre;Un"));
+    QCOMPARE(paths.value(QStringLiteral("fre;Programme")).value(QStringLiteral("1")),
+             QStringLiteral("eng;One\nfre;Un"));
     QCOMPARE(r.obxLOMgetClassificationDescription(QStringLiteral("fre")), QStringLiteral("d"));
     QCOMPARE(r.obxLOMgetClassificationKeyword(QStringLiteral("fre")), QStringLiteral("k"));
 
@@ -432,7 +462,8 @@ void TestLomXml::refusedDocuments_data()
         deepClosed += "</a>";
     deepClosed += "</lom:lom>";
     QTest::newRow("nested past the bound, well formed") << deepClosed;
-    QByteArray huge = lomDocument(QStringLiteral("<lom:general><lom:title><lom:string language=\"fre\">")).replace("</lom:lom>", "");
+    QByteArray huge =
+        lomDocument(QStringLiteral("<lom:general><lom:title><lom:string language=\"fre\">")).replace("</lom:lom>", "");
     huge += QByteArray(OmbrixLOMV1::obxLOMmaxDocumentBytes, 'x');
     huge += "</lom:string></lom:title></lom:general></lom:lom>";
     QTest::newRow("huge") << huge;
@@ -443,7 +474,8 @@ void TestLomXml::refusedDocuments_data()
             laughs += "&" + QByteArray(1, char(c - 1)) + ";";
         laughs += "\">\n";
     }
-    laughs += "]>\n<lom:lom><lom:general><lom:title><lom:string language=\"fre\">&g;</lom:string></lom:title></lom:general></lom:lom>";
+    laughs +=
+        "]>\n<lom:lom><lom:general><lom:title><lom:string language=\"fre\">&g;</lom:string></lom:title></lom:general></lom:lom>";
     QTest::newRow("entity expansion") << laughs;
 }
 
@@ -456,7 +488,8 @@ void TestLomXml::refusedDocuments()
     QVERIFY(!r.obxLOMimportFromByteArray(xml));
     // The base fields were cleared before the refusal; a later write still works.
     QVERIFY(r.obxLOMgetGeneralTitleLanguages().isEmpty());
-    QCOMPARE(childNames(r.obxLOMexportAsByteArray(), QStringLiteral("lom:general")).first(), QStringLiteral("lom:identifier"));
+    QCOMPARE(childNames(r.obxLOMexportAsByteArray(), QStringLiteral("lom:general")).first(),
+             QStringLiteral("lom:identifier"));
 }
 
 void TestLomXml::documentWithinBoundsIsRead()
@@ -468,7 +501,9 @@ void TestLomXml::documentWithinBoundsIsRead()
         nested += QStringLiteral("</x>");
     OmbrixLOMV1 r;
     QVERIFY(r.obxLOMimportFromByteArray(lomDocument(
-        QStringLiteral("<lom:general><lom:title><lom:string language=\"fre\">T</lom:string></lom:title>%1</lom:general>").arg(nested))));
+        QStringLiteral(
+            "<lom:general><lom:title><lom:string language=\"fre\">T</lom:string></lom:title>%1</lom:general>")
+            .arg(nested))));
     QCOMPARE(r.obxLOMgetGeneralTitle(QStringLiteral("fre")), QStringLiteral("T"));
 
     // Names are compared as written: a document that never declares its prefixes is read too.
@@ -478,10 +513,11 @@ void TestLomXml::documentWithinBoundsIsRead()
 
     // The declared encoding is honoured (media library answers are not always UTF-8), and
     // comments, CDATA and character references read as a DOM parser reads them.
-    QVERIFY(r.obxLOMimportFromByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><lom:lom><lom:general>"
-                                        "<lom:title><lom:string language=\"fre\">\xe9t\xe9 &#233; <![CDATA[<b>]]></lom:string>"
-                                        "<!-- fin --><lom:string language=\"eng\">ignored</lom:string></lom:title>"
-                                        "</lom:general></lom:lom>"));
+    QVERIFY(r.obxLOMimportFromByteArray(
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><lom:lom><lom:general>"
+        "<lom:title><lom:string language=\"fre\">\xe9t\xe9 &#233; <![CDATA[<b>]]></lom:string>"
+        "<!-- fin --><lom:string language=\"eng\">ignored</lom:string></lom:title>"
+        "</lom:general></lom:lom>"));
     QCOMPARE(r.obxLOMgetGeneralTitle(QStringLiteral("fre")), QStringLiteral("été é <b>"));
     QCOMPARE(r.obxLOMgetGeneralTitleLanguages(), QStringList() << QStringLiteral("fre"));
 }
@@ -502,7 +538,8 @@ void TestLomXml::importFromFile()
     const QString path = dir.filePath(QStringLiteral("lom.xml"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(lomDocument(QStringLiteral("<lom:general>\r\n<lom:keyword><lom:string language=\"fre\">clé</lom:string></lom:keyword>\r\n</lom:general>\r\n")));
+    file.write(lomDocument(QStringLiteral(
+        "<lom:general>\r\n<lom:keyword><lom:string language=\"fre\">clé</lom:string></lom:keyword>\r\n</lom:general>\r\n")));
     file.close();
     QVERIFY(r.obxLOMimportFromFile(path));
     QCOMPARE(r.obxLOMgetGeneralKeywords(QStringLiteral("fre")), QStringList() << QStringLiteral("clé"));

@@ -127,12 +127,12 @@ void TestLomXmlText::keepsText_data()
     QTest::addRow("lone surrogates dropped")
         << int(ScoLomFr) << int(Title) << QStringLiteral("a") + QChar(0xD83D) + QStringLiteral("b") + QChar(0xDC31)
         << QStringLiteral("ab");
-    QTest::addRow("U+FFFE and U+FFFF dropped") << int(ScoLomFr) << int(Description)
-                                               << QStringLiteral("x") + QChar(0xFFFE) + QChar(0xFFFF) + QStringLiteral("y")
-                                               << QStringLiteral("xy");
-    QTest::addRow("tab and line feed kept") << int(ScoLomFr) << int(Description)
-                                            << QStringLiteral("un\tdeux\ntrois \U0001F600")
-                                            << QStringLiteral("un\tdeux\ntrois \U0001F600");
+    QTest::addRow("U+FFFE and U+FFFF dropped")
+        << int(ScoLomFr) << int(Description)
+        << QStringLiteral("x") + QChar(0xFFFE) + QChar(0xFFFF) + QStringLiteral("y") << QStringLiteral("xy");
+    QTest::addRow("tab and line feed kept")
+        << int(ScoLomFr) << int(Description) << QStringLiteral("un\tdeux\ntrois \U0001F600")
+        << QStringLiteral("un\tdeux\ntrois \U0001F600");
 }
 
 void TestLomXmlText::keepsText()

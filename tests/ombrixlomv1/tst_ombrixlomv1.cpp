@@ -25,16 +25,26 @@ enum Setter {
 bool callSetter(OmbrixLOMV1 &r, int setter, const QString &value)
 {
     switch (setter) {
-    case Structure: return r.obxLOMsetGeneralStructure(value);
-    case AggregationLevel: return r.obxLOMsetGeneralAggregationLevel(value);
-    case Status: return r.obxLOMsetLifeCycleStatus(value);
-    case RelationKind: return r.obxLOMsetRelationKind(value);
-    case Difficulty: return r.obxLOMsetEducationalDifficulty(value);
-    case Cost: return r.obxLOMsetRightsCost(value);
-    case Copyright: return r.obxLOMsetRightsCopyrightAndOtherRestrictions(value);
-    case LearningResourceType: return r.obxLOMaddEducationalLearningResourceType(value);
-    case Context: return r.obxLOMaddEducationalContext(value);
-    case EndUserRole: return r.obxLOMaddEducationalIntendedEndUserRole(value);
+    case Structure:
+        return r.obxLOMsetGeneralStructure(value);
+    case AggregationLevel:
+        return r.obxLOMsetGeneralAggregationLevel(value);
+    case Status:
+        return r.obxLOMsetLifeCycleStatus(value);
+    case RelationKind:
+        return r.obxLOMsetRelationKind(value);
+    case Difficulty:
+        return r.obxLOMsetEducationalDifficulty(value);
+    case Cost:
+        return r.obxLOMsetRightsCost(value);
+    case Copyright:
+        return r.obxLOMsetRightsCopyrightAndOtherRestrictions(value);
+    case LearningResourceType:
+        return r.obxLOMaddEducationalLearningResourceType(value);
+    case Context:
+        return r.obxLOMaddEducationalContext(value);
+    case EndUserRole:
+        return r.obxLOMaddEducationalIntendedEndUserRole(value);
     }
     return false;
 }
@@ -42,16 +52,26 @@ bool callSetter(OmbrixLOMV1 &r, int setter, const QString &value)
 QString stored(OmbrixLOMV1 &r, int setter)
 {
     switch (setter) {
-    case Structure: return r.obxLOMgetGeneralStructure();
-    case AggregationLevel: return r.obxLOMgetGeneralAggregationLevel();
-    case Status: return r.obxLOMgetLifeCycleStatus();
-    case RelationKind: return r.obxLOMgetRelationKind();
-    case Difficulty: return r.obxLOMgetEducationalDifficulty();
-    case Cost: return r.obxLOMgetRightsCost();
-    case Copyright: return r.obxLOMgetRightsCopyrightAndOtherRestrictions();
-    case LearningResourceType: return r.obxLOMgetEducationalLearningResourceTypes().join(QLatin1Char(','));
-    case Context: return r.obxLOMgetEducationalContext().join(QLatin1Char(','));
-    case EndUserRole: return r.obxLOMgetEducationalIntendedEndUserRoles().join(QLatin1Char(','));
+    case Structure:
+        return r.obxLOMgetGeneralStructure();
+    case AggregationLevel:
+        return r.obxLOMgetGeneralAggregationLevel();
+    case Status:
+        return r.obxLOMgetLifeCycleStatus();
+    case RelationKind:
+        return r.obxLOMgetRelationKind();
+    case Difficulty:
+        return r.obxLOMgetEducationalDifficulty();
+    case Cost:
+        return r.obxLOMgetRightsCost();
+    case Copyright:
+        return r.obxLOMgetRightsCopyrightAndOtherRestrictions();
+    case LearningResourceType:
+        return r.obxLOMgetEducationalLearningResourceTypes().join(QLatin1Char(','));
+    case Context:
+        return r.obxLOMgetEducationalContext().join(QLatin1Char(','));
+    case EndUserRole:
+        return r.obxLOMgetEducationalIntendedEndUserRoles().join(QLatin1Char(','));
     }
     return QString();
 }
@@ -115,13 +135,15 @@ void TestOmbrixLOMV1::vocabularies()
                               << QStringLiteral("experiment") << QStringLiteral("figure"));
     QCOMPARE(r.obxLOMgetEducationalLearningResourceTypeVocabulary().size(), 15);
     QCOMPARE(r.obxLOMgetLifeCycleContributionRoleVocabulary().size(), 15);
-    QCOMPARE(r.obxLOMgetLifeCycleContributionRoleVocabulary().value(QStringLiteral("technical implementer")), QStringLiteral("développeur"));
+    QCOMPARE(r.obxLOMgetLifeCycleContributionRoleVocabulary().value(QStringLiteral("technical implementer")),
+             QStringLiteral("développeur"));
     QCOMPARE(r.obxLOMgetRelationKindVocabulary().size(), 12);
     QCOMPARE(r.obxLOMgetClassificationPurposeVocabulary().size(), 9);
     QCOMPARE(r.obxLOMgetClassificationPurposeVocabulary().value(QStringLiteral("accessibility restrictions")),
              QStringLiteral("restriction d'accessibilité"));
     QCOMPARE(r.obxLOMgetLifeCycleStatusVocabulary().keys(),
-             QList<QString>() << QStringLiteral("draft") << QStringLiteral("final") << QStringLiteral("revised") << QStringLiteral("unvailable"));
+             QList<QString>() << QStringLiteral("draft") << QStringLiteral("final") << QStringLiteral("revised")
+                              << QStringLiteral("unvailable"));
     QCOMPARE(r.obxLOMgetRightsCostVocabulary().value(QString()), QStringLiteral("Non renseigné"));
     QCOMPARE(r.obxLOMgetRightsCopyrightVocabulary(), r.obxLOMgetRightsCostVocabulary());
 
@@ -134,12 +156,16 @@ void TestOmbrixLOMV1::vocabularies()
     QCOMPARE(r.obxLOMgetGeneralStructureVocabulary().value(QStringLiteral("collection")), QStringLiteral("collection"));
 
     // The empty key belongs to the language, cost and copyright vocabularies only.
-    const QList<QMap<QString, QString>> withoutEmpty = {
-        r.obxLOMgetGeneralStructureVocabulary(), r.obxLOMgetGeneralAggregationLevelVocabulary(),
-        r.obxLOMgetLifeCycleStatusVocabulary(), r.obxLOMgetLifeCycleContributionRoleVocabulary(),
-        r.obxLOMgetEducationalLearningResourceTypeVocabulary(), r.obxLOMgetEducationalIntendedEndUserRoleVocabulary(),
-        r.obxLOMgetEducationalContextVocabulary(), r.obxLOMgetEducationalDifficultyVocabulary(),
-        r.obxLOMgetRelationKindVocabulary(), r.obxLOMgetClassificationPurposeVocabulary()};
+    const QList<QMap<QString, QString>> withoutEmpty = {r.obxLOMgetGeneralStructureVocabulary(),
+                                                        r.obxLOMgetGeneralAggregationLevelVocabulary(),
+                                                        r.obxLOMgetLifeCycleStatusVocabulary(),
+                                                        r.obxLOMgetLifeCycleContributionRoleVocabulary(),
+                                                        r.obxLOMgetEducationalLearningResourceTypeVocabulary(),
+                                                        r.obxLOMgetEducationalIntendedEndUserRoleVocabulary(),
+                                                        r.obxLOMgetEducationalContextVocabulary(),
+                                                        r.obxLOMgetEducationalDifficultyVocabulary(),
+                                                        r.obxLOMgetRelationKindVocabulary(),
+                                                        r.obxLOMgetClassificationPurposeVocabulary()};
     for (const auto &v : withoutEmpty)
         QVERIFY(!v.contains(QString()));
 }
@@ -151,27 +177,39 @@ void TestOmbrixLOMV1::vocabularySetters_data()
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("structure key") << int(Structure) << QStringLiteral("atomic") << true << QStringLiteral("LOMv1.0;atomic");
+    QTest::newRow("structure key") << int(Structure) << QStringLiteral("atomic") << true
+                                   << QStringLiteral("LOMv1.0;atomic");
     QTest::newRow("structure label refused") << int(Structure) << QStringLiteral("atomique") << false << QString();
-    QTest::newRow("aggregation key") << int(AggregationLevel) << QStringLiteral("3") << true << QStringLiteral("LOMv1.0;3");
-    QTest::newRow("status key") << int(Status) << QStringLiteral("unvailable") << true << QStringLiteral("LOMv1.0;unvailable");
+    QTest::newRow("aggregation key") << int(AggregationLevel) << QStringLiteral("3") << true
+                                     << QStringLiteral("LOMv1.0;3");
+    QTest::newRow("status key") << int(Status) << QStringLiteral("unvailable") << true
+                                << QStringLiteral("LOMv1.0;unvailable");
     QTest::newRow("status label refused") << int(Status) << QStringLiteral("brouillon") << false << QString();
-    QTest::newRow("relation kind key") << int(RelationKind) << QStringLiteral("ispartof") << true << QStringLiteral("LOMv1.0;ispartof");
-    QTest::newRow("relation kind label refused") << int(RelationKind) << QStringLiteral("fait partie de") << false << QString();
-    QTest::newRow("difficulty label") << int(Difficulty) << QStringLiteral("très facile") << true << QStringLiteral("LOMv1.0;very easy");
-    QTest::newRow("difficulty key") << int(Difficulty) << QStringLiteral("medium") << true << QStringLiteral("LOMv1.0;medium");
+    QTest::newRow("relation kind key") << int(RelationKind) << QStringLiteral("ispartof") << true
+                                       << QStringLiteral("LOMv1.0;ispartof");
+    QTest::newRow("relation kind label refused")
+        << int(RelationKind) << QStringLiteral("fait partie de") << false << QString();
+    QTest::newRow("difficulty label") << int(Difficulty) << QStringLiteral("très facile") << true
+                                      << QStringLiteral("LOMv1.0;very easy");
+    QTest::newRow("difficulty key") << int(Difficulty) << QStringLiteral("medium") << true
+                                    << QStringLiteral("LOMv1.0;medium");
     QTest::newRow("difficulty unknown") << int(Difficulty) << QStringLiteral("Medium") << false << QString();
     QTest::newRow("cost label") << int(Cost) << QStringLiteral("oui") << true << QStringLiteral("LOMv1.0;yes");
     QTest::newRow("cost key") << int(Cost) << QStringLiteral("no") << true << QStringLiteral("LOMv1.0;no");
     QTest::newRow("cost empty label refused") << int(Cost) << QStringLiteral("Non renseigné") << false << QString();
     QTest::newRow("cost empty key refused") << int(Cost) << QString() << false << QString();
     QTest::newRow("copyright label") << int(Copyright) << QStringLiteral("non") << true << QStringLiteral("LOMv1.0;no");
-    QTest::newRow("resource type label") << int(LearningResourceType) << QStringLiteral("exercice") << true << QStringLiteral("LOMv1.0;exercise");
-    QTest::newRow("resource type key") << int(LearningResourceType) << QStringLiteral("self assessment") << true << QStringLiteral("LOMv1.0;self assessment");
+    QTest::newRow("resource type label") << int(LearningResourceType) << QStringLiteral("exercice") << true
+                                         << QStringLiteral("LOMv1.0;exercise");
+    QTest::newRow("resource type key") << int(LearningResourceType) << QStringLiteral("self assessment") << true
+                                       << QStringLiteral("LOMv1.0;self assessment");
     QTest::newRow("resource type unknown") << int(LearningResourceType) << QStringLiteral("jeu") << false << QString();
-    QTest::newRow("context label") << int(Context) << QStringLiteral("école") << true << QStringLiteral("LOMv1.0;school");
-    QTest::newRow("end user role key") << int(EndUserRole) << QStringLiteral("learner") << true << QStringLiteral("LOMv1.0;learner");
-    QTest::newRow("end user role label refused") << int(EndUserRole) << QStringLiteral("apprenant") << false << QString();
+    QTest::newRow("context label") << int(Context) << QStringLiteral("école") << true
+                                   << QStringLiteral("LOMv1.0;school");
+    QTest::newRow("end user role key") << int(EndUserRole) << QStringLiteral("learner") << true
+                                       << QStringLiteral("LOMv1.0;learner");
+    QTest::newRow("end user role label refused")
+        << int(EndUserRole) << QStringLiteral("apprenant") << false << QString();
 }
 
 void TestOmbrixLOMV1::vocabularySetters()
@@ -196,19 +234,26 @@ void TestOmbrixLOMV1::languageRules_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("keyword");     // strict rule
+    QTest::addColumn<bool>("keyword"); // strict rule
     QTest::addColumn<bool>("description"); // either rule, non-blank text
-    QTest::addColumn<bool>("ageRange");    // strict without the vocabulary test, not "0-0"
+    QTest::addColumn<bool>("ageRange"); // strict without the vocabulary test, not "0-0"
     QTest::addColumn<QString>("storedUnder");
 
-    QTest::newRow("code") << QStringLiteral("fre") << QStringLiteral("t") << true << true << true << QStringLiteral("fre");
-    QTest::newRow("label") << QStringLiteral("Français") << QStringLiteral("t") << true << true << true << QStringLiteral("fre");
+    QTest::newRow("code") << QStringLiteral("fre") << QStringLiteral("t") << true << true << true
+                          << QStringLiteral("fre");
+    QTest::newRow("label") << QStringLiteral("Français") << QStringLiteral("t") << true << true << true
+                           << QStringLiteral("fre");
     QTest::newRow("empty code") << QString() << QStringLiteral("t") << false << true << false << QString();
-    QTest::newRow("empty label") << QStringLiteral("Non renseignée") << QStringLiteral("t") << false << true << false << QString();
-    QTest::newRow("unknown code") << QStringLiteral("xyz") << QStringLiteral("t") << false << false << true << QStringLiteral("xyz");
-    QTest::newRow("empty text") << QStringLiteral("fre") << QString() << false << false << false << QStringLiteral("fre");
-    QTest::newRow("blank text") << QStringLiteral("fre") << QStringLiteral("  ") << true << false << true << QStringLiteral("fre");
-    QTest::newRow("no age range") << QStringLiteral("fre") << QStringLiteral("0-0") << true << true << false << QStringLiteral("fre");
+    QTest::newRow("empty label") << QStringLiteral("Non renseignée") << QStringLiteral("t") << false << true << false
+                                 << QString();
+    QTest::newRow("unknown code") << QStringLiteral("xyz") << QStringLiteral("t") << false << false << true
+                                  << QStringLiteral("xyz");
+    QTest::newRow("empty text") << QStringLiteral("fre") << QString() << false << false << false
+                                << QStringLiteral("fre");
+    QTest::newRow("blank text") << QStringLiteral("fre") << QStringLiteral("  ") << true << false << true
+                                << QStringLiteral("fre");
+    QTest::newRow("no age range") << QStringLiteral("fre") << QStringLiteral("0-0") << true << true << false
+                                  << QStringLiteral("fre");
 }
 
 void TestOmbrixLOMV1::languageRules()
@@ -245,7 +290,8 @@ void TestOmbrixLOMV1::languageGetters()
     QVERIFY(r.obxLOMaddGeneralKeyword(QStringLiteral("fre"), QStringLiteral("a")));
     QVERIFY(r.obxLOMaddGeneralKeyword(QStringLiteral("fre"), QStringLiteral("b")));
     QVERIFY(r.obxLOMaddGeneralKeyword(QStringLiteral("fre"), QStringLiteral("a")));
-    QCOMPARE(r.obxLOMgetGeneralKeywords(QStringLiteral("Français")), QStringList() << QStringLiteral("a") << QStringLiteral("b"));
+    QCOMPARE(r.obxLOMgetGeneralKeywords(QStringLiteral("Français")),
+             QStringList() << QStringLiteral("a") << QStringLiteral("b"));
     QVERIFY(r.obxLOMsetGeneralKeyword(QStringLiteral("fre"), QStringLiteral("c")));
     QCOMPARE(r.obxLOMgetGeneralKeywords(QStringLiteral("fre")), QStringList() << QStringLiteral("c"));
 
@@ -336,9 +382,11 @@ void TestOmbrixLOMV1::technicalLists()
     r.obxLOMaddTechnicalLocation(QStringLiteral(" https://a "));
     QCOMPARE(r.obxLOMgetTechnicalLocations(), QStringList() << QStringLiteral(" https://a "));
     r.obxLOMsetGeneralIdentifierEntry(QStringLiteral("https://entry"));
-    QCOMPARE(r.obxLOMgetTechnicalLocations(), QStringList() << QStringLiteral("https://entry") << QStringLiteral(" https://a "));
+    QCOMPARE(r.obxLOMgetTechnicalLocations(),
+             QStringList() << QStringLiteral("https://entry") << QStringLiteral(" https://a "));
     r.obxLOMaddTechnicalLocation(QStringLiteral("https://entry"));
-    QCOMPARE(r.obxLOMgetTechnicalLocations(), QStringList() << QStringLiteral(" https://a ") << QStringLiteral("https://entry"));
+    QCOMPARE(r.obxLOMgetTechnicalLocations(),
+             QStringList() << QStringLiteral(" https://a ") << QStringLiteral("https://entry"));
     QVERIFY(r.obxLOMremoveTechnicalLocation(QStringLiteral(" https://a ")));
     QVERIFY(!r.obxLOMremoveTechnicalLocation(QStringLiteral(" https://a ")));
     QVERIFY(!r.obxLOMremoveTechnicalLocation(QStringLiteral(" ")));
@@ -401,7 +449,8 @@ void TestOmbrixLOMV1::removeContribution()
     QVERIFY(!r.obxLOMremoveLifeCycleContribution(QStringLiteral("auteur"), a, d));
     QVERIFY(r.obxLOMremoveLifeCycleContribution(QStringLiteral("author"), a, d));
     QVERIFY(!r.obxLOMremoveLifeCycleContribution(QStringLiteral("author"), a, d));
-    QCOMPARE(r.obxLOMgetLifeCycleContributionEntities(QStringLiteral("author"), d).first().formattedName(), QStringLiteral("B"));
+    QCOMPARE(r.obxLOMgetLifeCycleContributionEntities(QStringLiteral("author"), d).first().formattedName(),
+             QStringLiteral("B"));
     QVERIFY(r.obxLOMremoveLifeCycleContribution(QStringLiteral("author"), b, d));
     // The key stays, empty; the known entities are untouched.
     QCOMPARE(r.obxLOMgetLifeCycleContributionRoles(), QStringList() << QStringLiteral("author"));
@@ -427,16 +476,21 @@ void TestOmbrixLOMV1::classifications()
 {
     OmbrixLOMV1 r;
     const LangString source = lang(QStringLiteral("fre"), QStringList() << QStringLiteral("S"));
-    QVERIFY(r.obxLOMaddClassification(QStringLiteral("notion"), source, QStringLiteral("1"), lang(QStringLiteral("fre"), QStringList() << QStringLiteral("a"))));
+    QVERIFY(r.obxLOMaddClassification(QStringLiteral("notion"), source, QStringLiteral("1"),
+                                      lang(QStringLiteral("fre"), QStringList() << QStringLiteral("a"))));
     QVERIFY(r.obxLOMaddClassification(QStringLiteral("ScoLOMFRv1.0;label"), source, QStringLiteral("2"), LangString()));
     QVERIFY(!r.obxLOMaddClassification(QStringLiteral("label"), source, QStringLiteral("3"), LangString()));
     QVERIFY(!r.obxLOMaddClassification(QString(), source, QStringLiteral("3"), LangString()));
     // The same id and language again replaces the entry.
-    QVERIFY(r.obxLOMaddClassification(QStringLiteral("idea"), source, QStringLiteral("1"), lang(QStringLiteral("fre"), QStringList() << QStringLiteral("b"))));
+    QVERIFY(r.obxLOMaddClassification(QStringLiteral("idea"), source, QStringLiteral("1"),
+                                      lang(QStringLiteral("fre"), QStringList() << QStringLiteral("b"))));
     const OmbrixLOMClassifications table = r.obxLOMgetClassifications();
     QCOMPARE(table.size(), 2);
-    QCOMPARE(table.value(QStringLiteral("LOMv1.0;idea")).value(QStringLiteral("fre;S")).value(QStringLiteral("1")), QStringLiteral("fre;b"));
-    QCOMPARE(table.value(QStringLiteral("ScoLOMFRv1.0;label")).value(QStringLiteral("fre;S")).value(QStringLiteral("2")), QString());
+    QCOMPARE(table.value(QStringLiteral("LOMv1.0;idea")).value(QStringLiteral("fre;S")).value(QStringLiteral("1")),
+             QStringLiteral("fre;b"));
+    QCOMPARE(
+        table.value(QStringLiteral("ScoLOMFRv1.0;label")).value(QStringLiteral("fre;S")).value(QStringLiteral("2")),
+        QString());
 }
 
 void TestOmbrixLOMV1::indexedTables()
@@ -469,7 +523,8 @@ void TestOmbrixLOMV1::indexedTables()
     r.obxLOMsetIndexedLangTableText(1, 1, QStringLiteral("eng"), QStringLiteral("y"));
     r.obxLOMsetIndexedLangTableText(1, 1, QStringLiteral("fre"), QStringLiteral("z"));
     QCOMPARE(r.obxLOMgetIndexedLangTableText(1, 1, QStringLiteral("fre")), QStringLiteral("z"));
-    QCOMPARE(r.obxLOMgetIndexedLangTableLanguages(1, 1), QStringList() << QStringLiteral("eng") << QStringLiteral("fre"));
+    QCOMPARE(r.obxLOMgetIndexedLangTableLanguages(1, 1),
+             QStringList() << QStringLiteral("eng") << QStringLiteral("fre"));
 }
 
 void TestOmbrixLOMV1::clear()
@@ -479,7 +534,8 @@ void TestOmbrixLOMV1::clear()
     r.obxLOMsetEducationalTypicalLearningTime(30);
     r.obxLOMsetAnnotationDate(QDate(2020, 2, 2));
     QVERIFY(r.obxLOMaddClassification(QStringLiteral("idea"), LangString(), QStringLiteral("1"), LangString()));
-    QVERIFY(r.obxLOMaddLifeCycleContribution(QStringLiteral("author"), person(QStringLiteral("A"), QStringLiteral("A"), QString()), QDate()));
+    QVERIFY(r.obxLOMaddLifeCycleContribution(QStringLiteral("author"),
+                                             person(QStringLiteral("A"), QStringLiteral("A"), QString()), QDate()));
     r.obxLOMsetTechnicalSize(QStringLiteral("1 Ko"));
     r.obxLOMexportAsByteArray();
     QVERIFY(r.obxLOMclear());
@@ -498,7 +554,8 @@ void TestOmbrixLOMV1::taxonLinesWriting_data()
 {
     QTest::addColumn<LangString>("map");
     QTest::addColumn<QString>("text");
-    QTest::newRow("one key one text") << lang(QStringLiteral("fre"), QStringList() << QStringLiteral("a")) << QStringLiteral("fre;a");
+    QTest::newRow("one key one text") << lang(QStringLiteral("fre"), QStringList() << QStringLiteral("a"))
+                                      << QStringLiteral("fre;a");
     LangString two = lang(QStringLiteral("fre"), QStringList() << QStringLiteral("a") << QStringLiteral("b"));
     two.insert(QStringLiteral("eng"), QStringList() << QStringLiteral("c"));
     QTest::newRow("two keys, eng first") << two << QStringLiteral("eng;c\nfre;a;b");
@@ -518,10 +575,13 @@ void TestOmbrixLOMV1::taxonLinesParsing_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<LangString>("expected");
-    QTest::newRow("key with empty list comes back with one empty text") << QStringLiteral("fre;") << lang(QStringLiteral("fre"), QStringList(QString()));
+    QTest::newRow("key with empty list comes back with one empty text")
+        << QStringLiteral("fre;") << lang(QStringLiteral("fre"), QStringList(QString()));
     QTest::newRow("line without separator") << QStringLiteral("fre") << lang(QStringLiteral("fre"), QStringList());
-    QTest::newRow("later line replaces") << QStringLiteral("fre;a\nfre;b;c") << lang(QStringLiteral("fre"), QStringList() << QStringLiteral("b") << QStringLiteral("c"));
-    QTest::newRow("carriage return kept") << QStringLiteral("fre;a\r") << lang(QStringLiteral("fre"), QStringList() << QStringLiteral("a\r"));
+    QTest::newRow("later line replaces") << QStringLiteral(
+        "fre;a\nfre;b;c") << lang(QStringLiteral("fre"), QStringList() << QStringLiteral("b") << QStringLiteral("c"));
+    QTest::newRow("carriage return kept")
+        << QStringLiteral("fre;a\r") << lang(QStringLiteral("fre"), QStringList() << QStringLiteral("a\r"));
     LangString both = lang(QStringLiteral("fre"), QStringList() << QStringLiteral("a"));
     both.insert(QStringLiteral("eng"), QStringList() << QString() << QStringLiteral("b"));
     QTest::newRow("blank lines skipped, empty parts kept") << QStringLiteral("\n\nfre;a\n\neng;;b\n") << both;

@@ -72,7 +72,11 @@ class TestMediathequeGet : public QObject
         }
         return calls;
     }
-    template <class T> static T *child(QObject *o, const char *name) { return o->findChild<T *>(QLatin1String(name)); }
+    template <class T>
+    static T *child(QObject *o, const char *name)
+    {
+        return o->findChild<T *>(QLatin1String(name));
+    }
     static int rowOf(Get &get, const QString &title)
     {
         QTableWidget *table = child<QTableWidget>(&get, "twMediathequeGetComplet");
@@ -86,8 +90,8 @@ class TestMediathequeGet : public QObject
     static bool searchDone(Get &get)
     {
         return child<QStackedWidget>(&get, "OmbrixMediathequeGetV1InfoPanel")->currentWidget()->objectName()
-                   == QLatin1String("OmbrixMediathequeGetV1ThumbnailPage")
-               && !QApplication::overrideCursor();
+            == QLatin1String("OmbrixMediathequeGetV1ThumbnailPage")
+            && !QApplication::overrideCursor();
     }
     void search(Get &get, const QString &text)
     {
@@ -127,13 +131,26 @@ private slots:
         QTest::addColumn<QString>("recherche");
         QTest::addColumn<QString>("mimes");
         QTest::addColumn<bool>("appName");
-        QTest::newRow("star") << QStringList{"*"} << 0 << "mediatheque" << "%" << "" << true;
-        QTest::newRow("two keywords") << QStringList{"chat", " chien "} << 0 << "mediatheque" << "chat;chien" << "" << true;
-        QTest::newRow("blanks add nothing") << QStringList{"chat", "   "} << 0 << "mediatheque" << "chat" << "" << true;
-        QTest::newRow("image and video") << QStringList{"chat"} << int(Get::obxMediathequeFileMimeImage | Get::obxMediathequeFileMimeVideo)
-                                         << "mediatheque" << "chat" << "image|video" << true;
-        QTest::newRow("all families") << QStringList{"chat"} << 15 << "fichiers" << "chat" << "audio|image|text|video" << true;
-        QTest::newRow("data service") << QStringList{"chat"} << 2 << "data" << "chat" << "image" << false;
+        QTest::newRow("star") << QStringList{"*"} << 0 << "mediatheque"
+                              << "%"
+                              << "" << true;
+        QTest::newRow("two keywords") << QStringList{"chat", " chien "} << 0 << "mediatheque"
+                                      << "chat;chien"
+                                      << "" << true;
+        QTest::newRow("blanks add nothing") << QStringList{"chat", "   "} << 0 << "mediatheque"
+                                            << "chat"
+                                            << "" << true;
+        QTest::newRow("image and video") << QStringList{"chat"}
+                                         << int(Get::obxMediathequeFileMimeImage | Get::obxMediathequeFileMimeVideo)
+                                         << "mediatheque"
+                                         << "chat"
+                                         << "image|video" << true;
+        QTest::newRow("all families") << QStringList{"chat"} << 15 << "fichiers"
+                                      << "chat"
+                                      << "audio|image|text|video" << true;
+        QTest::newRow("data service") << QStringList{"chat"} << 2 << "data"
+                                      << "chat"
+                                      << "image" << false;
     }
     void searchStruct()
     {
@@ -176,7 +193,7 @@ private slots:
         QCOMPARE(table->item(row, 5)->text(), QStringLiteral("Élise Martin"));
         QCOMPARE(table->item(rowOf(get, QStringLiteral("Chien")), 3)->text(), QStringLiteral(" 4.8 Mo"));
         QListWidget *others = child<QListWidget>(&get, "lwRechercheHierarchie");
-        QCOMPARE(others->count(), 3);  // "animal", "" and "félin", each once
+        QCOMPARE(others->count(), 3); // "animal", "" and "félin", each once
         table->selectRow(row);
         QCOMPARE(child<QLabel>(&get, "lblRessourceIDValue")->text(), QStringLiteral("101"));
         QCOMPARE(child<QLabel>(&get, "OmbrixMediathequeGetV1lblTitre")->text(), QStringLiteral("Chat tigré"));
@@ -186,7 +203,11 @@ private slots:
         const QString thumb = get.obxThumbnailFolder().absoluteFilePath(QStringLiteral("chat.png"));
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(thumb).size() > 0, 20000);
         QCOMPARE(sent(QStringLiteral("obx.getThumbnails")).size(), 1);
-        QVERIFY(sent(QStringLiteral("obx.getThumbnails")).first().value(QStringLiteral("ids")).toString().startsWith("101,102"));
+        QVERIFY(sent(QStringLiteral("obx.getThumbnails"))
+                    .first()
+                    .value(QStringLiteral("ids"))
+                    .toString()
+                    .startsWith("101,102"));
         QListWidget *icons = child<QListWidget>(&get, "lwMediathequeGetSimple");
         QTRY_VERIFY_WITH_TIMEOUT(!icons->item(row)->icon().isNull(), 20000);
         // A new search of the same hits asks for no thumbnail.
@@ -201,7 +222,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(searchDone(get), 20000);
         get.obxSearch(QStringLiteral("lune"));
         QTRY_VERIFY_WITH_TIMEOUT(searchDone(get), 20000);
-        QCOMPARE(child<QStackedWidget>(&get, "stackedWidget")->currentWidget()->objectName(), QStringLiteral("pageEchec"));
+        QCOMPARE(child<QStackedWidget>(&get, "stackedWidget")->currentWidget()->objectName(),
+                 QStringLiteral("pageEchec"));
         QCOMPARE(child<QLineEdit>(&get, "leRechercheRappel")->text(), QStringLiteral(" + soleil + lune"));
         child<QPushButton>(&get, "btnSignaler")->click();
         QTRY_VERIFY_WITH_TIMEOUT(!sent(QStringLiteral("obx.sendAlertNoRessource")).isEmpty(), 20000);
@@ -222,7 +244,8 @@ private slots:
         QCOMPARE(get.obxGetFile()->obxFileGetFileName(), cached);
         QVERIFY(!get.obxGetFile()->obxFileGetFileList().isEmpty());
         QCOMPARE(QFileInfo(get.obxDownloadFolder().absolutePath()).permissions() & 0x0077, QFileDevice::Permissions());
-        QCOMPARE(QFileInfo(cached).absolutePath(), QDir::homePath() + QStringLiteral("/grovane/.obxbox_cache/grovane-dotline"));
+        QCOMPARE(QFileInfo(cached).absolutePath(),
+                 QDir::homePath() + QStringLiteral("/grovane/.obxbox_cache/grovane-dotline"));
     }
 
     void cachedHitOpensWithoutRequest()
@@ -364,10 +387,14 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("tail");
-        QTest::newRow("data file") << "chat.obd" << "/512/chat.jpg";
-        QTest::newRow("no selection") << "" << "/512/";
-        QTest::newRow("folders dropped") << "../../etc/x.obd" << "/512/x.jpg";
-        QTest::newRow("one segment") << "a b#?&.png" << "/512/a%20b%23%3F%26.png";
+        QTest::newRow("data file") << "chat.obd"
+                                   << "/512/chat.jpg";
+        QTest::newRow("no selection") << ""
+                                      << "/512/";
+        QTest::newRow("folders dropped") << "../../etc/x.obd"
+                                         << "/512/x.jpg";
+        QTest::newRow("one segment") << "a b#?&.png"
+                                     << "/512/a%20b%23%3F%26.png";
     }
     void previewAddress()
     {

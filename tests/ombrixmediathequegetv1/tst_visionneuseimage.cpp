@@ -158,9 +158,8 @@ private slots:
         QTest::addColumn<QUrl>("url");
         QTest::newRow("not a picture") << preview(QStringLiteral("notapicture.jpg"));
         QTest::newRow("refused connection") << QUrl(QStringLiteral("http://127.0.0.1:1/512/x.png"));
-        QTest::newRow("redirection")
-            << QUrl(QString::fromLocal8Bit(qgetenv("OMBRIX_STANDIN_BASE"))
-                    + QStringLiteral("redirect?to=http%3A%2F%2F127.0.0.1%3A1%2Fx.png"));
+        QTest::newRow("redirection") << QUrl(QString::fromLocal8Bit(qgetenv("OMBRIX_STANDIN_BASE"))
+                                             + QStringLiteral("redirect?to=http%3A%2F%2F127.0.0.1%3A1%2Fx.png"));
     }
     void failedLoadsShowNothing()
     {

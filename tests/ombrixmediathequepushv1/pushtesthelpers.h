@@ -42,7 +42,8 @@ inline void signOn()
     OmbrixNetworkAccessManagerV1 *nam = OmbrixApplicationV1::obxApp()->networkAccessManager();
     if (nam->obxGetSSOAuthStatus() == 1)
         return;
-    nam->obxSSOSetLoginPassword(qEnvironmentVariable("OMBRIX_STANDIN_USER"), qEnvironmentVariable("OMBRIX_STANDIN_PASSWORD"));
+    nam->obxSSOSetLoginPassword(qEnvironmentVariable("OMBRIX_STANDIN_USER"),
+                                qEnvironmentVariable("OMBRIX_STANDIN_PASSWORD"));
     nam->obxSSOLogin();
     QTRY_COMPARE_WITH_TIMEOUT(nam->obxGetSSOAuthStatus(), 1, 20000);
 }
@@ -78,16 +79,15 @@ inline QSharedPointer<OmbrixFileV1> makeUnit(const QTemporaryDir &dir, const QSt
 }
 
 // These tests run inside the real application object, under the stand-in.
-#define PUSH_TEST_MAIN(TestClass)                                                                        \
-    int main(int argc, char **argv)                                                                      \
-    {                                                                                                    \
-        if (ombrixStandinReexecNeeded(argc, argv))                                                       \
-            return 127;                                                                                  \
-        OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral("1.1.4"),  \
-                                QStringLiteral("push.example"), QStringLiteral("PushTests"),             \
-                                QStringLiteral("2.0"));                                                  \
-        TestClass tc;                                                                                    \
-        return QTest::qExec(&tc, argc, argv);                                                            \
+#define PUSH_TEST_MAIN(TestClass)                                                                                      \
+    int main(int argc, char **argv)                                                                                    \
+    {                                                                                                                  \
+        if (ombrixStandinReexecNeeded(argc, argv))                                                                     \
+            return 127;                                                                                                \
+        OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral("1.1.4"),                \
+                                QStringLiteral("push.example"), QStringLiteral("PushTests"), QStringLiteral("2.0"));   \
+        TestClass tc;                                                                                                  \
+        return QTest::qExec(&tc, argc, argv);                                                                          \
     }
 
 #endif // PUSHTESTHELPERS_H

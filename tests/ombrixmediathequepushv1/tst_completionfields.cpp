@@ -56,8 +56,9 @@ void TstCompletionFields::answersGiveTermsInKeyOrder_data()
 {
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QStringList>("terms");
-    const QByteArray two = "<r><term><term_id>12</term_id><string>chat</string></term>"
-                           "<term><term_id>13</term_id><string>chien</string><no_term_string>chiens</no_term_string></term></r>";
+    const QByteArray two =
+        "<r><term><term_id>12</term_id><string>chat</string></term>"
+        "<term><term_id>13</term_id><string>chien</string><no_term_string>chiens</no_term_string></term></r>";
     QTest::newRow("second text") << two << QStringList{"chat", "chien", "chiens"};
     QTest::newRow("bar removed") << QByteArray("<r><term><term_id>a|b</term_id><string>x</string></term>"
                                                "<term><term_id>aa</term_id><string>y</string></term></r>")
@@ -164,14 +165,15 @@ void TstCompletionFields::lookupOffersTheNames()
     QTest::qWait(1600);
     QCOMPARE(cardRequests(), 0);
     box.setEditText(QStringLiteral("Ali"));
-    QTRY_VERIFY_WITH_TIMEOUT(box.completer() && box.completer()->model()
-                                 && box.completer()->model()->rowCount() == 2, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(box.completer() && box.completer()->model() && box.completer()->model()->rowCount() == 2,
+                             20000);
     QCOMPARE(cardRequests(), 1);
     auto *names = qobject_cast<QStringListModel *>(box.completer()->model());
     QVERIFY(names);
     QCOMPARE(names->stringList(), (QStringList{"Alice Martin", "Bob Durand"}));
     QCOMPARE(box.obxGetLastVCard().formattedName(), QStringLiteral("Bob Durand"));
-    QCOMPARE(box.obxGetVCardFromFormattedName(QStringLiteral("Alice Martin")).formattedName(), QStringLiteral("Alice Martin"));
+    QCOMPARE(box.obxGetVCardFromFormattedName(QStringLiteral("Alice Martin")).formattedName(),
+             QStringLiteral("Alice Martin"));
     QVERIFY(box.obxGetVCardFromFormattedName(QStringLiteral("alice martin")).formattedName().isEmpty());
     QTRY_VERIFY(!QApplication::overrideCursor());
 

@@ -142,11 +142,15 @@ void TstMediathequePushForm::keywordsAreAddedOnce()
     ui->OmbrixMediathequePushlwMotsCles->addItem(QStringLiteral("chat"));
     ui->OmbrixMediathequePushlwSuggestions->addItem(QStringLiteral("chat"));
     ui->OmbrixMediathequePushlwSuggestions->addItem(QStringLiteral("Chat"));
-    QListWidgetItem *same = ui->OmbrixMediathequePushlwSuggestions->findItems(QStringLiteral("chat"), Qt::MatchExactly | Qt::MatchCaseSensitive).first();
+    QListWidgetItem *same = ui->OmbrixMediathequePushlwSuggestions
+                                ->findItems(QStringLiteral("chat"), Qt::MatchExactly | Qt::MatchCaseSensitive)
+                                .first();
     emit ui->OmbrixMediathequePushlwSuggestions->itemDoubleClicked(same);
     QCOMPARE(rows(ui->OmbrixMediathequePushlwMotsCles), QStringList{QStringLiteral("chat")});
     QCOMPARE(ui->OmbrixMediathequePushlwSuggestions->count(), 2);
-    QListWidgetItem *other = ui->OmbrixMediathequePushlwSuggestions->findItems(QStringLiteral("Chat"), Qt::MatchExactly | Qt::MatchCaseSensitive).first();
+    QListWidgetItem *other = ui->OmbrixMediathequePushlwSuggestions
+                                 ->findItems(QStringLiteral("Chat"), Qt::MatchExactly | Qt::MatchCaseSensitive)
+                                 .first();
     emit ui->OmbrixMediathequePushlwSuggestions->itemDoubleClicked(other);
     QCOMPARE(rows(ui->OmbrixMediathequePushlwMotsCles), (QStringList{QStringLiteral("Chat"), QStringLiteral("chat")}));
     QCOMPARE(ui->OmbrixMediathequePushlwSuggestions->count(), 1);
@@ -172,21 +176,27 @@ void TstMediathequePushForm::emptyRecordGetsTheDefaults()
     Ui::OmbrixMediathequePushV1 *ui = w.obxForm();
     auto *lom = static_cast<OmbrixSCOLOMFrV1 *>(record.data());
     const auto places = lom->obxLOMgetEducationalPlaceVocabulary();
-    QCOMPARE(rows(ui->lwLOM5_14), (QStringList{places.value("en salle de classe"), places.value("en salle informatique"),
-                                              places.value("en salle multimédia")}));
+    QCOMPARE(rows(ui->lwLOM5_14),
+             (QStringList{places.value("en salle de classe"), places.value("en salle informatique"),
+                          places.value("en salle multimédia")}));
     const auto tools = lom->obxLOMgetEducationalToolVocabulary();
-    QCOMPARE(rows(ui->lwLOM5_16), (QStringList{tools.value("ordinateur"), tools.value("tablette informatique"),
-                                              tools.value("vidéoprojecteur")}));
-    QCOMPARE(rows(ui->lwLOM5_6), (QStringList{lom->obxLOMgetEducationalContextVocabulary().value("school"),
-                                             lom->obxLOMgetEducationalContextVocabularyFr().value("enseignement primaire")}));
-    QCOMPARE(rows(ui->lwLOM5_2), QStringList{lom->obxLOMgetEducationalLearningResourceTypeVocabulary().value("exercise")});
-    QCOMPARE(rows(ui->lwLOM1_10), QStringList{lom->obxLOMgetGeneralResourceTypeVocabulary().value("collection de données")});
+    QCOMPARE(
+        rows(ui->lwLOM5_16),
+        (QStringList{tools.value("ordinateur"), tools.value("tablette informatique"), tools.value("vidéoprojecteur")}));
+    QCOMPARE(rows(ui->lwLOM5_6),
+             (QStringList{lom->obxLOMgetEducationalContextVocabulary().value("school"),
+                          lom->obxLOMgetEducationalContextVocabularyFr().value("enseignement primaire")}));
+    QCOMPARE(rows(ui->lwLOM5_2),
+             QStringList{lom->obxLOMgetEducationalLearningResourceTypeVocabulary().value("exercise")});
+    QCOMPARE(rows(ui->lwLOM1_10),
+             QStringList{lom->obxLOMgetGeneralResourceTypeVocabulary().value("collection de données")});
     QCOMPARE(ui->lwLOM5_12->count(), 0);
     QCOMPARE(ui->lwLOM5_15->count(), 0);
     QCOMPARE(ui->cbLOM6Licence->currentText(), QStringLiteral("cc-by-sa"));
     // The description hint is only a placeholder: written back, no description is stored.
     QVERIFY(ui->teSCOLOMFR1_4->toPlainText().isEmpty());
-    QCOMPARE(ui->teSCOLOMFR1_4->placeholderText(), QStringLiteral("Écrivez ici une description rapide de la ressource ..."));
+    QCOMPARE(ui->teSCOLOMFR1_4->placeholderText(),
+             QStringLiteral("Écrivez ici une description rapide de la ressource ..."));
     QMetaObject::invokeMethod(&w, "slotUpdateLomFromInterface");
     QStringList descriptions = lom->obxLOMgetGeneralDescription(QStringLiteral("fre"));
     descriptions.removeAll(QString());
@@ -205,7 +215,8 @@ void TstMediathequePushForm::storedValuesShowTheirLabels()
     lom->obxLOMsetGeneralDescription(QStringLiteral("fre"), QStringLiteral("  Relier les points  "));
     w.obxSetLOM(record);
     Ui::OmbrixMediathequePushV1 *ui = w.obxForm();
-    QCOMPARE(rows(ui->lwLOM5_2), QStringList{lom->obxLOMgetEducationalLearningResourceTypeVocabulary().value("exercise")});
+    QCOMPARE(rows(ui->lwLOM5_2),
+             QStringList{lom->obxLOMgetEducationalLearningResourceTypeVocabulary().value("exercise")});
     QCOMPARE(rows(ui->lwLOM5_14), QStringList{lom->obxLOMgetEducationalPlaceVocabulary().value("en salle de classe")});
     QCOMPARE(ui->teSCOLOMFR1_4->toPlainText(), QStringLiteral("Relier les points"));
 }
@@ -339,12 +350,14 @@ void TstMediathequePushForm::treeShowsTheFourNomenclatures()
         children << top->child(i)->text(0);
         QCOMPARE(top->child(i)->font(0).weight(), 75);
     }
-    QCOMPARE(children, (QStringList{QStringLiteral("compétence"), QStringLiteral("domaine d'enseignement"),
-                                    QStringLiteral("niveau éducatif détaillé"), QStringLiteral("public cible détaillé")}));
+    QCOMPARE(children,
+             (QStringList{QStringLiteral("compétence"), QStringLiteral("domaine d'enseignement"),
+                          QStringLiteral("niveau éducatif détaillé"), QStringLiteral("public cible détaillé")}));
     QVERIFY(tree->findItems(QStringLiteral("cadre pédagogique"), Qt::MatchExactly | Qt::MatchRecursive).isEmpty());
     // Top-level terms are italic, narrower terms upright.
     QTreeWidgetItem *langue = tree->findItems(QStringLiteral("compétence 1 - la maîtrise de la langue française"),
-                                              Qt::MatchExactly | Qt::MatchRecursive).first();
+                                              Qt::MatchExactly | Qt::MatchRecursive)
+                                  .first();
     QVERIFY(langue->font(0).italic());
     QVERIFY(!langue->child(0)->font(0).italic());
 }
@@ -361,7 +374,8 @@ void TstMediathequePushForm::leafTaxonIsStoredAndReloaded()
     const QString langue = QStringLiteral("compétence 1 - la maîtrise de la langue française");
     emit tree->itemDoubleClicked(tree->findItems(langue, Qt::MatchExactly | Qt::MatchRecursive).first(), 0);
     QCOMPARE(ui->lwLOM9_1selection->count(), 0);
-    emit tree->itemDoubleClicked(tree->findItems(QStringLiteral("écrire"), Qt::MatchExactly | Qt::MatchRecursive).first(), 0);
+    emit tree->itemDoubleClicked(
+        tree->findItems(QStringLiteral("écrire"), Qt::MatchExactly | Qt::MatchRecursive).first(), 0);
     QCOMPARE(ui->lwLOM9_1selection->count(), 1);
     QListWidgetItem *row = ui->lwLOM9_1selection->item(0);
     const QString path = QStringLiteral("compétence/") + langue + QStringLiteral("/écrire");
@@ -414,7 +428,8 @@ void TstMediathequePushForm::nextUnitKeepsItsClassification()
     // The teacher left the wizard on the classification page; the next unit comes in.
     ui->stackedWidgetOmbrixMediathequePush->setCurrentWidget(ui->widgetOmbrixMediathequePushPageLOM9);
     auto next = QSharedPointer<OmbrixLOMV1>(new OmbrixSCOLOMFrV1);
-    QVERIFY(next->obxLOMaddClassification(QStringLiteral("competency"), {{QStringLiteral("fre"), {QStringLiteral("scolomfr-voc-016")}}},
+    QVERIFY(next->obxLOMaddClassification(QStringLiteral("competency"),
+                                          {{QStringLiteral("fre"), {QStringLiteral("scolomfr-voc-016")}}},
                                           QStringLiteral("scolomfr-voc-016-num-0012"),
                                           {{QStringLiteral("fre"), {QStringLiteral("compétence 1/écrire")}}}));
     w.obxSetLOM(next);

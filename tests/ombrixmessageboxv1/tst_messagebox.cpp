@@ -26,8 +26,16 @@ public:
     int presses = 0;
 
 protected:
-    void keyReleaseEvent(QKeyEvent *e) override { ++releases; e->accept(); }
-    void keyPressEvent(QKeyEvent *e) override { ++presses; e->accept(); }
+    void keyReleaseEvent(QKeyEvent *e) override
+    {
+        ++releases;
+        e->accept();
+    }
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        ++presses;
+        e->accept();
+    }
 };
 
 class TestMessageBox : public QObject
@@ -117,18 +125,26 @@ void TestMessageBox::keys_data()
     QTest::addColumn<QString>("clicked"); // the signal emitted, or empty
     QTest::addColumn<bool>("consumed");
 
-    QTest::newRow("escape cancels") << int(Box::obxAcceptCancelButton) << int(Qt::Key_Escape) << false << true << "cancel" << true;
-    QTest::newRow("return ok") << int(Box::obxAcceptCancelButton) << int(Qt::Key_Return) << false << true << "ok" << true;
+    QTest::newRow("escape cancels") << int(Box::obxAcceptCancelButton) << int(Qt::Key_Escape) << false << true
+                                    << "cancel" << true;
+    QTest::newRow("return ok") << int(Box::obxAcceptCancelButton) << int(Qt::Key_Return) << false << true << "ok"
+                               << true;
     QTest::newRow("enter ok") << int(Box::obxOKButton) << int(Qt::Key_Enter) << false << true << "ok" << true;
-    QTest::newRow("return prefers ok to close") << int(Box::obxAcceptCancelCloseButton) << int(Qt::Key_Return) << false << true << "ok" << true;
-    QTest::newRow("return closes") << int(Box::obxCloseButton) << int(Qt::Key_Return) << false << true << "close" << true;
-    QTest::newRow("escape without cancel") << int(Box::obxCloseButton) << int(Qt::Key_Escape) << false << true << "" << true;
+    QTest::newRow("return prefers ok to close")
+        << int(Box::obxAcceptCancelCloseButton) << int(Qt::Key_Return) << false << true << "ok" << true;
+    QTest::newRow("return closes") << int(Box::obxCloseButton) << int(Qt::Key_Return) << false << true << "close"
+                                   << true;
+    QTest::newRow("escape without cancel")
+        << int(Box::obxCloseButton) << int(Qt::Key_Escape) << false << true << "" << true;
     QTest::newRow("yes no: return") << int(Box::obxYesNoButton) << int(Qt::Key_Return) << false << true << "" << true;
     QTest::newRow("yes no: enter") << int(Box::obxYesNoButton) << int(Qt::Key_Enter) << false << true << "" << true;
     QTest::newRow("yes no: escape") << int(Box::obxYesNoButton) << int(Qt::Key_Escape) << false << true << "" << true;
-    QTest::newRow("other key consumed") << int(Box::obxAcceptCancelButton) << int(Qt::Key_A) << false << true << "" << true;
-    QTest::newRow("auto repeat passes") << int(Box::obxAcceptCancelButton) << int(Qt::Key_Return) << true << true << "" << false;
-    QTest::newRow("hidden box passes") << int(Box::obxAcceptCancelButton) << int(Qt::Key_Return) << false << false << "" << false;
+    QTest::newRow("other key consumed") << int(Box::obxAcceptCancelButton) << int(Qt::Key_A) << false << true << ""
+                                        << true;
+    QTest::newRow("auto repeat passes") << int(Box::obxAcceptCancelButton) << int(Qt::Key_Return) << true << true << ""
+                                        << false;
+    QTest::newRow("hidden box passes") << int(Box::obxAcceptCancelButton) << int(Qt::Key_Return) << false << false << ""
+                                       << false;
 }
 
 void TestMessageBox::keys()

@@ -13,7 +13,10 @@
 class FakeViewer : public OmbrixMediaViewerInterface
 {
 public:
-    FakeViewer() : m_layout(new QVBoxLayout(this)) {}
+    FakeViewer()
+        : m_layout(new QVBoxLayout(this))
+    {
+    }
 
     void obxMediaViewerSetPicture(const QString &p) override { calls << "picture:" + p; }
     void obxMediaViewerSetText(const QString &t) override { calls << "text:" + t; }
@@ -24,8 +27,16 @@ public:
     }
     void obxMediaViewerSetTextPosition(enumAlignment) override {}
     void obxMediaViewerSetTextVisible(bool v) override { textVisible = v; }
-    void obxMediaViewerSetOutputDevice(const QAudioDeviceInfo &d) override { outputDevice = d; ++outputCalls; }
-    void obxMediaViewerSetInputDevice(const QAudioDeviceInfo &d) override { inputDevice = d; ++inputCalls; }
+    void obxMediaViewerSetOutputDevice(const QAudioDeviceInfo &d) override
+    {
+        outputDevice = d;
+        ++outputCalls;
+    }
+    void obxMediaViewerSetInputDevice(const QAudioDeviceInfo &d) override
+    {
+        inputDevice = d;
+        ++inputCalls;
+    }
     QBoxLayout *obxMediaViewerGetLayout() override { return m_layout; }
 
     void finish() { emit signalObxMediaFinished(); }

@@ -38,8 +38,10 @@ public:
         m_process.setProcessChannelMode(QProcess::MergedChannels);
         m_process.setStandardOutputFile(m_dir.path() + QStringLiteral("/log"));
         // The idle exit ends a server whose test crashed before stopping it.
-        QStringList arguments{QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
-                              QStringLiteral("--exit-idle-time=30"), QStringLiteral("--use-pid-file=no"),
+        QStringList arguments{QStringLiteral("-n"),
+                              QStringLiteral("--daemonize=no"),
+                              QStringLiteral("--exit-idle-time=30"),
+                              QStringLiteral("--use-pid-file=no"),
                               QStringLiteral("--load=module-native-protocol-unix socket=") + socket,
                               QStringLiteral("--load=module-null-sink sink_name=test_out"),
                               QStringLiteral("--load=module-sine sink=test_out frequency=440")};

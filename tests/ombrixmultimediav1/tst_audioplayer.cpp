@@ -15,8 +15,14 @@ QAudioFormat pcmFormat(int rate, int channels)
     return f;
 }
 
-quint32 le32(const QByteArray &b, int at) { return qFromLittleEndian<quint32>(b.constData() + at); }
-quint16 le16(const QByteArray &b, int at) { return qFromLittleEndian<quint16>(b.constData() + at); }
+quint32 le32(const QByteArray &b, int at)
+{
+    return qFromLittleEndian<quint32>(b.constData() + at);
+}
+quint16 le16(const QByteArray &b, int at)
+{
+    return qFromLittleEndian<quint16>(b.constData() + at);
+}
 
 bool writeWav(const QString &path, int rate, int channels, int ms)
 {
@@ -26,7 +32,7 @@ bool writeWav(const QString &path, int rate, int channels, int ms)
     const QByteArray pcm = makeTone(rate, channels, ms);
     return w.writeData(pcm.constData(), pcm.size()) && w.close();
 }
-}
+} // namespace
 
 class TestAudioPlayer : public QObject
 {

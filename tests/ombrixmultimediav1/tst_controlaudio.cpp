@@ -52,7 +52,8 @@ void TestControlAudio::initTestCase()
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("x");
     // No headphone device: the toggle must stay off whatever the machine has.
-    OmbrixMultiMediaSettingsV1::obxMultiMediaSettingsShared()->obxMultiMediaSettingsSetHeadphoneDevice(QAudioDeviceInfo());
+    OmbrixMultiMediaSettingsV1::obxMultiMediaSettingsShared()->obxMultiMediaSettingsSetHeadphoneDevice(
+        QAudioDeviceInfo());
 }
 
 std::unique_ptr<OmbrixMultiMediaV1> TestControlAudio::makePlayer()
@@ -124,9 +125,9 @@ void TestControlAudio::enableMaskSparesHideAndToggle()
 static QString enabledLetters(Bar *bar)
 {
     QString s;
-    const QList<QPair<Bar::enumControlButton, QChar>> letters = {
-        {Bar::BtnPlay, 'P'}, {Bar::BtnPause, 'p'}, {Bar::BtnStop, 'S'},
-        {Bar::BtnRecord, 'R'}, {Bar::BtnNext, 'N'}, {Bar::BtnPrevious, 'V'}};
+    const QList<QPair<Bar::enumControlButton, QChar>> letters = {{Bar::BtnPlay, 'P'}, {Bar::BtnPause, 'p'},
+                                                                 {Bar::BtnStop, 'S'}, {Bar::BtnRecord, 'R'},
+                                                                 {Bar::BtnNext, 'N'}, {Bar::BtnPrevious, 'V'}};
     for (const auto &l : letters)
         if (bar->obxControlAudioGetButton(l.first)->isEnabled())
             s += l.second;
@@ -150,7 +151,8 @@ void TestControlAudio::stateRules_data()
     QTest::newRow("speech stopped empty media") << true << P << "empty" << int(Bar::Stopped) << true << "PR" << false;
     QTest::newRow("speech stopped recorder") << true << R << "missing" << int(Bar::Stopped) << true << "PR" << false;
     QTest::newRow("speech paused") << true << P << "text" << int(Bar::Paused) << true << "PSRNV" << false;
-    QTest::newRow("speech recording untouched") << true << P << "text" << int(Bar::Recording) << true << "PpSRNV" << false;
+    QTest::newRow("speech recording untouched")
+        << true << P << "text" << int(Bar::Recording) << true << "PpSRNV" << false;
     // Speech off, nothing to play.
     QTest::newRow("empty playing") << false << P << "empty" << int(Bar::Playing) << true << "" << false;
     QTest::newRow("empty recording") << false << R << "empty" << int(Bar::Recording) << true << "" << false;
@@ -162,8 +164,10 @@ void TestControlAudio::stateRules_data()
     QTest::newRow("stopped sound missing") << false << P << "missing" << int(Bar::Stopped) << true << "R" << false;
     QTest::newRow("stopped text only") << false << P << "text" << int(Bar::Stopped) << true << "R" << false;
     QTest::newRow("paused") << false << P << "exists" << int(Bar::Paused) << true << "PSRNV" << false;
-    QTest::newRow("paused recorder, record on") << false << R << "exists" << int(Bar::Paused) << true << "SRNV" << false;
-    QTest::newRow("paused recorder after recording") << false << R << "exists" << int(Bar::Paused) << false << "PSNV" << false;
+    QTest::newRow("paused recorder, record on")
+        << false << R << "exists" << int(Bar::Paused) << true << "SRNV" << false;
+    QTest::newRow("paused recorder after recording")
+        << false << R << "exists" << int(Bar::Paused) << false << "PSNV" << false;
     QTest::newRow("recording player") << false << P << "exists" << int(Bar::Recording) << true << "S" << true;
     QTest::newRow("recording recorder") << false << R << "exists" << int(Bar::Recording) << true << "pS" << true;
 }

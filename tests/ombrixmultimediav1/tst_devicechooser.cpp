@@ -46,7 +46,8 @@ void TestDeviceChooser::inputChooserStaysVisible()
     chooser->obxDeviceChooserSetDeviceType(Chooser::obxDeviceInput); // rebuilds the buttons
 
     const QAudioDeviceInfo def = QAudioDeviceInfo::defaultInputDevice();
-    QCOMPARE(chooser->obxDeviceChooserGetButtons().size(), QAudioDeviceInfo::availableDevices(QAudio::AudioInput).size());
+    QCOMPARE(chooser->obxDeviceChooserGetButtons().size(),
+             QAudioDeviceInfo::availableDevices(QAudio::AudioInput).size());
     QRadioButton *defButton = nullptr;
     for (QRadioButton *b : chooser->obxDeviceChooserGetButtons())
         if (b->text() == def.deviceName())

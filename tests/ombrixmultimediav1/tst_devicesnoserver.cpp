@@ -31,7 +31,8 @@ private slots:
         Settings s;
         QVERIFY(!s.obxMultiMediaSettingsGetCurrentOutputDevice().isNull());
         QVERIFY(!s.obxMultiMediaSettingsGetCurrentOutputDevice().deviceName().isEmpty());
-        QCOMPARE(s.obxMultiMediaSettingsGetCurrentOutputDevice(), Settings::obxMultiMediaSettingsFallbackOutputDevice());
+        QCOMPARE(s.obxMultiMediaSettingsGetCurrentOutputDevice(),
+                 Settings::obxMultiMediaSettingsFallbackOutputDevice());
     }
 
     void chooserOffersNoNullDevice_data()
@@ -61,7 +62,8 @@ private slots:
         // No default among the real devices: the warning stays and so does the box.
         const QString kind = output ? QStringLiteral("de sortie") : QStringLiteral("d'entrée");
         QCOMPARE(chooser->obxDeviceChooserGetWarningLabel()->text(),
-                 QStringLiteral("Attention : aucun périphérique %1 n'a été automatiquement sélectionné pour le son.").arg(kind));
+                 QStringLiteral("Attention : aucun périphérique %1 n'a été automatiquement sélectionné pour le son.")
+                     .arg(kind));
         QVERIFY(chooser->isVisible());
         const QAudioDeviceInfo after = output ? settings->obxMultiMediaSettingsGetCurrentOutputDevice()
                                               : settings->obxMultiMediaSettingsGetInputDevice();

@@ -143,16 +143,16 @@ private slots:
         player.setSoundPath(wav);
         player.setSoundPath(wav); // told again even when unchanged
         QCOMPARE(sound.count(), 2);
-        QCOMPARE(player.obxMultiMediaGetMedias(),
-                 QList<OmbrixMediaMedias>({OmbrixMediaMedias(m_medias.at(0).obxMediaMediaGetPicture(), wav, "un chat")}));
+        QCOMPARE(
+            player.obxMultiMediaGetMedias(),
+            QList<OmbrixMediaMedias>({OmbrixMediaMedias(m_medias.at(0).obxMediaMediaGetPicture(), wav, "un chat")}));
 
         QSignalSpy text(&player, &OmbrixPicturePlayerV1::signalOmbrixPicturePlayerTextChanged);
         player.setMedia("a.png", "b.wav", "c");
         QCOMPARE(media.count(), 1);
         QCOMPARE(text.count(), 0);
         QCOMPARE(player.picturePath(), QStringLiteral("a.png"));
-        QCOMPARE(player.obxMultiMediaGetMedias(),
-                 QList<OmbrixMediaMedias>({OmbrixMediaMedias("a.png", "b.wav", "c")}));
+        QCOMPARE(player.obxMultiMediaGetMedias(), QList<OmbrixMediaMedias>({OmbrixMediaMedias("a.png", "b.wav", "c")}));
         QVERIFY(player.setProperty("text", "d"));
         QCOMPARE(player.obxMultiMediaGetMedias().at(0).obxMediaMediaGetText(), QStringLiteral("d"));
 

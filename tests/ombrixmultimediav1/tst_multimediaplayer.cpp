@@ -113,8 +113,8 @@ void TestMultiMediaPlayer::emptyPlayerStartsStopped()
     QCOMPARE(stopped.count(), 1);
     QCOMPARE(stopped.at(0).at(0).toInt(), -1);
     Bar *bar = player.obxMultiMediaGetControlAudio();
-    for (Bar::enumControlButton b : {Bar::BtnPlay, Bar::BtnPause, Bar::BtnStop, Bar::BtnRecord, Bar::BtnPrevious,
-                                     Bar::BtnNext})
+    for (Bar::enumControlButton b :
+         {Bar::BtnPlay, Bar::BtnPause, Bar::BtnStop, Bar::BtnRecord, Bar::BtnPrevious, Bar::BtnNext})
         QVERIFY(!bar->obxControlAudioGetButton(b)->isEnabled());
     QVERIFY(player.obxMultiMediaGetCurrentMedia().obxMediaMediaIsEmpty());
     QCOMPARE(player.objectName(), QString("MultiMediaWidget"));

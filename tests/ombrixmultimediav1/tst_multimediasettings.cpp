@@ -22,34 +22,34 @@ private slots:
         QTest::addColumn<int>("loudspeaker");
         QTest::addColumn<int>("input");
 
-        QTest::newRow("default, pci and USB") << "default" << true
-            << QStringList{"default", "alsa_output.pci-0000_00_1f.3", "alsa_output.usb-Logitech"}
+        QTest::newRow("default, pci and USB")
+            << "default" << true << QStringList{"default", "alsa_output.pci-0000_00_1f.3", "alsa_output.usb-Logitech"}
             << QStringList{"default"} << 2 << 2 << 1 << -2;
         // Nothing matches: sound still goes to the default output.
-        QTest::newRow("only an unnamed default") << "default" << true
-            << QStringList{"default"} << QStringList{} << -2 << -1 << -2 << -2;
-        QTest::newRow("no default, unnamed outputs") << QString() << false
-            << QStringList{"zeta", "alpha"} << QStringList{} << 0 << -1 << -1 << -2;
-        QTest::newRow("no device at all") << QString() << false
-            << QStringList{} << QStringList{} << -1 << -1 << -1 << -2;
-        QTest::newRow("usb default is headphone") << "Headset usb" << true
-            << QStringList{"Headset usb"} << QStringList{} << 0 << 0 << -1 << -2;
-        QTest::newRow("lower-case plantronics ignored") << "default" << true
-            << QStringList{"plantronics blackwire"} << QStringList{} << -2 << -1 << -2 << -2;
-        QTest::newRow("Plantronics exact case taken") << "default" << true
-            << QStringList{"Plantronics blackwire"} << QStringList{} << 0 << 0 << -2 << -2;
-        QTest::newRow("two USB: first by name wins") << "default" << true
-            << QStringList{"USB b", "USB a"} << QStringList{} << 1 << 1 << -2 << -2;
-        QTest::newRow("same name: last listed wins") << "default" << true
-            << QStringList{"USB x", "pci y", "USB x"} << QStringList{} << 2 << 2 << 1 << -2;
-        QTest::newRow("input USB exact case") << "default" << true
-            << QStringList{} << QStringList{"mic usb", "Mic USB"} << -2 << -1 << -2 << 1;
-        QTest::newRow("input usb lower case ignored") << "default" << true
-            << QStringList{} << QStringList{"mic usb"} << -2 << -1 << -2 << -2;
-        QTest::newRow("input Plantronics") << "default" << true
-            << QStringList{} << QStringList{"b", "Plantronics a"} << -2 << -1 << -2 << 1;
-        QTest::newRow("pci only becomes current") << "default" << true
-            << QStringList{"PCI card"} << QStringList{} << 0 << -1 << 0 << -2;
+        QTest::newRow("only an unnamed default")
+            << "default" << true << QStringList{"default"} << QStringList{} << -2 << -1 << -2 << -2;
+        QTest::newRow("no default, unnamed outputs")
+            << QString() << false << QStringList{"zeta", "alpha"} << QStringList{} << 0 << -1 << -1 << -2;
+        QTest::newRow("no device at all")
+            << QString() << false << QStringList{} << QStringList{} << -1 << -1 << -1 << -2;
+        QTest::newRow("usb default is headphone")
+            << "Headset usb" << true << QStringList{"Headset usb"} << QStringList{} << 0 << 0 << -1 << -2;
+        QTest::newRow("lower-case plantronics ignored")
+            << "default" << true << QStringList{"plantronics blackwire"} << QStringList{} << -2 << -1 << -2 << -2;
+        QTest::newRow("Plantronics exact case taken")
+            << "default" << true << QStringList{"Plantronics blackwire"} << QStringList{} << 0 << 0 << -2 << -2;
+        QTest::newRow("two USB: first by name wins")
+            << "default" << true << QStringList{"USB b", "USB a"} << QStringList{} << 1 << 1 << -2 << -2;
+        QTest::newRow("same name: last listed wins")
+            << "default" << true << QStringList{"USB x", "pci y", "USB x"} << QStringList{} << 2 << 2 << 1 << -2;
+        QTest::newRow("input USB exact case")
+            << "default" << true << QStringList{} << QStringList{"mic usb", "Mic USB"} << -2 << -1 << -2 << 1;
+        QTest::newRow("input usb lower case ignored")
+            << "default" << true << QStringList{} << QStringList{"mic usb"} << -2 << -1 << -2 << -2;
+        QTest::newRow("input Plantronics")
+            << "default" << true << QStringList{} << QStringList{"b", "Plantronics a"} << -2 << -1 << -2 << 1;
+        QTest::newRow("pci only becomes current")
+            << "default" << true << QStringList{"PCI card"} << QStringList{} << 0 << -1 << 0 << -2;
     }
     void selection()
     {
@@ -85,8 +85,8 @@ private slots:
         QFETCH(QString, code);
         QFETCH(bool, twoLetter);
         Settings s;
-        QTEST(twoLetter ? s.obxMultiMediaSettingsLangFromIso6391(code)
-                        : s.obxMultiMediaSettingsLangFromIso6392(code), "key");
+        QTEST(twoLetter ? s.obxMultiMediaSettingsLangFromIso6391(code) : s.obxMultiMediaSettingsLangFromIso6392(code),
+              "key");
     }
 
     void defaultsAndCodes()
@@ -108,8 +108,8 @@ private slots:
     void devicesOfThisMachine()
     {
         const QList<QAudioDeviceInfo> outputs = QAudioDeviceInfo::availableDevices(QAudio::AudioOutput);
-        const bool anyOutput = std::any_of(outputs.cbegin(), outputs.cend(),
-                                           [](const QAudioDeviceInfo &d) { return !d.isNull(); });
+        const bool anyOutput =
+            std::any_of(outputs.cbegin(), outputs.cend(), [](const QAudioDeviceInfo &d) { return !d.isNull(); });
         if (!anyOutput)
             QSKIP("no audio output at all");
         const QAudioDeviceInfo fallback = Settings::obxMultiMediaSettingsFallbackOutputDevice();

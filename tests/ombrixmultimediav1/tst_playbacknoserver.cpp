@@ -17,7 +17,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-
 class TestPlaybackNoServer : public QObject
 {
     Q_OBJECT

@@ -15,7 +15,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-
 class TestPlayerWithViewers : public QObject
 {
     Q_OBJECT

@@ -24,8 +24,8 @@ QAudioFormat fmt(QAudioFormat::SampleType type, int bits, int channels,
 template <typename T>
 QAudioBuffer bufferOf(const QVector<T> &samples, const QAudioFormat &f)
 {
-    return QAudioBuffer(QByteArray(reinterpret_cast<const char *>(samples.constData()),
-                                   int(samples.size() * sizeof(T))), f);
+    return QAudioBuffer(
+        QByteArray(reinterpret_cast<const char *>(samples.constData()), int(samples.size() * sizeof(T))), f);
 }
 
 // Milliseconds of sound in a file, as the platform decoder reads it.
@@ -50,7 +50,7 @@ qint64 decodedLength(const QString &file)
         return -1;
     return format.durationForBytes(int(bytes)) / 1000;
 }
-}
+} // namespace
 
 class TestRecorders : public QObject
 {
@@ -69,13 +69,20 @@ private slots:
         const QVector<qint16> loud{0, -32768, 100, 5};
         QTest::newRow("mono full scale") << bufferOf(loud, fmt(QAudioFormat::SignedInt, 16, 1)) << 1.0;
         QTest::newRow("stereo full scale") << bufferOf(loud, fmt(QAudioFormat::SignedInt, 16, 2)) << 1.0;
-        QTest::newRow("half scale") << bufferOf(QVector<qint16>{16384, -100}, fmt(QAudioFormat::SignedInt, 16, 2)) << 0.5;
+        QTest::newRow("half scale") << bufferOf(QVector<qint16>{16384, -100}, fmt(QAudioFormat::SignedInt, 16, 2))
+                                    << 0.5;
         QTest::newRow("signed 8") << bufferOf(QVector<qint8>{-128, 3}, fmt(QAudioFormat::SignedInt, 8, 2)) << 1.0;
-        QTest::newRow("signed 32") << bufferOf(QVector<qint32>{1073741824, 0}, fmt(QAudioFormat::SignedInt, 32, 2)) << 0.5;
-        QTest::newRow("float") << bufferOf(QVector<float>{-0.5f, 0.25f}, fmt(QAudioFormat::Float, 32, 2)) << 0.5 / 1.00003;
-        QTest::newRow("unsigned is silence") << bufferOf(QVector<quint8>{255, 0}, fmt(QAudioFormat::UnSignedInt, 8, 2)) << 0.0;
-        QTest::newRow("big endian") << bufferOf(loud, fmt(QAudioFormat::SignedInt, 16, 2, QAudioFormat::BigEndian)) << 0.0;
-        QTest::newRow("not pcm") << bufferOf(loud, fmt(QAudioFormat::SignedInt, 16, 2, QAudioFormat::LittleEndian, "audio/x-raw")) << 0.0;
+        QTest::newRow("signed 32") << bufferOf(QVector<qint32>{1073741824, 0}, fmt(QAudioFormat::SignedInt, 32, 2))
+                                   << 0.5;
+        QTest::newRow("float") << bufferOf(QVector<float>{-0.5f, 0.25f}, fmt(QAudioFormat::Float, 32, 2))
+                               << 0.5 / 1.00003;
+        QTest::newRow("unsigned is silence")
+            << bufferOf(QVector<quint8>{255, 0}, fmt(QAudioFormat::UnSignedInt, 8, 2)) << 0.0;
+        QTest::newRow("big endian") << bufferOf(loud, fmt(QAudioFormat::SignedInt, 16, 2, QAudioFormat::BigEndian))
+                                    << 0.0;
+        QTest::newRow("not pcm") << bufferOf(
+            loud, fmt(QAudioFormat::SignedInt, 16, 2, QAudioFormat::LittleEndian, "audio/x-raw"))
+                                 << 0.0;
     }
     void soundLevel()
     {
@@ -90,14 +97,17 @@ private slots:
         QTest::addColumn<QVector<qreal>>("levels");
         QTest::newRow("unsigned 8 top") << bufferOf(QVector<quint8>{255, 128}, fmt(QAudioFormat::UnSignedInt, 8, 1))
                                         << QVector<qreal>{1.0};
-        QTest::newRow("stereo per channel") << bufferOf(QVector<qint16>{32767, 0, -16384, 100}, fmt(QAudioFormat::SignedInt, 16, 2))
-                                            << QVector<qreal>{1.0, 100.0 / 32767};
-        QTest::newRow("big endian") << bufferOf(QVector<qint16>{1, 2}, fmt(QAudioFormat::SignedInt, 16, 2, QAudioFormat::BigEndian))
+        QTest::newRow("stereo per channel")
+            << bufferOf(QVector<qint16>{32767, 0, -16384, 100}, fmt(QAudioFormat::SignedInt, 16, 2))
+            << QVector<qreal>{1.0, 100.0 / 32767};
+        QTest::newRow("big endian") << bufferOf(QVector<qint16>{1, 2},
+                                                fmt(QAudioFormat::SignedInt, 16, 2, QAudioFormat::BigEndian))
                                     << QVector<qreal>{};
-        QTest::newRow("not pcm") << bufferOf(QVector<qint16>{1, 2}, fmt(QAudioFormat::SignedInt, 16, 2, QAudioFormat::LittleEndian, "audio/x-raw"))
+        QTest::newRow("not pcm") << bufferOf(
+            QVector<qint16>{1, 2}, fmt(QAudioFormat::SignedInt, 16, 2, QAudioFormat::LittleEndian, "audio/x-raw"))
                                  << QVector<qreal>{};
-        QTest::newRow("odd size stays zero") << bufferOf(QVector<qint8>{1, 2, 3}, fmt(QAudioFormat::SignedInt, 24, 1))
-                                             << QVector<qreal>{0.0};
+        QTest::newRow("odd size stays zero")
+            << bufferOf(QVector<qint8>{1, 2, 3}, fmt(QAudioFormat::SignedInt, 24, 1)) << QVector<qreal>{0.0};
     }
     void slidesLevels()
     {
@@ -115,11 +125,16 @@ private slots:
         QTest::addColumn<QString>("device");
         QTest::addColumn<QString>("input");
         const QStringList gst{"default:", "pulseaudio:", "alsa:null", "alsa:default", "alsa:hw:1,0"};
-        QTest::newRow("service prefix") << gst << "hw:1,0" << "alsa:hw:1,0";
-        QTest::newRow("exact") << QStringList{"Mic USB", "x"} << "Mic USB" << "Mic USB";
-        QTest::newRow("unknown gives default") << gst << "test_out.monitor" << "";
-        QTest::newRow("no device") << gst << "" << "";
-        QTest::newRow("no partial match") << gst << "fault" << "";
+        QTest::newRow("service prefix") << gst << "hw:1,0"
+                                        << "alsa:hw:1,0";
+        QTest::newRow("exact") << QStringList{"Mic USB", "x"} << "Mic USB"
+                               << "Mic USB";
+        QTest::newRow("unknown gives default") << gst << "test_out.monitor"
+                                               << "";
+        QTest::newRow("no device") << gst << ""
+                                   << "";
+        QTest::newRow("no partial match") << gst << "fault"
+                                          << "";
     }
     void inputNames()
     {
@@ -153,15 +168,12 @@ private slots:
     {
         OmbrixSlidesRecorderV1 r(QString(), m_dir.filePath("order.ogg"), QString());
         QStringList events;
-        connect(&r, &OmbrixMediaViewerInterface::signalObxMediaViewerRecordingPaused, [&] {
-            events << QStringLiteral("paused:%1").arg(r.obxSlidesRecorderRecorder()->state());
-        });
-        connect(&r, &OmbrixMediaViewerInterface::signalObxMediaViewerRecordingResumed, [&] {
-            events << QStringLiteral("resumed:%1").arg(r.obxSlidesRecorderRecorder()->state());
-        });
-        connect(&r, &OmbrixMediaViewerInterface::signalObxMediaViewerRecordingStopped, [&] {
-            events << QStringLiteral("stopped:%1").arg(r.obxSlidesRecorderRecorder()->state());
-        });
+        connect(&r, &OmbrixMediaViewerInterface::signalObxMediaViewerRecordingPaused,
+                [&] { events << QStringLiteral("paused:%1").arg(r.obxSlidesRecorderRecorder()->state()); });
+        connect(&r, &OmbrixMediaViewerInterface::signalObxMediaViewerRecordingResumed,
+                [&] { events << QStringLiteral("resumed:%1").arg(r.obxSlidesRecorderRecorder()->state()); });
+        connect(&r, &OmbrixMediaViewerInterface::signalObxMediaViewerRecordingStopped,
+                [&] { events << QStringLiteral("stopped:%1").arg(r.obxSlidesRecorderRecorder()->state()); });
         r.slotObxMediaViewerStartRecording();
         QTRY_COMPARE_WITH_TIMEOUT(r.obxSlidesRecorderRecorder()->state(), QMediaRecorder::RecordingState, 10000);
         r.slotObxMediaViewerPauseRecording();

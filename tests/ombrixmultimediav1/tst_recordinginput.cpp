@@ -60,7 +60,7 @@ qreal decodedPeak(const QString &file)
         return -1;
     return peak / 32768.0;
 }
-}
+} // namespace
 
 class TestRecordingInput : public QObject
 {
@@ -164,7 +164,8 @@ private slots:
         const QString out = m_dir.filePath(slides ? "resumed-slides.ogg" : "resumed.ogg");
         QScopedPointer<OmbrixMediaViewerInterface> r;
         if (slides) {
-            OmbrixMultiMediaSettingsV1::obxMultiMediaSettingsShared()->obxMultiMediaSettingsSetInputDevice(inputNamed(quietSource));
+            OmbrixMultiMediaSettingsV1::obxMultiMediaSettingsShared()->obxMultiMediaSettingsSetInputDevice(
+                inputNamed(quietSource));
             r.reset(new OmbrixSlidesRecorderV1(QString(), out, QString()));
         } else {
             r.reset(new OmbrixSoundRecorderV1(out));

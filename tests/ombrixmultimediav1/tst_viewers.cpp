@@ -30,8 +30,10 @@ public:
     void slotObxMediaViewerResume() override {}
 };
 
-
-QString htmlOf(QTextEdit *e) { return e->toHtml(); }
+QString htmlOf(QTextEdit *e)
+{
+    return e->toHtml();
+}
 
 OmbrixMediaViewerInterface *makeViewer(const QString &kind)
 {
@@ -50,7 +52,7 @@ QTextEdit *textEditOf(OmbrixMediaViewerInterface *v)
     const QList<QTextEdit *> edits = v->findChildren<QTextEdit *>();
     return edits.size() == 1 ? edits.first() : nullptr;
 }
-}
+} // namespace
 
 class TestViewers : public QObject
 {
@@ -109,7 +111,8 @@ private slots:
         QTest::addColumn<int>("readBack");
         QTest::newRow("hcenter") << int(Qt::AlignHCenter) << "<div align=\"center\">" << int(Qt::AlignHCenter);
         QTest::newRow("right") << int(Qt::AlignRight) << "<div align=\"right\">" << int(Qt::AlignRight);
-        QTest::newRow("center combined is left") << int(Qt::AlignCenter) << "<div align=\"left\">" << int(Qt::AlignLeft);
+        QTest::newRow("center combined is left")
+            << int(Qt::AlignCenter) << "<div align=\"left\">" << int(Qt::AlignLeft);
         QTest::newRow("justify is left") << int(Qt::AlignJustify) << "<div align=\"left\">" << int(Qt::AlignLeft);
     }
     void alignment()
@@ -192,10 +195,14 @@ private slots:
         QTest::addColumn<int>("position");
         QTest::addColumn<int>("direction");
         for (const char *kind : {"slides", "video", "animated"}) {
-            QTest::addRow("%s top", kind) << kind << int(OmbrixMediaViewerInterface::Top) << int(QBoxLayout::TopToBottom);
-            QTest::addRow("%s right", kind) << kind << int(OmbrixMediaViewerInterface::Right) << int(QBoxLayout::RightToLeft);
-            QTest::addRow("%s bottom", kind) << kind << int(OmbrixMediaViewerInterface::Bottom) << int(QBoxLayout::BottomToTop);
-            QTest::addRow("%s left", kind) << kind << int(OmbrixMediaViewerInterface::Left) << int(QBoxLayout::LeftToRight);
+            QTest::addRow("%s top", kind)
+                << kind << int(OmbrixMediaViewerInterface::Top) << int(QBoxLayout::TopToBottom);
+            QTest::addRow("%s right", kind)
+                << kind << int(OmbrixMediaViewerInterface::Right) << int(QBoxLayout::RightToLeft);
+            QTest::addRow("%s bottom", kind)
+                << kind << int(OmbrixMediaViewerInterface::Bottom) << int(QBoxLayout::BottomToTop);
+            QTest::addRow("%s left", kind)
+                << kind << int(OmbrixMediaViewerInterface::Left) << int(QBoxLayout::LeftToRight);
         }
         // the sound player has no side for its text
         QTest::addRow("sound top") << "sound" << int(OmbrixMediaViewerInterface::Top) << int(QBoxLayout::BottomToTop);

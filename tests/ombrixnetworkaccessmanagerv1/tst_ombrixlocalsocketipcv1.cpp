@@ -36,7 +36,7 @@ QByteArray handFrame(const QString &message)
 bool leaveSocketFile(const QString &path)
 {
     const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un addr {};
+    sockaddr_un addr{};
     addr.sun_family = AF_UNIX;
     qstrncpy(addr.sun_path, QFile::encodeName(path).constData(), sizeof(addr.sun_path));
     const bool ok = bind(fd, reinterpret_cast<sockaddr *>(&addr), sizeof(addr)) == 0;
@@ -206,7 +206,8 @@ private slots:
         QSettings settings;
         if (cleaned) {
             QCOMPARE(settings.value("OmbrixLocalSocketIpcServerV1").toString(), name);
-            QCOMPARE(settings.value("OmbrixLocalSocketIpcServerV1-PID").toLongLong(), QCoreApplication::applicationPid());
+            QCOMPARE(settings.value("OmbrixLocalSocketIpcServerV1-PID").toLongLong(),
+                     QCoreApplication::applicationPid());
         } else {
             QCOMPARE(settings.value("OmbrixLocalSocketIpcServerV1-PID").toString(), pid);
             QFile::remove(path);
@@ -287,7 +288,7 @@ private slots:
             if (setgid(65534) != 0 || setuid(65534) != 0)
                 _exit(2);
             const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-            sockaddr_un addr {};
+            sockaddr_un addr{};
             addr.sun_family = AF_UNIX;
             strncpy(addr.sun_path, path.constData(), sizeof(addr.sun_path) - 1);
             if (::connect(fd, reinterpret_cast<sockaddr *>(&addr), sizeof(addr)) != 0)

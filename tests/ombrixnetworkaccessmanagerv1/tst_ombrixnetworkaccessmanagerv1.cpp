@@ -63,6 +63,7 @@ public:
         all.swap(lines);
         return all;
     }
+
 private:
     QMutex mutex;
     QStringList lines;
@@ -138,7 +139,7 @@ private slots:
         // A log file as the program writes it, searched for the password at the end.
         logFile = settingsDir.filePath(QStringLiteral("tst-nam.log"));
         OmbrixLoggingV1::OmbrixLoggerV1::instance().addDestination(
-                OmbrixLoggingV1::createFileDestination(logFile, OmbrixLoggingV1::SizeRotation, 4194304, 5));
+            OmbrixLoggingV1::createFileDestination(logFile, OmbrixLoggingV1::SizeRotation, 4194304, 5));
     }
     void init()
     {
@@ -167,11 +168,21 @@ private slots:
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("pass");
         QTest::addColumn<QString>("words");
-        QTest::newRow("wrong password") << "" << "wrong" << "mot de passe";
-        QTest::newRow("fault answer") << "signon=fault" << "" << "refusé";
-        QTest::newRow("not an XML-RPC answer") << "signon=notxmlrpc" << "" << "refusé";
-        QTest::newRow("dropped connection") << "signon=drop" << "" << "joignable";
-        QTest::newRow("never answers") << "signon=silent" << "" << "ne répond pas";
+        QTest::newRow("wrong password") << ""
+                                        << "wrong"
+                                        << "mot de passe";
+        QTest::newRow("fault answer") << "signon=fault"
+                                      << ""
+                                      << "refusé";
+        QTest::newRow("not an XML-RPC answer") << "signon=notxmlrpc"
+                                               << ""
+                                               << "refusé";
+        QTest::newRow("dropped connection") << "signon=drop"
+                                            << ""
+                                            << "joignable";
+        QTest::newRow("never answers") << "signon=silent"
+                                       << ""
+                                       << "ne répond pas";
     }
     void failedSignOn()
     {
@@ -231,11 +242,11 @@ private slots:
         const QString u = b64(user()), p = b64(password());
         QTest::newRow("tool's answer") << false << "HELLO:ssoAnswer:" + u + ":" + p << 1;
         QTest::newRow("tool's answer, anonymous")
-                << false << "HELLO:ssoAnswer:" + b64("anonymous") + ":" + b64("none") << 99;
+            << false << "HELLO:ssoAnswer:" + b64("anonymous") + ":" + b64("none") << 99;
         QTest::newRow("new credentials") << false << "IPCSSOLOGIN:" + u + ":" + p << 1;
         QTest::newRow("own credentials echoed") << true << "IPCSSOLOGIN:" + u + ":" + p << 99;
         QTest::newRow("new login, same password")
-                << true << "IPCSSOLOGIN:" + b64("autre@nubrant.example") + ":" + p << 99;
+            << true << "IPCSSOLOGIN:" + b64("autre@nubrant.example") + ":" + p << 99;
         QTest::newRow("verb in another case") << false << "ipcssologin:" + u + ":" + p << 99;
         QTest::newRow("short message") << false << QStringLiteral("IPCSSOLOGIN:") + u << 99;
         QTest::newRow("short hello") << false << QStringLiteral("HELLO:ssoAnswer") << 99;
@@ -256,7 +267,8 @@ private slots:
             QCOMPARE(signOn(nam), 1);
         }
         QSignalSpy announced(&nam, &OmbrixNetworkAccessManagerV1::ssoAuthStatus);
-        const QString name = QCoreApplication::applicationName() + "-" + OmbrixNetworkAccessManagerV1::obxLocalUserName();
+        const QString name =
+            QCoreApplication::applicationName() + "-" + OmbrixNetworkAccessManagerV1::obxLocalUserName();
         OmbrixLocalSocketIpcClientV1 sibling(name);
         QSignalSpy received(nam.obxIpcServer(), &OmbrixLocalSocketIpcServerV1::obxSignalMessageReceived);
         sibling.obxSlotSendMessageToServer(message, name);
@@ -321,8 +333,8 @@ private slots:
             QVERIFY(o["body"].toString().contains("<methodName>ombrix.sso.login</methodName>"));
             QVERIFY(!o["body"].toString().contains(password()));
             QVERIFY(!o["path"].toString().contains(password()));
-            QCOMPARE(o["userAgent"].toString(), QCoreApplication::applicationName() + "/"
-                     + QCoreApplication::applicationVersion());
+            QCOMPARE(o["userAgent"].toString(),
+                     QCoreApplication::applicationName() + "/" + QCoreApplication::applicationVersion());
         }
 
         // A second accepted sign-on does not run the one-shot callback again.
@@ -358,8 +370,10 @@ private slots:
     {
         QTest::addColumn<QString>("login");
         QTest::addColumn<QString>("pass");
-        QTest::newRow("no password") << "eleve@nubrant.example" << "";
-        QTest::newRow("no login") << "" << "x";
+        QTest::newRow("no password") << "eleve@nubrant.example"
+                                     << "";
+        QTest::newRow("no login") << ""
+                                  << "x";
     }
     void missingCredentialsSendNothing()
     {
@@ -581,17 +595,26 @@ private slots:
         const QString otherHostPort = QStringLiteral("127.0.0.1:%1").arg(portOf(o));
         const QString toOther = b + "redirect?to=" + QString::fromLatin1(QUrl::toPercentEncoding(o + "protected"));
         const QString toOwn = o + "redirect?to=" + QString::fromLatin1(QUrl::toPercentEncoding(b + "protected"));
-        QTest::newRow("service host") << b + "protected" << "" << "" << true;
-        QTest::newRow("other port") << o + "protected" << "" << "" << false;
+        QTest::newRow("service host") << b + "protected"
+                                      << ""
+                                      << "" << true;
+        QTest::newRow("other port") << o + "protected"
+                                    << ""
+                                    << "" << false;
         QTest::newRow("other host name, same port")
-                << QStringLiteral("http://localhost:%1/protected").arg(portOf(b)) << "" << "" << false;
-        QTest::newRow("redirected to another host") << toOther << "" << "" << false;
-        QTest::newRow("redirected to a service host") << toOwn << "" << "" << true;
+            << QStringLiteral("http://localhost:%1/protected").arg(portOf(b)) << ""
+            << "" << false;
+        QTest::newRow("redirected to another host") << toOther << ""
+                                                    << "" << false;
+        QTest::newRow("redirected to a service host") << toOwn << ""
+                                                      << "" << true;
         QTest::newRow("extra list") << o + "protected" << o << "" << true;
-        QTest::newRow("extra list, several entries")
-                << o + "protected" << " media.example , ,http://" + otherHostPort + "/ " << "" << true;
+        QTest::newRow("extra list, several entries") << o + "protected"
+                                                     << " media.example , ,http://" + otherHostPort + "/ "
+                                                     << "" << true;
         QTest::newRow("extra list, bare host means https") << o + "protected" << otherHostPort << "" << false;
-        QTest::newRow("exercise log service") << o + "protected" << "" << o + "index.php" << true;
+        QTest::newRow("exercise log service") << o + "protected"
+                                              << "" << o + "index.php" << true;
     }
     void challengeAnsweredOnlyForOwnServices()
     {
@@ -661,23 +684,35 @@ private slots:
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("logsSetting");
         QTest::addColumn<bool>("trusted");
-        QTest::newRow("files service") << "https://boxes.nubrant.example/a/b.zip" << "" << true;
-        QTest::newRow("host in capitals") << "https://BOXES.Nubrant.example/" << "" << true;
-        QTest::newRow("default port written out") << "https://boxes.nubrant.example:443/" << "" << true;
-        QTest::newRow("plain http to an https service") << "http://boxes.nubrant.example/" << "" << false;
-        QTest::newRow("other port") << "https://boxes.nubrant.example:8443/" << "" << false;
-        QTest::newRow("sub-domain") << "https://evil.boxes.nubrant.example/" << "" << false;
-        QTest::newRow("longer name") << "https://boxes.nubrant.example.evil.example/" << "" << false;
-        QTest::newRow("user part naming a service") << "https://boxes.nubrant.example@evil.example/" << "" << false;
-        QTest::newRow("school files") << "http://skylane/skylane-webadmin-files/x" << "" << true;
-        QTest::newRow("log service, built in") << "https://logs.ombrix.education/index.php" << "" << true;
-        QTest::newRow("log service, set") << "https://logs.school.example/x" << "https://logs.school.example/index.php" << true;
-        QTest::newRow("log service, set: built-in one no longer")
-                << "https://logs.ombrix.education/" << "https://logs.school.example/index.php" << false;
+        QTest::newRow("files service") << "https://boxes.nubrant.example/a/b.zip"
+                                       << "" << true;
+        QTest::newRow("host in capitals") << "https://BOXES.Nubrant.example/"
+                                          << "" << true;
+        QTest::newRow("default port written out") << "https://boxes.nubrant.example:443/"
+                                                  << "" << true;
+        QTest::newRow("plain http to an https service") << "http://boxes.nubrant.example/"
+                                                        << "" << false;
+        QTest::newRow("other port") << "https://boxes.nubrant.example:8443/"
+                                    << "" << false;
+        QTest::newRow("sub-domain") << "https://evil.boxes.nubrant.example/"
+                                    << "" << false;
+        QTest::newRow("longer name") << "https://boxes.nubrant.example.evil.example/"
+                                     << "" << false;
+        QTest::newRow("user part naming a service") << "https://boxes.nubrant.example@evil.example/"
+                                                    << "" << false;
+        QTest::newRow("school files") << "http://skylane/skylane-webadmin-files/x"
+                                      << "" << true;
+        QTest::newRow("log service, built in") << "https://logs.ombrix.education/index.php"
+                                               << "" << true;
+        QTest::newRow("log service, set") << "https://logs.school.example/x"
+                                          << "https://logs.school.example/index.php" << true;
+        QTest::newRow("log service, set: built-in one no longer") << "https://logs.ombrix.education/"
+                                                                  << "https://logs.school.example/index.php" << false;
         // The log sender refuses plain HTTP to another machine and keeps its built-in address.
-        QTest::newRow("log service, refused setting")
-                << "http://logs.school.example/" << "http://logs.school.example/index.php" << false;
-        QTest::newRow("no host") << "file:///etc/passwd" << "" << false;
+        QTest::newRow("log service, refused setting") << "http://logs.school.example/"
+                                                      << "http://logs.school.example/index.php" << false;
+        QTest::newRow("no host") << "file:///etc/passwd"
+                                 << "" << false;
     }
     void trustedServiceOrigins()
     {

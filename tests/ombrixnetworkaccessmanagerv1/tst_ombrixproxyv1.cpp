@@ -110,10 +110,10 @@ private slots:
         QTest::newRow("4: http_proxy") << QVariant(4) << "http://envproxy.lan:3129/" << 4 << http << "envproxy.lan"
                                        << 3129 << false;
         QTest::newRow("4: no scheme ignored") << QVariant(4) << "envproxy.lan:3129" << 4 << def << "" << 0 << false;
-        QTest::newRow("4: bad port ignored") << QVariant(4) << "http://envproxy.lan:31x9" << 4 << def << "" << 0
-                                             << false;
-        QTest::newRow("4: extra field ignored") << QVariant(4) << "http://u:p@envproxy.lan:3129" << 4 << def << ""
-                                                << 0 << false;
+        QTest::newRow("4: bad port ignored")
+            << QVariant(4) << "http://envproxy.lan:31x9" << 4 << def << "" << 0 << false;
+        QTest::newRow("4: extra field ignored")
+            << QVariant(4) << "http://u:p@envproxy.lan:3129" << 4 << def << "" << 0 << false;
     }
     void modeFromSettings()
     {
@@ -146,12 +146,16 @@ private slots:
         QTest::addColumn<QString>("testUrl");
         QTest::addColumn<bool>("applied");
         QTest::addColumn<bool>("saved");
-        QTest::newRow("proxy found, test passes") << "wpad.dat" << "http://proxytest.invalid/page" << true << true;
-        QTest::newRow("proxy found, test fails") << "wpad.dat" << "http://proxytest.invalid/proxy-fail" << true
-                                                 << false;
-        QTest::newRow("entry without port") << "wpad-noport.dat" << "http://proxytest.invalid/page" << false << false;
-        QTest::newRow("no proxy entry") << "wpad-direct.dat" << "http://proxytest.invalid/page" << false << false;
-        QTest::newRow("no script") << "missing/none.dat" << "http://proxytest.invalid/page" << false << false;
+        QTest::newRow("proxy found, test passes") << "wpad.dat"
+                                                  << "http://proxytest.invalid/page" << true << true;
+        QTest::newRow("proxy found, test fails") << "wpad.dat"
+                                                 << "http://proxytest.invalid/proxy-fail" << true << false;
+        QTest::newRow("entry without port") << "wpad-noport.dat"
+                                            << "http://proxytest.invalid/page" << false << false;
+        QTest::newRow("no proxy entry") << "wpad-direct.dat"
+                                        << "http://proxytest.invalid/page" << false << false;
+        QTest::newRow("no script") << "missing/none.dat"
+                                   << "http://proxytest.invalid/page" << false << false;
     }
     void discoverySavedAfterTest()
     {
@@ -162,7 +166,7 @@ private slots:
         scriptPath = script;
         qputenv("OMBRIX_PROXY_TEST_URL", testUrl.toUtf8());
         OmbrixNetworkAccessManagerV1 manager;
-        QSignalSpy finished(&manager, SIGNAL(finished(QNetworkReply*)));
+        QSignalSpy finished(&manager, SIGNAL(finished(QNetworkReply *)));
         // The script, then (when a proxy was found) the test page.
         QVERIFY(finished.wait(10000));
         if (applied)
@@ -197,7 +201,8 @@ private slots:
         manager.obxProxyConfigTest(QStringLiteral("WPADRequest"));
         QTRY_VERIFY_WITH_TIMEOUT(savedBox(), 10000);
         const QString text = savedBox()->text();
-        QVERIFY2(text.contains(QStringLiteral("\n Host : 127.0.0.1 \n Port : %1").arg(standinPort())), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("\n Host : 127.0.0.1 \n Port : %1").arg(standinPort())),
+                 qPrintable(text));
         QScopedPointer<QSettings> s(proxySettings());
         QCOMPARE(s->value("configuration").toInt(), 2);
         QCOMPARE(s->value("HTTPserver").toString(), QStringLiteral("127.0.0.1"));
@@ -213,7 +218,7 @@ private slots:
         qputenv("OMBRIX_PROXY_TEST_URL", "http://proxytest.invalid/proxy-fail");
         OmbrixNetworkAccessManagerV1 manager;
         manager.obxSetHttpProxy(QStringLiteral("127.0.0.1"), QString::number(standinPort()));
-        QSignalSpy finished(&manager, SIGNAL(finished(QNetworkReply*)));
+        QSignalSpy finished(&manager, SIGNAL(finished(QNetworkReply *)));
         manager.obxProxyConfigTest(QStringLiteral("update"));
         QVERIFY(finished.wait(10000));
         QCoreApplication::processEvents();
@@ -248,9 +253,12 @@ private slots:
         QTest::addColumn<QString>("server");
         QTest::addColumn<QString>("password");
         QTest::addColumn<bool>("passes");
-        QTest::newRow("stored credentials") << "127.0.0.1" << "proxy-Pass" << true;
-        QTest::newRow("wrong password") << "127.0.0.1" << "wrong" << false;
-        QTest::newRow("other proxy host") << "other.lan" << "proxy-Pass" << false;
+        QTest::newRow("stored credentials") << "127.0.0.1"
+                                            << "proxy-Pass" << true;
+        QTest::newRow("wrong password") << "127.0.0.1"
+                                        << "wrong" << false;
+        QTest::newRow("other proxy host") << "other.lan"
+                                          << "proxy-Pass" << false;
     }
     void challengeAnsweredFromStore()
     {
@@ -336,7 +344,7 @@ private slots:
         QWidget parent;
         auto *form = new OmbrixNetworkProxySettings(&parent);
         QSignalSpy ok(form, &OmbrixNetworkProxySettings::signalBtnOk);
-        QSignalSpy finished(&manager, SIGNAL(finished(QNetworkReply*)));
+        QSignalSpy finished(&manager, SIGNAL(finished(QNetworkReply *)));
         auto *radio = form->findChild<QRadioButton *>(button);
         radio->setEnabled(true);
         radio->setChecked(true);

@@ -20,7 +20,8 @@ private slots:
                                << QVariant(QVariantList{1, QStringLiteral("x")});
         QVariantMap m;
         m.insert(QStringLiteral("nom"), QStringLiteral("Durand"));
-        QTest::newRow("struct") << QByteArray("<struct><member><name>nom</name><value><string>Durand</string></value></member></struct>")
+        QTest::newRow("struct") << QByteArray(
+            "<struct><member><name>nom</name><value><string>Durand</string></value></member></struct>")
                                 << QVariant(m);
     }
     void values()
@@ -28,7 +29,7 @@ private slots:
         QFETCH(QByteArray, value);
         QFETCH(QVariant, expected);
         const QByteArray doc = "<?xml version=\"1.0\"?><methodResponse><params><param><value>" + value
-                + "</value></param></params></methodResponse>";
+            + "</value></param></params></methodResponse>";
         QVariant got;
         QString error;
         QVERIFY2(OmbrixSSOAnswerV1::readMethodResponse(doc, &got, &error), qPrintable(error));
@@ -40,10 +41,13 @@ private slots:
         QTest::addColumn<QByteArray>("document");
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("not xml") << QByteArray("hello");
-        QTest::newRow("fault") << QByteArray("<methodResponse><fault><value><struct></struct></value></fault></methodResponse>");
+        QTest::newRow("fault") << QByteArray(
+            "<methodResponse><fault><value><struct></struct></value></fault></methodResponse>");
         QTest::newRow("truncated") << QByteArray("<methodResponse><params><param><value><struct>");
-        QTest::newRow("bad int") << QByteArray("<methodResponse><params><param><value><int>x</int></value></param></params></methodResponse>");
-        QTest::newRow("unknown type") << QByteArray("<methodResponse><params><param><value><blob/></value></param></params></methodResponse>");
+        QTest::newRow("bad int") << QByteArray(
+            "<methodResponse><params><param><value><int>x</int></value></param></params></methodResponse>");
+        QTest::newRow("unknown type") << QByteArray(
+            "<methodResponse><params><param><value><blob/></value></param></params></methodResponse>");
         QTest::newRow("other root") << QByteArray("<methodCall/>");
         QByteArray deep = "<methodResponse><params><param><value>";
         for (int i = 0; i < 200000; ++i)

@@ -123,7 +123,10 @@ private slots:
         QTest::addColumn<QByteArray>("cipher");
         QTest::addColumn<int>("error");
         QTest::newRow("empty input") << QByteArray() << 2;
-        QTest::newRow("wrong version") << QByteArray("\x02\x02" "abcd", 6) << 2;
+        QTest::newRow("wrong version") << QByteArray("\x02\x02"
+                                                     "abcd",
+                                                     6)
+                                       << 2;
         QTest::newRow("version only, no flags") << QByteArray("\x03\x00", 2) << 0;
         QTest::newRow("one byte") << QByteArray("\x03", 1) << 0;
         QTest::newRow("checksum without room") << QByteArray("\x03\x02\x11\x22", 4) << 3;
@@ -174,10 +177,7 @@ private slots:
         QCOMPARE(crypt.lastError(), 0);
     }
 
-    void keySetting()
-    {
-        QVERIFY(SimpleCrypt::obxMessageKey() != 0);
-    }
+    void keySetting() { QVERIFY(SimpleCrypt::obxMessageKey() != 0); }
 };
 
 QTEST_GUILESS_MAIN(TestSimpleCrypt)

@@ -23,9 +23,8 @@ class TestSSOSharing : public QObject
         env.insert("QT_QPA_PLATFORM", "offscreen");
         peer->setProcessEnvironment(env);
         peer->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        connect(peer, &QProcess::readyReadStandardOutput, this, [this, peer] {
-            m_output[peer] += QString::fromUtf8(peer->readAllStandardOutput());
-        });
+        connect(peer, &QProcess::readyReadStandardOutput, this,
+                [this, peer] { m_output[peer] += QString::fromUtf8(peer->readAllStandardOutput()); });
         peer->start(QStringLiteral(OMBRIX_SSOPEER), QStringList{appName} + credentials);
         m_peers << peer;
         return peer;
@@ -96,15 +95,15 @@ private slots:
         QVERIFY(said(tool, "ready"));
         qputenv("TMPDIR", QFile::encodeName(m_root.path() + "/tmp"));
         OmbrixLocalSocketIpcClientV1 client("ombrix-quendis-serveur-" + m_user);
-        for (const QString &name : {QStringLiteral("../../etc/x"), QStringLiteral("ombrix-quendis-serveur"),
-                                    QStringLiteral("a:b")}) {
+        for (const QString &name :
+             {QStringLiteral("../../etc/x"), QStringLiteral("ombrix-quendis-serveur"), QStringLiteral("a:b")}) {
             client.obxSlotSendMessageToServer("HELLO:" + name + ":ssoRequest:", "ombrix-quendis-serveur-" + m_user);
             QVERIFY(said(tool, "propagated"));
             m_output[tool].clear();
         }
         // Short and unknown messages are ignored, and the tool goes on.
-        for (const QString &message : {QStringLiteral("HELLO"), QStringLiteral("IPCSSOLOGIN:"), QStringLiteral("hello:x:y:"),
-                                       QStringLiteral("QUIT")})
+        for (const QString &message : {QStringLiteral("HELLO"), QStringLiteral("IPCSSOLOGIN:"),
+                                       QStringLiteral("hello:x:y:"), QStringLiteral("QUIT")})
             client.obxSlotSendMessageToServer(message, "ombrix-quendis-serveur-" + m_user);
         client.obxSlotSendMessageToServer("HELLO:grovane-z:ssoRequest:", "ombrix-quendis-serveur-" + m_user);
         QVERIFY(said(tool, "propagated"));

@@ -79,8 +79,10 @@ private slots:
             // Flat picture buttons: the key's picture, and the lighter one under the mouse and pressed.
             QVERIFY(qobject_cast<OmbrixFlatBoutonV1 *>(key));
             QCOMPARE(key->property("IconeNormale").toString(), QStringLiteral(":/keys/") + name);
-            QCOMPARE(key->property("IconeSurvol").toString(), QStringLiteral(":/keys/") + name + QStringLiteral("_hover"));
-            QCOMPARE(key->property("IconePressed").toString(), QStringLiteral(":/keys/") + name + QStringLiteral("_hover"));
+            QCOMPARE(key->property("IconeSurvol").toString(),
+                     QStringLiteral(":/keys/") + name + QStringLiteral("_hover"));
+            QCOMPARE(key->property("IconePressed").toString(),
+                     QStringLiteral(":/keys/") + name + QStringLiteral("_hover"));
         }
     }
 };

@@ -14,7 +14,10 @@ class TestPageAccueil : public QObject
     Q_OBJECT
     OmbrixApplicationV1 *app() { return static_cast<OmbrixApplicationV1 *>(qApp); }
 
-    static QPoint centre(OmbrixPageAccueilV1 *page, int i) { return page->mapFromScene(page->zones.at(i)->rect().center()); }
+    static QPoint centre(OmbrixPageAccueilV1 *page, int i)
+    {
+        return page->mapFromScene(page->zones.at(i)->rect().center());
+    }
 
 private slots:
     void shippedZones()

@@ -4,9 +4,15 @@
 #include "ombrixpicottsv1.h"
 
 namespace {
-quint32 le32(const QByteArray &b, int at) { return qFromLittleEndian<quint32>(b.constData() + at); }
-quint16 le16(const QByteArray &b, int at) { return qFromLittleEndian<quint16>(b.constData() + at); }
+quint32 le32(const QByteArray &b, int at)
+{
+    return qFromLittleEndian<quint32>(b.constData() + at);
 }
+quint16 le16(const QByteArray &b, int at)
+{
+    return qFromLittleEndian<quint16>(b.constData() + at);
+}
+} // namespace
 
 class TestPicotts : public QObject
 {
@@ -91,8 +97,8 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray wav = f.readAll();
         QCOMPARE(wav.left(4), QByteArray("RIFF"));
-        QCOMPARE(le16(wav, 22), quint16(1));       // mono
-        QCOMPARE(le32(wav, 24), 16000u);           // 16 kHz
+        QCOMPARE(le16(wav, 22), quint16(1)); // mono
+        QCOMPARE(le32(wav, 24), 16000u); // 16 kHz
         QCOMPARE(le16(wav, 34), quint16(16));
         QVERIFY2(wav.size() > 44 + 16000, qPrintable(QString::number(wav.size()))); // over half a second of speech
         QVERIFY(begin.wait(20000) || begin.count() == 1);

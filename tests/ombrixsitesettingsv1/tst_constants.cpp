@@ -40,8 +40,7 @@ private slots:
                                      << "http://serveur:8082/skylane-webadmin-xml/";
         QTest::newRow("whole endpoint") << QByteArray("OMBRIX_SCHOOL_XML_ENDPOINT") << "http://127.0.0.1:9/x/"
                                         << "http://127.0.0.1:9/x/";
-        QTest::newRow("empty is ignored") << QByteArray("OMBRIX_SCHOOL_XML_ENDPOINT") << ""
-                                          << schoolServerXmlEndpoint;
+        QTest::newRow("empty is ignored") << QByteArray("OMBRIX_SCHOOL_XML_ENDPOINT") << "" << schoolServerXmlEndpoint;
     }
     void overrides()
     {

@@ -110,10 +110,18 @@ private slots:
         QTest::addColumn<QString>("prenom");
         QTest::addColumn<QString>("nom");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("both names") << "Marie" << "Curie" << "Marie Curie";
-        QTest::newRow("first name only") << "Marie" << "" << "Marie";
-        QTest::newRow("no first name: login to its @") << "" << "Curie" << "eleve";
-        QTest::newRow("none") << "" << "" << "eleve";
+        QTest::newRow("both names") << "Marie"
+                                    << "Curie"
+                                    << "Marie Curie";
+        QTest::newRow("first name only") << "Marie"
+                                         << ""
+                                         << "Marie";
+        QTest::newRow("no first name: login to its @") << ""
+                                                       << "Curie"
+                                                       << "eleve";
+        QTest::newRow("none") << ""
+                              << ""
+                              << "eleve";
     }
     void displayName()
     {
@@ -157,9 +165,8 @@ private slots:
         const QString counting = QObject::tr("Chargement en cours, merci de patienter ... %1%");
         QTRY_COMPARE_WITH_TIMEOUT(splash->message(), counting.arg(25), 20000);
         QTRY_COMPARE_WITH_TIMEOUT(splash->message(), counting.arg(50), 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(splash->message(),
-                                  QObject::tr("Chargement terminé.") + QStringLiteral(" Version : 1.1.4~revno284"),
-                                  30000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            splash->message(), QObject::tr("Chargement terminé.") + QStringLiteral(" Version : 1.1.4~revno284"), 30000);
         splash->close();
     }
 };

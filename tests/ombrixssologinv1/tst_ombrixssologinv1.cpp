@@ -104,10 +104,13 @@ private slots:
         QWidget parent;
         auto *form = new OmbrixSSOLoginV1(&parent);
         QCOMPARE(page(*form), 0);
-        const struct { const char *slot; int page; } steps[] = {
-            {"on_btnOuvrirUnCompte_clicked", 1}, {"on_btnCreerUnCompteAnnuler_clicked", 0},
-            {"on_btnPasswordOublie_clicked", 2}, {"on_btnMotDePasseOublieAnnuler_clicked", 0},
-            {"on_btnOmbrixSSOParametres_clicked", 3}, {"on_btnParametresAnnuler_clicked", 0}};
+        const struct
+        {
+            const char *slot;
+            int page;
+        } steps[] = {{"on_btnOuvrirUnCompte_clicked", 1},      {"on_btnCreerUnCompteAnnuler_clicked", 0},
+                     {"on_btnPasswordOublie_clicked", 2},      {"on_btnMotDePasseOublieAnnuler_clicked", 0},
+                     {"on_btnOmbrixSSOParametres_clicked", 3}, {"on_btnParametresAnnuler_clicked", 0}};
         edit(*form, "leMailOuvrirCompte")->setText("a@b.fr");
         edit(*form, "leMailMotDePasseOublie")->setText("c@d.fr");
         edit(*form, "leSSODomainValue")->setText("@e.fr");
@@ -180,12 +183,36 @@ private slots:
         QTest::addColumn<QString>("sentPassword");
         const QString bad = QStringLiteral("Veuillez entrer une adresse mail valide");
         const QString nopass = QStringLiteral("Veuillez saisir votre mot de passe");
-        QTest::newRow("completed with domain") << "@ecole.fr" << " jean " << " pw " << "" << "jean@ecole.fr" << "pw";
-        QTest::newRow("has at sign") << "@ecole.fr" << "jean@autre.fr" << "pw" << "" << "jean@autre.fr" << "pw";
-        QTest::newRow("ends with domain") << "@ecole.fr" << "jean@ecole.fr" << "pw" << "" << "jean@ecole.fr" << "pw";
-        QTest::newRow("no domain shown") << "" << "jean" << "pw" << bad << "" << "";
-        QTest::newRow("no dot after at") << "" << "jean@ecole" << "pw" << bad << "" << "";
-        QTest::newRow("blank password") << "" << "jean@ecole.fr" << "   " << nopass << "" << "";
+        QTest::newRow("completed with domain") << "@ecole.fr"
+                                               << " jean "
+                                               << " pw "
+                                               << ""
+                                               << "jean@ecole.fr"
+                                               << "pw";
+        QTest::newRow("has at sign") << "@ecole.fr"
+                                     << "jean@autre.fr"
+                                     << "pw"
+                                     << ""
+                                     << "jean@autre.fr"
+                                     << "pw";
+        QTest::newRow("ends with domain") << "@ecole.fr"
+                                          << "jean@ecole.fr"
+                                          << "pw"
+                                          << ""
+                                          << "jean@ecole.fr"
+                                          << "pw";
+        QTest::newRow("no domain shown") << ""
+                                         << "jean"
+                                         << "pw" << bad << ""
+                                         << "";
+        QTest::newRow("no dot after at") << ""
+                                         << "jean@ecole"
+                                         << "pw" << bad << ""
+                                         << "";
+        QTest::newRow("blank password") << ""
+                                        << "jean@ecole.fr"
+                                        << "   " << nopass << ""
+                                        << "";
     }
     void loginValidation()
     {
@@ -311,12 +338,14 @@ private slots:
         const QStringList six{"@a.fr", "@b.fr", "@c.fr", "@d.fr", "@e.fr", "@f.fr"};
         const QString ok = QStringLiteral("Domaine ajouté avec succès");
         QTest::newRow("at sign added") << QStringList() << " ecole.fr " << ok << QStringList{"@ecole.fr"};
-        QTest::newRow("no dot") << QStringList() << "ecole" << "Veuillez entrer un domaine valide" << QStringList();
-        QTest::newRow("host suffix removed") << QStringList() << "@ecole.nubrant.example" << ok << QStringList{"@ecole"};
-        QTest::newRow("seventh drops first") << six << "@g.fr" << ok
-                                             << QStringList{"@b.fr", "@c.fr", "@d.fr", "@e.fr", "@f.fr", "@g.fr"};
-        QTest::newRow("known moves to end") << six << "@a.fr" << ok
-                                            << QStringList{"@b.fr", "@c.fr", "@d.fr", "@e.fr", "@f.fr", "@a.fr"};
+        QTest::newRow("no dot") << QStringList() << "ecole"
+                                << "Veuillez entrer un domaine valide" << QStringList();
+        QTest::newRow("host suffix removed")
+            << QStringList() << "@ecole.nubrant.example" << ok << QStringList{"@ecole"};
+        QTest::newRow("seventh drops first")
+            << six << "@g.fr" << ok << QStringList{"@b.fr", "@c.fr", "@d.fr", "@e.fr", "@f.fr", "@g.fr"};
+        QTest::newRow("known moves to end")
+            << six << "@a.fr" << ok << QStringList{"@b.fr", "@c.fr", "@d.fr", "@e.fr", "@f.fr", "@a.fr"};
     }
     void domainPage()
     {
@@ -361,17 +390,33 @@ private slots:
         QTest::addColumn<QString>("message");
         const QByteArray create = "on_btnCreerUnCompte_clicked";
         const QByteArray reset = "on_btnMotDePasseOublie_clicked";
-        QTest::newRow("create ok") << create << "leMailOuvrirCompte" << "ok@x.fr" << "ok"
+        QTest::newRow("create ok") << create << "leMailOuvrirCompte"
+                                   << "ok@x.fr"
+                                   << "ok"
                                    << "ombrix.resetpassword.createNewAccount : demande reçue pour ok@x.fr";
-        QTest::newRow("reset ok") << reset << "leMailMotDePasseOublie" << "ok@x.fr" << "ok"
+        QTest::newRow("reset ok") << reset << "leMailMotDePasseOublie"
+                                  << "ok@x.fr"
+                                  << "ok"
                                   << "ombrix.resetpassword.sendNewPassword : demande reçue pour ok@x.fr";
-        QTest::newRow("integer status") << reset << "leMailMotDePasseOublie" << "int200@x.fr" << "ok"
+        QTest::newRow("integer status") << reset << "leMailMotDePasseOublie"
+                                        << "int200@x.fr"
+                                        << "ok"
                                         << "ombrix.resetpassword.sendNewPassword : demande reçue pour int200@x.fr";
-        QTest::newRow("refused") << create << "leMailOuvrirCompte" << "refuse@x.fr" << "erreur" << "Adresse inconnue";
-        QTest::newRow("no message") << create << "leMailOuvrirCompte" << "nomessage@x.fr" << "ok" << "";
-        QTest::newRow("fault shown") << reset << "leMailMotDePasseOublie" << "fault@x.fr" << "erreur"
+        QTest::newRow("refused") << create << "leMailOuvrirCompte"
+                                 << "refuse@x.fr"
+                                 << "erreur"
+                                 << "Adresse inconnue";
+        QTest::newRow("no message") << create << "leMailOuvrirCompte"
+                                    << "nomessage@x.fr"
+                                    << "ok"
+                                    << "";
+        QTest::newRow("fault shown") << reset << "leMailMotDePasseOublie"
+                                     << "fault@x.fr"
+                                     << "erreur"
                                      << "Le service n'a pas pu traiter la demande (refused).";
-        QTest::newRow("transfer failure") << reset << "leMailMotDePasseOublie" << "broken@x.fr" << "erreur"
+        QTest::newRow("transfer failure") << reset << "leMailMotDePasseOublie"
+                                          << "broken@x.fr"
+                                          << "erreur"
                                           << "Erreur requête réseau. Veuillez vérifier vos paramètres réseau";
     }
     void accountRequests()

@@ -17,8 +17,7 @@ class TestStickyLabel : public QObject
     Q_OBJECT
 
 private:
-    static OmbrixStickyLabelV1 *makeDot(int radius, const QString &text = QString(),
-                                        const QFont &font = QFont())
+    static OmbrixStickyLabelV1 *makeDot(int radius, const QString &text = QString(), const QFont &font = QFont())
     {
         return new OmbrixStickyLabelV1(radius, text, Qt::red, Qt::green, Qt::blue, font);
     }
@@ -52,8 +51,9 @@ private slots:
 
         std::unique_ptr<OmbrixStickyLabelV1> dot(makeDot(20, longText, font));
         QCOMPARE(dot->obxStickLabelGetRadius(), (w + 4) / 2);
-        QCOMPARE(dot->rect(), QRectF(-dot->obxStickLabelGetRadius() - 1, -dot->obxStickLabelGetRadius() - 1,
-                                     2 * dot->obxStickLabelGetRadius() + 2, 2 * dot->obxStickLabelGetRadius() + 2));
+        QCOMPARE(dot->rect(),
+                 QRectF(-dot->obxStickLabelGetRadius() - 1, -dot->obxStickLabelGetRadius() - 1,
+                        2 * dot->obxStickLabelGetRadius() + 2, 2 * dot->obxStickLabelGetRadius() + 2));
 
         // A short text starts again from the base radius.
         dot->obxStickLabelSetText(QStringLiteral("1"));

@@ -136,8 +136,9 @@ private slots:
         for (QAction *a : editor.obxTexteGetToolBar()->actions())
             names << (a->isSeparator() ? QStringLiteral("|") : a->objectName());
         // The two choosers sit in widget actions without a name.
-        QCOMPARE(names, QStringList({"save", "print", "|", "bold", "italique", "underline", "|", "alignleft",
-                                     "aligncenter", "alignright", "alignjustify", "|", "", "", "color"}));
+        QCOMPARE(names,
+                 QStringList({"save", "print", "|", "bold", "italique", "underline", "|", "alignleft", "aligncenter",
+                              "alignright", "alignjustify", "|", "", "", "color"}));
         auto *size = editor.findChild<QComboBox *>(QStringLiteral("comboSize"));
         QVERIFY(size->isEditable());
         QCOMPARE(size->currentText(), QString::number(QApplication::font().pointSize()));
@@ -167,7 +168,6 @@ private slots:
         QVERIFY(!edit->textCursor().hasSelection());
         QTest::keyClick(edit, Qt::Key_X);
         QVERIFY(isBold(edit->document(), 10));
-
     }
 
     void boldWithNoWordUnderTheCursor()
@@ -286,16 +286,18 @@ private slots:
         QSignalSpy center(&editor, &OmbrixTexteV1::alignmentCenter);
         QSignalSpy justify(&editor, &OmbrixTexteV1::alignmentJustify);
         editor.obxTexteSetAlignment(Qt::Alignment(flags));
-        const QMap<QString, int> counts{{"right", right.count()}, {"left", left.count()},
-                                        {"center", center.count()}, {"justify", justify.count()}};
+        const QMap<QString, int> counts{
+            {"right", right.count()}, {"left", left.count()}, {"center", center.count()}, {"justify", justify.count()}};
         for (auto it = counts.begin(); it != counts.end(); ++it)
             QCOMPARE(it.value(), it.key() == signal ? 1 : 0);
         const Qt::Alignment now = area(editor)->document()->firstBlock().blockFormat().alignment();
         QCOMPARE(int(now), paragraph < 0 ? int(before) : paragraph);
         if (paragraph >= 0) {
             // The actions follow the paragraph.
-            const char *name = signal == "right" ? "alignright" : signal == "left" ? "alignleft"
-                             : signal == "center" ? "aligncenter" : "alignjustify";
+            const char *name = signal == "right" ? "alignright"
+                : signal == "left"               ? "alignleft"
+                : signal == "center"             ? "aligncenter"
+                                                 : "alignjustify";
             QVERIFY(action(editor, name)->isChecked());
         }
     }
@@ -304,8 +306,10 @@ private slots:
     {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("written");
-        QTest::newRow("no suffix") << "resume" << "resume.odt";
-        QTest::newRow("upper-case suffix") << "RESUME.ODT" << "RESUME.ODT";
+        QTest::newRow("no suffix") << "resume"
+                                   << "resume.odt";
+        QTest::newRow("upper-case suffix") << "RESUME.ODT"
+                                           << "RESUME.ODT";
     }
 
     void saveAsWritesARealOdt()
@@ -417,8 +421,7 @@ private slots:
         OmbrixTexteV1 editor(&parent);
         QVERIFY(editor.obxTexteInsertImage(path, width, height, QTextFrameFormat::FloatRight, name));
         const QUrl url(name.isEmpty() ? path : name, QUrl::TolerantMode);
-        const QImage stored = editor.obxTexteGetDocument()->resource(QTextDocument::ImageResource, url)
-                                  .value<QImage>();
+        const QImage stored = editor.obxTexteGetDocument()->resource(QTextDocument::ImageResource, url).value<QImage>();
         QCOMPARE(stored.size(), inserted);
         QTextCursor c(editor.obxTexteGetDocument());
         c.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
@@ -443,15 +446,17 @@ private slots:
         QVERIFY(!editor.obxTexteGetDocument()->isEmpty());
 
         // A tiny PNG header that declares 20000 x 20000 pixels is not decoded.
-        QByteArray png = QByteArray::fromHex("89504e470d0a1a0a0000000d49484452") +
-                         QByteArray::fromHex("00004e2000004e200806000000");
+        QByteArray png =
+            QByteArray::fromHex("89504e470d0a1a0a0000000d49484452") + QByteArray::fromHex("00004e2000004e200806000000");
         QFile huge(dir.filePath("huge.png"));
         QVERIFY(huge.open(QIODevice::WriteOnly));
         huge.write(png);
         huge.close();
         QVERIFY(editor.obxTexteInsertImage(huge.fileName(), 0, 0, QTextFrameFormat::InFlow, "huge"));
-        QVERIFY(editor.obxTexteGetDocument()->resource(QTextDocument::ImageResource, QUrl("huge"))
-                    .value<QImage>().isNull());
+        QVERIFY(editor.obxTexteGetDocument()
+                    ->resource(QTextDocument::ImageResource, QUrl("huge"))
+                    .value<QImage>()
+                    .isNull());
     }
 
     void menuBarIsInstalledOnce()

@@ -105,7 +105,7 @@ private slots:
     {
         OmbrixWidgetAssistantEtapesV1 bar(editorSteps(), 12, 16, 20);
         QSignalSpy changed(&bar, &OmbrixWidgetAssistantEtapesV1::signalEtapeHasChanged);
-        QTest::mouseClick(bar.stepButton(0), Qt::LeftButton);  // the current one
+        QTest::mouseClick(bar.stepButton(0), Qt::LeftButton); // the current one
         QCOMPARE(changed.size(), 0);
         bar.setStepButtonsClickable(false);
         QTest::mouseClick(bar.stepButton(2), Qt::LeftButton);

@@ -31,14 +31,14 @@ inline void ombrixStandinReexec(int argc, char **argv, const char *option = "--h
     _exit(127);
 }
 
-#define OMBRIX_STANDIN_MAIN_WITH(TestClass, option)                                 \
-    int main(int argc, char **argv)                                                 \
-    {                                                                               \
-        ombrixStandinReexec(argc, argv, option);                                    \
-        QApplication app(argc, argv);                                               \
-        TestClass tc;                                                               \
-        QTEST_SET_MAIN_SOURCE_PATH                                                  \
-        return QTest::qExec(&tc, argc, argv);                                       \
+#define OMBRIX_STANDIN_MAIN_WITH(TestClass, option)                                                                    \
+    int main(int argc, char **argv)                                                                                    \
+    {                                                                                                                  \
+        ombrixStandinReexec(argc, argv, option);                                                                       \
+        QApplication app(argc, argv);                                                                                  \
+        TestClass tc;                                                                                                  \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
+        return QTest::qExec(&tc, argc, argv);                                                                          \
     }
 
 // For a test whose main builds its own application object: re-runs the process under

@@ -199,16 +199,20 @@ void drawArrow(QChar letter, bool hover)
     p.drawEllipse(QRectF(3, 3, 52, 52));
     // An arrow pointing up, turned for the other letters.
     p.translate(29, 29);
-    const int turn = letter == QLatin1Char('H') ? 0 : letter == QLatin1Char('D') ? 90
-                     : letter == QLatin1Char('B') ? 180 : 270;
+    const int turn = letter == QLatin1Char('H') ? 0
+        : letter == QLatin1Char('D')            ? 90
+        : letter == QLatin1Char('B')            ? 180
+                                                : 270;
     p.rotate(turn);
     QPolygonF arrow({{0, -18}, {15, 0}, {6, 0}, {6, 17}, {-6, 17}, {-6, 0}, {-15, 0}});
     p.setPen(QPen(hover ? Qt::white : kInk, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(hover ? Qt::white : kInk);
     p.drawPolygon(arrow);
     p.end();
-    save(img, QStringLiteral("lib/ombrixpageaccueilv1/images/%1fleche%2.png")
-                  .arg(letter).arg(hover ? QStringLiteral("Hover") : QString()));
+    save(img,
+         QStringLiteral("lib/ombrixpageaccueilv1/images/%1fleche%2.png")
+             .arg(letter)
+             .arg(hover ? QStringLiteral("Hover") : QString()));
 }
 
 // ------------------------------------------------------------- graphic menu
@@ -258,7 +262,8 @@ void menuButton(const QString &base, int w, int h, const std::function<void(QPai
         icon(p, box, iconColour(s, colour));
         p.end();
         const QString suffix = s == State::Hover ? QStringLiteral("Hover")
-                               : s == State::Disabled ? QStringLiteral("Disabled") : QString();
+            : s == State::Disabled               ? QStringLiteral("Disabled")
+                                                 : QString();
         save(img, QStringLiteral("lib/ombrixgraphicmenuv1/images/%1%2.png").arg(base, suffix));
     }
 }
@@ -275,51 +280,70 @@ void drawMenu()
         p.setBrush(c);
         p.drawEllipse(b);
     };
-    menuButton(QStringLiteral("btnBox"), 109, 180, [&](QPainter &p, QRectF b, QColor c) {
-        // An open box.
-        disc(p, b, c);
-        const QRectF r = b.adjusted(b.width() * 0.22, b.height() * 0.38, -b.width() * 0.22, -b.height() * 0.22);
-        p.setPen(QPen(kInk, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(QColor(255, 224, 178));
-        p.drawRect(r);
-        p.drawPolygon(QPolygonF({r.topLeft(), r.topLeft() + QPointF(-8, -14), r.topRight() + QPointF(8, -14), r.topRight()}));
-    }, QColor(255, 183, 77));
-    menuButton(QStringLiteral("btnLivret"), 83, 180, [&](QPainter &p, QRectF b, QColor c) {
-        disc(p, b, c);
-        const QRectF r = b.adjusted(b.width() * 0.25, b.height() * 0.25, -b.width() * 0.25, -b.height() * 0.25);
-        p.setPen(QPen(kInk, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(Qt::white);
-        p.drawRect(r);
-        p.drawLine(QPointF(r.center().x(), r.top()), QPointF(r.center().x(), r.bottom()));
-    }, QColor(129, 199, 132));
-    menuButton(QStringLiteral("btnAide"), 88, 180, [&](QPainter &p, QRectF b, QColor c) {
-        disc(p, b, c);
-        p.setPen(kInk);
-        p.setFont(font(int(b.height() * 0.62)));
-        p.drawText(b, Qt::AlignCenter, QStringLiteral("?"));
-    }, QColor(100, 181, 246));
-    menuButton(QStringLiteral("btnQuitter"), 79, 180, [&](QPainter &p, QRectF b, QColor c) {
-        disc(p, b, c);
-        // A cross: leave the program.
-        const QRectF r = b.adjusted(b.width() * 0.3, b.height() * 0.3, -b.width() * 0.3, -b.height() * 0.3);
-        p.setPen(QPen(Qt::white, 8, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(r.topLeft(), r.bottomRight());
-        p.drawLine(r.topRight(), r.bottomLeft());
-    }, QColor(229, 57, 53));
-    menuButton(QStringLiteral("btnFermer"), 54, 224, [&](QPainter &p, QRectF b, QColor c) {
-        // A chevron: the strip folds to the right.
-        const QRectF r(b.left(), 70, b.width(), b.width());
-        disc(p, r, c);
-        p.setPen(QPen(kInk, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        const QPointF m = r.center();
-        p.drawPolyline(QPolygonF({m + QPointF(-5, -10), m + QPointF(6, 0), m + QPointF(-5, 10)}));
-    }, QColor(255, 241, 118));
-    menuButton(QStringLiteral("btnOuvrirMenu"), 96, 186, [&](QPainter &p, QRectF b, QColor c) {
-        disc(p, b, c);
-        p.setPen(QPen(kInk, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        const QPointF m = b.center();
-        p.drawPolyline(QPolygonF({m + QPointF(8, -16), m + QPointF(-8, 0), m + QPointF(8, 16)}));
-    }, QColor(255, 241, 118));
+    menuButton(
+        QStringLiteral("btnBox"), 109, 180,
+        [&](QPainter &p, QRectF b, QColor c) {
+            // An open box.
+            disc(p, b, c);
+            const QRectF r = b.adjusted(b.width() * 0.22, b.height() * 0.38, -b.width() * 0.22, -b.height() * 0.22);
+            p.setPen(QPen(kInk, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.setBrush(QColor(255, 224, 178));
+            p.drawRect(r);
+            p.drawPolygon(
+                QPolygonF({r.topLeft(), r.topLeft() + QPointF(-8, -14), r.topRight() + QPointF(8, -14), r.topRight()}));
+        },
+        QColor(255, 183, 77));
+    menuButton(
+        QStringLiteral("btnLivret"), 83, 180,
+        [&](QPainter &p, QRectF b, QColor c) {
+            disc(p, b, c);
+            const QRectF r = b.adjusted(b.width() * 0.25, b.height() * 0.25, -b.width() * 0.25, -b.height() * 0.25);
+            p.setPen(QPen(kInk, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.setBrush(Qt::white);
+            p.drawRect(r);
+            p.drawLine(QPointF(r.center().x(), r.top()), QPointF(r.center().x(), r.bottom()));
+        },
+        QColor(129, 199, 132));
+    menuButton(
+        QStringLiteral("btnAide"), 88, 180,
+        [&](QPainter &p, QRectF b, QColor c) {
+            disc(p, b, c);
+            p.setPen(kInk);
+            p.setFont(font(int(b.height() * 0.62)));
+            p.drawText(b, Qt::AlignCenter, QStringLiteral("?"));
+        },
+        QColor(100, 181, 246));
+    menuButton(
+        QStringLiteral("btnQuitter"), 79, 180,
+        [&](QPainter &p, QRectF b, QColor c) {
+            disc(p, b, c);
+            // A cross: leave the program.
+            const QRectF r = b.adjusted(b.width() * 0.3, b.height() * 0.3, -b.width() * 0.3, -b.height() * 0.3);
+            p.setPen(QPen(Qt::white, 8, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(r.topLeft(), r.bottomRight());
+            p.drawLine(r.topRight(), r.bottomLeft());
+        },
+        QColor(229, 57, 53));
+    menuButton(
+        QStringLiteral("btnFermer"), 54, 224,
+        [&](QPainter &p, QRectF b, QColor c) {
+            // A chevron: the strip folds to the right.
+            const QRectF r(b.left(), 70, b.width(), b.width());
+            disc(p, r, c);
+            p.setPen(QPen(kInk, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            const QPointF m = r.center();
+            p.drawPolyline(QPolygonF({m + QPointF(-5, -10), m + QPointF(6, 0), m + QPointF(-5, 10)}));
+        },
+        QColor(255, 241, 118));
+    menuButton(
+        QStringLiteral("btnOuvrirMenu"), 96, 186,
+        [&](QPainter &p, QRectF b, QColor c) {
+            disc(p, b, c);
+            p.setPen(QPen(kInk, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            const QPointF m = b.center();
+            p.drawPolyline(QPolygonF({m + QPointF(8, -16), m + QPointF(-8, 0), m + QPointF(8, 16)}));
+        },
+        QColor(255, 241, 118));
 }
 
 // ------------------------------------------------------------ splash screen
@@ -360,7 +384,11 @@ void drawSplash()
     p.end();
     save(img, QStringLiteral("lib/ombrixsplashscreenv1/images/splashscreen.png"));
 
-    struct Style { QString name; QColor fill; };
+    struct Style
+    {
+        QString name;
+        QColor fill;
+    };
     const QList<Style> styles{{QStringLiteral("authenticate"), QColor(21, 101, 192)},
                               {QStringLiteral("id"), QColor(46, 125, 50)},
                               {QStringLiteral("anonymous"), QColor(230, 81, 0)}};
@@ -391,7 +419,8 @@ int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
     g_root = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
-    const int id = QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/andika/Andika-Bold.ttf"));
+    const int id =
+        QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/andika/Andika-Bold.ttf"));
     if (id >= 0 && !QFontDatabase::applicationFontFamilies(id).isEmpty())
         g_family = QFontDatabase::applicationFontFamilies(id).first();
     drawBackground();

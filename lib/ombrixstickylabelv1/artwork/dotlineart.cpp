@@ -17,13 +17,20 @@ enum class Mood { VeryGood, Good, Average, Bad, Waiting, Nothing, Neutral };
 QColor moodColor(Mood m)
 {
     switch (m) {
-    case Mood::VeryGood: return QColor(76, 175, 80);
-    case Mood::Good: return QColor(156, 204, 101);
-    case Mood::Average: return QColor(255, 202, 40);
-    case Mood::Bad: return QColor(239, 83, 80);
-    case Mood::Waiting: return QColor(176, 176, 176);
-    case Mood::Nothing: return QColor(144, 164, 174);
-    case Mood::Neutral: return QColor(255, 213, 79);
+    case Mood::VeryGood:
+        return QColor(76, 175, 80);
+    case Mood::Good:
+        return QColor(156, 204, 101);
+    case Mood::Average:
+        return QColor(255, 202, 40);
+    case Mood::Bad:
+        return QColor(239, 83, 80);
+    case Mood::Waiting:
+        return QColor(176, 176, 176);
+    case Mood::Nothing:
+        return QColor(144, 164, 174);
+    case Mood::Neutral:
+        return QColor(255, 213, 79);
     }
     return Qt::gray;
 }
@@ -159,8 +166,8 @@ int main(int argc, char **argv)
     QDir().mkpath(faces);
     const QList<QPair<QString, Mood>> letters = {
         {QStringLiteral("A"), Mood::VeryGood}, {QStringLiteral("B"), Mood::Good},
-        {QStringLiteral("C"), Mood::Average}, {QStringLiteral("D"), Mood::Bad},
-        {QStringLiteral("Y"), Mood::Waiting}, {QStringLiteral("Z"), Mood::Nothing}};
+        {QStringLiteral("C"), Mood::Average},  {QStringLiteral("D"), Mood::Bad},
+        {QStringLiteral("Y"), Mood::Waiting},  {QStringLiteral("Z"), Mood::Nothing}};
     for (const auto &l : letters)
         ok &= saveFace(faces + l.first + QStringLiteral(".png"), 48, l.second);
 
@@ -180,8 +187,8 @@ int main(int argc, char **argv)
     QDir().mkpath(src);
     const QList<QPair<QString, Mood>> heads = {
         {QStringLiteral("tresbien"), Mood::VeryGood}, {QStringLiteral("bien"), Mood::Good},
-        {QStringLiteral("moyen"), Mood::Average}, {QStringLiteral("mal"), Mood::Bad},
-        {QStringLiteral("attente"), Mood::Waiting}, {QStringLiteral("rien"), Mood::Nothing}};
+        {QStringLiteral("moyen"), Mood::Average},     {QStringLiteral("mal"), Mood::Bad},
+        {QStringLiteral("attente"), Mood::Waiting},   {QStringLiteral("rien"), Mood::Nothing}};
     for (const auto &h : heads)
         ok &= saveFace(src + QStringLiteral("bilan_") + h.first + QStringLiteral(".png"), 92, h.second);
     ok &= saveFace(src + QStringLiteral("neutre.png"), 64, Mood::Neutral);

@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!QDir().mkpath(unit + QStringLiteral("/conf")) || !QDir().mkpath(unit + QStringLiteral("/data")))
         abort();
     QFile file(unit + QStringLiteral("/conf/module.conf"));
-    if (!file.open(QIODevice::WriteOnly) || file.write(reinterpret_cast<const char *>(data), qint64(size)) != qint64(size))
+    if (!file.open(QIODevice::WriteOnly)
+        || file.write(reinterpret_cast<const char *>(data), qint64(size)) != qint64(size))
         abort();
     file.close();
     {

@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Maia::XmlReadError error;
     if (!Maia::readDocument(text, &doc, &error)) {
         if (kind != Maia::FastParse::Declined)
-            abort();  // read directly, refused by the DOM road
+            abort(); // read directly, refused by the DOM road
         return 0;
     }
     if (kind == Maia::FastParse::Declined)
@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             abort();
         dom = MaiaObject::fromXml(first.firstChild().toElement());
     } else {
-        abort();  // neither: the direct readers must leave it to the DOM road
+        abort(); // neither: the direct readers must leave it to the DOM road
     }
     if (!sameXmlRpcValue(fast, dom))
         abort();

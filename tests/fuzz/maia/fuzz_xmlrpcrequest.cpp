@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray bytes = OmbrixFuzz::bytes(data, size);
     const int end = bytes.indexOf("\r\n\r\n");
     if (end < 0)
-        return 0;  // the server waits for the end of the header
+        return 0; // the server waits for the end of the header
     const QByteArray head = bytes.left(end + 4);
     const QHttpRequestHeader header(QString::fromUtf8(head.constData()));
     (void)header.isValid();
@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const int nul = body.indexOf('\0');
     if (!Maia::readDocument(QString::fromUtf8(body.constData(), nul < 0 ? body.size() : nul), &doc, &error)) {
         if (direct)
-            abort();  // read directly, refused by the DOM road
+            abort(); // read directly, refused by the DOM road
         return 0;
     }
     const QDomElement root = doc.documentElement();

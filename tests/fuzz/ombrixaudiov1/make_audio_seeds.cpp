@@ -13,8 +13,18 @@
 
 namespace {
 
-QByteArray le32(quint32 v) { QByteArray b(4, 0); qToLittleEndian(v, b.data()); return b; }
-QByteArray le16(quint16 v) { QByteArray b(2, 0); qToLittleEndian(v, b.data()); return b; }
+QByteArray le32(quint32 v)
+{
+    QByteArray b(4, 0);
+    qToLittleEndian(v, b.data());
+    return b;
+}
+QByteArray le16(quint16 v)
+{
+    QByteArray b(2, 0);
+    qToLittleEndian(v, b.data());
+    return b;
+}
 
 QByteArray chunk(const char *id, const QByteArray &body)
 {
@@ -33,7 +43,10 @@ QByteArray fmt(quint16 tag, quint16 channels, quint32 rate, quint16 bits, bool e
     return chunk("fmt ", f);
 }
 
-QByteArray riff(const QByteArray &chunks) { return "RIFF" + le32(quint32(chunks.size() + 4)) + "WAVE" + chunks; }
+QByteArray riff(const QByteArray &chunks)
+{
+    return "RIFF" + le32(quint32(chunks.size() + 4)) + "WAVE" + chunks;
+}
 
 bool save(const QString &path, const QByteArray &data)
 {

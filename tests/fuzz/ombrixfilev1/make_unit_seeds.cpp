@@ -73,12 +73,12 @@ int main(int argc, char **argv)
                    {QStringLiteral("data/images/b.txt"), QByteArray("bonjour ").repeated(40)},
                    {QStringLiteral("version"), QByteArray("2.0")}},
                   false)
-      && ok;
+        && ok;
     ok = plainZip(out + QStringLiteral("/stored.zip"),
                   {{QStringLiteral("mimetype"), QByteArray("application/ombrix")},
                    {QStringLiteral("lom.xml"), QByteArray("<lom:lom xmlns:lom=\"http://ltsc.ieee.org/xsd/LOM\"/>")},
                    {QStringLiteral("../x"), QByteArray("out")}},
                   true)
-      && ok;
+        && ok;
     return ok ? 0 : 1;
 }
