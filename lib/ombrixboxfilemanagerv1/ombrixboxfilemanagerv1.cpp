@@ -1,6 +1,8 @@
 #include "ombrixboxfilemanagerv1.h"
 
+#include "maiaxmlrpcclient.h"
 #include "ombrixapplicationv1.h"
+#include "ombrixconstantsv1.h"
 #include "ombrixfilemanagertablewidgetitemv1.h"
 #include "ombrixfilev1.h"
 #include "ombrixflatboutonv1.h"
@@ -12,7 +14,10 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDesktopServices>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -28,6 +33,7 @@
 #include <QShowEvent>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QUrl>
 #include <QVBoxLayout>
 
 // Outside any namespace: the resource initialiser is a global function.
@@ -68,6 +74,8 @@ OmbrixBoxFileManagerV1::OmbrixBoxFileManagerV1(QWidget *parent, enumOmbrixBoxFil
         connect(m_nam, &OmbrixNetworkAccessManagerV1::ssoAuthStatus, this,
                 &OmbrixBoxFileManagerV1::slotSSOStatusChanged, Qt::UniqueConnection);
     }
+
+    m_rpc = new MaiaXmlRpcClient(QUrl(internetFilesEndpoint + QStringLiteral("index.php")), this);
 
     m_mode = mode;
     OmbrixFileV1 *own = new OmbrixFileV1(this);
@@ -119,7 +127,12 @@ OmbrixBoxFileManagerV1::OmbrixBoxFileManagerV1(QWidget *parent, enumOmbrixBoxFil
     obxSetOpenOrSaveEnum(mode, QString());
 }
 
-OmbrixBoxFileManagerV1::~OmbrixBoxFileManagerV1() = default;
+OmbrixBoxFileManagerV1::~OmbrixBoxFileManagerV1()
+{
+    // A cursor left on the stack would outlive the dialog.
+    for (int i = 0; i < m_waitReplies.size(); ++i)
+        QApplication::restoreOverrideCursor();
+}
 
 OmbrixFlatBoutonV1 *OmbrixBoxFileManagerV1::topButton(const char *name, const QString &text, const QString &picture,
                                                         bool checkable)
@@ -524,9 +537,7 @@ void OmbrixBoxFileManagerV1::on_btnBoxPerso_clicked()
     nettoyageComplet();
     if (!requireSignOn(SLOT(on_btnBoxPerso_clicked())))
         return;
-    // The online boxes are not reachable from this version yet.
-    obxShowDisplayPage();
-    lblInfo->setText(tr("Les box en ligne ne sont pas encore disponibles dans cette version."));
+    requestListing("ombrix.files.getList");
 }
 
 void OmbrixBoxFileManagerV1::on_btnBoxPartagee_clicked()
@@ -536,8 +547,7 @@ void OmbrixBoxFileManagerV1::on_btnBoxPartagee_clicked()
     nettoyageComplet();
     if (!requireSignOn(SLOT(on_btnBoxPartagee_clicked())))
         return;
-    obxShowDisplayPage();
-    lblInfo->setText(tr("Les box en ligne ne sont pas encore disponibles dans cette version."));
+    requestListing("ombrix.files.getSharedList");
 }
 
 void OmbrixBoxFileManagerV1::ifAuthenticateFailed()
@@ -548,6 +558,9 @@ void OmbrixBoxFileManagerV1::ifAuthenticateFailed()
 
 void OmbrixBoxFileManagerV1::slotSSOStatusChanged(int code)
 {
+    // A school account keeps its files on the school server from now on.
+    if (code == 1 && m_nam && m_nam->obxGetSSOLogin().contains(QLatin1Char('@') + schoolServerHost, Qt::CaseSensitive))
+        m_rpc->setUrl(QUrl(schoolServerFilesEndpoint + QStringLiteral("index.php")));
     // Leaving a signed-on place after a sign-off: the local place is always open.
     if (code != 1 && m_location != obxPC && stackedWidgetOmbrixBoxFileManager->currentWidget() != pageOmbrixBoxFileManagerSSOLogin)
         on_btnMonPC_clicked();
@@ -618,10 +631,21 @@ void OmbrixBoxFileManagerV1::on_lwSimple_itemDoubleClicked(QListWidgetItem *item
         activateListed(item->data(ReferenceRole).toString(), item->data(GroupRole).toString());
 }
 
-bool OmbrixBoxFileManagerV1::ouvertureFichier(QString filename, QString, bool)
+bool OmbrixBoxFileManagerV1::ouvertureFichier(QString filename, QString groupe, bool progressBarVisible)
 {
     if (!m_file)
         return false;
+    if (m_location == obxBoxPerso || m_location == obxBoxShare) {
+        m_rpc->setProgressBar(progressBarVisible, false, nullptr);
+        QVariantMap params;
+        params.insert(QStringLiteral("appname"), QCoreApplication::applicationName());
+        params.insert(QStringLiteral("filename"), filename);
+        params.insert(QStringLiteral("groupe"), groupe);
+        startWaitCursor(m_rpc->call(QStringLiteral("ombrix.files.getFile"), {params}, this,
+                                    SLOT(rpcOmbrixBoxGetFile(QVariant&,QNetworkReply*)), this,
+                                    SLOT(rpcFault(int,QString,QNetworkReply*))));
+        return true;
+    }
     if (m_location != obxPC) {
         showMessage(tr("Erreur"), tr("Ce module ne peut pas être ouvert depuis cet espace."));
         return false;
@@ -681,6 +705,18 @@ void OmbrixBoxFileManagerV1::on_btnNomFichierSauvegarder_clicked()
     }
 }
 
+void OmbrixBoxFileManagerV1::preparePacking()
+{
+    if (m_file && m_file->obxFileGetExtension().isEmpty()) {
+        // A unit opened from a package has no packing list yet: pack its working folder.
+        const QString base = m_file->obxFileGetUnitDirectory()->absolutePath();
+        QStringList files;
+        for (const QString &relative : m_file->obxFileGetFileList(false))
+            files << (QFileInfo(relative).isAbsolute() ? relative : base + QLatin1Char('/') + relative);
+        m_file->obxFileSetFileList(files, base, QStringLiteral("obx"));
+    }
+}
+
 void OmbrixBoxFileManagerV1::slotObxBoxFileManagerSaveOnPC()
 {
     const QDir folder(homeFolder() + QStringLiteral("/grovane/obxbox/") + QCoreApplication::applicationName());
@@ -694,14 +730,7 @@ void OmbrixBoxFileManagerV1::slotObxBoxFileManagerSaveOnPC()
         return;
     }
     QDir().mkpath(folder.absolutePath());
-    if (m_file && m_file->obxFileGetExtension().isEmpty()) {
-        // A unit opened from a package has no packing list yet: pack its working folder.
-        const QString base = m_file->obxFileGetUnitDirectory()->absolutePath();
-        QStringList files;
-        for (const QString &relative : m_file->obxFileGetFileList(false))
-            files << (QFileInfo(relative).isAbsolute() ? relative : base + QLatin1Char('/') + relative);
-        m_file->obxFileSetFileList(files, base, QStringLiteral("obx"));
-    }
+    preparePacking();
     const bool saved = m_file && m_file->obxFileSave(target);
     if (!saved)
         OMBRIX_LOG_WARN << "unit not saved:" << target << (m_file ? m_file->obxFileLastError() : QString());
@@ -713,9 +742,320 @@ void OmbrixBoxFileManagerV1::slotObxBoxFileManagerSaveOnPC()
 
 void OmbrixBoxFileManagerV1::slotObxBoxFileManagerSaveOnBox(enumOmbrixBoxFileManagerSavingLocation location)
 {
+    const QString finalName = obxFinalSaveName(leNomFichierSauvegarder->text());
+    if (finalName.isEmpty() || !m_file)
+        return;
+    const QString name = leNomFichierSauvegarder->text().trimmed();
+    for (int row = 0; row < twComplet->rowCount(); ++row) {
+        const QTableWidgetItem *cell = twComplet->item(row, 1);
+        const QString listed = cell ? cell->data(ReferenceRole).toString() : QString();
+        if (!listed.isEmpty() && !m_replaceConfirmed
+            && (QFileInfo(listed).baseName() == name || listed == finalName)) {
+            demandeConfirmationSauvegardeFichier(listed);
+            return;
+        }
+    }
+    const QString target = QDir::tempPath() + QLatin1Char('/') + finalName;
+    preparePacking();
     m_replaceConfirmed = false;
-    showMessage(tr("Erreur"), tr("Les box en ligne ne sont pas encore disponibles dans cette version."));
-    emit signalObxFileSaved(location, leNomFichierSauvegarder->text().trimmed(), false);
+    if (!m_file->obxFileSave(target)) {
+        OMBRIX_LOG_WARN << "unit not written for upload:" << target << m_file->obxFileLastError();
+        emit signalObxFileSaved(obxPC, QFileInfo(target).absoluteFilePath(), false);
+        return;
+    }
+    const QString group = location == obxBoxShare ? cbGroupeSauvegarder->currentText().trimmed() : QString();
+    m_retryName = name;
+    m_retryGroup = group;
+    slotUploadFile(QFileInfo(m_file->obxFileGetFileName()).absoluteFilePath(), group, QStringLiteral("same"));
+}
+
+void OmbrixBoxFileManagerV1::retrySaveAfterSignOn()
+{
+    // The name field may have been emptied meanwhile: the save goes on with what was typed.
+    if (!m_retryName.isEmpty())
+        leNomFichierSauvegarder->setText(m_retryName);
+    if (!m_retryGroup.isEmpty()) {
+        if (cbGroupeSauvegarder->findText(m_retryGroup) < 0)
+            cbGroupeSauvegarder->addItem(m_retryGroup);
+        cbGroupeSauvegarder->setCurrentText(m_retryGroup);
+    }
+    on_btnNomFichierSauvegarder_clicked();
+}
+
+void OmbrixBoxFileManagerV1::slotUploadFile(QString fileName, QString groupe, QString destName)
+{
+    if (!m_nam || m_nam->obxGetSSOAuthStatus() != 1) {
+        stackedWidgetOmbrixBoxFileManager->setCurrentWidget(pageOmbrixBoxFileManagerSSOLogin);
+        if (m_nam)
+            m_nam->obxSSOSetLoginSuccessSlot(this, SLOT(retrySaveAfterSignOn()));
+        return;
+    }
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray content = file.readAll();
+    file.close();
+    QVariantMap params;
+    params.insert(QStringLiteral("appname"), QCoreApplication::applicationName());
+    params.insert(QStringLiteral("fichier_nom"), destName == QLatin1String("same") ? QFileInfo(fileName).fileName() : destName);
+    params.insert(QStringLiteral("groupe_nom"), groupe);
+    params.insert(QStringLiteral("fichier_md5"),
+                  QString::fromLatin1(QCryptographicHash::hash(content, QCryptographicHash::Md5).toHex()));
+    params.insert(QStringLiteral("fichier_content"), QString::fromLatin1(content.toBase64()));
+    m_rpc->setProgressBar(true, true, nullptr);
+    m_rpc->call(QStringLiteral("ombrix.files.setFile"), {params}, this, SLOT(rpcFileUpload(QVariant&,QNetworkReply*)),
+                this, SLOT(rpcFaultFileUpload(int,QString,QNetworkReply*)));
+}
+
+void OmbrixBoxFileManagerV1::rpcFileUpload(QVariant &answer, QNetworkReply *)
+{
+    m_rpc->setProgressBar(false, false, nullptr);
+    const QString saved = m_file ? QFileInfo(m_file->obxFileGetFileName()).fileName() : QString();
+    // A service that says no has not stored the unit.
+    const QVariantMap map = answer.toMap();
+    const QVariant status = map.value(QStringLiteral("status"));
+    const bool refused = (answer.type() == QVariant::Bool && !answer.toBool())
+            || (status.isValid() && QString::fromUtf8(status.toByteArray()).trimmed() != QLatin1String("200"));
+    if (refused) {
+        OMBRIX_LOG_WARN << "box upload refused, status:" << QString::fromUtf8(status.toByteArray()).left(40);
+        emit signalObxFileSaved(obxPC, m_file ? QFileInfo(m_file->obxFileGetFileName()).absoluteFilePath() : QString(),
+                                false);
+        return;
+    }
+    m_retryName.clear();
+    m_retryGroup.clear();
+    emit signalObxFileSaved(m_location, saved, true);
+}
+
+void OmbrixBoxFileManagerV1::rpcFaultFileUpload(int code, const QString &errorMessage, QNetworkReply *)
+{
+    m_rpc->setProgressBar(false, false, nullptr);
+    OMBRIX_LOG_DEBUG << "box upload fault" << code << errorMessage.left(200);
+    if (code == -32300)
+        stackedWidgetOmbrixBoxFileManager->setCurrentWidget(pageOmbrixBoxFileManagerSSOLogin);
+    emit signalObxFileSaved(obxPC, m_file ? QFileInfo(m_file->obxFileGetFileName()).absoluteFilePath() : QString(),
+                            false);
+}
+
+QMap<OmbrixBoxFileManagerV1::enumOmbrixBoxFileManagerSavingLocation, QString>
+OmbrixBoxFileManagerV1::obxBoxFileManagerLocationNames()
+{
+    return {{obxPC, QStringLiteral("personnel-pc")},
+            {obxBoxPerso, QStringLiteral("obxbox-personnelle")},
+            {obxBoxShare, QStringLiteral("obxbox-partagee")},
+            {obxMediatheque, QStringLiteral("obx-mediatheque")}};
+}
+
+QString OmbrixBoxFileManagerV1::obxThumbnailCacheName(enumOmbrixBoxFileManagerSavingLocation location,
+                                                      const QString &name)
+{
+    QString cache = obxBoxFileManagerLocationNames().value(location) + QLatin1Char('-') + name;
+    cache.replace(QStringLiteral(".obx"), QStringLiteral(".png"));
+    // Names come from the service: only the last component may reach the thumbnail folder.
+    cache = QFileInfo(cache).fileName();
+    if (cache == QLatin1String(".") || cache == QLatin1String(".."))
+        return QString();
+    return cache;
+}
+
+void OmbrixBoxFileManagerV1::startWaitCursor(QNetworkReply *reply)
+{
+    if (!reply)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_waitReplies.insert(reply);
+}
+
+void OmbrixBoxFileManagerV1::endWaitCursor(QNetworkReply *reply)
+{
+    if (m_waitReplies.remove(reply))
+        QApplication::restoreOverrideCursor();
+}
+
+void OmbrixBoxFileManagerV1::requestListing(const char *method)
+{
+    QVariantMap params;
+    params.insert(QStringLiteral("appname"), QCoreApplication::applicationName());
+    m_rpc->setProgressBar(false, false, nullptr);
+    m_rpc->call(QString::fromLatin1(method), {params}, this, SLOT(rpcOmbrixBoxFileList(QVariant&,QNetworkReply*)),
+                this, SLOT(rpcFault(int,QString,QNetworkReply*)));
+}
+
+static QString answerText(const QVariant &value)
+{
+    return value.type() == QVariant::ByteArray ? QString::fromUtf8(value.toByteArray()) : value.toString();
+}
+
+void OmbrixBoxFileManagerV1::rpcOmbrixBoxFileList(QVariant &answer, QNetworkReply *)
+{
+    if (m_location != obxBoxPerso && m_location != obxBoxShare)
+        return;
+    twComplet->setSortingEnabled(false);
+    lwSimple->setSortingEnabled(false);
+    setLocalFolders();
+    const QString listing = answerText(answer.toMap().value(QStringLiteral("Listing")));
+    QStringList groups;
+    QStringList missingFiles;
+    QStringList missingEntries;
+    int row = 0;
+    const QString thumbFolder = m_thumbnailFolder.absolutePath() + QLatin1Char('/');
+    for (const QString &line : listing.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        // Lines of three or four fields are read as if the missing fields were empty.
+        if (fields.size() < 3)
+            continue;
+        const QString fifth = fields.value(4);
+        const QString group = fifth.trimmed();
+        if (fields.first() == QLatin1String("g")) {
+            if (!group.isEmpty() && !groups.contains(group))
+                groups << group;
+            continue;
+        }
+        const QString fileName = fields.value(3);
+        if (!group.isEmpty() && !groups.contains(group))
+            groups << group;
+        const QString cacheName = obxThumbnailCacheName(
+            m_location, m_location == obxBoxShare ? group + QLatin1Char('-') + fileName : fileName);
+        const QString thumbnail = cacheName.isEmpty() ? QString() : thumbFolder + cacheName;
+        QIcon icon;
+        if (!thumbnail.isEmpty() && QFileInfo::exists(thumbnail))
+            icon = QIcon(QPixmap(thumbnail));
+        else if (m_location == obxBoxPerso)
+            missingFiles << fileName;
+        else
+            missingEntries << fileName + QLatin1Char(':') + fifth;
+
+        twComplet->insertRow(row);
+        QListWidgetItem *iconItem = new QListWidgetItem;
+        if (!icon.isNull())
+            iconItem->setData(Qt::DecorationRole, icon);
+        iconItem->setData(ReferenceRole, fileName);
+        iconItem->setData(GroupRole, group);
+        for (int column = 0; column < 5; ++column) {
+            auto *cell = new OmbrixFileManagerTableWidgetItemV1(fields.value(column));
+            if (column == 0 && !icon.isNull())
+                cell->setData(Qt::DecorationRole, icon);
+            cell->setData(ReferenceRole, fileName);
+            cell->setData(GroupRole, group);
+            twComplet->setItem(row, column, cell);
+        }
+        lwSimple->insertItem(row, iconItem);
+        ++row;
+    }
+    cbGroupeSauvegarder->addItems(groups);
+    if (!missingFiles.isEmpty() || !missingEntries.isEmpty()) {
+        QVariantMap params;
+        params.insert(QStringLiteral("appname"), QCoreApplication::applicationName());
+        params.insert(QStringLiteral("filelist"), missingFiles.join(QLatin1Char(';')));
+        params.insert(QStringLiteral("fileGrouplist"), missingEntries.join(QLatin1Char(';')));
+        startWaitCursor(m_rpc->call(QStringLiteral("ombrix.files.getThumbnails"), {params}, this,
+                                    SLOT(rpcGetThumbnails(QVariant&,QNetworkReply*)), this,
+                                    SLOT(rpcFault(int,QString,QNetworkReply*))));
+    }
+    twComplet->resizeColumnsToContents();
+    twComplet->setSortingEnabled(true);
+    lwSimple->setSortingEnabled(true);
+    updateInfo();
+    obxShowDisplayPage();
+}
+
+void OmbrixBoxFileManagerV1::rpcGetThumbnails(QVariant &answer, QNetworkReply *reply)
+{
+    endWaitCursor(reply);
+    QList<QListWidgetItem *> icons;
+    for (int i = 0; i < lwSimple->count(); ++i)
+        icons << lwSimple->item(i);
+    QList<QTableWidgetItem *> cells;
+    for (int r = 0; r < twComplet->rowCount(); ++r)
+        for (int c = 0; c < twComplet->columnCount(); ++c)
+            if (QTableWidgetItem *cell = twComplet->item(r, c))
+                cells << cell;
+    setLocalFolders();
+    const QVariantMap map = answer.toMap();
+    if (answerText(map.value(QStringLiteral("status"))) != QLatin1String("200"))
+        return;
+    const QString folder = m_thumbnailFolder.absolutePath() + QLatin1Char('/');
+    const QString png = QStringLiteral(".png");
+    const QString obx = QStringLiteral(".obx");
+    for (const QVariant &element : map.value(QStringLiteral("tabThumb")).toList()) {
+        const QVariantMap thumb = element.toMap();
+        const QString name = QString(answerText(thumb.value(QStringLiteral("name")))).replace(obx, png);
+        const QString cacheName = obxThumbnailCacheName(m_location, name);
+        if (cacheName.isEmpty())
+            continue;
+        QFile file(folder + cacheName);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            continue;
+        file.write(QByteArray::fromBase64(answerText(thumb.value(QStringLiteral("thumb"))).toLatin1()));
+        file.close();
+        const QIcon icon{QPixmap(file.fileName())};
+        for (int i = 0; i < icons.size(); ++i) {
+            const QString reference = icons.at(i)->data(ReferenceRole).toString().replace(obx, png);
+            if (!reference.isEmpty() && name.contains(reference)) {
+                icons.takeAt(i)->setData(Qt::DecorationRole, icon);
+                break;
+            }
+        }
+        for (int i = 0; i < cells.size(); ++i) {
+            const QString reference = cells.at(i)->data(ReferenceRole).toString().replace(obx, png);
+            if (!reference.isEmpty() && name.contains(reference)) {
+                cells.takeAt(i)->setData(Qt::DecorationRole, icon);
+                break;
+            }
+        }
+    }
+}
+
+void OmbrixBoxFileManagerV1::rpcOmbrixBoxGetFile(QVariant &answer, QNetworkReply *reply)
+{
+    endWaitCursor(reply);
+    m_rpc->setProgressBar(false, false, nullptr);
+    const QVariantMap map = answer.toMap();
+    if (answerText(map.value(QStringLiteral("status"))) != QLatin1String("200")) {
+        emit signalObxBoxFileManagerDownloadError(reply ? reply->error() : QNetworkReply::UnknownServerError);
+        if (isVisible())
+            showMessage(tr("Erreur"), tr("Erreur de téléchargement du fichier !"),
+                        stackedWidgetOmbrixBoxFileManager->currentWidget());
+        return;
+    }
+    // The name comes from the service: only its last component is used.
+    QString name = map.contains(QStringLiteral("fichier_name"))
+            ? QFileInfo(answerText(map.value(QStringLiteral("fichier_name")))).fileName()
+            : QString();
+    if (name.isEmpty() || name == QLatin1String("..") || name == QLatin1String("."))
+        name = QStringLiteral("OmbrixBoxFileManagerV1-") + QTime::currentTime().toString(QStringLiteral("hhmmsszzz"))
+                + QStringLiteral(".obx");
+    const QString path = QDir::tempPath() + QLatin1Char('/') + name;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        OMBRIX_LOG_WARN << "downloaded file not written:" << path;
+        return;
+    }
+    file.write(QByteArray::fromBase64(answerText(map.value(QStringLiteral("fichier_content"))).toLatin1()));
+    file.close();
+    if (!path.endsWith(QStringLiteral(".obx"))) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+        return;
+    }
+    if (!m_file->obxFileOpen(path, QStringLiteral("zip"))) {
+        OMBRIX_LOG_WARN << "downloaded unit not opened:" << path << m_file->obxFileLastError();
+        showMessage(tr("Module illisible"),
+                    tr("Ce module ne peut pas être ouvert :\n%1\n\n%2").arg(name, m_file->obxFileLastError()));
+        return;
+    }
+    if (m_mode == obxImport)
+        emit signalObxFileSelectedImport(m_file);
+    else
+        emit signalObxFileSelected(m_file);
+}
+
+void OmbrixBoxFileManagerV1::rpcFault(int code, const QString &errorMessage, QNetworkReply *reply)
+{
+    endWaitCursor(reply);
+    m_rpc->setProgressBar(false, false, nullptr);
+    OMBRIX_LOG_DEBUG << "file storage fault" << code << errorMessage.left(200);
+    if (code == -32300)
+        stackedWidgetOmbrixBoxFileManager->setCurrentWidget(pageOmbrixBoxFileManagerSSOLogin);
 }
 
 void OmbrixBoxFileManagerV1::demandeConfirmationSauvegardeFichier(QString filename)

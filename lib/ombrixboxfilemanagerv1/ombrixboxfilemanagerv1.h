@@ -2,6 +2,9 @@
 #define OMBRIXBOXFILEMANAGERV1_H
 
 #include <QDir>
+#include <QMap>
+#include <QSet>
+#include <QVariant>
 #include <QNetworkReply>
 #include <QSharedPointer>
 #include <QStringList>
@@ -21,6 +24,7 @@ class OmbrixFileV1;
 class OmbrixFlatBoutonV1;
 class OmbrixMediathequeGetV1;
 class OmbrixNetworkAccessManagerV1;
+class MaiaXmlRpcClient;
 
 // The open and save dialog for packaged units, over the local disk, the online boxes and
 // the media library. It opens a unit into its shared unit file and reports it with
@@ -65,9 +69,17 @@ public:
     // name already ends with a unit suffix. Empty when the name is not a plain file name.
     static QString obxFinalSaveName(const QString &typedName);
 
+    // Prefix of each place in the names of cached thumbnails.
+    static QMap<enumOmbrixBoxFileManagerSavingLocation, QString> obxBoxFileManagerLocationNames();
+    // Cache file name of an online thumbnail; empty when nothing of the name is left.
+    static QString obxThumbnailCacheName(enumOmbrixBoxFileManagerSavingLocation location, const QString &name);
+    MaiaXmlRpcClient *obxGetRpcClient() const { return m_rpc; }
+
 public slots:
     // Opens a listed unit into the dialog's unit; true when it opened.
     bool ouvertureFichier(QString filename, QString groupe = QString(), bool progressBarVisible = true);
+    // Uploads a file to the current box; destName "same" keeps the file's own name.
+    void slotUploadFile(QString fileName, QString groupe, QString destName);
 
 signals:
     void signalObxFileSelected(QSharedPointer<OmbrixFileV1> file);
@@ -104,6 +116,13 @@ private slots:
     void slotObxBoxFileManagerSaveOnBox(OmbrixBoxFileManagerV1::enumOmbrixBoxFileManagerSavingLocation location);
     void slotManageOpenButton();
     void on_btnRechercher_clicked();
+    void rpcOmbrixBoxFileList(QVariant &answer, QNetworkReply *reply);
+    void rpcGetThumbnails(QVariant &answer, QNetworkReply *reply);
+    void rpcOmbrixBoxGetFile(QVariant &answer, QNetworkReply *reply);
+    void rpcFileUpload(QVariant &answer, QNetworkReply *reply);
+    void rpcFault(int code, const QString &errorMessage, QNetworkReply *reply);
+    void rpcFaultFileUpload(int code, const QString &errorMessage, QNetworkReply *reply);
+    void retrySaveAfterSignOn();
 
 private:
     void setupForm();
@@ -117,6 +136,10 @@ private:
     QString selectedReference(QString *group = nullptr) const;
     void activateListed(const QString &reference, const QString &group);
     void applySettingsFile();
+    void requestListing(const char *method);
+    void preparePacking();
+    void startWaitCursor(QNetworkReply *reply);
+    void endWaitCursor(QNetworkReply *reply);
 
     OmbrixNetworkAccessManagerV1 *m_nam = nullptr;
     QSharedPointer<OmbrixFileV1> m_file;
@@ -129,6 +152,12 @@ private:
     bool m_replaceConfirmed = false;
     QStringList m_nameFilters;
     QString m_pendingDelete;
+    MaiaXmlRpcClient *m_rpc = nullptr;
+    // Calls that show the wait cursor, each ending its own.
+    QSet<QNetworkReply *> m_waitReplies;
+    // Name and group of a box save that first had to sign on.
+    QString m_retryName;
+    QString m_retryGroup;
 
     QFrame *frmCompletHaut = nullptr;
     QLabel *lblInfo = nullptr;

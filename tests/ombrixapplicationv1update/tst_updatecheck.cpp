@@ -11,6 +11,7 @@
 #include <QNetworkReply>
 #include <QPointer>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -93,6 +94,16 @@ int refusingSocket(quint16 *port)
     ::getsockname(fd, reinterpret_cast<sockaddr *>(&addr), &len);
     *port = ntohs(addr.sin_port);
     return fd;
+}
+
+// Names the programs of this run plays. The update marker is keyed by the program's name, and a
+// marker left by a killed process stays behind: a pid alone is soon used again.
+QString runToken()
+{
+    static const QString token = QStringLiteral("%1x%2")
+                                     .arg(QCoreApplication::applicationPid())
+                                     .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+    return token;
 }
 
 // Answers by path prefix; remembers every request path.
@@ -377,7 +388,7 @@ void TestUpdateCheck::redirectFollowedOnce()
     QFETCH(int, followed);
     QFETCH(QString, box);
     static int run = 0;
-    const QString name = QString("obxupdredir%1-%2").arg(QCoreApplication::applicationPid()).arg(++run);
+    const QString name = QString("obxupdredir%1-%2").arg(runToken()).arg(++run);
     const QString out = runChildProcess("redirect", name, QString("http://127.0.0.1:%1%2").arg(g_server->port).arg(prefix));
     QVERIFY2(out.contains("DONE") && !out.contains("GAVE UP"), qPrintable(out));
     // The server records a request in its own event handler: wait for it, not for the child.
@@ -392,7 +403,7 @@ void TestUpdateCheck::redirectFollowedOnce()
 
 void TestUpdateCheck::otherRepliesAreLeftAlone()
 {
-    const QString name = QString("obxupdother%1").arg(QCoreApplication::applicationPid());
+    const QString name = QString("obxupdother%1").arg(runToken());
     const QString out = runChildProcess("other", name, QString("http://127.0.0.1:%1/hold").arg(g_server->port));
     QVERIFY2(out.contains("DONE") && !out.contains("GAVE UP"), qPrintable(out));
     QTRY_COMPARE_WITH_TIMEOUT(g_server->count("/hold/application/" + name + "/"), 1, 20000);
@@ -430,7 +441,7 @@ void TestUpdateCheck::answersThatShowNothing()
             ::close(refusing);
     });
     static int run = 0;
-    const QString name = QString("obxupdnone%1-%2").arg(QCoreApplication::applicationPid()).arg(++run);
+    const QString name = QString("obxupdnone%1-%2").arg(runToken()).arg(++run);
     const QString out = runChildProcess("answer", name, QString("http://127.0.0.1:%1%2").arg(port).arg(prefix));
     // The child ends once its request has finished: the failure was handled, not left hanging.
     QVERIFY2(out.startsWith("SENT\n"), qPrintable(out));
@@ -444,7 +455,7 @@ void TestUpdateCheck::silentServiceTimesOut()
 {
     // A service that takes the request and never answers: the request ends at its time limit,
     // long before the child's own give-up.
-    const QString name = QString("obxupdsilent%1").arg(QCoreApplication::applicationPid());
+    const QString name = QString("obxupdsilent%1").arg(runToken());
     const QString out = runChildProcess("silent", name, QString("http://127.0.0.1:%1/silent").arg(g_server->port));
     QVERIFY2(out.startsWith("SENT\n"), qPrintable(out));
     QVERIFY2(out.contains("DONE") && !out.contains("GAVE UP"), qPrintable(out));
@@ -463,7 +474,7 @@ void TestUpdateCheck::outdatedExecutableOpensTheBrowser()
 {
     // An old executable opens the update page at every start; only the first process sends the request.
     QFETCH(bool, first);
-    const QString name = first ? QString("obxupdold%1").arg(QCoreApplication::applicationPid())
+    const QString name = first ? QString("obxupdold%1").arg(runToken())
                                : QCoreApplication::applicationName();
     const int before = g_server->paths.size();
     const QString out = runChildProcess("old", name, QString("http://127.0.0.1:%1/main").arg(g_server->port));

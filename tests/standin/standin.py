@@ -254,6 +254,8 @@ class Handler(BaseHTTPRequestHandler):
             logs_push(self, body)
         elif self._route().endswith("/Xserver2.php"):
             mediatheque_rpc(self, body, self._route().split("/")[1] if self._route().count("/") > 1 else "")
+        elif self._route().endswith("files/index.php"):
+            boxfiles_rpc(self, body)
         elif self._route().endswith("/resetpassword.php"):
             account_answer(self, body)
         else:
@@ -601,6 +603,65 @@ def upload_answer(handler, body):
     handler._send(200, answer.encode("utf-8"))
 
 
+# --- File-storage service of the online boxes (POST .../files/index.php, behind authentication)
+# The program reaches it only under "--boxes", which points the files endpoints here.
+# Switches (/__set): boxperso=<listing text>, boxshare=<listing text> (the "Listing" answered);
+# boxfile=nested|noname|pdf|refused (the download answered: a name with folders, no name, a
+# PDF document, status 404; the unit of "unit=<path>" otherwise); boxupload=refused (status 403).
+# An upload whose MD5 does not match its content is answered status 400. "getThumbnails"
+# answers one picture per requested name ("g-name" for a shared entry "name:g").
+BOX_PERSO = "-;120;01/02/2026;un.obx;\n\nx;y\n-;80;02/02/2026;deux.obx;\n"
+BOX_SHARE = ("g;0;01/02/2026;classe-a; classe-a\n-;10;03/02/2026;trois.obx; classe-a \nz\n"
+             "g;0;01/02/2026;classe-b;classe-b\n-;11;04/02/2026;quatre.obx;classe-b\n"
+             "g;0;01/02/2026;sans-fichier;sans-fichier\n")
+
+
+def boxfiles_rpc(handler, body):
+    import hashlib
+    import xmlrpc.client
+    if not handler._authorized():
+        handler._challenge()
+        return
+    params, method = xmlrpc.client.loads(body.decode("utf-8"))
+    arg = params[0] if params and isinstance(params[0], dict) else {}
+    if method == "ombrix.files.getList":
+        answer = {"Listing": fault("boxperso") or BOX_PERSO}
+    elif method == "ombrix.files.getSharedList":
+        answer = {"Listing": fault("boxshare") or BOX_SHARE}
+    elif method == "ombrix.files.getThumbnails":
+        names = [n for n in str(arg.get("filelist", "")).split(";") if n]
+        for entry in str(arg.get("fileGrouplist", "")).split(";"):
+            if ":" in entry:
+                name, group = entry.split(":", 1)
+                names.append(group.strip() + "-" + name)
+        png = base64.b64encode(mediatheque_png(8, 6)).decode()
+        answer = {"status": "200", "tabThumb": [{"name": n, "thumb": png} for n in names]}
+    elif method == "ombrix.files.getFile":
+        mode = fault("boxfile")
+        if mode == "refused":
+            answer = {"status": "404"}
+        elif mode == "pdf":
+            answer = {"status": "200", "fichier_name": "notice.pdf",
+                      "fichier_content": base64.b64encode(PDF).decode()}
+        else:
+            with open(fault("unit"), "rb") as f:
+                content = base64.b64encode(f.read()).decode()
+            answer = {"status": "200", "fichier_content": content}
+            if mode == "nested":
+                answer["fichier_name"] = "a/b/../" + str(arg.get("filename", "unit.obx"))
+            elif mode != "noname":
+                answer["fichier_name"] = str(arg.get("filename", "unit.obx"))
+    elif method == "ombrix.files.setFile":
+        data = base64.b64decode(str(arg.get("fichier_content", "")))
+        good = hashlib.md5(data).hexdigest() == arg.get("fichier_md5")
+        status = "403" if fault("boxupload") == "refused" else ("200" if good else "400")
+        answer = {"status": status}
+    else:
+        handler._send(200, FAULT.encode(), "text/xml")
+        return
+    handler._send(200, xmlrpc.client.dumps((answer,), methodresponse=True).encode("utf-8"))
+
+
 # --- Keyword vocabulary (GET /vocabRameau/vocab/services.php?task=...&arg=...) ------------
 # "arg=chat" answers two terms; "arg=auth..." challenges (the program must not answer it
 # with credentials); "arg=broken" is not XML; anything else answers no term.
@@ -649,8 +710,10 @@ def vcards_answer(handler, body):
 def main():
     args = sys.argv[1:]
     tls_signon = False
+    boxes = False
     while args and args[0] != "--":
         tls_signon = tls_signon or args[0] == "--tls"
+        boxes = boxes or args[0] == "--boxes"
         args = args[1:]
     if args and args[0] == "--":
         args = args[1:]
@@ -684,6 +747,10 @@ def main():
         # The sign-on service over HTTPS, trusted through the local CA only.
         env["OMBRIX_INTERNET_XML_ENDPOINT"] = env["OMBRIX_STANDIN_TLS_BASE"]
         env["OMBRIX_EXTRA_CA_FILE"] = ca
+    if boxes:
+        # The file-storage service of the online boxes, here rather than its built-in address.
+        env["OMBRIX_INTERNET_FILES_ENDPOINT"] = base + "files/"
+        env["OMBRIX_SCHOOL_FILES_ENDPOINT"] = base + "schoolfiles/"
     code = subprocess.call(args, env=env)
     stopping.set()
     server.shutdown()

@@ -1,0 +1,342 @@
+#include "maiaxmlrpcclient.h"
+#include "ombrixapplicationv1.h"
+#include "ombrixboxfilemanagerv1.h"
+#include "ombrixfilev1.h"
+#include "ombrixnetworkaccessmanagerv1.h"
+#include "standin.h"
+#include "../grovanemainwindow/unitpackage.h"
+
+#include <QComboBox>
+#include <QCryptographicHash>
+#include <QDesktopServices>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QStackedWidget>
+#include <QTcpServer>
+#include <QTableWidget>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+using Box = OmbrixBoxFileManagerV1;
+
+// Stands for the desktop: records what it is asked to open.
+class DesktopSpy : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl &url) { opened << url; }
+};
+
+class TestBoxFileManagerOnline : public QObject
+{
+    Q_OBJECT
+
+    QString base;
+    UnitPackage *unit = nullptr;
+    DesktopSpy desktop;
+
+    QByteArray standin(const QString &path)
+    {
+        QNetworkAccessManager nam;
+        QNetworkReply *reply = nam.get(QNetworkRequest(QUrl(base + path)));
+        QSignalSpy done(reply, &QNetworkReply::finished);
+        done.wait(10000);
+        const QByteArray body = reply->readAll();
+        delete reply;
+        return body;
+    }
+    // The string members of each call of a method, in sending order.
+    QList<QVariantMap> sent(const QString &method)
+    {
+        QList<QVariantMap> calls;
+        const QJsonArray seen = QJsonDocument::fromJson(standin(QStringLiteral("__requests"))).array();
+        for (const QJsonValue &r : seen) {
+            const QString body = r.toObject().value(QStringLiteral("body")).toString();
+            if (!body.contains(QStringLiteral("<methodName>") + method + QStringLiteral("</methodName>")))
+                continue;
+            QVariantMap members;
+            QXmlStreamReader xml(body);
+            QString name;
+            while (!xml.atEnd()) {
+                xml.readNext();
+                if (xml.isStartElement() && xml.name() == QLatin1String("name"))
+                    name = xml.readElementText();
+                else if (xml.isStartElement() && xml.name() == QLatin1String("value") && !name.isEmpty())
+                    members.insert(name, xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed());
+            }
+            calls << members;
+        }
+        return calls;
+    }
+    template <class T> static T *child(QObject *o, const char *name) { return o->findChild<T *>(QLatin1String(name)); }
+    static OmbrixNetworkAccessManagerV1 *nam() { return OmbrixApplicationV1::obxApp()->networkAccessManager(); }
+
+    void clickPlace(Box &box, const char *button)
+    {
+        QMetaObject::invokeMethod(&box, button);
+    }
+    void listBox(Box &box, const char *button, int rows)
+    {
+        clickPlace(box, button);
+        QTRY_COMPARE_WITH_TIMEOUT(child<QTableWidget>(&box, "twComplet")->rowCount(), rows, 20000);
+    }
+    QStringList column(Box &box, int col)
+    {
+        QStringList texts;
+        QTableWidget *table = child<QTableWidget>(&box, "twComplet");
+        for (int r = 0; r < table->rowCount(); ++r)
+            texts << table->item(r, col)->text();
+        texts.sort();
+        return texts;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        base = QString::fromLocal8Bit(qgetenv("OMBRIX_STANDIN_BASE"));
+        QVERIFY(!base.isEmpty());
+        unit = new UnitPackage(UnitPackage::activate(true, false, false, false));
+        QVERIFY2(unit->ok, qPrintable(unit->error));
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "open");
+        QSignalSpy status(nam(), &OmbrixNetworkAccessManagerV1::ssoAuthStatus);
+        nam()->obxSSOSetLoginPassword(QString::fromLocal8Bit(qgetenv("OMBRIX_STANDIN_USER")),
+                                      QString::fromLocal8Bit(qgetenv("OMBRIX_STANDIN_PASSWORD")));
+        nam()->obxSSOLogin();
+        QTRY_COMPARE_WITH_TIMEOUT(nam()->obxGetSSOAuthStatus(), 1, 20000);
+    }
+    void cleanupTestCase()
+    {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        delete unit;
+    }
+    void init()
+    {
+        standin(QStringLiteral("__clear"));
+        standin(QStringLiteral("__set?unit=") + QString::fromLatin1(QUrl::toPercentEncoding(unit->path())));
+        desktop.opened.clear();
+        QDir(QDir::homePath() + QStringLiteral("/grovane")).removeRecursively();
+    }
+
+    void personalListingSkipsShortLinesAndFetchesThumbnails()
+    {
+        Box box(nullptr, Box::obxOpen);
+        listBox(box, "on_btnBoxPerso_clicked", 2);
+        QCOMPARE(column(box, 3), (QStringList{"deux.obx", "un.obx"}));
+        QCOMPARE(column(box, 1), (QStringList{"120", "80"}));
+        QCOMPARE(child<QListWidget>(&box, "lwSimple")->count(), 2);
+        const QDir thumbs = box.obxGetThumbnailFolder();
+        QTRY_VERIFY_WITH_TIMEOUT(thumbs.exists(QStringLiteral("obxbox-personnelle-un.png"))
+                                         && thumbs.exists(QStringLiteral("obxbox-personnelle-deux.png")),
+                                 20000);
+        const QList<QVariantMap> asked = sent(QStringLiteral("ombrix.files.getThumbnails"));
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked.first().value("filelist").toString(), QStringLiteral("un.obx;deux.obx"));
+        QCOMPARE(asked.first().value("fileGrouplist").toString(), QString());
+        QTableWidget *table = child<QTableWidget>(&box, "twComplet");
+        QTRY_VERIFY_WITH_TIMEOUT(!table->item(0, 0)->icon().isNull() && !table->item(1, 0)->icon().isNull(), 20000);
+
+        // The same listing again finds every picture in the cache.
+        standin(QStringLiteral("__clear"));
+        listBox(box, "on_btnBoxPartagee_clicked", 2);
+        listBox(box, "on_btnBoxPerso_clicked", 2);
+        QTRY_VERIFY_WITH_TIMEOUT(!sent(QStringLiteral("ombrix.files.getList")).isEmpty(), 20000);
+        QCOMPARE(sent(QStringLiteral("ombrix.files.getThumbnails")).size(), 1); // the shared listing's own
+        QVERIFY(!table->item(0, 0)->icon().isNull());
+    }
+
+    void sharedListingReadsGroups()
+    {
+        Box box(nullptr, Box::obxSave);
+        listBox(box, "on_btnBoxPartagee_clicked", 2);
+        QCOMPARE(column(box, 3), (QStringList{"quatre.obx", "trois.obx"}));
+        QComboBox *groups = child<QComboBox>(&box, "cbGroupeSauvegarder");
+        QCOMPARE(groups->count(), 3);
+        QCOMPARE(groups->itemText(0), QStringLiteral("classe-a"));
+        QCOMPARE(groups->itemText(1), QStringLiteral("classe-b"));
+        QCOMPARE(groups->itemText(2), QStringLiteral("sans-fichier"));
+        QTableWidget *table = child<QTableWidget>(&box, "twComplet");
+        for (int r = 0; r < table->rowCount(); ++r)
+            QVERIFY(table->item(r, 4)->data(Box::GroupRole).toString().startsWith(QStringLiteral("classe-")));
+        QTRY_VERIFY_WITH_TIMEOUT(box.obxGetThumbnailFolder().exists(QStringLiteral("obxbox-partagee-classe-a-trois.png")),
+                                 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(sent(QStringLiteral("ombrix.files.getThumbnails")).size(), 1, 20000);
+        QCOMPARE(sent(QStringLiteral("ombrix.files.getThumbnails")).first().value("fileGrouplist").toString(),
+                 QStringLiteral("trois.obx: classe-a ;quatre.obx:classe-b"));
+    }
+
+    void groupLinesOnly()
+    {
+        standin(QStringLiteral("__set?boxshare=") + QString::fromLatin1(QUrl::toPercentEncoding("g;0;x;seule;seule\nh;i\ng;1;y;z\n")));
+        Box box(nullptr, Box::obxSave);
+        clickPlace(box, "on_btnBoxPartagee_clicked");
+        QComboBox *groups = child<QComboBox>(&box, "cbGroupeSauvegarder");
+        QTRY_COMPARE_WITH_TIMEOUT(groups->count(), 1, 20000);
+        QCOMPARE(groups->itemText(0), QStringLiteral("seule"));
+        QCOMPARE(child<QTableWidget>(&box, "twComplet")->rowCount(), 0);
+        QVERIFY(sent(QStringLiteral("ombrix.files.getThumbnails")).isEmpty());
+    }
+
+    void download_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("named") << "" << "un.obx";
+        QTest::newRow("folders dropped") << "nested" << "un.obx";
+        QTest::newRow("no name") << "noname" << "OmbrixBoxFileManagerV1-";
+    }
+    void download()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, written);
+        if (!mode.isEmpty())
+            standin(QStringLiteral("__set?boxfile=") + mode);
+        const QDateTime before = QDateTime::currentDateTime().addSecs(-2);
+        Box box(nullptr, Box::obxOpen);
+        listBox(box, "on_btnBoxPerso_clicked", 2);
+        QSignalSpy selected(&box, &Box::signalObxFileSelected);
+        QVERIFY(box.ouvertureFichier(QStringLiteral("un.obx"), QString(), false));
+        QVERIFY(selected.wait(20000));
+        const QString opened = box.obxGetFile()->obxFileGetFileName();
+        QCOMPARE(QFileInfo(opened).absolutePath(), QFileInfo(QDir::tempPath()).absoluteFilePath());
+        QVERIFY2(QFileInfo(opened).fileName().startsWith(written), qPrintable(opened));
+        QVERIFY(QFileInfo(opened).lastModified() >= before);
+        QVERIFY(desktop.opened.isEmpty());
+        QCOMPARE(sent(QStringLiteral("ombrix.files.getFile")).last().value("filename").toString(),
+                 QStringLiteral("un.obx"));
+    }
+
+    void downloadOtherDocumentOrRefused()
+    {
+        Box box(nullptr, Box::obxOpen);
+        listBox(box, "on_btnBoxPerso_clicked", 2);
+        QSignalSpy selected(&box, &Box::signalObxFileSelected);
+        QSignalSpy error(&box, &Box::signalObxBoxFileManagerDownloadError);
+        standin(QStringLiteral("__set?boxfile=pdf"));
+        box.ouvertureFichier(QStringLiteral("un.obx"), QString(), false);
+        QTRY_COMPARE_WITH_TIMEOUT(desktop.opened.size(), 1, 20000);
+        QCOMPARE(desktop.opened.first().toLocalFile(), QDir::tempPath() + QStringLiteral("/notice.pdf"));
+        standin(QStringLiteral("__set?boxfile=refused"));
+        box.ouvertureFichier(QStringLiteral("un.obx"), QString(), false);
+        QVERIFY(error.wait(20000));
+        QCOMPARE(selected.size(), 0);
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+    }
+
+    void upload_data()
+    {
+        QTest::addColumn<QString>("switchText");
+        QTest::addColumn<QString>("dest");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("own name") << "" << "same" << true;
+        QTest::newRow("other name") << "" << "autre.obx" << true;
+        QTest::newRow("refused") << "boxupload=refused" << "same" << false;
+    }
+    void upload()
+    {
+        QFETCH(QString, switchText);
+        QFETCH(QString, dest);
+        QFETCH(bool, saved);
+        if (!switchText.isEmpty())
+            standin(QStringLiteral("__set?") + switchText);
+        Box box(nullptr, Box::obxSave);
+        listBox(box, "on_btnBoxPartagee_clicked", 2);
+        QSignalSpy done(&box, &Box::signalObxFileSaved);
+        box.slotUploadFile(unit->path(), QStringLiteral("classe-a"), dest);
+        QVERIFY(done.wait(20000));
+        QCOMPARE(done.first().at(2).toBool(), saved);
+        QCOMPARE(done.first().at(0).value<Box::enumOmbrixBoxFileManagerSavingLocation>(),
+                 saved ? Box::obxBoxShare : Box::obxPC);
+        const QList<QVariantMap> calls = sent(QStringLiteral("ombrix.files.setFile"));
+        QCOMPARE(calls.size(), 1);
+        QFile file(unit->path());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray content = file.readAll();
+        QCOMPARE(calls.first().value("fichier_md5").toString(),
+                 QString::fromLatin1(QCryptographicHash::hash(content, QCryptographicHash::Md5).toHex()));
+        QCOMPARE(calls.first().value("fichier_content").toString().toLatin1(), content.toBase64());
+        QCOMPARE(calls.first().value("fichier_nom").toString(), dest == "same" ? QStringLiteral("unit.obx") : dest);
+        QCOMPARE(calls.first().value("groupe_nom").toString(), QStringLiteral("classe-a"));
+    }
+
+    void saveButtonUploadsToTheChosenGroup()
+    {
+        Box box(nullptr, Box::obxSave);
+        QVERIFY(box.obxGetFile()->obxFileOpen(unit->path(), QStringLiteral("zip")));
+        listBox(box, "on_btnBoxPartagee_clicked", 2);
+        child<QComboBox>(&box, "cbGroupeSauvegarder")->setCurrentText(QStringLiteral("classe-b"));
+        child<QLineEdit>(&box, "leNomFichierSauvegarder")->setText(QStringLiteral(" nouveau "));
+        QSignalSpy done(&box, &Box::signalObxFileSaved);
+        QMetaObject::invokeMethod(&box, "on_btnNomFichierSauvegarder_clicked");
+        QVERIFY(done.wait(20000));
+        QVERIFY(done.first().at(2).toBool());
+        QCOMPARE(done.first().at(1).toString(), QStringLiteral("nouveau.obx"));
+        const QList<QVariantMap> calls = sent(QStringLiteral("ombrix.files.setFile"));
+        QCOMPARE(calls.size(), 1);
+        QCOMPARE(calls.first().value("fichier_nom").toString(), QStringLiteral("nouveau.obx"));
+        QCOMPARE(calls.first().value("groupe_nom").toString(), QStringLiteral("classe-b"));
+
+        // A listed name asks before replacing and sends nothing.
+        standin(QStringLiteral("__clear"));
+        child<QLineEdit>(&box, "leNomFichierSauvegarder")->setText(QStringLiteral("trois"));
+        QMetaObject::invokeMethod(&box, "on_btnNomFichierSauvegarder_clicked");
+        QVERIFY(box.findChild<QWidget *>(QStringLiteral("replaceConfirmation")));
+        QCOMPARE(done.size(), 1);
+        QVERIFY(sent(QStringLiteral("ombrix.files.setFile")).isEmpty());
+    }
+
+    void networkErrorShowsTheSignOnPage()
+    {
+        Box box(nullptr, Box::obxOpen);
+        listBox(box, "on_btnBoxPerso_clicked", 2);
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        const quint16 port = closed.serverPort();
+        closed.close();
+        box.obxGetRpcClient()->setUrl(QUrl(QStringLiteral("http://127.0.0.1:%1/index.php").arg(port)));
+        QSignalSpy selected(&box, &Box::signalObxFileSelected);
+        box.ouvertureFichier(QStringLiteral("un.obx"), QString(), true);
+        QStackedWidget *stack = child<QStackedWidget>(&box, "stackedWidgetOmbrixBoxFileManager");
+        QTRY_COMPARE_WITH_TIMEOUT(stack->currentWidget()->objectName(), QStringLiteral("pageOmbrixBoxFileManagerSSOLogin"),
+                                  20000);
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+        QCOMPARE(selected.size(), 0);
+    }
+
+    void cacheNamesStayInTheFolder_data()
+    {
+        QTest::addColumn<int>("place");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("cache");
+        QTest::newRow("personal") << int(Box::obxBoxPerso) << "un.obx" << "obxbox-personnelle-un.png";
+        QTest::newRow("shared") << int(Box::obxBoxShare) << "g-a.obx.obx" << "obxbox-partagee-g-a.png.png";
+        QTest::newRow("folders") << int(Box::obxBoxShare) << "../../x.obx" << "x.png";
+        QTest::newRow("dots only") << int(Box::obxBoxPerso) << "a/.." << "";
+    }
+    void cacheNamesStayInTheFolder()
+    {
+        QFETCH(int, place);
+        QFETCH(QString, name);
+        QFETCH(QString, cache);
+        QCOMPARE(Box::obxThumbnailCacheName(Box::enumOmbrixBoxFileManagerSavingLocation(place), name), cache);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    ombrixStandinReexec(argc, argv, "--boxes");
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("TMPDIR", home.path().toLocal8Bit());
+    OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral("1.1.4"),
+                            QStringLiteral("nubrant.example"), QStringLiteral("Nubrant"), QStringLiteral("2.0"));
+    TestBoxFileManagerOnline tc;
+    return QTest::qExec(&tc, argc, argv);
+}
+#include "tst_boxfilemanageronline.moc"
