@@ -403,7 +403,7 @@
 <context>
     <name>OmbrixBoxFileManagerV1</name>
     <message>
-        <location filename="../lib/ombrixboxfilemanagerv1/ombrixboxfilemanagerv1.cpp" line="+95"/>
+        <location filename="../lib/ombrixboxfilemanagerv1/ombrixboxfilemanagerv1.cpp" line="+103"/>
         <source>Narrelis</source>
         <translation type="unfinished"></translation>
     </message>
@@ -438,7 +438,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+67"/>
         <source>Gestionnaire de fichiers OmbrixBox</source>
         <translation type="unfinished"></translation>
     </message>
@@ -564,14 +564,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+100"/>
-        <location line="+11"/>
-        <location line="+177"/>
-        <source>Les box en ligne ne sont pas encore disponibles dans cette version.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-172"/>
+        <location line="+113"/>
         <source>Restriction</source>
         <translation type="unfinished"></translation>
     </message>
@@ -581,26 +574,28 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+95"/>
         <location line="+34"/>
         <location line="+5"/>
         <location line="+14"/>
-        <location line="+38"/>
+        <location line="+314"/>
         <source>Erreur</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-91"/>
+        <location line="-367"/>
         <source>Ce module ne peut pas être ouvert depuis cet espace.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+6"/>
+        <location line="+386"/>
         <source>Module illisible</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-385"/>
+        <location line="+386"/>
         <source>Ce module ne peut pas être ouvert :
 %1
 
@@ -608,7 +603,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="-359"/>
         <source>Vous n&apos;avez pas donné de nom au fichier !</source>
         <translation type="unfinished"></translation>
     </message>
@@ -623,7 +618,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+314"/>
+        <source>Erreur de téléchargement du fichier !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+50"/>
         <source>Remplacer un fichier</source>
         <translation type="unfinished"></translation>
     </message>
