@@ -403,7 +403,7 @@
 <context>
     <name>OmbrixBoxFileManagerV1</name>
     <message>
-        <location filename="../lib/ombrixboxfilemanagerv1/ombrixboxfilemanagerv1.cpp" line="+95"/>
+        <location filename="../lib/ombrixboxfilemanagerv1/ombrixboxfilemanagerv1.cpp" line="+103"/>
         <source>Narrelis</source>
         <translation>Narrelis</translation>
     </message>
@@ -438,7 +438,7 @@
         <translation>Lexirun</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+67"/>
         <source>Gestionnaire de fichiers OmbrixBox</source>
         <translation>OmbrixBox file manager</translation>
     </message>
@@ -564,14 +564,7 @@
         <translation>%1 - %2</translation>
     </message>
     <message>
-        <location line="+100"/>
-        <location line="+11"/>
-        <location line="+177"/>
-        <source>Les box en ligne ne sont pas encore disponibles dans cette version.</source>
-        <translation>Online boxes are not available yet in this version.</translation>
-    </message>
-    <message>
-        <location line="-172"/>
+        <location line="+113"/>
         <source>Restriction</source>
         <translation>Restriction</translation>
     </message>
@@ -581,26 +574,28 @@
         <translation>This space is only available once you are signed in...</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+95"/>
         <location line="+34"/>
         <location line="+5"/>
         <location line="+14"/>
-        <location line="+38"/>
+        <location line="+314"/>
         <source>Erreur</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location line="-91"/>
+        <location line="-367"/>
         <source>Ce module ne peut pas être ouvert depuis cet espace.</source>
         <translation>This module cannot be opened from this space.</translation>
     </message>
     <message>
         <location line="+6"/>
+        <location line="+386"/>
         <source>Module illisible</source>
         <translation>Unreadable module</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-385"/>
+        <location line="+386"/>
         <source>Ce module ne peut pas être ouvert :
 %1
 
@@ -611,7 +606,7 @@
 %2</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="-359"/>
         <source>Vous n&apos;avez pas donné de nom au fichier !</source>
         <translation>You did not give the file a name!</translation>
     </message>
@@ -626,7 +621,12 @@
         <translation>Wrong place to save to!</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+314"/>
+        <source>Erreur de téléchargement du fichier !</source>
+        <translation>The file could not be downloaded!</translation>
+    </message>
+    <message>
+        <location line="+50"/>
         <source>Remplacer un fichier</source>
         <translation>Replace a file</translation>
     </message>
@@ -740,7 +740,7 @@ Do you want to replace it?</translation>
 <context>
     <name>OmbrixEditor</name>
     <message>
-        <location filename="../src/ombrixeditor.cpp" line="+92"/>
+        <location filename="../src/ombrixeditor.cpp" line="+104"/>
         <source>Accueil</source>
         <translation>Home</translation>
     </message>
@@ -808,12 +808,12 @@ Do you want to replace it?</translation>
         <translation>Guess exercise</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+73"/>
         <source>Éditeur d&apos;exercices</source>
         <translation>Exercise editor</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+41"/>
         <source>Cette page permet de paramétrer tous les aspects des différents exercices.
 </source>
         <translation>On this page you set up every part of the exercises.
@@ -846,7 +846,42 @@ Do you want to replace it?</translation>
         <translation>	4) the settings of the dots: size and color (these settings are shared by all the exercises).</translation>
     </message>
     <message>
-        <location line="+198"/>
+        <location line="+108"/>
+        <source>Saisir le titre de la série d&apos;exercices</source>
+        <translation>Type the title of the set of exercises</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Titre de cet exercice</source>
+        <translation>Title of this exercise</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Titre de cette image</source>
+        <translation>Title of this picture</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Clique sur le rond rouge !</source>
+        <translation>Click the red circle!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clique sur les gommettes dans l&apos;ordre %ordre% !</source>
+        <translation>Click the dots in %ordre% order!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clique sur les gommettes en sautant de %pas% en %pas% dans l&apos;ordre %ordre% !</source>
+        <translation>Click the dots in %ordre% order, counting %pas% by %pas%!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Écris la bonne valeur pour chaque gommette en sautant de %pas% en %pas% dans l&apos;ordre %ordre% !</source>
+        <translation>Write the right number on each dot in %ordre% order, counting %pas% by %pas%!</translation>
+    </message>
+    <message>
+        <location line="+153"/>
         <location line="+59"/>
         <location line="+15"/>
         <source>Exercice en cours : </source>
@@ -854,12 +889,156 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <location line="-54"/>
-        <location line="+731"/>
+        <location line="+727"/>
+        <location line="+191"/>
         <source>Exercice N°%1</source>
         <translation>Exercise %1</translation>
     </message>
     <message>
-        <location line="-659"/>
+        <location line="-104"/>
+        <source>Nombre d&apos;exercices : %1 exercices.</source>
+        <translation>Number of exercises: %1 exercises.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> Nombre d&apos;exercices : %1 exercice.</source>
+        <translation> Number of exercises: %1 exercise.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>oui</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>non</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>croissant</source>
+        <translation>ascending</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>décroissant</source>
+        <translation>descending</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Titre du module : </source>
+        <translation>Module title: </translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Auteur : </source>
+        <translation>Author: </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Description : </source>
+        <translation>Description: </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Niveau de difficulté : </source>
+        <translation>Difficulty level: </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Consigne Pointe et clique</source>
+        <translation>Point and click instruction</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Consigne Suite continue</source>
+        <translation>Unbroken sequence instruction</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Consigne Sauts</source>
+        <translation>Jumps instruction</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Consigne Devine</source>
+        <translation>Guess instruction</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Remarque : Les %ordre% et %pas% seront remplacés automatiquement par la bonne valeur dans l&apos;exercice</source>
+        <translation>Note: %ordre% and %pas% will be replaced by the right value in the exercise</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Nombre d&apos;images %1.</source>
+        <translation>Number of pictures %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nombre total de points : %1.</source>
+        <translation>Total number of dots: %1.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Nombre d&apos;images dans l&apos;exercice : %1</source>
+        <translation>Number of pictures in the exercise: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Images à montrer : %1</source>
+        <translation>Pictures to show: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Exercice Pointe et clique</source>
+        <translation>Point and click exercise</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Montrer les numéros : </source>
+        <translation>Show the numbers: </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Exercice Suite continue</source>
+        <translation>Unbroken sequence exercise</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+7"/>
+        <source>Valeur de départ : </source>
+        <translation>Start value: </translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <location line="+7"/>
+        <source>Ordre : </source>
+        <translation>Order: </translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Exercice Sauts et Devine</source>
+        <translation>Jumps and Guess exercise</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Valeur du saut : </source>
+        <translation>Jump value: </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nombre de valeurs intermédiaires : </source>
+        <translation>Number of values in between: </translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Points sur l&apos;image : %1</source>
+        <translation>Dots on the picture: %1</translation>
+    </message>
+    <message>
+        <location line="-1148"/>
+        <location line="+251"/>
         <source>Exercice Pointe et clique activé</source>
         <translation>Point and click exercise turned on</translation>
     </message>
@@ -869,7 +1048,8 @@ Do you want to replace it?</translation>
         <translation>Point and click exercise turned off</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-251"/>
+        <location line="+257"/>
         <source>Exercice Suite continue activé</source>
         <translation>Unbroken sequence exercise turned on</translation>
     </message>
@@ -879,7 +1059,8 @@ Do you want to replace it?</translation>
         <translation>Unbroken sequence exercise turned off</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-256"/>
+        <location line="+262"/>
         <source>Exercice Sauts activé</source>
         <translation>Jumps exercise turned on</translation>
     </message>
@@ -889,7 +1070,8 @@ Do you want to replace it?</translation>
         <translation>Jumps exercise turned off</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-261"/>
+        <location line="+268"/>
         <source>Exercice Devine activé</source>
         <translation>Guess exercise turned on</translation>
     </message>

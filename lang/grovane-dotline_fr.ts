@@ -403,7 +403,7 @@
 <context>
     <name>OmbrixBoxFileManagerV1</name>
     <message>
-        <location filename="../lib/ombrixboxfilemanagerv1/ombrixboxfilemanagerv1.cpp" line="+95"/>
+        <location filename="../lib/ombrixboxfilemanagerv1/ombrixboxfilemanagerv1.cpp" line="+103"/>
         <source>Narrelis</source>
         <translation type="unfinished"></translation>
     </message>
@@ -438,7 +438,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+67"/>
         <source>Gestionnaire de fichiers OmbrixBox</source>
         <translation type="unfinished"></translation>
     </message>
@@ -564,14 +564,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+100"/>
-        <location line="+11"/>
-        <location line="+177"/>
-        <source>Les box en ligne ne sont pas encore disponibles dans cette version.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-172"/>
+        <location line="+113"/>
         <source>Restriction</source>
         <translation type="unfinished"></translation>
     </message>
@@ -581,26 +574,28 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+95"/>
         <location line="+34"/>
         <location line="+5"/>
         <location line="+14"/>
-        <location line="+38"/>
+        <location line="+314"/>
         <source>Erreur</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-91"/>
+        <location line="-367"/>
         <source>Ce module ne peut pas être ouvert depuis cet espace.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+6"/>
+        <location line="+386"/>
         <source>Module illisible</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-385"/>
+        <location line="+386"/>
         <source>Ce module ne peut pas être ouvert :
 %1
 
@@ -608,7 +603,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="-359"/>
         <source>Vous n&apos;avez pas donné de nom au fichier !</source>
         <translation type="unfinished"></translation>
     </message>
@@ -623,7 +618,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+314"/>
+        <source>Erreur de téléchargement du fichier !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+50"/>
         <source>Remplacer un fichier</source>
         <translation type="unfinished"></translation>
     </message>
@@ -735,7 +735,7 @@ Voulez-vous le remplacer ?</source>
 <context>
     <name>OmbrixEditor</name>
     <message>
-        <location filename="../src/ombrixeditor.cpp" line="+92"/>
+        <location filename="../src/ombrixeditor.cpp" line="+104"/>
         <source>Accueil</source>
         <translation type="unfinished"></translation>
     </message>
@@ -803,12 +803,12 @@ Voulez-vous le remplacer ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+73"/>
         <source>Éditeur d&apos;exercices</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+41"/>
         <source>Cette page permet de paramétrer tous les aspects des différents exercices.
 </source>
         <translation type="unfinished"></translation>
@@ -837,7 +837,42 @@ Voulez-vous le remplacer ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+198"/>
+        <location line="+108"/>
+        <source>Saisir le titre de la série d&apos;exercices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Titre de cet exercice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Titre de cette image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Clique sur le rond rouge !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clique sur les gommettes dans l&apos;ordre %ordre% !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clique sur les gommettes en sautant de %pas% en %pas% dans l&apos;ordre %ordre% !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Écris la bonne valeur pour chaque gommette en sautant de %pas% en %pas% dans l&apos;ordre %ordre% !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+153"/>
         <location line="+59"/>
         <location line="+15"/>
         <source>Exercice en cours : </source>
@@ -845,12 +880,156 @@ Voulez-vous le remplacer ?</source>
     </message>
     <message>
         <location line="-54"/>
-        <location line="+731"/>
+        <location line="+727"/>
+        <location line="+191"/>
         <source>Exercice N°%1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-659"/>
+        <location line="-104"/>
+        <source>Nombre d&apos;exercices : %1 exercices.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> Nombre d&apos;exercices : %1 exercice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>oui</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>non</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>croissant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>décroissant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Titre du module : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Auteur : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Description : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Niveau de difficulté : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Consigne Pointe et clique</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Consigne Suite continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Consigne Sauts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Consigne Devine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Remarque : Les %ordre% et %pas% seront remplacés automatiquement par la bonne valeur dans l&apos;exercice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Nombre d&apos;images %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nombre total de points : %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Nombre d&apos;images dans l&apos;exercice : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Images à montrer : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Exercice Pointe et clique</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Montrer les numéros : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Exercice Suite continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+7"/>
+        <source>Valeur de départ : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <location line="+7"/>
+        <source>Ordre : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Exercice Sauts et Devine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Valeur du saut : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nombre de valeurs intermédiaires : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Points sur l&apos;image : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-1148"/>
+        <location line="+251"/>
         <source>Exercice Pointe et clique activé</source>
         <translation type="unfinished"></translation>
     </message>
@@ -860,7 +1039,8 @@ Voulez-vous le remplacer ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-251"/>
+        <location line="+257"/>
         <source>Exercice Suite continue activé</source>
         <translation type="unfinished"></translation>
     </message>
@@ -870,7 +1050,8 @@ Voulez-vous le remplacer ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-256"/>
+        <location line="+262"/>
         <source>Exercice Sauts activé</source>
         <translation type="unfinished"></translation>
     </message>
@@ -880,7 +1061,8 @@ Voulez-vous le remplacer ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-261"/>
+        <location line="+268"/>
         <source>Exercice Devine activé</source>
         <translation type="unfinished"></translation>
     </message>
