@@ -9,13 +9,10 @@
 int main(int argc, char **argv)
 {
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
-    // Decoded while the application object is being built.
-    OmbrixSplashScreenV1::preloadPicture();
     OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral("1.1.4"),
                             OmbrixSiteSettingsV1::organisationDomain(), QStringLiteral("Nubrant"),
                             QStringLiteral("2.0"));
     app.setLongName(QObject::tr("Ombrix Grovane -- Dotline"));
-    OmbrixSplashScreenV1::waitForPreloadedPicture();
     // A sign-on without credentials opens the sign-on form.
     OmbrixSSOLoginV1::obxRegisterAsSSOPopup();
     app.parseCommandLine();

@@ -67,14 +67,11 @@ int bare(int argc, char **argv)
 
 int program(int argc, char **argv)
 {
-    // As main does: the splash picture is decoded while the application object is built.
-    OmbrixSplashScreenV1::preloadPicture();
     QElapsedTimer phase;
     phase.start();
     OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral("1.1.4"),
                             QStringLiteral("nubrant.example"), QStringLiteral("Nubrant"), QStringLiteral("2.0"));
     app.setLongName(QStringLiteral("Ombrix Grovane -- Dotline"));
-    OmbrixSplashScreenV1::waitForPreloadedPicture();
     if (qEnvironmentVariableIsSet("BENCH_PHASES"))
         std::fprintf(stderr, "application object %.1f ms\n", phase.nsecsElapsed() / 1e6);
     FirstPaint paint;

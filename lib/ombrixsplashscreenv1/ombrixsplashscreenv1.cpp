@@ -14,27 +14,13 @@
 #include <QPainter>
 #include <QSettings>
 #include <QShortcut>
-#include <QThread>
 #include <QTimer>
 #include <cmath>
-#include <future>
 #include <utility>
 
 namespace {
 
 const char *const kSplashPicture = ":/ombrixsplashscreenv1/splashscreen";
-
-std::future<QImage> &preloadedPicture()
-{
-    static std::future<QImage> picture;
-    return picture;
-}
-
-QImage &waitedPicture()
-{
-    static QImage picture;
-    return picture;
-}
 
 // Premultiplied, as a pixmap holds it: the conversion is then done here and in place.
 QImage decodeSplashPicture()
@@ -48,21 +34,6 @@ QImage decodeSplashPicture()
 static void initSplashResources()
 {
     Q_INIT_RESOURCE(ombrixsplashscreenv1);
-}
-
-void OmbrixSplashScreenV1::preloadPicture()
-{
-    initSplashResources();
-    // The calling thread must be the first that Qt sees: Qt takes it for the main thread.
-    QThread::currentThread();
-    if (!preloadedPicture().valid())
-        preloadedPicture() = std::async(std::launch::async, decodeSplashPicture);
-}
-
-void OmbrixSplashScreenV1::waitForPreloadedPicture()
-{
-    if (preloadedPicture().valid())
-        waitedPicture() = preloadedPicture().get();
 }
 
 static bool signedOn()
@@ -81,9 +52,7 @@ OmbrixSplashScreenV1::OmbrixSplashScreenV1(QWidget *parent, bool identityButtons
     setAttribute(Qt::WA_QuitOnClose, false);
     setAttribute(Qt::WA_TranslucentBackground);
 
-    waitForPreloadedPicture();
-    QImage picture = std::exchange(waitedPicture(), QImage());
-    m_splash = QPixmap::fromImage(picture.isNull() ? decodeSplashPicture() : std::move(picture));
+    m_splash = QPixmap::fromImage(decodeSplashPicture());
     m_buttonFont = QFont(QApplication::font().family(), 22, QFont::DemiBold);
     m_buttonFont.setLetterSpacing(QFont::AbsoluteSpacing, -1);
     m_avatar = new QLabel(this);

@@ -28,14 +28,6 @@ public:
 
     // The identity button's text in the largest font, from 21 points down, whose
     // width is at most kButtonTextWidth; below kMinimumPointSize the text is elided.
-    // Starts decoding the splash picture on a worker thread, so that it overlaps the
-    // application object's construction; the constructor takes the result. Called by
-    // main before anything else of Qt; without it the constructor decodes the picture.
-    static void preloadPicture();
-    // Waits for that decoding. Called by main once the application object is built and
-    // before anything can end the process (the command line may), so that no exit
-    // tears Qt down under the worker.
-    static void waitForPreloadedPicture();
     static QFont fitButtonFont(QFont font, QString *text);
     static const int kButtonTextWidth = 299;
     static const int kMinimumPointSize = 8;

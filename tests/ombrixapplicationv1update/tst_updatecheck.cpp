@@ -62,26 +62,8 @@ FakeFacts &fakeFacts()
     return facts;
 }
 
-// A listening socket made before the application object, so that the request the
-// constructor sends finds a server; Qt adopts it once the event loop exists.
-int listeningSocket(quint16 *port)
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = 0;
-    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr) != 0 || ::listen(fd, 16) != 0)
-        return -1;
-    socklen_t len = sizeof addr;
-    ::getsockname(fd, reinterpret_cast<sockaddr *>(&addr), &len);
-    *port = ntohs(addr.sin_port);
-    return fd;
-}
-
-// A port bound and never listened on: connections to it are refused, and no other
-// process can take it while the socket is open (a closed server's port could be).
-int refusingSocket(quint16 *port)
+// A socket bound to a free loopback port, not listening yet.
+int boundSocket(quint16 *port)
 {
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in addr{};
@@ -94,6 +76,21 @@ int refusingSocket(quint16 *port)
     ::getsockname(fd, reinterpret_cast<sockaddr *>(&addr), &len);
     *port = ntohs(addr.sin_port);
     return fd;
+}
+
+// A listening socket made before the application object, so that the request the
+// constructor sends finds a server; Qt adopts it once the event loop exists.
+int listeningSocket(quint16 *port)
+{
+    const int fd = boundSocket(port);
+    return fd >= 0 && ::listen(fd, 16) == 0 ? fd : -1;
+}
+
+// A port bound and never listened on: connections to it are refused, and no other
+// process can take it while the socket is open (a closed server's port could be).
+int refusingSocket(quint16 *port)
+{
+    return boundSocket(port);
 }
 
 // Names the programs of this run plays. The update marker is keyed by the program's name, and a
