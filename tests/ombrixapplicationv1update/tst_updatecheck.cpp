@@ -287,12 +287,13 @@ private slots:
     void secondProcessSendsNothing();
     void redirectFollowedOnce_data();
     void redirectFollowedOnce();
-    void otherRepliesAreLeftAlone();
     void answersThatShowNothing_data();
     void answersThatShowNothing();
     void outdatedExecutableOpensTheBrowser_data();
     void outdatedExecutableOpensTheBrowser();
     void silentServiceTimesOut();
+    // Last: the answers it holds back must not share the server with the other cases.
+    void otherRepliesAreLeftAlone();
 
 private:
     QTemporaryDir m_config;
