@@ -431,6 +431,13 @@ void OmbrixApplicationV1::slotOnlineUpdateRequest(QNetworkReply *reply)
 void OmbrixApplicationV1::slotReplyError(QNetworkReply::NetworkError code)
 {
     Q_UNUSED(code)
-    if (auto *reply = qobject_cast<QNetworkReply *>(sender()))
+    auto *reply = qobject_cast<QNetworkReply *>(sender());
+    if (!reply)
+        return;
+    // Qt reports the end of a failed request in a later event: a reply deleted now, before it,
+    // would never finish, and whoever waits for the end of the update request would wait forever.
+    if (reply->isFinished())
         reply->deleteLater();
+    else
+        connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater, Qt::UniqueConnection);
 }

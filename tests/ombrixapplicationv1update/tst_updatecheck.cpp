@@ -253,6 +253,25 @@ int runChild(int argc, char **argv, const QByteArray &mode)
         });
     };
     QObject::connect(app.networkAccessManager(), &QNetworkAccessManager::finished, &app, finishWhenIdle);
+    if (mode == "answer") {
+        // Qt's network thread reports an error and the end of the request in two events: on a
+        // loaded machine, deletions asked for at the error can run before the end arrives. Run
+        // them at once, and stop as soon as a request is gone without having finished.
+        for (QNetworkReply *reply : app.networkAccessManager()->findChildren<QNetworkReply *>()) {
+            if (reply->objectName() != "OnlineUpdateRequest")
+                continue;
+            auto ended = QSharedPointer<bool>::create(false);
+            QObject::connect(reply, &QNetworkReply::finished, &app, [ended] { *ended = true; });
+            QObject::connect(reply, &QNetworkReply::errorOccurred, &app,
+                             [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); });
+            QObject::connect(reply, &QObject::destroyed, &app, [&, ended] {
+                if (!*ended) {
+                    out << "LOST\n";
+                    app.quit();
+                }
+            });
+        }
+    }
     if (mode == "other") {
         // A reply of someone else finishes on the same manager while the update answer is held back.
         const QUrl base(qEnvironmentVariable("OMBRIX_UPDATE_URL"));
@@ -444,9 +463,10 @@ void TestUpdateCheck::answersThatShowNothing()
     static int run = 0;
     const QString name = QString("obxupdnone%1-%2").arg(runToken()).arg(++run);
     const QString out = runChildProcess("answer", name, QString("http://127.0.0.1:%1%2").arg(port).arg(prefix));
-    // The child ends once its request has finished: the failure was handled, not left hanging.
+    // The child ends once its request has finished: the failure was handled, not left hanging,
+    // and the request was not deleted before it had ended.
     QVERIFY2(out.startsWith("SENT\n"), qPrintable(out));
-    QVERIFY2(out.contains("DONE") && !out.contains("GAVE UP"), qPrintable(out));
+    QVERIFY2(out.contains("DONE") && !out.contains("GAVE UP") && !out.contains("LOST"), qPrintable(out));
     // The server records a request in its own event handler: wait for it, not for the child.
     QTRY_COMPARE_WITH_TIMEOUT(g_server->count(prefix + "/application/" + name + "/"), reachable ? 1 : 0, 20000);
     QVERIFY2(!out.contains("BOX"), qPrintable(out));
