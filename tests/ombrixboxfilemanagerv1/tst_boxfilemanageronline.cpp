@@ -52,14 +52,20 @@ class TestBoxFileManagerOnline : public QObject
         delete reply;
         return body;
     }
-    // The string members of each call of a method, in sending order.
+    // The string members of each call of a method the service took, in sending order. Qt sends
+    // the credentials up front only on a connection that has signed on once: on a new one the
+    // call goes first without them, is challenged, and comes again; the challenged try is not a call.
     QList<QVariantMap> sent(const QString &method)
     {
+        const QString credentials = QStringLiteral("Basic ")
+            + QString::fromLatin1((qgetenv("OMBRIX_STANDIN_USER") + ':' + qgetenv("OMBRIX_STANDIN_PASSWORD")).toBase64());
         QList<QVariantMap> calls;
         const QJsonArray seen = QJsonDocument::fromJson(standin(QStringLiteral("__requests"))).array();
         for (const QJsonValue &r : seen) {
             const QString body = r.toObject().value(QStringLiteral("body")).toString();
             if (!body.contains(QStringLiteral("<methodName>") + method + QStringLiteral("</methodName>")))
+                continue;
+            if (r.toObject().value(QStringLiteral("authorization")).toString() != credentials)
                 continue;
             QVariantMap members;
             QXmlStreamReader xml(body);
