@@ -57,8 +57,10 @@ class TestBoxFileManagerOnline : public QObject
     // call goes first without them, is challenged, and comes again; the challenged try is not a call.
     QList<QVariantMap> sent(const QString &method)
     {
-        const QString credentials = QStringLiteral("Basic ")
-            + QString::fromLatin1((qgetenv("OMBRIX_STANDIN_USER") + ':' + qgetenv("OMBRIX_STANDIN_PASSWORD")).toBase64());
+        const QString credentials =
+            QStringLiteral("Basic ")
+            + QString::fromLatin1(
+                (qgetenv("OMBRIX_STANDIN_USER") + ':' + qgetenv("OMBRIX_STANDIN_PASSWORD")).toBase64());
         QList<QVariantMap> calls;
         const QJsonArray seen = QJsonDocument::fromJson(standin(QStringLiteral("__requests"))).array();
         for (const QJsonValue &r : seen) {
