@@ -18,6 +18,7 @@
 #include <QSharedMemory>
 #include <QTextDocument>
 #include <QTextStream>
+#include <QTimer>
 #include <QWidget>
 #include <QXmlStreamReader>
 
@@ -89,6 +90,21 @@ QNetworkRequest updateRequest(const QUrl &url)
     // Redirections are followed by the answer handler, under its own rules.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     return request;
+}
+
+// Qt's transfer timeout counts only once the request has started, and starts again at every
+// byte: a service that sends a byte now and then would keep it open. The limit also counts
+// from the sending.
+QNetworkReply *sendUpdateGet(QNetworkAccessManager *manager, const QUrl &url)
+{
+    const QNetworkRequest request = updateRequest(url);
+    QNetworkReply *reply = manager->get(request);
+    reply->setObjectName(QString::fromLatin1(updateReplyName));
+    QTimer::singleShot(request.transferTimeout(), reply, [reply] {
+        if (reply->isRunning())
+            reply->abort();
+    });
+    return reply;
 }
 
 } // namespace
@@ -307,8 +323,7 @@ void OmbrixApplicationV1::sendUpdateRequest()
         const QUrl url = updateRequestUrl();
         connect(d->networkAccessManager, &QNetworkAccessManager::finished, this,
                 &OmbrixApplicationV1::slotOnlineUpdateRequest, Qt::UniqueConnection);
-        QNetworkReply *reply = d->networkAccessManager->get(updateRequest(url));
-        reply->setObjectName(QString::fromLatin1(updateReplyName));
+        QNetworkReply *reply = sendUpdateGet(d->networkAccessManager, url);
         connect(reply, &QNetworkReply::errorOccurred, this, &OmbrixApplicationV1::slotReplyError, Qt::UniqueConnection);
         if (marker->lock())
             *static_cast<qint32 *>(marker->data()) = 1;
@@ -414,8 +429,7 @@ void OmbrixApplicationV1::slotOnlineUpdateRequest(QNetworkReply *reply)
         // One redirection, to a web page only; its answer is handled like the first one.
         if (!reply->property(redirectedProperty).toBool() && !location.isEmpty()
             && OmbrixPlatformFactsV1::isFollowableRedirect(target)) {
-            QNetworkReply *next = d->networkAccessManager->get(updateRequest(target));
-            next->setObjectName(QString::fromLatin1(updateReplyName));
+            QNetworkReply *next = sendUpdateGet(d->networkAccessManager, target);
             next->setProperty(redirectedProperty, true);
             connect(next, &QNetworkReply::errorOccurred, this, &OmbrixApplicationV1::slotReplyError,
                     Qt::UniqueConnection);

@@ -178,6 +178,14 @@ protected:
             // Accepted and never answered.
             if (path.startsWith("/silent/"))
                 return;
+            // An answer that comes a byte at a time, never fast enough to end.
+            if (path.startsWith("/trickle/")) {
+                socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nContent-Length: 100000\r\n\r\n<");
+                auto *drip = new QTimer(socket);
+                connect(drip, &QTimer::timeout, socket, [socket] { socket->write(" "); });
+                drip->start(200);
+                return;
+            }
             if (path.startsWith("/hold/")) {
                 held.append({socket, path});
                 return;
@@ -225,7 +233,7 @@ bool updatePending(OmbrixApplicationV1 *app)
 int runChild(int argc, char **argv, const QByteArray &mode)
 {
     FakeFacts &facts = fakeFacts();
-    if (mode == "silent") {
+    if (mode == "shortlimit") {
         // The settings of the program the child plays, in the private folder the test gave it.
         QCoreApplication::setOrganizationName(QStringLiteral("Nubrant"));
         QCoreApplication::setApplicationName(qEnvironmentVariable("OBX_UPDATE_APPNAME"));
@@ -310,6 +318,7 @@ private slots:
     void answersThatShowNothing();
     void outdatedExecutableOpensTheBrowser_data();
     void outdatedExecutableOpensTheBrowser();
+    void silentServiceTimesOut_data();
     void silentServiceTimesOut();
     // Last: the answers it holds back must not share the server with the other cases.
     void otherRepliesAreLeftAlone();
@@ -326,7 +335,7 @@ QString TestUpdateCheck::runChildProcess(const QByteArray &mode, const QString &
     env.insert("OBX_UPDATE_CHILD", QString::fromLatin1(mode));
     env.insert("OBX_UPDATE_APPNAME", appName);
     env.insert("OMBRIX_UPDATE_URL", base);
-    if (mode == "silent")
+    if (mode == "shortlimit")
         env.insert("XDG_CONFIG_HOME", m_config.path());
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -472,15 +481,25 @@ void TestUpdateCheck::answersThatShowNothing()
     QVERIFY2(!out.contains("BOX"), qPrintable(out));
 }
 
+void TestUpdateCheck::silentServiceTimesOut_data()
+{
+    QTest::addColumn<QString>("prefix");
+    QTest::newRow("never answers") << "/silent";
+    QTest::newRow("answers a byte now and then") << "/trickle";
+}
+
 void TestUpdateCheck::silentServiceTimesOut()
 {
-    // A service that takes the request and never answers: the request ends at its time limit,
-    // long before the child's own give-up.
-    const QString name = QString("obxupdsilent%1").arg(runToken());
-    const QString out = runChildProcess("silent", name, QString("http://127.0.0.1:%1/silent").arg(g_server->port));
+    // A service that takes the request and never ends its answer: the request ends at its time
+    // limit, long before the child's own give-up.
+    QFETCH(QString, prefix);
+    static int run = 0;
+    const QString name = QString("obxupdsilent%1-%2").arg(runToken()).arg(++run);
+    const QString out =
+        runChildProcess("shortlimit", name, QString("http://127.0.0.1:%1%2").arg(g_server->port).arg(prefix));
     QVERIFY2(out.startsWith("SENT\n"), qPrintable(out));
     QVERIFY2(out.contains("DONE") && !out.contains("GAVE UP"), qPrintable(out));
-    QTRY_COMPARE_WITH_TIMEOUT(g_server->count("/silent/application/" + name + "/"), 1, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(g_server->count(prefix + "/application/" + name + "/"), 1, 20000);
     QVERIFY2(!out.contains("BOX"), qPrintable(out));
 }
 
