@@ -132,7 +132,21 @@ private slots:
     void on_leGeneralTitle_editingFinished();
     void on_btnShowAbstract_clicked();
 
+    // help
+    void slotPageExercisesTabChanged(int index);
+    void slotInstructionObjectHovered(QString objectName);
+    void slotInstructionObjectLeaved(QString objectName);
+    bool eventFilter(QObject *obj, QEvent *event) override;
+
 private:
+    // help
+    void installEventFilters();
+    QString getStringAccueil() const;
+    QString homeButtonHelp(const QString &name) const;
+    QString exercisesWidgetHelp(const QString &toolBoxPage, const QString &name) const;
+    QString saveButtonHelp(const QString &name) const;
+    QString instructionPartHelp(const QString &name) const;
+
     void trace(const char *name) const;
     void setSettingsForExercise(int index);
     void saveCurrentExerciseInstructions();
