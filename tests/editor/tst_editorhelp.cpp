@@ -299,6 +299,7 @@ private slots:
         QTest::newRow("picture selection") << "pageEditorSelectPictures"
                                            << ""
                                            << "btnAddPictures" << false;
+        QTest::newRow("publisher") << "pageEditorMediathequePush" << "" << "btnMediathequePush" << false;
         QTest::newRow("abstract") << "pageEditorAbstract"
                                   << ""
                                   << "btnTrySettings" << false;
