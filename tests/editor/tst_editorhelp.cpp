@@ -299,7 +299,9 @@ private slots:
         QTest::newRow("picture selection") << "pageEditorSelectPictures"
                                            << ""
                                            << "btnAddPictures" << false;
-        QTest::newRow("publisher") << "pageEditorMediathequePush" << "" << "btnMediathequePush" << false;
+        QTest::newRow("publisher") << "pageEditorMediathequePush"
+                                   << ""
+                                   << "btnMediathequePush" << false;
         QTest::newRow("abstract") << "pageEditorAbstract"
                                   << ""
                                   << "btnTrySettings" << false;
@@ -482,6 +484,24 @@ private slots:
         for (QEvent::Type type : {QEvent::KeyPress, QEvent::MouseButtonPress, QEvent::FocusIn, QEvent::Paint,
                                   QEvent::HoverEnter, QEvent::ToolTip})
             QVERIFY(!filtered(editor, title, type));
+    }
+
+    // A real pointer move: the pane follows the mouse, the widgets still know it is over them.
+    void pointerMoves()
+    {
+        OmbrixEditor editor;
+        editor.resize(1100, 900);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        Ui::OmbrixEditor *ui = editor.form();
+        QVERIFY(showPage(editor, QStringLiteral("pageEditorSave"), QString()));
+        QTest::mouseMove(ui->btnSaveUnit);
+        QTRY_VERIFY(ui->teAideEditorSave->toPlainText().startsWith(QStringLiteral("Pour Sauvegarder")));
+        QVERIFY(ui->btnSaveUnit->underMouse());
+        QTest::mouseMove(ui->btnTrySettings);
+        QTRY_VERIFY(ui->teAideEditorSave->toPlainText().startsWith(QStringLiteral("Pour tester")));
+        QVERIFY(ui->btnTrySettings->underMouse());
+        QVERIFY(!ui->btnSaveUnit->underMouse());
     }
 
     // Inside the window, key presses go through the window's own filter, whose answer counts.
