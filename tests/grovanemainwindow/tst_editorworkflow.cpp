@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 
+#include "../common/recordtake.h"
 #include "../grovane/dotlinefixture.h"
 #include "../ombrixmediathequepushv1/pushtesthelpers.h"
 #include "../ombrixmultimediav1/pulsefixture.h"
@@ -140,13 +141,7 @@ private slots:
         const QString recorded =
             QDir(e->workingFolder()).absolutePath() + QStringLiteral("/data/instructions/PointeClique0.ogg");
         QCOMPARE(e->instructionSoundFile(), recorded);
-        OmbrixMediaViewerInterface *viewer = e->multiMedia()->obxMultiMediaGetViewer();
-        QSignalSpy level(viewer, &OmbrixMediaViewerInterface::signalObxMediaViewerLevel);
-        QSignalSpy stopped(viewer, &OmbrixMediaViewerInterface::signalObxMediaViewerRecordingStopped);
-        viewer->slotObxMediaViewerStartRecording();
-        QTRY_VERIFY_WITH_TIMEOUT(level.count() > 5, 20000);
-        viewer->slotObxMediaViewerStopRecording();
-        QTRY_COMPARE_WITH_TIMEOUT(stopped.count(), 1, 20000);
+        QVERIFY(recordTake(e->multiMedia()->obxMultiMediaGetViewer()));
         QVERIFY(QFileInfo(recorded).size() > 100);
         QCOMPARE(e->exercisesSettings().at(0)->instructionPointeClique.second, recorded);
         ui->ombrixInstructionPointeClique->on_obxInstructionBtnShowControlAudio_clicked();
