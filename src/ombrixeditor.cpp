@@ -341,6 +341,10 @@ void OmbrixEditor::on_tbExercise_currentChanged(int index)
 void OmbrixEditor::slotObxEditorLeaveOmbrixEditor()
 {
     trace("slotObxEditorLeaveOmbrixEditor");
+    // outside an editing stay a unit opened in the window is the pupils', not the editor's
+    if (m_mainWindow)
+        if (OmbrixBoxFileManagerV1 *box = m_mainWindow->obxGVMWSMgetOmbrixBoxFileManager())
+            disconnect(box, &OmbrixBoxFileManagerV1::signalObxFileSelected, this, &OmbrixEditor::slotObxEditorOpenUnit);
     emit signalObxEditorLeaveEditor();
     clearExercises();
     m_stepAssistant->obxWidgetAssistantSetEtapeCourante(0);
