@@ -1871,6 +1871,8 @@ void OmbrixEditor::on_sbLevel_editingFinished()
         return;
     m_moduleConfig->setValue(QStringLiteral("niveauDifficulte"), ui->sbLevel->value() - 1);
     m_moduleConfig->sync();
+    if (m_moduleConfig->status() != QSettings::NoError)
+        OMBRIX_LOG_ERROR << "conf/module.conf non ecrit" << m_moduleConfig->fileName();
 }
 
 void OmbrixEditor::slotObxEditorIsSaved()
