@@ -346,6 +346,10 @@ void OmbrixEditor::on_tbExercise_currentChanged(int index)
 void OmbrixEditor::slotObxEditorLeaveOmbrixEditor()
 {
     trace("slotObxEditorLeaveOmbrixEditor");
+    // outside an editing stay a unit opened in the window is the pupils', not the editor's
+    if (m_mainWindow)
+        if (OmbrixBoxFileManagerV1 *box = m_mainWindow->obxGVMWSMgetOmbrixBoxFileManager())
+            disconnect(box, &OmbrixBoxFileManagerV1::signalObxFileSelected, this, &OmbrixEditor::slotObxEditorOpenUnit);
     emit signalObxEditorLeaveEditor();
     clearExercises();
     m_stepAssistant->obxWidgetAssistantSetEtapeCourante(0);
@@ -1872,6 +1876,8 @@ void OmbrixEditor::on_sbLevel_editingFinished()
         return;
     m_moduleConfig->setValue(QStringLiteral("niveauDifficulte"), ui->sbLevel->value() - 1);
     m_moduleConfig->sync();
+    if (m_moduleConfig->status() != QSettings::NoError)
+        OMBRIX_LOG_ERROR << "conf/module.conf non ecrit" << m_moduleConfig->fileName();
 }
 
 void OmbrixEditor::slotObxEditorIsSaved()

@@ -2,6 +2,7 @@
 // records for a box, where a finished recording is noted, and what deleting an exercise
 // does to the numbered sounds.
 #include "../common/logcapture.h"
+#include "../common/recordtake.h"
 #include "../ombrixmultimediav1/pulsefixture.h"
 #include "ombrixeditor.h"
 #include "ombrixeditorform.h"
@@ -136,13 +137,7 @@ private slots:
         OmbrixInstructionV1 *b = box(editor, QStringLiteral("ombrixInstructionSuiteContinue"));
         b->on_obxInstructionBtnShowControlAudio_clicked();
         const QString path = instructions(editor) + QStringLiteral("SuiteContinue0.ogg");
-        OmbrixMediaViewerInterface *viewer = editor.multiMedia()->obxMultiMediaGetViewer();
-        QSignalSpy level(viewer, &OmbrixMediaViewerInterface::signalObxMediaViewerLevel);
-        QSignalSpy stopped(viewer, &OmbrixMediaViewerInterface::signalObxMediaViewerRecordingStopped);
-        viewer->slotObxMediaViewerStartRecording();
-        QTRY_VERIFY_WITH_TIMEOUT(level.count() > 5, 20000);
-        viewer->slotObxMediaViewerStopRecording();
-        QTRY_COMPARE_WITH_TIMEOUT(stopped.count(), 1, 20000);
+        QVERIFY(recordTake(editor.multiMedia()->obxMultiMediaGetViewer()));
         QCOMPARE(readAll(path).left(4), QStringLiteral("OggS"));
 
         const ExerciseSettings *first = editor.exercisesSettings().at(0);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 
+#include "../common/recordtake.h"
 #include "../grovane/dotlinefixture.h"
 #include "../ombrixmediathequepushv1/pushtesthelpers.h"
 #include "../ombrixmultimediav1/pulsefixture.h"
@@ -140,13 +141,7 @@ private slots:
         const QString recorded =
             QDir(e->workingFolder()).absolutePath() + QStringLiteral("/data/instructions/PointeClique0.ogg");
         QCOMPARE(e->instructionSoundFile(), recorded);
-        OmbrixMediaViewerInterface *viewer = e->multiMedia()->obxMultiMediaGetViewer();
-        QSignalSpy level(viewer, &OmbrixMediaViewerInterface::signalObxMediaViewerLevel);
-        QSignalSpy stopped(viewer, &OmbrixMediaViewerInterface::signalObxMediaViewerRecordingStopped);
-        viewer->slotObxMediaViewerStartRecording();
-        QTRY_VERIFY_WITH_TIMEOUT(level.count() > 5, 20000);
-        viewer->slotObxMediaViewerStopRecording();
-        QTRY_COMPARE_WITH_TIMEOUT(stopped.count(), 1, 20000);
+        QVERIFY(recordTake(e->multiMedia()->obxMultiMediaGetViewer()));
         QVERIFY(QFileInfo(recorded).size() > 100);
         QCOMPARE(e->exercisesSettings().at(0)->instructionPointeClique.second, recorded);
         ui->ombrixInstructionPointeClique->on_obxInstructionBtnShowControlAudio_clicked();
@@ -248,6 +243,27 @@ private slots:
         QVERIFY(pupilFolder != working);
         QCOMPARE(playPointeClique(w.data()),
                  pupilFolder + QStringLiteral("/data/instructions/PointeClique0.ogg") + QStringLiteral("|5"));
+        // the editor, left, did not take the pupil's unit up
+        QVERIFY(e->exercisesSettings().isEmpty());
+
+        // 7. the teacher comes back to the saved unit: it reads as it was made
+        const QMap<QString, QVariant> savedConf = settingsOf(pupilFolder + QStringLiteral("/conf/module.conf"));
+        w->form()->action_Editeur_de_modules->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "editorState"), 10000);
+        QVERIFY(ui->btnModifyCurrentUnit->isEnabled());
+        ui->btnModifyCurrentUnit->click();
+        QCOMPARE(e->workingFolder(), pupilFolder);
+        QCOMPARE(ui->lwExercisesTitle->count(), 1);
+        QCOMPARE(ui->lwExercisesTitle->item(0)->text(), QStringLiteral("Le chat"));
+        QCOMPARE(e->currentPictures().size(), 1);
+        QCOMPARE(e->currentPictures().first()->obxDotlinePixmapItemGetStickyLabels().size(), 5);
+        QCOMPARE(ui->leGeneralTitle->text(), QStringLiteral("  Les   animaux "));
+        QCOMPARE(ui->le_auteur->text(), QStringLiteral("Léa Martin"));
+        QCOMPARE(ui->te_description->toPlainText(), QStringLiteral("Un chat à relier"));
+        QVERIFY(ui->ombrixInstructionPointeClique->isChecked());
+        QVERIFY(!ui->ombrixInstructionSauts->isChecked());
+        QCOMPARE(e->writeTemporaryConfigFile(), 0);
+        QCOMPARE(settingsOf(pupilFolder + QStringLiteral("/conf/module.conf")), savedConf);
     }
 };
 
