@@ -170,6 +170,7 @@ private:
     QString exercisesWidgetHelp(const QString &toolBoxPage, const QString &name) const;
     QString saveButtonHelp(const QString &name) const;
     QString instructionPartHelp(const QString &name) const;
+    GrovaneMainWindowStateMachineV1 *helpEventWindow() const;
 
     void trace(const char *name) const;
     void setSettingsForExercise(int index);

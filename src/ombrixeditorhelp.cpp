@@ -227,6 +227,18 @@ QString OmbrixEditor::instructionPartHelp(const QString &name) const
     return QString();
 }
 
+// None while the window is being destroyed: QWidget's destructor hides the editor's widgets
+// when the window is no longer a main window, and it must not be handed their events as one.
+GrovaneMainWindowStateMachineV1 *OmbrixEditor::helpEventWindow() const
+{
+    if (m_mainWindow.isNull())
+        return nullptr;
+    QWidget *top = window();
+    if (top != this && !qobject_cast<GrovaneMainWindowStateMachineV1 *>(top))
+        return nullptr;
+    return m_mainWindow.data();
+}
+
 void OmbrixEditor::slotPageExercisesTabChanged(int index)
 {
     if (m_localDebug)
@@ -280,8 +292,10 @@ bool OmbrixEditor::eventFilter(QObject *obj, QEvent *event)
 {
     const QEvent::Type type = event->type();
     // Everything but enter and leave (keys, clicks, paints) goes on to the widget.
-    if (type != QEvent::Enter && type != QEvent::Leave)
-        return m_mainWindow ? m_mainWindow->eventFilter(obj, event) : false;
+    if (type != QEvent::Enter && type != QEvent::Leave) {
+        GrovaneMainWindowStateMachineV1 *mainWindow = helpEventWindow();
+        return mainWindow ? mainWindow->eventFilter(obj, event) : false;
+    }
     trace("eventFilter");
 
     // Leaving never changes a pane: the last text stays until another widget is entered.

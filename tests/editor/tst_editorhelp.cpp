@@ -534,6 +534,12 @@ private slots:
         QCOMPARE(ui->teAidePageEditorExercises->toPlainText(),
                  QStringLiteral("Donner un titre à l'exercice améliore la présentation des bilans.\nLe titre doit "
                                 "être significatif et de préférence assez court."));
+
+        // a shown window hides the editor's widgets while it is destroyed, when it is no
+        // longer a main window: their hide events must not be handed to it as one
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.data()));
+        w.reset();
     }
 };
 
