@@ -16,11 +16,13 @@
 #include "ombrixloggerv1.h"
 #include "ombrixlomv1.h"
 #include "ombrixmediathequegetv1.h"
+#include "ombrixmediathequepushv1.h"
 #include "ombrixmessageboxv1.h"
 #include "ombrixmultimediadevicechooserv1.h"
 #include "ombrixmultimediav1.h"
 #include "ombrixtextev1.h"
 #include "ombrixwidgetassistantetapesv1.h"
+#include "vcard.h"
 
 #include <QColorDialog>
 #include <functional>
@@ -41,20 +43,6 @@
 namespace {
 
 const int kPictureSide = 500;
-
-QString typeGroup(int type)
-{
-    switch (type) {
-    case OmbrixEditor::PointeClique:
-        return QStringLiteral("pointeClique");
-    case OmbrixEditor::SuiteContinue:
-        return QStringLiteral("suiteContinue");
-    case OmbrixEditor::Sauts:
-        return QStringLiteral("sauts");
-    default:
-        return QStringLiteral("devine");
-    }
-}
 
 // Reads a picture decoded near the size wanted, so that a large photo never sits
 // whole in memory; the longer side ends at side.
@@ -142,6 +130,14 @@ OmbrixEditor::OmbrixEditor(QWidget *parent)
     connect(browser, &OmbrixMediathequeGetV1::signalObxMediathequeGetCloseOrHide, this,
             &OmbrixEditor::on_btnleavePicturesChoice_clicked);
 
+    OmbrixMediathequePushV1 *publisher = ui->obxMediathequePush;
+    publisher->hide();
+    publisher->obxSetServiceDistant(QStringLiteral("mediatheque"));
+    connect(publisher, &OmbrixMediathequePushV1::signalMediathequePushFileUploaded, this,
+            &OmbrixEditor::slotObxEditorFileUploaded, Qt::UniqueConnection);
+    connect(publisher, &OmbrixMediathequePushV1::signalMediathequePushCloseOrHide, this,
+            &OmbrixEditor::slotObxEditorMediathequePushClosed, Qt::UniqueConnection);
+
     m_scene = new QGraphicsScene();
     ui->gv_ImageEnCours->setScene(m_scene);
     ui->gv_ImageEnCours->setSceneRect(0, 0, ui->gv_ImageEnCours->width(), ui->gv_ImageEnCours->height());
@@ -160,6 +156,9 @@ OmbrixEditor::OmbrixEditor(QWidget *parent)
 
     ui->tbExercise->setCurrentWidget(ui->ExerciseTitle);
     ui->gv_ImageEnCours->hide();
+    ui->teAideAccueil->setHtml(getStringAccueil());
+    connect(ui->tbExercise, &QToolBox::currentChanged, this, &OmbrixEditor::slotPageExercisesTabChanged,
+            Qt::UniqueConnection);
 
     m_multiMedia = new OmbrixMultiMediaV1(QList<OmbrixMediaMedias>(), OmbrixMultiMediaV1::Full, -1, true,
                                           OmbrixMultiMediaSettingsV1::Automatic, nullptr);
@@ -169,10 +168,13 @@ OmbrixEditor::OmbrixEditor(QWidget *parent)
         bar->obxControlAudioSetButtonsVisible(OmbrixControlAudioV1::BtnRecord, true);
         m_multiMedia->obxMultiMediaSetLevelMeterVisible(true);
         bar->obxControlAudioSetEnabled(false);
-        if (OmbrixMediaViewerInterface *viewer = m_multiMedia->obxMultiMediaGetViewer())
+        if (OmbrixMediaViewerInterface *viewer = m_multiMedia->obxMultiMediaGetViewer()) {
+            connect(viewer, &OmbrixMediaViewerInterface::signalObxMediaViewerRecordingStopped, this,
+                    &OmbrixEditor::slotRecordingStopped, Qt::UniqueConnection);
             if (OmbrixAudioLevelWidgetV1 *meter = bar->obxControlAudioGetLevelMeter())
                 connect(viewer, &OmbrixMediaViewerInterface::signalObxMediaViewerLevel, meter,
                         &OmbrixAudioLevelWidgetV1::slotOmbrixAudioLevelWidgetSetLevel, Qt::UniqueConnection);
+        }
     }
 
     const QList<QPair<OmbrixInstructionV1 *, QString>> boxes{
@@ -185,7 +187,10 @@ OmbrixEditor::OmbrixEditor(QWidget *parent)
         box.first->obxInstructionSetMultiMedia(m_multiMedia);
         box.first->setTitle(box.second);
         box.first->obxInstructionShowSingleInstructionCheckBox();
+        connect(box.first, &OmbrixInstructionV1::signalObxInstructionShowControlAudio, this,
+                &OmbrixEditor::slotInstructionControlAudioShown, Qt::UniqueConnection);
     }
+    installEventFilters();
     ui->swAssistant->setCurrentWidget(ui->pageEditorHome);
 }
 
@@ -264,9 +269,12 @@ void OmbrixEditor::obxEditorSetMainWindow(GrovaneMainWindowStateMachineV1 *mainW
     obxEditorSetUnit(mainWindow->obxGVMWSMgetOmbrixFile());
     // the window's own slot was connected when it was built, so it adopts the chosen
     // unit before this one reads it back
-    if (OmbrixBoxFileManagerV1 *box = mainWindow->obxGVMWSMgetOmbrixBoxFileManager())
+    if (OmbrixBoxFileManagerV1 *box = mainWindow->obxGVMWSMgetOmbrixBoxFileManager()) {
         connect(box, &OmbrixBoxFileManagerV1::signalObxFileSelected, this, &OmbrixEditor::slotObxEditorOpenUnit,
                 Qt::UniqueConnection);
+        connect(box, &OmbrixBoxFileManagerV1::signalObxFileSaved, this, &OmbrixEditor::slotObxEditorFileBoxSaved,
+                Qt::UniqueConnection);
+    }
 }
 
 GrovaneMainWindowStateMachineV1 *OmbrixEditor::obxEditorGetMainWindow() const
@@ -284,6 +292,7 @@ void OmbrixEditor::slotObxEditorChangePageRequested(int pageDemandee)
         ui->swAssistant->setCurrentWidget(ui->pageEditorHome);
         m_stepAssistant->setNextEnabled(false);
         m_stepAssistant->setStepButtonsClickable(false);
+        ui->teAideAccueil->setHtml(getStringAccueil());
         break;
     case 1:
         ui->swAssistant->setCurrentWidget(ui->pageEditorExercises);
@@ -337,6 +346,10 @@ void OmbrixEditor::on_tbExercise_currentChanged(int index)
 void OmbrixEditor::slotObxEditorLeaveOmbrixEditor()
 {
     trace("slotObxEditorLeaveOmbrixEditor");
+    // outside an editing stay a unit opened in the window is the pupils', not the editor's
+    if (m_mainWindow)
+        if (OmbrixBoxFileManagerV1 *box = m_mainWindow->obxGVMWSMgetOmbrixBoxFileManager())
+            disconnect(box, &OmbrixBoxFileManagerV1::signalObxFileSelected, this, &OmbrixEditor::slotObxEditorOpenUnit);
     emit signalObxEditorLeaveEditor();
     clearExercises();
     m_stepAssistant->obxWidgetAssistantSetEtapeCourante(0);
@@ -442,6 +455,11 @@ void OmbrixEditor::on_leGeneralTitle_editingFinished()
 {
     trace("on_leGeneralTitle_editingFinished");
     m_unitTitle = ui->leGeneralTitle->text();
+    QString longName;
+    if (OmbrixApplicationV1 *app = OmbrixApplicationV1::obxApp())
+        longName = app->longName();
+    setWindowTitle(longName + QStringLiteral("--") + m_unitTitle + QStringLiteral("[*]"));
+    setWindowModified(true);
 }
 
 // ---- exercise settings ----
@@ -624,6 +642,7 @@ void OmbrixEditor::on_btnDeleteExercise_clicked()
     for (const auto &item : qAsConst(m_currentPicturesList))
         item->hide();
     m_currentPicturesList.clear();
+    renumberInstructionSounds(m_exerciceEnCours);
     {
         const QSignalBlocker blocker(ui->lwExercisesTitle);
         delete ui->lwExercisesTitle->takeItem(m_exerciceEnCours);
@@ -1583,4 +1602,285 @@ void OmbrixEditor::buildAbstract()
         conf.endArray();
     }
     conf.endArray();
+}
+
+// ---- instructions ----
+
+QString OmbrixEditor::soundWord(int type)
+{
+    switch (type) {
+    case PointeClique:
+        return QStringLiteral("PointeClique");
+    case SuiteContinue:
+        return QStringLiteral("SuiteContinue");
+    case Sauts:
+        return QStringLiteral("Sauts");
+    case DevineSuivant:
+        // the exercise looks for this word first, then for "Devine"
+        return QStringLiteral("DevineSuivant");
+    default:
+        return QString();
+    }
+}
+
+QPair<QString, QString> *OmbrixEditor::instructionPair(ExerciseSettings *s, int type) const
+{
+    if (!s)
+        return nullptr;
+    switch (type) {
+    case PointeClique:
+        return &s->instructionPointeClique;
+    case SuiteContinue:
+        return &s->instructionSuiteContinue;
+    case Sauts:
+        return &s->instructionSauts;
+    case DevineSuivant:
+        return &s->instructionDevine;
+    default:
+        return nullptr;
+    }
+}
+
+void OmbrixEditor::slotInstructionControlAudioShown(bool trueFalse)
+{
+    trace("slotInstructionControlAudioShown");
+    auto *box = qobject_cast<OmbrixInstructionV1 *>(sender());
+    if (!box)
+        return;
+    m_instructionSoundFile.clear();
+    const int type = box->property("ExerciseType").toInt();
+    const QString word = soundWord(type);
+    QString name;
+    if (!word.isEmpty()) {
+        const QPair<QString, QString> *pair = instructionPair(m_exercisesSettings.value(m_exerciceEnCours), type);
+        if (box->obxInstructionIsSingleInstruction())
+            name = word + QStringLiteral(".ogg");
+        else if (pair && !pair->second.isEmpty())
+            name = pair->second;
+        else if (m_exerciceEnCours >= 0)
+            name = word + QString::number(m_exerciceEnCours) + QStringLiteral(".ogg");
+        // no current exercise: no file to play or record into
+    }
+    m_instructionSoundFile = name;
+    if (!trueFalse)
+        return;
+    QString path = name;
+    if (!path.isEmpty() && !QFileInfo(path).isAbsolute())
+        path = QDir(m_workingFolder).absolutePath() + QStringLiteral("/data/instructions/") + path;
+    if (!path.isEmpty())
+        QDir().mkpath(QFileInfo(path).absolutePath());
+    m_instructionSoundFile = path;
+    // the box's delete button then removes the file the bar plays and records
+    box->obxInstructionSetSoundPath(path);
+    if (OmbrixMediaViewerInterface *viewer = m_multiMedia->obxMultiMediaGetViewer())
+        viewer->obxMediaViewerSetSound(path);
+    m_multiMedia->obxMultiMediaSetNewMedia(OmbrixMediaMedias(QString(), path, QString()));
+}
+
+void OmbrixEditor::slotRecordingStopped()
+{
+    trace("slotRecordingStopped");
+    // the file name only: a folder that happens to hold one of the words must not decide
+    const QString file = QFileInfo(m_instructionSoundFile).fileName();
+    int type = -1;
+    for (int t : {PointeClique, SuiteContinue, Sauts, DevineSuivant})
+        if (file.contains(soundWord(t))) {
+            type = t;
+            break;
+        }
+    QPair<QString, QString> *pair = instructionPair(m_exercisesSettings.value(m_exerciceEnCours), type);
+    if (type < 0 || !pair) {
+        OMBRIX_LOG_DEBUG << "Problème : impossible d'enregistrer la consigne";
+        return;
+    }
+    pair->second = m_instructionSoundFile;
+}
+
+// The exercises find a sound by its exercise's number: when an exercise goes, its sounds
+// go with it and those of the later exercises take the number of their exercise.
+void OmbrixEditor::renumberInstructionSounds(int deleted)
+{
+    m_instructionSoundFile.clear();
+    for (OmbrixInstructionV1 *box : {ui->ombrixInstructionPointeClique, ui->ombrixInstructionSuiteContinue,
+                                     ui->ombrixInstructionSauts, ui->ombrixInstructionDevine})
+        box->obxInstructionHideControlAudio();
+    if (m_workingFolder.isEmpty())
+        return;
+    const QString folder = QDir(m_workingFolder).absolutePath() + QStringLiteral("/data/instructions/");
+    const auto fileOf = [&folder](const QString &word, int i) {
+        return folder + word + QString::number(i) + QStringLiteral(".ogg");
+    };
+    const int count = m_exercisesSettings.size();
+    for (const QString &word : {QStringLiteral("PointeClique"), QStringLiteral("SuiteContinue"),
+                                QStringLiteral("Sauts"), QStringLiteral("DevineSuivant"), QStringLiteral("Devine")}) {
+        const QString gone = fileOf(word, deleted);
+        if (QFileInfo(gone).isFile() && !QFile::remove(gone)) {
+            // a sound that stays would be played for the next exercise: keep every number
+            OMBRIX_LOG_WARN << "son de consigne non supprime" << gone;
+            return;
+        }
+        for (int i = deleted + 1; i < count; ++i) {
+            const QString from = fileOf(word, i);
+            const QString to = fileOf(word, i - 1);
+            if (!QFileInfo(from).isFile() || QFileInfo::exists(to))
+                continue;
+            if (!QFile::rename(from, to)) {
+                OMBRIX_LOG_WARN << "son de consigne non renomme" << from;
+                continue;
+            }
+            // a record noting the old file follows it
+            for (ExerciseSettings *s : qAsConst(m_exercisesSettings))
+                for (QPair<QString, QString> *pair : {&s->instructionPointeClique, &s->instructionSuiteContinue,
+                                                      &s->instructionSauts, &s->instructionDevine})
+                    if (pair->second == from)
+                        pair->second = to;
+        }
+    }
+}
+
+// ---- export, try, save and publish ----
+
+void OmbrixEditor::prepareExport()
+{
+    trace("prepareExport");
+    const QString root = QDir(m_workingFolder).absolutePath();
+    QStringList files;
+    for (const char *folder : {"/data/", "/data/instructions/", "/conf/"}) {
+        const QString path = root + QLatin1String(folder);
+        const QStringList entries = QDir(path).entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Unsorted);
+        for (const QString &entry : entries)
+            files << path + entry;
+        if (m_localDebug && qstrcmp(folder, "/conf/") != 0)
+            OMBRIX_LOG_TRACE << folder << entries.size();
+    }
+    if (m_localDebug)
+        OMBRIX_LOG_TRACE << "Liste des fichiers" << files.size();
+    if (!m_unitFile)
+        return;
+
+    if (QSharedPointer<OmbrixLOMV1> lom = m_unitFile->obxFileGetLOM()) {
+        const QMap<QString, QString> vocabulary = lom->obxLOMgetLanguageVocabulary();
+        const QString label = ui->cb_langueRessource->currentText();
+        QString code;
+        for (auto it = vocabulary.constBegin(); it != vocabulary.constEnd(); ++it)
+            if (it.value() == label) {
+                code = it.key();
+                break;
+            }
+        lom->obxLOMsetGeneralTitle(code, ui->leGeneralTitle->text());
+        lom->obxLOMsetGeneralDescription(code, ui->te_description->toPlainText());
+        const QString author = ui->le_auteur->text();
+        vCard card;
+        card.addProperty(vCardProperty::createName(author, QString()));
+        card.addProperty(vCardProperty(QStringLiteral("FN"), author));
+        card.addProperty(vCardProperty(QStringLiteral("NOTE"), QString()));
+        card.addProperty(vCardProperty::createOrganization(QString()));
+        card.addProperty(vCardProperty(QStringLiteral("URL"), QString()));
+        lom->obxLOMaddLifeCycleContribution(QStringLiteral("author"), card, QDate::currentDate());
+        lom->obxLOMsetRightsCost(QStringLiteral("no"));
+        lom->obxLOMsetRightsCopyrightAndOtherRestrictions(QStringLiteral("yes"));
+        lom->obxLOMsetAnnotationDate(QDate::currentDate());
+        lom->obxLOMsetGeneralLanguage(code);
+    }
+    m_unitFile->obxFileSetFileList(files, root, QStringLiteral("obx"));
+}
+
+void OmbrixEditor::on_btnTrySettings_clicked()
+{
+    trace("on_btnTrySettings_clicked");
+    writeTemporaryConfigFile();
+    prepareExport();
+    emit signalObxEditorTrySettings(m_unitFile);
+}
+
+void OmbrixEditor::on_btnSaveUnit_clicked()
+{
+    trace("on_btnSaveUnit_clicked");
+    writeTemporaryConfigFile();
+    prepareExport();
+    if (m_unitFile)
+        m_unitFile->obxFileSetTitle(OmbrixApplicationV1::slugify(ui->leGeneralTitle->text().simplified()));
+    emit signalObxEditorSaveUnit();
+}
+
+QString OmbrixEditor::saveReportText(int location, const QString &name, bool success)
+{
+    if (!success)
+        return tr("Votre fichier n'a pas pu être enregistré...");
+    QString where;
+    switch (location) {
+    case OmbrixBoxFileManagerV1::obxPC:
+        where = tr("votre ordinateur");
+        break;
+    case OmbrixBoxFileManagerV1::obxBoxPerso:
+        where = tr("votre obxBox personnelle");
+        break;
+    case OmbrixBoxFileManagerV1::obxBoxShare:
+        where = tr("une obxBox partagée");
+        break;
+    case OmbrixBoxFileManagerV1::obxMediatheque:
+        where = tr("Ombrix-Médiathèque");
+        break;
+    default:
+        where = tr("un endroit inconnu");
+        break;
+    }
+    QString text = tr("Votre fichier a été enregistré dans ") + where;
+    if (!name.isEmpty())
+        text += tr(" sous le nom : ") + name.split(QLatin1Char('/')).last();
+    return text;
+}
+
+void OmbrixEditor::slotObxEditorFileBoxSaved(OmbrixBoxFileManagerV1::enumOmbrixBoxFileManagerSavingLocation location,
+                                             QString nom, bool success)
+{
+    trace("slotObxEditorFileBoxSaved");
+    auto *box =
+        new OmbrixMessageBoxV1(tr("Enregistrement"), saveReportText(location, nom, success), true, m_mainWindow.data());
+    box->setObjectName(QStringLiteral("obxEditorSaveReport"));
+    if (success)
+        box->setWink(true);
+    box->show();
+}
+
+void OmbrixEditor::on_btnMediathequePush_clicked()
+{
+    trace("on_btnMediathequePush_clicked");
+    writeTemporaryConfigFile();
+    prepareExport();
+    ui->swAssistant->setCurrentWidget(ui->pageEditorMediathequePush);
+    m_stepAssistant->hide();
+    ui->obxMediathequePush->show();
+    ui->obxMediathequePush->obxSetFile(m_unitFile);
+    ui->fr_btnSave->hide();
+}
+
+void OmbrixEditor::slotObxEditorFileUploaded(int code)
+{
+    trace("slotObxEditorFileUploaded");
+    if (m_localDebug)
+        OMBRIX_LOG_TRACE << (code == 1 ? "     Fichier uploadé" : "     Erreur d'upload");
+}
+
+void OmbrixEditor::slotObxEditorMediathequePushClosed()
+{
+    trace("slotObxEditorMediathequePushClosed");
+    m_stepAssistant->show();
+    slotObxEditorChangePageRequested(2);
+}
+
+void OmbrixEditor::on_sbLevel_editingFinished()
+{
+    trace("on_sbLevel_editingFinished");
+    if (!m_moduleConfig)
+        return;
+    m_moduleConfig->setValue(QStringLiteral("niveauDifficulte"), ui->sbLevel->value() - 1);
+    m_moduleConfig->sync();
+    if (m_moduleConfig->status() != QSettings::NoError)
+        OMBRIX_LOG_ERROR << "conf/module.conf non ecrit" << m_moduleConfig->fileName();
+}
+
+void OmbrixEditor::slotObxEditorIsSaved()
+{
+    trace("slotObxEditorIsSaved");
 }

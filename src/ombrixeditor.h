@@ -2,6 +2,7 @@
 #define OMBRIXEDITOR_H
 
 #include "exercisesettings.h"
+#include "ombrixboxfilemanagerv1.h"
 
 #include <QColor>
 #include <QList>
@@ -63,6 +64,14 @@ public:
     QColor normalColor() const { return m_normalColor; }
     // The exercise count line of the abstract.
     static QString abstractExerciseCount(int n);
+    QString instructionSoundFile() const { return m_instructionSoundFile; }
+    OmbrixMultiMediaV1 *multiMedia() const { return m_multiMedia; }
+    // The sound word of a type in its file names; empty for an unknown type.
+    static QString soundWord(int type);
+    // The text of the report shown after the box file manager saved or failed.
+    static QString saveReportText(int location, const QString &name, bool success);
+    // Fills the unit's file list and metadata record for packing.
+    void prepareExport();
 
 signals:
     void signalObxEditorLeaveEditor();
@@ -132,7 +141,37 @@ private slots:
     void on_leGeneralTitle_editingFinished();
     void on_btnShowAbstract_clicked();
 
+    // instructions
+    void slotInstructionControlAudioShown(bool trueFalse);
+    void slotRecordingStopped();
+
+    // export, try, save and publish
+    void on_btnTrySettings_clicked();
+    void on_btnSaveUnit_clicked();
+    void on_btnMediathequePush_clicked();
+    void slotObxEditorFileBoxSaved(OmbrixBoxFileManagerV1::enumOmbrixBoxFileManagerSavingLocation location, QString nom,
+                                   bool success);
+    void slotObxEditorFileUploaded(int code);
+    void slotObxEditorMediathequePushClosed();
+    void on_sbLevel_editingFinished();
+    void slotObxEditorIsSaved();
+
+    // help
+    void slotPageExercisesTabChanged(int index);
+    void slotInstructionObjectHovered(QString objectName);
+    void slotInstructionObjectLeaved(QString objectName);
+    bool eventFilter(QObject *obj, QEvent *event) override;
+
 private:
+    // help
+    void installEventFilters();
+    QString getStringAccueil() const;
+    QString homeButtonHelp(const QString &name) const;
+    QString exercisesWidgetHelp(const QString &toolBoxPage, const QString &name) const;
+    QString saveButtonHelp(const QString &name) const;
+    QString instructionPartHelp(const QString &name) const;
+    GrovaneMainWindowStateMachineV1 *helpEventWindow() const;
+
     void trace(const char *name) const;
     void setSettingsForExercise(int index);
     void saveCurrentExerciseInstructions();
@@ -152,6 +191,8 @@ private:
     void releaseExercises();
     void initNewProject();
     void buildAbstract();
+    QPair<QString, QString> *instructionPair(ExerciseSettings *s, int type) const;
+    void renumberInstructionSounds(int deleted);
 
     Ui::OmbrixEditor *ui = nullptr;
     QSharedPointer<OmbrixFileV1> m_unitFile;

@@ -3,6 +3,7 @@
 #include "ombrixeditor.h"
 #include "ombrixinstructionv1.h"
 #include "ombrixmediathequegetv1.h"
+#include "ombrixmediathequepushv1.h"
 #include "ombrixmultimediadevicechooserv1.h"
 #include "ombrixtextev1.h"
 
@@ -440,6 +441,33 @@ void Ui::OmbrixEditor::setupUi(::OmbrixEditor *w)
         row->addWidget(lw_Images);
     }
     swAssistant->addWidget(pageEditorSelectPictures);
+
+    // publishing
+    pageEditorMediathequePush = named(new QWidget(), "pageEditorMediathequePush");
+    {
+        auto *v = new QVBoxLayout(pageEditorMediathequePush);
+        te_sauvegarde = helpPane(pageEditorMediathequePush, "te_sauvegarde");
+        te_sauvegarde->setMinimumHeight(50);
+        te_sauvegarde->setMaximumHeight(100);
+        te_sauvegarde->setReadOnly(true);
+        te_sauvegarde->setHtml(QObject::tr("Complétez les champs ci-dessous permettra une indexation conforme à la "
+                                           "norme SCOLOMFr facilitant les recherches pertinentes."));
+        v->addWidget(te_sauvegarde);
+        v->addItem(new QSpacerItem(20, 10, QSizePolicy::Minimum, QSizePolicy::Expanding));
+        obxMediathequePush =
+            named(new ::OmbrixMediathequePushV1(pageEditorMediathequePush, QStringLiteral("mediatheque")),
+                  "obxMediathequePush");
+        v->addWidget(obxMediathequePush);
+        fr_btnSave = named(new QFrame(pageEditorMediathequePush), "fr_btnSave");
+        fr_btnSave->setFrameShape(QFrame::NoFrame);
+        fr_btnSave->setFrameShadow(QFrame::Raised);
+        auto *row = new QHBoxLayout(fr_btnSave);
+        row->setSpacing(0);
+        row->setContentsMargins(0, 0, 0, 0);
+        v->addWidget(fr_btnSave);
+        v->addItem(new QSpacerItem(20, 10, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    }
+    swAssistant->addWidget(pageEditorMediathequePush);
 
     // abstract
     pageEditorAbstract = named(new QWidget(), "pageEditorAbstract");

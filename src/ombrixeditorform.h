@@ -6,6 +6,7 @@
 class OmbrixEditor;
 class OmbrixInstructionV1;
 class OmbrixMediathequeGetV1;
+class OmbrixMediathequePushV1;
 class OmbrixMultiMediaDeviceChooserV1;
 class OmbrixTexteV1;
 
@@ -125,6 +126,12 @@ public:
     QVBoxLayout *vl_tabLocalSearch = nullptr;
     QPushButton *btnleavePicturesChoice = nullptr;
     QListWidget *lw_Images = nullptr;
+
+    // publishing
+    QWidget *pageEditorMediathequePush = nullptr;
+    QTextEdit *te_sauvegarde = nullptr;
+    ::OmbrixMediathequePushV1 *obxMediathequePush = nullptr;
+    QFrame *fr_btnSave = nullptr;
 
     // abstract
     QWidget *pageEditorAbstract = nullptr;

@@ -490,12 +490,14 @@ private slots:
         EditorStage s;
         Ui::OmbrixEditor *ui = s.ui();
         OmbrixWidgetAssistantEtapesV1 *bar = s.editor.stepAssistant();
-        QVERIFY(s.editor.windowTitle().endsWith(QStringLiteral("Éditeur d'exercices[*]")));
+        // loading ran the title field's handling
+        QVERIFY(s.editor.windowTitle().endsWith(QStringLiteral("--[*]"))); // the loaded title is empty
         {
             // a unit never opened from or saved to a file cannot be "modified"
             OmbrixEditor fresh;
             fresh.obxEditorSetUnit(QSharedPointer<OmbrixFileV1>(new OmbrixFileV1()));
             QVERIFY(!fresh.form()->btnModifyCurrentUnit->isEnabled());
+            QVERIFY(fresh.windowTitle().endsWith(QStringLiteral("Éditeur d'exercices[*]")));
         }
         QCOMPARE(bar->currentStep(), 1);
         QCOMPARE(ui->swAssistant->currentWidget(), ui->pageEditorExercises);
