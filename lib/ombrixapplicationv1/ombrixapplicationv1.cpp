@@ -87,7 +87,8 @@ OmbrixApplicationV1::~OmbrixApplicationV1()
     d->networkAccessManager->deleteLater();
     delete d->commandLineParser;
     d->commandLineParser = nullptr;
-    d->updateRequestMemory->deleteLater();
+    if (d->updateRequestMemory)
+        d->updateRequestMemory->deleteLater();
     OmbrixMultiMediaSettingsV1::obxMultiMediaSettingsSetShared({});
     d->multimediaSettings.reset();
     delete d;
@@ -297,6 +298,13 @@ void OmbrixApplicationV1::detachUpdateRequestMemory()
     if (QFile::exists(d->updateRequestMemory->nativeKey())) {
         OMBRIX_LOG_DEBUG << "YES" << this;
     }
+}
+
+void OmbrixApplicationV1::releaseUpdateMarker()
+{
+    detachUpdateRequestMemory();
+    delete d->updateRequestMemory;
+    d->updateRequestMemory = nullptr;
 }
 
 void OmbrixApplicationV1::emitDownloaded(QString s)

@@ -102,6 +102,8 @@ private slots:
     void slotIdentityLoaded();
 
 private:
+    // Detaches and deletes the update marker, its lock's semaphore with it.
+    void releaseUpdateMarker();
     // Overwrites password values in argv before anything else can see them.
     void hidePasswordArguments();
     // Claims the update marker and sends the update request (first process only).

@@ -68,6 +68,16 @@ void OmbrixApplicationV1::parseCommandLine()
     parser->addOption(userOption);
     parser->addOption(passwordOption);
 
+    // process() ends the process with exit() for the help, the version and a refused command
+    // line, past this object's destructor: the update marker would stay behind and keep every
+    // later start of the program from sending the update request.
+    const bool parsed = parser->parse(QCoreApplication::arguments());
+    const QStringList given = parser->optionNames();
+    for (const char *ending : {"h", "?", "help", "help-all", "v", "version"})
+        if (given.contains(QLatin1String(ending)))
+            releaseUpdateMarker();
+    if (!parsed)
+        releaseUpdateMarker();
     parser->process(QCoreApplication::arguments());
 
     const QString user = parser->value(userOption);
@@ -82,8 +92,10 @@ void OmbrixApplicationV1::parseCommandLine()
     if (!user.isEmpty()) {
         static const QRegularExpression mail(QStringLiteral("^\\b[A-Z0-9._%+-]+@[A-Z0-9.-]+\\.[A-Z]{2,}\\b$"),
                                              QRegularExpression::CaseInsensitiveOption);
-        if (!mail.match(user).hasMatch() || password.isEmpty())
+        if (!mail.match(user).hasMatch() || password.isEmpty()) {
+            releaseUpdateMarker();
             parser->showHelp(0);
+        }
 
         d->networkAccessManager->m_login = user;
         d->networkAccessManager->m_password = password;
@@ -102,6 +114,7 @@ void OmbrixApplicationV1::parseCommandLine()
         d->networkAccessManager->obxSSOLogin();
         waitForSignOn.exec();
     } else if (!password.isEmpty()) {
+        releaseUpdateMarker();
         parser->showHelp(0);
     }
 

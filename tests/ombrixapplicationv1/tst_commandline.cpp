@@ -127,6 +127,10 @@ private slots:
         QCOMPARE(p.exitCode(), exitCode);
         const QString all = QString::fromLocal8Bit(p.readAllStandardOutput() + p.readAllStandardError());
         QVERIFY2(all.contains(output), qPrintable(all));
+        // The update marker went with the process (its files are in the run's own TMPDIR): left
+        // behind, it would keep every later start from sending the update request.
+        const QStringList marker = QDir(home->path()).entryList({"qipc_*"}, QDir::Files | QDir::System);
+        QVERIFY2(marker.isEmpty(), qPrintable(marker.join(' ')));
         // None of these reached the sign-on, not even a little after the end.
         QTest::qWait(200);
         QCOMPARE(signOnRequests(), 0);
