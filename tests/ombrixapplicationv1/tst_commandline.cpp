@@ -9,6 +9,12 @@
 
 #include "standin.h"
 
+#include <cerrno>
+#include <csignal>
+#include <sys/ipc.h>
+#include <sys/sem.h>
+#include <sys/shm.h>
+
 // Runs the program itself, with a private home folder and the sign-on
 // endpoint pointed at the local stand-in.
 class TestCommandLine : public QObject
@@ -93,6 +99,32 @@ class TestCommandLine : public QObject
         }
     }
 
+    // A program stopped by SIGTERM runs no destructor: its update marker (a System V segment and
+    // semaphore, keyed by files in the run's own TMPDIR) would stay in the kernel's tables, which
+    // hold a few thousand. Released here once no live process uses them.
+    void releaseMarkers()
+    {
+        const QStringList keys = QDir(home->path()).entryList({"qipc_*"}, QDir::Files | QDir::System);
+        for (const QString &name : keys) {
+            const key_t key = ::ftok(QFile::encodeName(home->filePath(name)).constData(), 'Q');
+            if (key == -1)
+                continue;
+            if (name.startsWith("qipc_sharedmemory_")) {
+                const int id = ::shmget(key, 0, 0);
+                shmid_ds info{};
+                if (id != -1 && ::shmctl(id, IPC_STAT, &info) == 0 && info.shm_nattch == 0)
+                    ::shmctl(id, IPC_RMID, nullptr);
+            } else if (name.startsWith("qipc_systemsem_")) {
+                const int id = ::semget(key, 1, 0);
+                if (id == -1 || ::semctl(id, 0, GETNCNT) != 0)
+                    continue;
+                const int last = ::semctl(id, 0, GETPID);
+                if (last <= 0 || (::kill(last, 0) == -1 && errno == ESRCH))
+                    ::semctl(id, 0, IPC_RMID);
+            }
+        }
+    }
+
 private slots:
     void init()
     {
@@ -100,6 +132,7 @@ private slots:
         marker = QStringLiteral("~cmdline-%1-%2").arg(QCoreApplication::applicationPid()).arg(++runs);
         clearServer();
     }
+    void cleanup() { releaseMarkers(); }
 
     void endsAtOnce_data()
     {
