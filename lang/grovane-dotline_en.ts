@@ -14,24 +14,24 @@
         <translation>Cannot open the chosen file!</translation>
     </message>
     <message>
-        <location line="+392"/>
+        <location line="+397"/>
         <source>Exercice réalisé</source>
         <translation>Exercise done</translation>
     </message>
     <message>
-        <location line="+237"/>
+        <location line="+238"/>
         <source>Exercice en cours</source>
         <translation>Exercise in progress</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Clics Faux : </source>
         <translation>Wrong clicks: </translation>
     </message>
     <message>
-        <location line="-8"/>
-        <location line="+9"/>
+        <location line="-9"/>
+        <location line="+10"/>
         <source>Clics Justes : </source>
         <translation>Right clicks: </translation>
     </message>
@@ -41,7 +41,7 @@
         <translation>Question given up</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+69"/>
         <source>Exercice n°%1</source>
         <translation>Exercise %1</translation>
     </message>
@@ -84,7 +84,7 @@
         <translation>descending</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+93"/>
         <source>Tu as réussi %1 exercice(s) sur %2 en %3</source>
         <translation>You got %1 exercise(s) out of %2 right in %3</translation>
     </message>
@@ -125,7 +125,7 @@
         <translation>Point and Click</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+34"/>
         <source>Exercice n°%1</source>
         <translation>Exercise %1</translation>
     </message>
@@ -146,12 +146,12 @@
 <context>
     <name>ExerciceSuiteContinue</name>
     <message>
-        <location filename="../src/exercicesuitecontinue.cpp" line="+13"/>
+        <location filename="../src/exercicesuitecontinue.cpp" line="+12"/>
         <source>Suite continue</source>
         <translation>Continuous sequence</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Exercice n°%1</source>
         <translation>Exercise %1</translation>
     </message>
@@ -159,12 +159,12 @@
 <context>
     <name>GrovaneMainWindowStateMachineV1</name>
     <message>
-        <location filename="../src/grovanemainwindowstatemachinev1.cpp" line="+97"/>
+        <location filename="../src/grovanemainwindowstatemachinev1.cpp" line="+98"/>
         <source>Choisis un module en cliquant sur le bouton &lt;b&gt;Ouverture&lt;/b&gt; du parchemin, les zones de lancement des exercices disponibles deviendront alors actives.</source>
         <translation>Choose a module with the &lt;b&gt;Open&lt;/b&gt; button of the scroll: the zones that start the available exercises will then become active.</translation>
     </message>
     <message>
-        <location filename="../src/grovanemainwindow.cpp" line="+120"/>
+        <location filename="../src/grovanemainwindow.cpp" line="+133"/>
         <source>Clique sur la flèche d&apos;une des zones actives pour lancer un exercice.&lt;br/&gt;Tu peux voir les zones actives en appuyant sur la barre d&apos;espace.</source>
         <translation>Click the arrow of an active zone to start an exercise.&lt;br/&gt;Hold the space bar to see the active zones.</translation>
     </message>
@@ -174,7 +174,7 @@
         <translation>Shall we go?</translation>
     </message>
     <message>
-        <location filename="../src/grovanemainwindowstatemachinev1menus.cpp" line="+131"/>
+        <location filename="../src/grovanemainwindowstatemachinev1menus.cpp" line="+134"/>
         <source>Authentification impossible : %1 Vous travaillez en anonyme.</source>
         <translation>Sign-on failed: %1 You are working anonymously.</translation>
     </message>
@@ -264,7 +264,7 @@
         <translation>&amp;User</translation>
     </message>
     <message>
-        <location filename="../src/grovanemainwindowstatemachinev1menus.cpp" line="-95"/>
+        <location filename="../src/grovanemainwindowstatemachinev1menus.cpp" line="-94"/>
         <source>English</source>
         <translation>English</translation>
     </message>
@@ -277,7 +277,7 @@
 <context>
     <name>MaiaObject</name>
     <message>
-        <location filename="../lib/maia/maiaobject.cpp" line="+337"/>
+        <location filename="../lib/maia/maiaobject.cpp" line="+335"/>
         <source>parse error: invalid xml-rpc. not conforming to spec.</source>
         <translation>parse error: invalid xml-rpc. not conforming to spec.</translation>
     </message>
@@ -285,7 +285,7 @@
 <context>
     <name>OmbrixAproposV1</name>
     <message>
-        <location filename="../lib/ombrixaproposv1/ombrixaproposv1.cpp" line="+99"/>
+        <location filename="../lib/ombrixaproposv1/ombrixaproposv1.cpp" line="+100"/>
         <source>A propos de</source>
         <translation>About</translation>
     </message>
@@ -295,7 +295,7 @@
         <translation>Ask your question on the users&apos; forum ...</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+63"/>
         <source>&amp;Fermer</source>
         <translation>&amp;Close</translation>
     </message>
@@ -305,7 +305,7 @@
         <translation>Close the About box</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>Présentation</source>
         <translation>Overview</translation>
     </message>
@@ -335,12 +335,12 @@
         <translation>Contribute</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>&lt;h3&gt;Soutenez le projet&lt;/h3&gt;&lt;ol&gt;&lt;li&gt;Faites appel aux services de l&apos;éditeur pour vos formations et vos déploiements (&lt;a href=&apos;https://www.nubrant.example/services&apos;&gt;nos services&lt;/a&gt;).&lt;/li&gt;&lt;li&gt;Faites un don à l&apos;association des utilisateurs (&lt;a href=&apos;https://asso.nubrant.example/don&apos;&gt;faire un don&lt;/a&gt;).&lt;/li&gt;&lt;li&gt;Aidez les autres utilisateurs sur le forum (&lt;a href=&apos;https://forum.nubrant.example/&apos;&gt;le forum&lt;/a&gt;).&lt;/li&gt;&lt;li&gt;Traduisez le logiciel dans votre langue : écrivez à la liste de diffusion des développeurs (&lt;a href=&apos;https://listes.nubrant.example/dev&apos;&gt;la liste&lt;/a&gt;).&lt;/li&gt;&lt;li&gt;Parlez-en autour de vous !&lt;/li&gt;&lt;/ol&gt;</source>
         <translation>&lt;h3&gt;Support the project&lt;/h3&gt;&lt;ol&gt;&lt;li&gt;Call on the publisher&apos;s services for your training and roll-outs (&lt;a href=&apos;https://www.nubrant.example/services&apos;&gt;our services&lt;/a&gt;).&lt;/li&gt;&lt;li&gt;Make a donation to the users&apos; association (&lt;a href=&apos;https://asso.nubrant.example/don&apos;&gt;make a donation&lt;/a&gt;).&lt;/li&gt;&lt;li&gt;Help other users on the forum (&lt;a href=&apos;https://forum.nubrant.example/&apos;&gt;the forum&lt;/a&gt;).&lt;/li&gt;&lt;li&gt;Translate the program into your language: write to the developers&apos; mailing list (&lt;a href=&apos;https://listes.nubrant.example/dev&apos;&gt;the list&lt;/a&gt;).&lt;/li&gt;&lt;li&gt;Tell the people around you about it!&lt;/li&gt;&lt;/ol&gt;</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+23"/>
         <source>À propos</source>
         <translation>About</translation>
     </message>
@@ -464,12 +464,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+243"/>
+        <location line="+244"/>
         <source>Médiathèque</source>
         <translation>Media library</translation>
     </message>
     <message>
-        <location line="-217"/>
+        <location line="-218"/>
         <source>Ouvrir</source>
         <translation>Open</translation>
     </message>
@@ -524,7 +524,7 @@
         <translation>&lt;span style=&quot;font-size:16pt; font-weight:600;&quot;&gt;Go to the &lt;a href=&quot;https://boutique.%1/boutique/fr/16-espace-de-stockage&quot;&gt;online shop&lt;/a&gt; to buy your storage space.&lt;/span&gt;</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+87"/>
         <source>Gestionnaire de fichiers Ombrix : Mode Ouverture</source>
         <translation>Ombrix file manager: Open mode</translation>
     </message>
@@ -574,28 +574,28 @@
         <translation>This space is only available once you are signed in...</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+96"/>
         <location line="+34"/>
         <location line="+5"/>
-        <location line="+14"/>
-        <location line="+314"/>
+        <location line="+15"/>
+        <location line="+315"/>
         <source>Erreur</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location line="-367"/>
+        <location line="-369"/>
         <source>Ce module ne peut pas être ouvert depuis cet espace.</source>
         <translation>This module cannot be opened from this space.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+386"/>
+        <location line="+388"/>
         <source>Module illisible</source>
         <translation>Unreadable module</translation>
     </message>
     <message>
-        <location line="-385"/>
-        <location line="+386"/>
+        <location line="-387"/>
+        <location line="+388"/>
         <source>Ce module ne peut pas être ouvert :
 %1
 
@@ -606,12 +606,12 @@
 %2</translation>
     </message>
     <message>
-        <location line="-359"/>
+        <location line="-361"/>
         <source>Vous n&apos;avez pas donné de nom au fichier !</source>
         <translation>You did not give the file a name!</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Le nom « %1 » n&apos;est pas un nom de fichier valable : il ne doit contenir ni « / », ni « \ », ni « .. », ni commencer par un point.</source>
         <translation>The name &quot;%1&quot; is not a valid file name: it must not contain &quot;/&quot;, &quot;\&quot; or &quot;..&quot;, nor start with a dot.</translation>
     </message>
@@ -621,7 +621,7 @@
         <translation>Wrong place to save to!</translation>
     </message>
     <message>
-        <location line="+314"/>
+        <location line="+315"/>
         <source>Erreur de téléchargement du fichier !</source>
         <translation>The file could not be downloaded!</translation>
     </message>
@@ -631,25 +631,25 @@
         <translation>Replace a file</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Le fichier %1 existe déjà.
 Voulez-vous le remplacer ?</source>
         <translation>The file %1 already exists.
 Do you want to replace it?</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <location line="+29"/>
+        <location line="+19"/>
+        <location line="+30"/>
         <source>Problème</source>
         <translation>Problem</translation>
     </message>
     <message>
-        <location line="-29"/>
+        <location line="-30"/>
         <source>Suppression impossible dans les répertoires distants</source>
         <translation>Files in remote folders cannot be deleted</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Supprimer un fichier</source>
         <translation>Delete a file</translation>
     </message>
@@ -659,7 +659,7 @@ Do you want to replace it?</translation>
         <translation>Are you sure you want to delete this file?</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+22"/>
         <source>Le fichier %1 n&apos;a pas pu être supprimé :
 %2</source>
         <translation>The file %1 could not be deleted:
@@ -669,7 +669,7 @@ Do you want to replace it?</translation>
 <context>
     <name>OmbrixControlAudioV1</name>
     <message>
-        <location filename="../lib/ombrixmultimediav1/ombrixcontrolaudiov1.cpp" line="+147"/>
+        <location filename="../lib/ombrixmultimediav1/ombrixcontrolaudiov1.cpp" line="+149"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -740,7 +740,7 @@ Do you want to replace it?</translation>
 <context>
     <name>OmbrixEditor</name>
     <message>
-        <location filename="../src/ombrixeditor.cpp" line="+104"/>
+        <location filename="../src/ombrixeditor.cpp" line="+97"/>
         <source>Accueil</source>
         <translation>Home</translation>
     </message>
@@ -788,7 +788,7 @@ Do you want to replace it?</translation>
         <translation>Add</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+58"/>
         <source>Exercice Pointe et Clique</source>
         <translation>Point and click exercise</translation>
     </message>
@@ -808,12 +808,12 @@ Do you want to replace it?</translation>
         <translation>Guess exercise</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+76"/>
         <source>Éditeur d&apos;exercices</source>
         <translation>Exercise editor</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+45"/>
         <source>Cette page permet de paramétrer tous les aspects des différents exercices.
 </source>
         <translation>On this page you set up every part of the exercises.
@@ -846,7 +846,7 @@ Do you want to replace it?</translation>
         <translation>	4) the settings of the dots: size and color (these settings are shared by all the exercises).</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+112"/>
         <source>Saisir le titre de la série d&apos;exercices</source>
         <translation>Type the title of the set of exercises</translation>
     </message>
@@ -881,15 +881,15 @@ Do you want to replace it?</translation>
         <translation>Write the right number on each dot in %ordre% order, counting %pas% by %pas%!</translation>
     </message>
     <message>
-        <location line="+153"/>
-        <location line="+59"/>
+        <location line="+158"/>
+        <location line="+60"/>
         <location line="+15"/>
         <source>Exercice en cours : </source>
         <translation>Current exercise: </translation>
     </message>
     <message>
-        <location line="-54"/>
-        <location line="+727"/>
+        <location line="-55"/>
+        <location line="+729"/>
         <location line="+191"/>
         <source>Exercice N°%1</source>
         <translation>Exercise %1</translation>
@@ -1037,8 +1037,53 @@ Do you want to replace it?</translation>
         <translation>Dots on the picture: %1</translation>
     </message>
     <message>
-        <location line="-1148"/>
-        <location line="+251"/>
+        <location line="+214"/>
+        <source>Votre fichier n&apos;a pas pu être enregistré...</source>
+        <translation>Your file could not be saved...</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>votre ordinateur</source>
+        <translation>your computer</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>votre obxBox personnelle</source>
+        <translation>your personal obxBox</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>une obxBox partagée</source>
+        <translation>a shared obxBox</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ombrix-Médiathèque</source>
+        <translation>Ombrix-Médiathèque</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>un endroit inconnu</source>
+        <translation>an unknown place</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Votre fichier a été enregistré dans </source>
+        <translation>Your file was saved in </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> sous le nom : </source>
+        <translation> under the name: </translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Enregistrement</source>
+        <translation>Saving</translation>
+    </message>
+    <message>
+        <location line="-1399"/>
+        <location line="+257"/>
         <source>Exercice Pointe et clique activé</source>
         <translation>Point and click exercise turned on</translation>
     </message>
@@ -1048,8 +1093,8 @@ Do you want to replace it?</translation>
         <translation>Point and click exercise turned off</translation>
     </message>
     <message>
-        <location line="-251"/>
-        <location line="+257"/>
+        <location line="-257"/>
+        <location line="+263"/>
         <source>Exercice Suite continue activé</source>
         <translation>Unbroken sequence exercise turned on</translation>
     </message>
@@ -1059,8 +1104,8 @@ Do you want to replace it?</translation>
         <translation>Unbroken sequence exercise turned off</translation>
     </message>
     <message>
-        <location line="-256"/>
-        <location line="+262"/>
+        <location line="-262"/>
+        <location line="+268"/>
         <source>Exercice Sauts activé</source>
         <translation>Jumps exercise turned on</translation>
     </message>
@@ -1070,8 +1115,8 @@ Do you want to replace it?</translation>
         <translation>Jumps exercise turned off</translation>
     </message>
     <message>
-        <location line="-261"/>
-        <location line="+268"/>
+        <location line="-267"/>
+        <location line="+274"/>
         <source>Exercice Devine activé</source>
         <translation>Guess exercise turned on</translation>
     </message>
@@ -1130,11 +1175,462 @@ Do you want to replace it?</translation>
         <source>Conversion des images...</source>
         <translation>Converting the pictures...</translation>
     </message>
+    <message>
+        <location filename="../src/ombrixeditorhelp.cpp" line="+74"/>
+        <source>Bienvenue dans l&apos;éditeur de projets de Dotline.</source>
+        <translation>Welcome to the Dotline project editor.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Vous allez pouvoir créer ou modifier une série d&apos;exercices en 4 étapes. Pour ce faire, il vous faudra entre cinq et dix minutes.</source>
+        <translation>You are going to create or change a series of exercises in 4 steps. It will take you between five and ten minutes.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>1) Sélectionner les exercices à activer, et écrire ou modifier leur consigne par défaut.
+</source>
+        <translation>1) Select the exercises to activate, and write or change their default instruction.
+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>2) Choisir les images servant de support à l&apos;exercice, puis placer les puces.
+</source>
+        <translation>2) Choose the pictures the exercise is built on, then place the dots.
+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3) Paramétrer les différents types d&apos;exercices.
+</source>
+        <translation>3) Set up the different types of exercises.
+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>4) Ajouter d&apos;autres exercices et recommencer pour chacun la procédure.
+</source>
+        <translation>4) Add more exercises and repeat the procedure for each of them.
+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enfin, il faudra sauvegarder et éventuellement partager votre travail...</source>
+        <translation>Finally, you will save and perhaps share your work...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bon travail !</source>
+        <translation>Have a good work!</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Ce bouton permet de créer un nouveau module à partir de zéro.</source>
+        <translation>This button creates a new unit from scratch.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ce bouton permet de modifier le module en cours.</source>
+        <translation>This button changes the current unit.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ce bouton permet de sélectionner un module, puis de le modifier.</source>
+        <translation>This button selects a unit, then changes it.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Permet d&apos;ajouter un exercice.
+</source>
+        <translation>Adds an exercise.
+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Un exercice est composé d&apos;un certain nombre d&apos;images, de préférence en nombre supérieur au nombre d&apos;images à présenter.
+</source>
+        <translation>An exercise is made of a number of pictures, preferably more than the number of pictures to show.
+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Penser à donner un nom à l&apos;exercice.</source>
+        <translation>Remember to give the exercise a name.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Donner un titre à l&apos;exercice améliore la présentation des bilans.
+</source>
+        <translation>Giving the exercise a title makes the results easier to read.
+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Le titre doit être significatif et de préférence assez court.</source>
+        <translation>The title should be meaningful and rather short.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Efface l&apos;exercice sélectionné.
+</source>
+        <translation>Deletes the selected exercise.
+</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+34"/>
+        <source>Attention, on ne peut revenir en arrière.</source>
+        <translation>Beware, this cannot be undone.</translation>
+    </message>
+    <message>
+        <location line="-32"/>
+        <source>Le nombre d&apos;images à présenter détermine le nombre de questions qui seront soumises à l&apos;utilisateur.
+</source>
+        <translation>The number of pictures to show sets the number of questions the user will be asked.
+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Si le nombre d&apos;images à présenter est inférieur ou égal au nombre d&apos;images contenues dans l&apos;exercice, elles seront choisies au hazard. Dans le cas contraire, le nombre de questions sera adapté au nombre d&apos;images présentes dans l&apos;exercice.</source>
+        <translation>If the number of pictures to show is less than or equal to the number of pictures in the exercise, they are chosen at random. Otherwise, the number of questions is the number of pictures in the exercise.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Sélectionnez l&apos;exercice sur lequel vous voulez travailler.
+</source>
+        <translation>Select the exercise you want to work on.
+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Permet d&apos;activer ou de désactiver l&apos;exercice Pointe et Clique.
+</source>
+        <translation>Activates or deactivates the Point and Click exercise.
+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dans cet exercice, il s&apos;agit de cliquer sur la puce mise en couleur &quot;Sélectionnée&quot;</source>
+        <translation>In this exercise, the pupil clicks on the dot shown in the &quot;Selected&quot; colour</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Permet d&apos;activer ou de désactiver l&apos;exercice Suite Continue.
+</source>
+        <translation>Activates or deactivates the Continuous Sequence exercise.
+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dans cet exercice, il s&apos;agit de cliquer sur la puce suivante dans l&apos;ordre croissant ou décroissant.
+</source>
+        <translation>In this exercise, the pupil clicks on the next dot in ascending or descending order.
+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+5"/>
+        <location line="+5"/>
+        <source>Le choix se fait à la page précédente.</source>
+        <translation>The choice is made on the previous page.</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>Permet d&apos;activer ou de désactiver l&apos;exercice Sauts.
+</source>
+        <translation>Activates or deactivates the Jumps exercise.
+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dans cet exercice, il s&apos;agit de cliquer sur la puce suivante dans l&apos;ordre croissant ou décroissant, en avançant d&apos;un pas donné.
+</source>
+        <translation>In this exercise, the pupil clicks on the next dot in ascending or descending order, moving by a given step.
+</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Permet d&apos;activer ou de désactiver l&apos;exercice &quot;Devine le suivant&quot;.
+</source>
+        <translation>Activates or deactivates the &quot;Guess the next&quot; exercise.
+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dans cet exercice, il s&apos;agit de saisir au clavier le nombre suivant dans l&apos;ordre croissant ou décroissant.
+</source>
+        <translation>In this exercise, the pupil types the next number in ascending or descending order.
+</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Accès au sélecteur de fichiers.
+</source>
+        <translation>Opens the file chooser.
+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ajout d&apos;images pour l&apos;exercice courant depuis votre ordinateur ou depuis la médiathèque d&apos;Ombrix.</source>
+        <translation>Adds pictures to the current exercise from your computer or from the Ombrix media library.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Pour supprimer l&apos;image sélectionnée de la liste.
+</source>
+        <translation>Removes the selected picture from the list.
+</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Le titre de l&apos;image sera affiché à la fin de la question.
+</source>
+        <translation>The picture&apos;s title is shown at the end of the question.
+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Il est récupéré automatiquement depuis la médiathèque, mais peut être modifié.</source>
+        <translation>It is taken from the media library automatically, but can be changed.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Un clic sur une image la sélectionne.
+</source>
+        <translation>A click on a picture selects it.
+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vous pourrez ensuite lui ajouter des gommettes en cliquant à l&apos;endroit désiré sur l&apos;image.
+</source>
+        <translation>You can then add dots to it by clicking where you want them on the picture.
+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Un clic droit sur l&apos;image supprime la dernière gommette ajoutée.</source>
+        <translation>A right click on the picture removes the last dot added.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Le numéro de la gommette sera affiché lors de la réalisation de l&apos;exercice.
+ Les numéro affichés correspondront aux paramètres choisis dans l&apos;exercice Suite continue.</source>
+        <translation>The dot&apos;s number is shown while the exercise is done.
+ The numbers shown follow the settings chosen for the Continuous Sequence exercise.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>La suite commencera à cette valeur.</source>
+        <translation>The sequence starts at this value.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Choisissez le sens de la suite : croissant ou décroissant.</source>
+        <translation>Choose the direction of the sequence: ascending or descending.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Choisissez la valeur du pas de la suite : de 2 en 2, de 5 en 5...</source>
+        <translation>Choose the step of the sequence: by 2, by 5...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Les valeurs intermédiaires seront affichées sur des gommettes qui ne devrontpas être cliquées.
+</source>
+        <translation>The values in between are shown on dots that must not be clicked.
+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ceci ajoute de la difficulté à l&apos;exercice.</source>
+        <translation>This makes the exercise harder.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Choisissez la taille des gommettes.
+</source>
+        <translation>Choose the size of the dots.
+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cette taille restera la même quelque soit la résolution de l&apos;écran.</source>
+        <translation>This size stays the same whatever the screen&apos;s resolution.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cliquez pour choisir la couleur de la gommette à l&apos;état &quot;Normal&quot;.
+</source>
+        <translation>Click to choose the colour of a dot in the &quot;Normal&quot; state.
+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cliquez pour choisir la couleur de la gommette à l&apos;état &quot;Sélectionné&quot;.
+</source>
+        <translation>Click to choose the colour of a dot in the &quot;Selected&quot; state.
+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cliquez pour choisir la couleur de la gommette à l&apos;état &quot;Cliqué&quot;.
+</source>
+        <translation>Click to choose the colour of a dot in the &quot;Clicked&quot; state.
+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cliquez pour choisir la couleur de la première gommette.
+</source>
+        <translation>Click to choose the colour of the first dot.
+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cliquez pour choisir la couleur de la dernière gommette.
+</source>
+        <translation>Click to choose the colour of the last dot.
+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cliquez pour tester la couleur des gommettes.</source>
+        <translation>Click to try the colour of the dots.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Pour tester le module en cours d&apos;édition.
+</source>
+        <translation>Tries the unit being edited.
+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vous pourrez revenir à l&apos;éditeur en cliquant sur le bouton &quot;Revenir à l&apos;éditeur&quot; en bas à gauche de la page d&apos;accueil.</source>
+        <translation>You can come back to the editor with the button &quot;Back to the editor&quot; at the bottom left of the home page.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Pour Sauvegarder le module en cours d&apos;édition.
+</source>
+        <translation>Saves the unit being edited.
+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vous pourrez choisir entre sauvegarder sur votre ordinateur ou votre Box personnelle ou de groupe.</source>
+        <translation>You can choose to save it on your computer, in your personal Box or in a group Box.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pour Publier le module en cours d&apos;édition sur la médiathèque d&apos;Ombrix et ainsi le mettre à disposition de tous.
+</source>
+        <translation>Publishes the unit being edited to the Ombrix media library, so that everybody can use it.
+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Il faudra alors compléter les pages d&apos;indexation qui faciliteront par la suite les recherches dans la médiathèque.</source>
+        <translation>You will then fill in the indexing pages, which make searching the media library easier.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Cliquez sur ce bouton pour afficher les boutons permettant l&apos;enregistrement et l&apos;écoute de la consigne.</source>
+        <translation>Click this button to show the buttons that record and play the instruction.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cliquez sur ce bouton pour supprimer la consigne lue.</source>
+        <translation>Click this button to delete the spoken instruction.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cliquez sur ce bouton pour rétablir la consigne lue par défaut. Attention aux problèmes de cohérence avec la consigne écrite.</source>
+        <translation>Click this button to restore the default spoken instruction. Make sure it still matches the written instruction.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Réécrivez la consigne si vous le souhaitez.</source>
+        <translation>Rewrite the instruction if you wish.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Utilisez les boutons Pause, Lecture, Stop et Enregistrement pour écouter ou enregistrer une consigne.</source>
+        <translation>Use the Pause, Play, Stop and Record buttons to listen to or record an instruction.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Un exercice est composé d&apos;un ensemble d&apos;images, en nombre suffisant (de préférence supérieur au nombre d&apos;images à présenter).
+</source>
+        <translation>An exercise is made of a set of pictures, enough of them (preferably more than the number of pictures to show).
+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>On indiquera le nombre d&apos;images à présenter à l&apos;utilisateur. Il est bien aussi de donner un nom explicite à l&apos;exercice : cela sera utile lors de l&apos;affichage des bilans.
+</source>
+        <translation>Give the number of pictures to show to the user. A clear name for the exercise also helps when the results are shown.
+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pour chaque exercice, il faudra placer les gommettes de chaque image, et paramétrer les exercices.</source>
+        <translation>For each exercise, place the dots on each picture and set up the exercises.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Dans la liste ci-dessus, on peut sélectionner l&apos;image sur laquelle on va travailler.
+</source>
+        <translation>In the list above, select the picture you are going to work on.
+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Le titre de l&apos;image sera affiché lorsque toutes les gommettes auront été cliquées. Il est récupéré automatiquement si l&apos;image vient de la médiathèque, mais peut être modifié manuellement.
+</source>
+        <translation>The picture&apos;s title is shown once all the dots have been clicked. It is taken automatically when the picture comes from the media library, but can be changed by hand.
+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Un clic sur l&apos;image dépose une gommette, un clic droit sur l&apos;image supprime la dernière gommette.</source>
+        <translation>A click on the picture places a dot, a right click on the picture removes the last dot.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cette page vous permet de paramétrer l&apos;exercice sélectionné.
+</source>
+        <translation>This page sets up the selected exercise.
+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Les exercices Sauts et Devine partagent les mêmes paramètres.</source>
+        <translation>The Jumps and Guess exercises share the same settings.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>On choisit ici la taille des gommettes ainsi que les couleurs des différents états.
+</source>
+        <translation>Choose here the size of the dots and the colours of their states.
+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Si une image est visible, un appui sur l&apos;un des boutons &quot;Tester&quot;, montre l&apos;aspect des gommettes pour l&apos;état considéré.</source>
+        <translation>When a picture is shown, pressing one of the &quot;Test&quot; buttons shows how the dots look in that state.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Survolez les zones actives pour être guidé</source>
+        <translation>Move the mouse over the active areas to be guided</translation>
+    </message>
 </context>
 <context>
     <name>OmbrixExerciceV1</name>
     <message>
-        <location filename="../lib/ombrixexercicev1/ombrixexercicev1.cpp" line="+114"/>
+        <location filename="../lib/ombrixexercicev1/ombrixexercicev1.cpp" line="+113"/>
         <source>Exercice absent du module</source>
         <translation>Exercise missing from the module</translation>
     </message>
@@ -1155,13 +1651,13 @@ Do you want to replace it?</translation>
 <context>
     <name>OmbrixExerciceWidgetMessageV1</name>
     <message>
-        <location filename="../lib/ombrixexercicev1/ombrixexercicewidgetmessagev1.cpp" line="+173"/>
+        <location filename="../lib/ombrixexercicev1/ombrixexercicewidgetmessagev1.cpp" line="+176"/>
         <location line="+465"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
     <message>
-        <location line="-405"/>
+        <location line="-404"/>
         <source>Mon Joli Titre</source>
         <translation>My Nice Title</translation>
     </message>
@@ -1169,7 +1665,7 @@ Do you want to replace it?</translation>
 <context>
     <name>OmbrixExerciceWidgetTelecommandeV1</name>
     <message>
-        <location filename="../lib/ombrixexercicev1/ombrixexercicewidgettelecommandev1.cpp" line="+124"/>
+        <location filename="../lib/ombrixexercicev1/ombrixexercicewidgettelecommandev1.cpp" line="+127"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -1330,7 +1826,7 @@ Do you want to replace it?</translation>
         <location line="+11"/>
         <location line="+6"/>
         <location line="+36"/>
-        <location filename="../lib/ombrixfilev1/ombrixfilev1pack.cpp" line="+586"/>
+        <location filename="../lib/ombrixfilev1/ombrixfilev1pack.cpp" line="+588"/>
         <source>Impossible d&apos;écrire le fichier %1 : %2</source>
         <translation>Cannot write the file %1: %2</translation>
     </message>
@@ -1350,7 +1846,7 @@ Do you want to replace it?</translation>
         <translation>The archive %1 is damaged (error %2).</translation>
     </message>
     <message>
-        <location filename="../lib/ombrixfilev1/ombrixfilev1pack.cpp" line="-266"/>
+        <location filename="../lib/ombrixfilev1/ombrixfilev1pack.cpp" line="-270"/>
         <source>Impossible d&apos;ajouter l&apos;entrée %1 (erreur %2).</source>
         <translation>Cannot add the entry %1 (error %2).</translation>
     </message>
@@ -1361,8 +1857,8 @@ Do you want to replace it?</translation>
         <translation>Cannot write the entry %1 (error %2).</translation>
     </message>
     <message>
-        <location line="-37"/>
-        <location line="+25"/>
+        <location line="-35"/>
+        <location line="+23"/>
         <source>Impossible de lire le fichier %1 : %2</source>
         <translation>Cannot read the file %1: %2</translation>
     </message>
@@ -1372,31 +1868,31 @@ Do you want to replace it?</translation>
         <translation>No base folder is given for the module.</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+66"/>
         <source>Le fichier %1 n&apos;est pas dans le dossier du module %2.</source>
         <translation>The file %1 is not in the folder of module %2.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+11"/>
-        <location line="+30"/>
-        <location line="+9"/>
-        <location line="+88"/>
+        <location line="+31"/>
+        <location line="+10"/>
+        <location line="+89"/>
         <source>Erreur de création du fichier d&apos;export !</source>
         <translation>Error while creating the export file!</translation>
     </message>
     <message>
-        <location line="-128"/>
+        <location line="-131"/>
         <source>Le fichier %1 ne peut pas être lu.</source>
         <translation>The file %1 cannot be read.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Le module compte trop de fichiers : %1 entrées pour %2 au plus.</source>
         <translation>The module has too many files: %1 entries, at most %2 are allowed.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Erreur d&apos;export, vérifiez bien que vous avez les droits pour écrire ce fichier (%1) et re-essayez.</source>
         <translation>Export error: check that you are allowed to write this file (%1) and try again.</translation>
     </message>
@@ -1412,7 +1908,7 @@ Do you want to replace it?</translation>
         <translation>Cannot create the file %1 (error %2).</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Impossible de terminer le fichier %1 (erreur %2).</source>
         <translation>Cannot finish the file %1 (error %2).</translation>
     </message>
@@ -1427,7 +1923,7 @@ Do you want to replace it?</translation>
         <translation>Cannot replace the file %1: %2</translation>
     </message>
     <message>
-        <location filename="../lib/ombrixfilev1/ombrixfilev1utils.cpp" line="+180"/>
+        <location filename="../lib/ombrixfilev1/ombrixfilev1utils.cpp" line="+178"/>
         <source>%1TB</source>
         <translation>%1TB</translation>
     </message>
@@ -1473,7 +1969,7 @@ File name:
         <translation>content provider</translation>
     </message>
     <message>
-        <location filename="../lib/ombrixfilev1/ombrixfilev1.cpp" line="+327"/>
+        <location filename="../lib/ombrixfilev1/ombrixfilev1.cpp" line="+329"/>
         <source>le disque est plein</source>
         <translation>the disk is full</translation>
     </message>
@@ -1486,7 +1982,7 @@ File name:
 <context>
     <name>OmbrixGraphicMenuV1</name>
     <message>
-        <location filename="../lib/ombrixgraphicmenuv1/ombrixgraphicmenuv1.cpp" line="+157"/>
+        <location filename="../lib/ombrixgraphicmenuv1/ombrixgraphicmenuv1.cpp" line="+159"/>
         <source>Livret</source>
         <translation>Booklet</translation>
     </message>
@@ -1554,14 +2050,14 @@ File name:
 <context>
     <name>OmbrixIdentitesNetworkV1</name>
     <message>
-        <location filename="../lib/ombrixidentitesv1/ombrixidentitesnetworkv1.cpp" line="+117"/>
+        <location filename="../lib/ombrixidentitesv1/ombrixidentitesnetworkv1.cpp" line="+115"/>
         <source>Le service du journal d&apos;activités n&apos;est pas joignable.
 </source>
         <translation>The activity log service cannot be reached.
 </translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+58"/>
         <source>Le journal d&apos;activités n&apos;a pas pu être téléchargé (%1).
 </source>
         <translation>The activity log could not be downloaded (%1).
@@ -1692,7 +2188,7 @@ File name:
         <translation>%1 (main identity)</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+67"/>
         <source>Unification de compte</source>
         <translation>Account merge</translation>
     </message>
@@ -1724,7 +2220,7 @@ File name:
 <context>
     <name>OmbrixInstructionV1</name>
     <message>
-        <location filename="../lib/ombrixinstructionv1/ombrixinstructionv1.cpp" line="+107"/>
+        <location filename="../lib/ombrixinstructionv1/ombrixinstructionv1.cpp" line="+108"/>
         <source>GroupBox</source>
         <translation>GroupBox</translation>
     </message>
@@ -1752,12 +2248,12 @@ File name:
 <context>
     <name>OmbrixLOMV1</name>
     <message>
-        <location filename="../lib/ombrixlomv1/ombrixlomv1.cpp" line="+27"/>
+        <location filename="../lib/ombrixlomv1/ombrixlomv1.cpp" line="+28"/>
         <source>Non renseignée</source>
         <translation>Not given</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Français</source>
         <translation>French</translation>
     </message>
@@ -1767,7 +2263,7 @@ File name:
         <translation>English</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Espagnol</source>
         <translation>Spanish</translation>
     </message>
@@ -1777,7 +2273,7 @@ File name:
         <translation>Italian</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Allemand</source>
         <translation>German</translation>
     </message>
@@ -1787,7 +2283,7 @@ File name:
         <translation>Arabic</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Néerlandais</source>
         <translation>Dutch</translation>
     </message>
@@ -2089,12 +2585,12 @@ File name:
     </message>
     <message>
         <location line="+4"/>
-        <location line="+216"/>
+        <location line="+222"/>
         <source>Non renseigné</source>
         <translation>Not given</translation>
     </message>
     <message>
-        <location line="-215"/>
+        <location line="-221"/>
         <source>oui</source>
         <translation>yes</translation>
     </message>
@@ -2322,7 +2818,7 @@ File name:
         <translation>Custom1</translation>
     </message>
     <message>
-        <location line="+383"/>
+        <location line="+391"/>
         <source>&lt;h3&gt;&lt;center&gt;Mots Clés&lt;/center&gt;&lt;/h3&gt;</source>
         <translation>&lt;h3&gt;&lt;center&gt;Keywords&lt;/center&gt;&lt;/h3&gt;</translation>
     </message>
@@ -2363,7 +2859,7 @@ File name:
         <translation>The file %1 is not a picture, a sound, a video or a PDF document: it is not opened.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <source>ombrix-data</source>
         <translation>ombrix-data</translation>
     </message>
@@ -2388,7 +2884,7 @@ Check with a search...</translation>
         <translation>&amp;Remove from the selection</translation>
     </message>
     <message>
-        <location filename="../lib/ombrixmediathequepushv1/ombrixmediathequepushv1mapping.cpp" line="+128"/>
+        <location filename="../lib/ombrixmediathequepushv1/ombrixmediathequepushv1mapping.cpp" line="+169"/>
         <source>Écrivez ici une description rapide de la ressource ...</source>
         <translation>Write a short description of the resource here ...</translation>
     </message>
@@ -2421,12 +2917,12 @@ Check with a search...</translation>
         <location line="+7"/>
         <location line="+5"/>
         <location line="+24"/>
-        <location line="+109"/>
+        <location line="+112"/>
         <source>Erreur de publication</source>
         <translation>Publishing error</translation>
     </message>
     <message>
-        <location line="-137"/>
+        <location line="-140"/>
         <source>Le serveur n&apos;a pas attribué d&apos;identifiant à la ressource : rien n&apos;a été envoyé.</source>
         <translation>The server gave the resource no identifier: nothing was sent.</translation>
     </message>
@@ -2442,8 +2938,8 @@ Check with a search...</translation>
         <translation>3. Our resource gets the following URI: </translation>
     </message>
     <message>
-        <location line="+40"/>
-        <location line="+5"/>
+        <location line="+42"/>
+        <location line="+6"/>
         <source>Erreur de fichier</source>
         <translation>File error</translation>
     </message>
@@ -2506,7 +3002,7 @@ Check with a search...</translation>
 <context>
     <name>OmbrixMessageBoxV1</name>
     <message>
-        <location filename="../lib/ombrixmessageboxv1/ombrixmessageboxv1.cpp" line="+217"/>
+        <location filename="../lib/ombrixmessageboxv1/ombrixmessageboxv1.cpp" line="+216"/>
         <source>OmbrixMessageBoxV1</source>
         <translation>OmbrixMessageBoxV1</translation>
     </message>
@@ -2564,7 +3060,7 @@ Check with a search...</translation>
 <context>
     <name>OmbrixMultiMediaDeviceChooserV1</name>
     <message>
-        <location filename="../lib/ombrixmultimediav1/ombrixmultimediadevicechooserv1.cpp" line="+35"/>
+        <location filename="../lib/ombrixmultimediav1/ombrixmultimediadevicechooserv1.cpp" line="+34"/>
         <location line="+1"/>
         <source>GroupBox</source>
         <translation>GroupBox</translation>
@@ -2600,7 +3096,7 @@ Check with a search...</translation>
         <translation>input</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Aucun périphérique %1 n&apos;a été détecté pour le son...</source>
         <translation>No %1 sound device was found...</translation>
     </message>
@@ -2646,7 +3142,7 @@ Check with a search...</translation>
         <translation>The sign-in service cannot be reached.</translation>
     </message>
     <message>
-        <location line="+377"/>
+        <location line="+376"/>
         <source>Configuration enregistrée</source>
         <translation>Settings saved</translation>
     </message>
@@ -2789,7 +3285,7 @@ Check with a search...</translation>
         <translation>Guess the next</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+107"/>
         <source>Revenir à l&apos;éditeur</source>
         <translation>Back to the editor</translation>
     </message>
@@ -2820,7 +3316,7 @@ Check with a search...</translation>
 <context>
     <name>OmbrixRecorder</name>
     <message>
-        <location filename="../lib/ombrixmultimediav1/ombrixrecordingtake.cpp" line="+158"/>
+        <location filename="../lib/ombrixmultimediav1/ombrixrecordingtake.cpp" line="+160"/>
         <source>Aucun fichier d&apos;enregistrement.</source>
         <translation>No recording file.</translation>
     </message>
@@ -2843,7 +3339,7 @@ Check with a search...</translation>
         <translation>No domain given</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+100"/>
         <source>Authentification Ombrix</source>
         <translation>Ombrix sign-in</translation>
     </message>
@@ -2891,12 +3387,12 @@ domain</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Annuler</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-20"/>
         <source>Créer mon compte</source>
         <translation>Create my account</translation>
     </message>
@@ -2921,12 +3417,12 @@ domain</translation>
         <translation>Wrong user name or password ...</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Connexion réussie pour l&apos;utilisateur %1.</source>
         <translation>User %1 is now signed in.</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+76"/>
         <source>Domaine ajouté avec succès</source>
         <translation>Domain added</translation>
     </message>
@@ -2960,7 +3456,7 @@ domain</translation>
         <translation>Network request error. Please check your network settings</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Le service n&apos;a pas pu traiter la demande (%1).</source>
         <translation>The service could not handle the request (%1).</translation>
     </message>
@@ -2968,7 +3464,7 @@ domain</translation>
 <context>
     <name>OmbrixSplashScreenV1</name>
     <message>
-        <location filename="../lib/ombrixsplashscreenv1/ombrixsplashscreenv1.cpp" line="+265"/>
+        <location filename="../lib/ombrixsplashscreenv1/ombrixsplashscreenv1.cpp" line="+238"/>
         <source>Authentification</source>
         <translation>Sign in</translation>
     </message>
@@ -3010,7 +3506,7 @@ domain</translation>
         <translation>Untitled</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+59"/>
         <source>&amp;Édition</source>
         <translation>&amp;Edit</translation>
     </message>
@@ -3030,7 +3526,7 @@ domain</translation>
         <translation>&amp;Bold</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>&amp;Italique</source>
         <translation>&amp;Italic</translation>
     </message>
@@ -3045,7 +3541,7 @@ domain</translation>
         <translation>&amp;Left</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>À d&amp;roite</source>
         <translation>&amp;Right</translation>
     </message>
@@ -3055,7 +3551,7 @@ domain</translation>
         <translation>&amp;Ri&amp;ght</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Au c&amp;entre</source>
         <translation>C&amp;enter</translation>
     </message>
@@ -3065,7 +3561,7 @@ domain</translation>
         <translation>&amp;Justify</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>&amp;Couleur...</source>
         <translation>&amp;Color...</translation>
     </message>
@@ -3080,12 +3576,12 @@ domain</translation>
         <translation>F&amp;ormat</translation>
     </message>
     <message>
-        <location line="+177"/>
+        <location line="+176"/>
         <source>Sauvegarder sous...</source>
         <translation>Save as...</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+24"/>
         <source>Imprimer le document</source>
         <translation>Print the document</translation>
     </message>
@@ -3093,7 +3589,7 @@ domain</translation>
 <context>
     <name>OmbrixVisionneuseImageV1</name>
     <message>
-        <location filename="../lib/ombrixmediathequegetv1/ombrixvisionneuseimagev1.cpp" line="+62"/>
+        <location filename="../lib/ombrixmediathequegetv1/ombrixvisionneuseimagev1.cpp" line="+64"/>
         <source>&amp;Ouvrir...</source>
         <translation>&amp;Open...</translation>
     </message>
@@ -3620,7 +4116,7 @@ domain</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../lib/ombrixlomv1/ombrixscolomfrv1.cpp" line="+39"/>
+        <location filename="../lib/ombrixlomv1/ombrixscolomfrv1.cpp" line="+40"/>
         <source>objet physique</source>
         <translation>physical object</translation>
     </message>
@@ -3650,12 +4146,12 @@ domain</translation>
         <translation>event</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>animer</source>
         <translation>lead</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>apprendre</source>
         <translation>learn</translation>
     </message>
@@ -3665,7 +4161,7 @@ domain</translation>
         <translation>collaborate</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>communiquer</source>
         <translation>communicate</translation>
     </message>
@@ -3675,7 +4171,7 @@ domain</translation>
         <translation>cooperate</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>créer</source>
         <translation>create</translation>
     </message>
@@ -3685,7 +4181,7 @@ domain</translation>
         <translation>read</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>observer</source>
         <translation>observe</translation>
     </message>
@@ -3695,7 +4191,7 @@ domain</translation>
         <translation>organise</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>produire</source>
         <translation>produce</translation>
     </message>
@@ -3705,7 +4201,7 @@ domain</translation>
         <translation>publish</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>rechercher</source>
         <translation>search</translation>
     </message>
@@ -3715,7 +4211,7 @@ domain</translation>
         <translation>teach oneself</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>s&apos;exercer</source>
         <translation>practise</translation>
     </message>
@@ -3725,7 +4221,7 @@ domain</translation>
         <translation>find out</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>s&apos;évaluer</source>
         <translation>self-assess</translation>
     </message>
@@ -3735,7 +4231,7 @@ domain</translation>
         <translation>train</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>simuler</source>
         <translation>simulate</translation>
     </message>
@@ -3756,7 +4252,7 @@ domain</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../lib/ombrixlomv1/ombrixscolomfrv1.cpp" line="+121"/>
+        <location filename="../lib/ombrixlomv1/ombrixscolomfrv1.cpp" line="+129"/>
         <source>glossaire</source>
         <translation>glossary</translation>
     </message>
@@ -3796,7 +4292,7 @@ domain</translation>
         <translation>assessment</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>doctorat</source>
         <translation>doctorate</translation>
     </message>
@@ -3831,7 +4327,7 @@ domain</translation>
         <translation>master&apos;s degree</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source> a pour prérequis</source>
         <translation> has prerequisite</translation>
     </message>
@@ -3866,12 +4362,12 @@ domain</translation>
         <translation>has translation</translation>
     </message>
     <message>
-        <location filename="../lib/ombrixlomv1/ombrixscolomfrv1.cpp" line="-159"/>
+        <location filename="../lib/ombrixlomv1/ombrixscolomfrv1.cpp" line="-168"/>
         <source>Non renseignée</source>
         <translation>Not given</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>annuaire</source>
         <translation>directory</translation>
     </message>
@@ -3882,12 +4378,12 @@ domain</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+135"/>
+        <location line="+143"/>
         <source>atlas</source>
         <translation>atlas</translation>
     </message>
     <message>
-        <location line="-134"/>
+        <location line="-142"/>
         <source>bande dessinée</source>
         <translation>comic</translation>
     </message>
@@ -3903,12 +4399,12 @@ domain</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+133"/>
+        <location line="+141"/>
         <source>base de données</source>
         <translation>database</translation>
     </message>
     <message>
-        <location line="-132"/>
+        <location line="-140"/>
         <source>bibliographie/sitographie</source>
         <translation>bibliography/webography</translation>
     </message>
@@ -4044,12 +4540,12 @@ domain</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+158"/>
+        <location line="+166"/>
         <source>podcast</source>
         <translation>podcast</translation>
     </message>
     <message>
-        <location line="-157"/>
+        <location line="-165"/>
         <source>programme scolaire</source>
         <translation>school curriculum</translation>
     </message>
@@ -4099,12 +4595,12 @@ domain</translation>
         <translation>web media</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>diffuseur/distributeur</source>
         <translation>publisher/distributor</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>annales</source>
         <translation>past papers</translation>
     </message>
@@ -4144,12 +4640,12 @@ domain</translation>
         <translation>case study</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>expérimenter</source>
         <translation>experiment</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>en CDI</source>
         <translation>in the school library (CDI)</translation>
     </message>
@@ -4175,12 +4671,12 @@ domain</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+34"/>
+        <location line="+36"/>
         <source>en entreprise</source>
         <translation>in a company</translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="-35"/>
         <source>en installation de loisirs</source>
         <translation>in a leisure facility</translation>
     </message>
@@ -4260,7 +4756,7 @@ domain</translation>
         <translation>not specified</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>IDD</source>
         <translation>IDD</translation>
     </message>
@@ -4435,7 +4931,7 @@ domain</translation>
         <translation>supervised study</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>ENT</source>
         <translation>digital learning environment</translation>
     </message>
@@ -4765,7 +5261,7 @@ domain</translation>
         <translation>touch screen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>a pour aperçu</source>
         <translation>has preview</translation>
     </message>
@@ -4815,7 +5311,7 @@ domain</translation>
         <translation>distribution type</translation>
     </message>
     <message>
-        <location filename="../lib/ombrixsplashscreenv1/ombrixsplashscreenv1.cpp" line="-115"/>
+        <location filename="../lib/ombrixsplashscreenv1/ombrixsplashscreenv1.cpp" line="-117"/>
         <source>Chargement en cours, merci de patienter ... %1%</source>
         <translation>Loading, please wait ... %1%</translation>
     </message>
@@ -4825,12 +5321,12 @@ domain</translation>
         <translation>Loading complete.</translation>
     </message>
     <message>
-        <location filename="../src/main.cpp" line="+17"/>
+        <location filename="../src/main.cpp" line="+15"/>
         <source>Ombrix Grovane -- Dotline</source>
         <translation>Ombrix Grovane -- Dotline</translation>
     </message>
     <message>
-        <location filename="../src/ombrixeditorform.cpp" line="+92"/>
+        <location filename="../src/ombrixeditorform.cpp" line="+93"/>
         <source>Créer un nouveau module</source>
         <translation>Create a new module</translation>
     </message>
@@ -4930,18 +5426,18 @@ domain</translation>
         <translation>2 ) Pictures</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location line="+144"/>
+        <location line="+6"/>
+        <location line="+146"/>
         <source>Pointe et clique</source>
         <translation>Point and click</translation>
     </message>
     <message>
-        <location line="-142"/>
+        <location line="-144"/>
         <source>Montrer les nombres</source>
         <translation>Show the numbers</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Suite Continue</source>
         <translation>Unbroken sequence</translation>
     </message>
@@ -4953,24 +5449,24 @@ domain</translation>
     </message>
     <message>
         <location line="-11"/>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Ordre</source>
         <translation>Order</translation>
     </message>
     <message>
-        <location line="-15"/>
-        <location line="+17"/>
+        <location line="-16"/>
+        <location line="+18"/>
         <source>Croissant</source>
         <translation>Increasing</translation>
     </message>
     <message>
-        <location line="-15"/>
-        <location line="+18"/>
+        <location line="-16"/>
+        <location line="+19"/>
         <source>Décroissant </source>
         <translation>Decreasing </translation>
     </message>
     <message>
-        <location line="-13"/>
+        <location line="-14"/>
         <source>Sauts et Devine</source>
         <translation>Jumps and Guess</translation>
     </message>
@@ -4980,7 +5476,7 @@ domain</translation>
         <translation>Step</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Nb de valeurs
 Intermédiaires</source>
         <translation>Number of values
@@ -5041,12 +5537,12 @@ in between</translation>
         <translation>4) Dot settings</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>&lt;b&gt;Consignes à afficher pour&lt;/b&gt;</source>
         <translation>&lt;b&gt;Instructions to show for&lt;/b&gt;</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>Suite continue</source>
         <translation>Unbroken sequence</translation>
     </message>
@@ -5061,7 +5557,7 @@ in between</translation>
         <translation>Guess</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>Ombrix Data</source>
         <translation>Ombrix Data</translation>
     </message>
@@ -5076,7 +5572,12 @@ in between</translation>
         <translation>I have finished choosing pictures</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
+        <source>Complétez les champs ci-dessous permettra une indexation conforme à la norme SCOLOMFr facilitant les recherches pertinentes.</source>
+        <translation>Filling in the fields below gives an indexing that follows the SCOLOMFr standard and makes relevant searches easier.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>Revenir</source>
         <translation>Go back</translation>
     </message>
@@ -5089,7 +5590,7 @@ in between</translation>
         <translation>ODF files (*.odt)</translation>
     </message>
     <message>
-        <location filename="../lib/ombrixmediathequegetv1/ombrixmediathequegetv1.cpp" line="-470"/>
+        <location filename="../lib/ombrixmediathequegetv1/ombrixmediathequegetv1.cpp" line="-479"/>
         <source>Veuillez patienter...</source>
         <translation>Please wait...</translation>
     </message>
@@ -5097,7 +5598,7 @@ in between</translation>
 <context>
     <name>Ui::OmbrixMediathequePushV1</name>
     <message>
-        <location filename="../lib/ombrixmediathequepushv1/ombrixmediathequepushv1ui.cpp" line="+292"/>
+        <location filename="../lib/ombrixmediathequepushv1/ombrixmediathequepushv1ui.cpp" line="+297"/>
         <source>Publier sur la Médiatheque</source>
         <translation>Publish to the media library</translation>
     </message>
@@ -5254,22 +5755,22 @@ in between</translation>
 <context>
     <name>main</name>
     <message>
-        <location filename="../lib/ombrixapplicationv1/ombrixapplicationv1commandline.cpp" line="+48"/>
+        <location filename="../lib/ombrixapplicationv1/ombrixapplicationv1commandline.cpp" line="+57"/>
         <source>No debug and No log.</source>
         <translation>No debug and no log.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The user mail adress for authentification. This option must be followed by the --pass option</source>
         <translation>The user&apos;s e-mail address for signing in. This option must be followed by the --password option</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>prenom.nom@exemple.fr</source>
         <translation>firstname.lastname@example.org</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The user passworword for authentification.</source>
         <translation>The user&apos;s password for signing in.</translation>
     </message>

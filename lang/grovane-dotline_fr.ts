@@ -14,24 +14,24 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+392"/>
+        <location line="+397"/>
         <source>Exercice réalisé</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+237"/>
+        <location line="+238"/>
         <source>Exercice en cours</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Clics Faux : </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-8"/>
-        <location line="+9"/>
+        <location line="-9"/>
+        <location line="+10"/>
         <source>Clics Justes : </source>
         <translation type="unfinished"></translation>
     </message>
@@ -41,7 +41,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+69"/>
         <source>Exercice n°%1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -84,7 +84,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+93"/>
         <source>Tu as réussi %1 exercice(s) sur %2 en %3</source>
         <translation type="unfinished"></translation>
     </message>
@@ -125,7 +125,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+34"/>
         <source>Exercice n°%1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -146,12 +146,12 @@
 <context>
     <name>ExerciceSuiteContinue</name>
     <message>
-        <location filename="../src/exercicesuitecontinue.cpp" line="+13"/>
+        <location filename="../src/exercicesuitecontinue.cpp" line="+12"/>
         <source>Suite continue</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Exercice n°%1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -159,12 +159,12 @@
 <context>
     <name>GrovaneMainWindowStateMachineV1</name>
     <message>
-        <location filename="../src/grovanemainwindow.cpp" line="+120"/>
+        <location filename="../src/grovanemainwindow.cpp" line="+133"/>
         <source>Clique sur la flèche d&apos;une des zones actives pour lancer un exercice.&lt;br/&gt;Tu peux voir les zones actives en appuyant sur la barre d&apos;espace.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/grovanemainwindowstatemachinev1.cpp" line="+97"/>
+        <location filename="../src/grovanemainwindowstatemachinev1.cpp" line="+98"/>
         <source>Choisis un module en cliquant sur le bouton &lt;b&gt;Ouverture&lt;/b&gt; du parchemin, les zones de lancement des exercices disponibles deviendront alors actives.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -259,7 +259,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/grovanemainwindowstatemachinev1menus.cpp" line="+36"/>
+        <location filename="../src/grovanemainwindowstatemachinev1menus.cpp" line="+40"/>
         <source>English</source>
         <translation type="unfinished"></translation>
     </message>
@@ -269,7 +269,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+93"/>
         <source>Authentification impossible : %1 Vous travaillez en anonyme.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -277,7 +277,7 @@
 <context>
     <name>MaiaObject</name>
     <message>
-        <location filename="../lib/maia/maiaobject.cpp" line="+337"/>
+        <location filename="../lib/maia/maiaobject.cpp" line="+335"/>
         <source>parse error: invalid xml-rpc. not conforming to spec.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -285,7 +285,7 @@
 <context>
     <name>OmbrixAproposV1</name>
     <message>
-        <location filename="../lib/ombrixaproposv1/ombrixaproposv1.cpp" line="+99"/>
+        <location filename="../lib/ombrixaproposv1/ombrixaproposv1.cpp" line="+100"/>
         <source>A propos de</source>
         <translation type="unfinished"></translation>
     </message>
@@ -295,7 +295,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+63"/>
         <source>&amp;Fermer</source>
         <translation type="unfinished"></translation>
     </message>
@@ -305,7 +305,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>Présentation</source>
         <translation type="unfinished"></translation>
     </message>
@@ -335,12 +335,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>&lt;h3&gt;Soutenez le projet&lt;/h3&gt;&lt;ol&gt;&lt;li&gt;Faites appel aux services de l&apos;éditeur pour vos formations et vos déploiements (&lt;a href=&apos;https://www.nubrant.example/services&apos;&gt;nos services&lt;/a&gt;).&lt;/li&gt;&lt;li&gt;Faites un don à l&apos;association des utilisateurs (&lt;a href=&apos;https://asso.nubrant.example/don&apos;&gt;faire un don&lt;/a&gt;).&lt;/li&gt;&lt;li&gt;Aidez les autres utilisateurs sur le forum (&lt;a href=&apos;https://forum.nubrant.example/&apos;&gt;le forum&lt;/a&gt;).&lt;/li&gt;&lt;li&gt;Traduisez le logiciel dans votre langue : écrivez à la liste de diffusion des développeurs (&lt;a href=&apos;https://listes.nubrant.example/dev&apos;&gt;la liste&lt;/a&gt;).&lt;/li&gt;&lt;li&gt;Parlez-en autour de vous !&lt;/li&gt;&lt;/ol&gt;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+23"/>
         <source>À propos</source>
         <translation type="unfinished"></translation>
     </message>
@@ -464,12 +464,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+243"/>
+        <location line="+244"/>
         <source>Médiathèque</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-217"/>
+        <location line="-218"/>
         <source>Ouvrir</source>
         <translation type="unfinished"></translation>
     </message>
@@ -524,7 +524,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+87"/>
         <source>Gestionnaire de fichiers Ombrix : Mode Ouverture</source>
         <translation type="unfinished"></translation>
     </message>
@@ -574,28 +574,28 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+96"/>
         <location line="+34"/>
         <location line="+5"/>
-        <location line="+14"/>
-        <location line="+314"/>
+        <location line="+15"/>
+        <location line="+315"/>
         <source>Erreur</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-367"/>
+        <location line="-369"/>
         <source>Ce module ne peut pas être ouvert depuis cet espace.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+386"/>
+        <location line="+388"/>
         <source>Module illisible</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-385"/>
-        <location line="+386"/>
+        <location line="-387"/>
+        <location line="+388"/>
         <source>Ce module ne peut pas être ouvert :
 %1
 
@@ -603,12 +603,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-359"/>
+        <location line="-361"/>
         <source>Vous n&apos;avez pas donné de nom au fichier !</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Le nom « %1 » n&apos;est pas un nom de fichier valable : il ne doit contenir ni « / », ni « \ », ni « .. », ni commencer par un point.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -618,7 +618,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+314"/>
+        <location line="+315"/>
         <source>Erreur de téléchargement du fichier !</source>
         <translation type="unfinished"></translation>
     </message>
@@ -628,24 +628,24 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Le fichier %1 existe déjà.
 Voulez-vous le remplacer ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
-        <location line="+29"/>
+        <location line="+19"/>
+        <location line="+30"/>
         <source>Problème</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-29"/>
+        <location line="-30"/>
         <source>Suppression impossible dans les répertoires distants</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Supprimer un fichier</source>
         <translation type="unfinished"></translation>
     </message>
@@ -655,7 +655,7 @@ Voulez-vous le remplacer ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+22"/>
         <source>Le fichier %1 n&apos;a pas pu être supprimé :
 %2</source>
         <translation type="unfinished"></translation>
@@ -664,7 +664,7 @@ Voulez-vous le remplacer ?</source>
 <context>
     <name>OmbrixControlAudioV1</name>
     <message>
-        <location filename="../lib/ombrixmultimediav1/ombrixcontrolaudiov1.cpp" line="+147"/>
+        <location filename="../lib/ombrixmultimediav1/ombrixcontrolaudiov1.cpp" line="+149"/>
         <source>Form</source>
         <translation type="unfinished"></translation>
     </message>
@@ -735,7 +735,7 @@ Voulez-vous le remplacer ?</source>
 <context>
     <name>OmbrixEditor</name>
     <message>
-        <location filename="../src/ombrixeditor.cpp" line="+104"/>
+        <location filename="../src/ombrixeditor.cpp" line="+97"/>
         <source>Accueil</source>
         <translation type="unfinished"></translation>
     </message>
@@ -783,7 +783,7 @@ Voulez-vous le remplacer ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+58"/>
         <source>Exercice Pointe et Clique</source>
         <translation type="unfinished"></translation>
     </message>
@@ -803,12 +803,12 @@ Voulez-vous le remplacer ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+76"/>
         <source>Éditeur d&apos;exercices</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+45"/>
         <source>Cette page permet de paramétrer tous les aspects des différents exercices.
 </source>
         <translation type="unfinished"></translation>
@@ -837,7 +837,7 @@ Voulez-vous le remplacer ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+112"/>
         <source>Saisir le titre de la série d&apos;exercices</source>
         <translation type="unfinished"></translation>
     </message>
@@ -872,15 +872,15 @@ Voulez-vous le remplacer ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+153"/>
-        <location line="+59"/>
+        <location line="+158"/>
+        <location line="+60"/>
         <location line="+15"/>
         <source>Exercice en cours : </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-54"/>
-        <location line="+727"/>
+        <location line="-55"/>
+        <location line="+729"/>
         <location line="+191"/>
         <source>Exercice N°%1</source>
         <translation type="unfinished"></translation>
@@ -1028,8 +1028,53 @@ Voulez-vous le remplacer ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-1148"/>
-        <location line="+251"/>
+        <location line="+214"/>
+        <source>Votre fichier n&apos;a pas pu être enregistré...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>votre ordinateur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>votre obxBox personnelle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>une obxBox partagée</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ombrix-Médiathèque</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>un endroit inconnu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Votre fichier a été enregistré dans </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> sous le nom : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Enregistrement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-1399"/>
+        <location line="+257"/>
         <source>Exercice Pointe et clique activé</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1039,8 +1084,8 @@ Voulez-vous le remplacer ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-251"/>
-        <location line="+257"/>
+        <location line="-257"/>
+        <location line="+263"/>
         <source>Exercice Suite continue activé</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1050,8 +1095,8 @@ Voulez-vous le remplacer ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-256"/>
-        <location line="+262"/>
+        <location line="-262"/>
+        <location line="+268"/>
         <source>Exercice Sauts activé</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1061,8 +1106,8 @@ Voulez-vous le remplacer ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-261"/>
-        <location line="+268"/>
+        <location line="-267"/>
+        <location line="+274"/>
         <source>Exercice Devine activé</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1121,11 +1166,423 @@ Voulez-vous le remplacer ?</source>
         <source>Conversion des images...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../src/ombrixeditorhelp.cpp" line="+74"/>
+        <source>Bienvenue dans l&apos;éditeur de projets de Dotline.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Vous allez pouvoir créer ou modifier une série d&apos;exercices en 4 étapes. Pour ce faire, il vous faudra entre cinq et dix minutes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>1) Sélectionner les exercices à activer, et écrire ou modifier leur consigne par défaut.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>2) Choisir les images servant de support à l&apos;exercice, puis placer les puces.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3) Paramétrer les différents types d&apos;exercices.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>4) Ajouter d&apos;autres exercices et recommencer pour chacun la procédure.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enfin, il faudra sauvegarder et éventuellement partager votre travail...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bon travail !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Ce bouton permet de créer un nouveau module à partir de zéro.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ce bouton permet de modifier le module en cours.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ce bouton permet de sélectionner un module, puis de le modifier.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Permet d&apos;ajouter un exercice.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Un exercice est composé d&apos;un certain nombre d&apos;images, de préférence en nombre supérieur au nombre d&apos;images à présenter.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Penser à donner un nom à l&apos;exercice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Donner un titre à l&apos;exercice améliore la présentation des bilans.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Le titre doit être significatif et de préférence assez court.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Efface l&apos;exercice sélectionné.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+34"/>
+        <source>Attention, on ne peut revenir en arrière.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-32"/>
+        <source>Le nombre d&apos;images à présenter détermine le nombre de questions qui seront soumises à l&apos;utilisateur.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Si le nombre d&apos;images à présenter est inférieur ou égal au nombre d&apos;images contenues dans l&apos;exercice, elles seront choisies au hazard. Dans le cas contraire, le nombre de questions sera adapté au nombre d&apos;images présentes dans l&apos;exercice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Sélectionnez l&apos;exercice sur lequel vous voulez travailler.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Permet d&apos;activer ou de désactiver l&apos;exercice Pointe et Clique.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dans cet exercice, il s&apos;agit de cliquer sur la puce mise en couleur &quot;Sélectionnée&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Permet d&apos;activer ou de désactiver l&apos;exercice Suite Continue.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dans cet exercice, il s&apos;agit de cliquer sur la puce suivante dans l&apos;ordre croissant ou décroissant.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+5"/>
+        <location line="+5"/>
+        <source>Le choix se fait à la page précédente.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>Permet d&apos;activer ou de désactiver l&apos;exercice Sauts.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dans cet exercice, il s&apos;agit de cliquer sur la puce suivante dans l&apos;ordre croissant ou décroissant, en avançant d&apos;un pas donné.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Permet d&apos;activer ou de désactiver l&apos;exercice &quot;Devine le suivant&quot;.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dans cet exercice, il s&apos;agit de saisir au clavier le nombre suivant dans l&apos;ordre croissant ou décroissant.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Accès au sélecteur de fichiers.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ajout d&apos;images pour l&apos;exercice courant depuis votre ordinateur ou depuis la médiathèque d&apos;Ombrix.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Pour supprimer l&apos;image sélectionnée de la liste.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Le titre de l&apos;image sera affiché à la fin de la question.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Il est récupéré automatiquement depuis la médiathèque, mais peut être modifié.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Un clic sur une image la sélectionne.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vous pourrez ensuite lui ajouter des gommettes en cliquant à l&apos;endroit désiré sur l&apos;image.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Un clic droit sur l&apos;image supprime la dernière gommette ajoutée.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Le numéro de la gommette sera affiché lors de la réalisation de l&apos;exercice.
+ Les numéro affichés correspondront aux paramètres choisis dans l&apos;exercice Suite continue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>La suite commencera à cette valeur.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Choisissez le sens de la suite : croissant ou décroissant.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Choisissez la valeur du pas de la suite : de 2 en 2, de 5 en 5...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Les valeurs intermédiaires seront affichées sur des gommettes qui ne devrontpas être cliquées.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ceci ajoute de la difficulté à l&apos;exercice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Choisissez la taille des gommettes.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cette taille restera la même quelque soit la résolution de l&apos;écran.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cliquez pour choisir la couleur de la gommette à l&apos;état &quot;Normal&quot;.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cliquez pour choisir la couleur de la gommette à l&apos;état &quot;Sélectionné&quot;.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cliquez pour choisir la couleur de la gommette à l&apos;état &quot;Cliqué&quot;.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cliquez pour choisir la couleur de la première gommette.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cliquez pour choisir la couleur de la dernière gommette.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cliquez pour tester la couleur des gommettes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Pour tester le module en cours d&apos;édition.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vous pourrez revenir à l&apos;éditeur en cliquant sur le bouton &quot;Revenir à l&apos;éditeur&quot; en bas à gauche de la page d&apos;accueil.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Pour Sauvegarder le module en cours d&apos;édition.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vous pourrez choisir entre sauvegarder sur votre ordinateur ou votre Box personnelle ou de groupe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pour Publier le module en cours d&apos;édition sur la médiathèque d&apos;Ombrix et ainsi le mettre à disposition de tous.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Il faudra alors compléter les pages d&apos;indexation qui faciliteront par la suite les recherches dans la médiathèque.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Cliquez sur ce bouton pour afficher les boutons permettant l&apos;enregistrement et l&apos;écoute de la consigne.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cliquez sur ce bouton pour supprimer la consigne lue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cliquez sur ce bouton pour rétablir la consigne lue par défaut. Attention aux problèmes de cohérence avec la consigne écrite.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Réécrivez la consigne si vous le souhaitez.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Utilisez les boutons Pause, Lecture, Stop et Enregistrement pour écouter ou enregistrer une consigne.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Un exercice est composé d&apos;un ensemble d&apos;images, en nombre suffisant (de préférence supérieur au nombre d&apos;images à présenter).
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>On indiquera le nombre d&apos;images à présenter à l&apos;utilisateur. Il est bien aussi de donner un nom explicite à l&apos;exercice : cela sera utile lors de l&apos;affichage des bilans.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pour chaque exercice, il faudra placer les gommettes de chaque image, et paramétrer les exercices.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Dans la liste ci-dessus, on peut sélectionner l&apos;image sur laquelle on va travailler.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Le titre de l&apos;image sera affiché lorsque toutes les gommettes auront été cliquées. Il est récupéré automatiquement si l&apos;image vient de la médiathèque, mais peut être modifié manuellement.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Un clic sur l&apos;image dépose une gommette, un clic droit sur l&apos;image supprime la dernière gommette.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cette page vous permet de paramétrer l&apos;exercice sélectionné.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Les exercices Sauts et Devine partagent les mêmes paramètres.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>On choisit ici la taille des gommettes ainsi que les couleurs des différents états.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Si une image est visible, un appui sur l&apos;un des boutons &quot;Tester&quot;, montre l&apos;aspect des gommettes pour l&apos;état considéré.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Survolez les zones actives pour être guidé</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OmbrixExerciceV1</name>
     <message>
-        <location filename="../lib/ombrixexercicev1/ombrixexercicev1.cpp" line="+114"/>
+        <location filename="../lib/ombrixexercicev1/ombrixexercicev1.cpp" line="+113"/>
         <source>Exercice absent du module</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1146,13 +1603,13 @@ Voulez-vous le remplacer ?</source>
 <context>
     <name>OmbrixExerciceWidgetMessageV1</name>
     <message>
-        <location filename="../lib/ombrixexercicev1/ombrixexercicewidgetmessagev1.cpp" line="+173"/>
+        <location filename="../lib/ombrixexercicev1/ombrixexercicewidgetmessagev1.cpp" line="+176"/>
         <location line="+465"/>
         <source>Form</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-405"/>
+        <location line="-404"/>
         <source>Mon Joli Titre</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1160,7 +1617,7 @@ Voulez-vous le remplacer ?</source>
 <context>
     <name>OmbrixExerciceWidgetTelecommandeV1</name>
     <message>
-        <location filename="../lib/ombrixexercicev1/ombrixexercicewidgettelecommandev1.cpp" line="+124"/>
+        <location filename="../lib/ombrixexercicev1/ombrixexercicewidgettelecommandev1.cpp" line="+127"/>
         <source>Form</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1320,7 +1777,7 @@ Voulez-vous le remplacer ?</source>
         <location line="+11"/>
         <location line="+6"/>
         <location line="+36"/>
-        <location filename="../lib/ombrixfilev1/ombrixfilev1pack.cpp" line="+586"/>
+        <location filename="../lib/ombrixfilev1/ombrixfilev1pack.cpp" line="+588"/>
         <source>Impossible d&apos;écrire le fichier %1 : %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1340,7 +1797,7 @@ Voulez-vous le remplacer ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../lib/ombrixfilev1/ombrixfilev1pack.cpp" line="-266"/>
+        <location filename="../lib/ombrixfilev1/ombrixfilev1pack.cpp" line="-270"/>
         <source>Impossible d&apos;ajouter l&apos;entrée %1 (erreur %2).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1351,8 +1808,8 @@ Voulez-vous le remplacer ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-37"/>
-        <location line="+25"/>
+        <location line="-35"/>
+        <location line="+23"/>
         <source>Impossible de lire le fichier %1 : %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1362,31 +1819,31 @@ Voulez-vous le remplacer ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+66"/>
         <source>Le fichier %1 n&apos;est pas dans le dossier du module %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+11"/>
-        <location line="+30"/>
-        <location line="+9"/>
-        <location line="+88"/>
+        <location line="+31"/>
+        <location line="+10"/>
+        <location line="+89"/>
         <source>Erreur de création du fichier d&apos;export !</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-128"/>
+        <location line="-131"/>
         <source>Le fichier %1 ne peut pas être lu.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Le module compte trop de fichiers : %1 entrées pour %2 au plus.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Erreur d&apos;export, vérifiez bien que vous avez les droits pour écrire ce fichier (%1) et re-essayez.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1402,7 +1859,7 @@ Voulez-vous le remplacer ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Impossible de terminer le fichier %1 (erreur %2).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1417,7 +1874,7 @@ Voulez-vous le remplacer ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../lib/ombrixfilev1/ombrixfilev1utils.cpp" line="+180"/>
+        <location filename="../lib/ombrixfilev1/ombrixfilev1utils.cpp" line="+178"/>
         <source>%1TB</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1460,7 +1917,7 @@ Nom du fichier:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../lib/ombrixfilev1/ombrixfilev1.cpp" line="+327"/>
+        <location filename="../lib/ombrixfilev1/ombrixfilev1.cpp" line="+329"/>
         <source>le disque est plein</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1473,7 +1930,7 @@ Nom du fichier:
 <context>
     <name>OmbrixGraphicMenuV1</name>
     <message>
-        <location filename="../lib/ombrixgraphicmenuv1/ombrixgraphicmenuv1.cpp" line="+157"/>
+        <location filename="../lib/ombrixgraphicmenuv1/ombrixgraphicmenuv1.cpp" line="+159"/>
         <source>Livret</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1541,13 +1998,13 @@ Nom du fichier:
 <context>
     <name>OmbrixIdentitesNetworkV1</name>
     <message>
-        <location filename="../lib/ombrixidentitesv1/ombrixidentitesnetworkv1.cpp" line="+117"/>
+        <location filename="../lib/ombrixidentitesv1/ombrixidentitesnetworkv1.cpp" line="+115"/>
         <source>Le service du journal d&apos;activités n&apos;est pas joignable.
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+58"/>
         <source>Le journal d&apos;activités n&apos;a pas pu être téléchargé (%1).
 </source>
         <translation type="unfinished"></translation>
@@ -1675,7 +2132,7 @@ Nom du fichier:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+67"/>
         <source>Unification de compte</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1707,7 +2164,7 @@ Nom du fichier:
 <context>
     <name>OmbrixInstructionV1</name>
     <message>
-        <location filename="../lib/ombrixinstructionv1/ombrixinstructionv1.cpp" line="+107"/>
+        <location filename="../lib/ombrixinstructionv1/ombrixinstructionv1.cpp" line="+108"/>
         <source>GroupBox</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1735,12 +2192,12 @@ Nom du fichier:
 <context>
     <name>OmbrixLOMV1</name>
     <message>
-        <location filename="../lib/ombrixlomv1/ombrixlomv1.cpp" line="+27"/>
+        <location filename="../lib/ombrixlomv1/ombrixlomv1.cpp" line="+28"/>
         <source>Non renseignée</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Français</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1750,7 +2207,7 @@ Nom du fichier:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Espagnol</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1760,7 +2217,7 @@ Nom du fichier:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Allemand</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1770,7 +2227,7 @@ Nom du fichier:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Néerlandais</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2072,12 +2529,12 @@ Nom du fichier:
     </message>
     <message>
         <location line="+4"/>
-        <location line="+216"/>
+        <location line="+222"/>
         <source>Non renseigné</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-215"/>
+        <location line="-221"/>
         <source>oui</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2305,7 +2762,7 @@ Nom du fichier:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+383"/>
+        <location line="+391"/>
         <source>&lt;h3&gt;&lt;center&gt;Mots Clés&lt;/center&gt;&lt;/h3&gt;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2346,7 +2803,7 @@ Nom du fichier:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <source>ombrix-data</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2370,7 +2827,7 @@ Vérifiez à l&apos;aide de la recherche...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../lib/ombrixmediathequepushv1/ombrixmediathequepushv1mapping.cpp" line="+128"/>
+        <location filename="../lib/ombrixmediathequepushv1/ombrixmediathequepushv1mapping.cpp" line="+169"/>
         <source>Écrivez ici une description rapide de la ressource ...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2403,12 +2860,12 @@ Vérifiez à l&apos;aide de la recherche...</source>
         <location line="+7"/>
         <location line="+5"/>
         <location line="+24"/>
-        <location line="+109"/>
+        <location line="+112"/>
         <source>Erreur de publication</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-137"/>
+        <location line="-140"/>
         <source>Le serveur n&apos;a pas attribué d&apos;identifiant à la ressource : rien n&apos;a été envoyé.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2424,8 +2881,8 @@ Vérifiez à l&apos;aide de la recherche...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+40"/>
-        <location line="+5"/>
+        <location line="+42"/>
+        <location line="+6"/>
         <source>Erreur de fichier</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2488,7 +2945,7 @@ Vérifiez à l&apos;aide de la recherche...</source>
 <context>
     <name>OmbrixMessageBoxV1</name>
     <message>
-        <location filename="../lib/ombrixmessageboxv1/ombrixmessageboxv1.cpp" line="+217"/>
+        <location filename="../lib/ombrixmessageboxv1/ombrixmessageboxv1.cpp" line="+216"/>
         <source>OmbrixMessageBoxV1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2546,7 +3003,7 @@ Vérifiez à l&apos;aide de la recherche...</source>
 <context>
     <name>OmbrixMultiMediaDeviceChooserV1</name>
     <message>
-        <location filename="../lib/ombrixmultimediav1/ombrixmultimediadevicechooserv1.cpp" line="+35"/>
+        <location filename="../lib/ombrixmultimediav1/ombrixmultimediadevicechooserv1.cpp" line="+34"/>
         <location line="+1"/>
         <source>GroupBox</source>
         <translation type="unfinished"></translation>
@@ -2582,7 +3039,7 @@ Vérifiez à l&apos;aide de la recherche...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Aucun périphérique %1 n&apos;a été détecté pour le son...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2628,7 +3085,7 @@ Vérifiez à l&apos;aide de la recherche...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+377"/>
+        <location line="+376"/>
         <source>Configuration enregistrée</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2769,7 +3226,7 @@ Vérifiez à l&apos;aide de la recherche...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+107"/>
         <source>Revenir à l&apos;éditeur</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2800,7 +3257,7 @@ Vérifiez à l&apos;aide de la recherche...</source>
 <context>
     <name>OmbrixRecorder</name>
     <message>
-        <location filename="../lib/ombrixmultimediav1/ombrixrecordingtake.cpp" line="+158"/>
+        <location filename="../lib/ombrixmultimediav1/ombrixrecordingtake.cpp" line="+160"/>
         <source>Aucun fichier d&apos;enregistrement.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2823,7 +3280,7 @@ Vérifiez à l&apos;aide de la recherche...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+100"/>
         <source>Authentification Ombrix</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2870,12 +3327,12 @@ d&apos;authentification</source>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Annuler</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-20"/>
         <source>Créer mon compte</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2900,12 +3357,12 @@ d&apos;authentification</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Connexion réussie pour l&apos;utilisateur %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+76"/>
         <source>Domaine ajouté avec succès</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2938,7 +3395,7 @@ d&apos;authentification</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Le service n&apos;a pas pu traiter la demande (%1).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2946,7 +3403,7 @@ d&apos;authentification</source>
 <context>
     <name>OmbrixSplashScreenV1</name>
     <message>
-        <location filename="../lib/ombrixsplashscreenv1/ombrixsplashscreenv1.cpp" line="+265"/>
+        <location filename="../lib/ombrixsplashscreenv1/ombrixsplashscreenv1.cpp" line="+238"/>
         <source>Authentification</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2988,7 +3445,7 @@ d&apos;authentification</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+59"/>
         <source>&amp;Édition</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3008,7 +3465,7 @@ d&apos;authentification</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>&amp;Italique</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3023,7 +3480,7 @@ d&apos;authentification</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>À d&amp;roite</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3033,7 +3490,7 @@ d&apos;authentification</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Au c&amp;entre</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3043,7 +3500,7 @@ d&apos;authentification</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>&amp;Couleur...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3058,12 +3515,12 @@ d&apos;authentification</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+177"/>
+        <location line="+176"/>
         <source>Sauvegarder sous...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+24"/>
         <source>Imprimer le document</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3071,7 +3528,7 @@ d&apos;authentification</source>
 <context>
     <name>OmbrixVisionneuseImageV1</name>
     <message>
-        <location filename="../lib/ombrixmediathequegetv1/ombrixvisionneuseimagev1.cpp" line="+62"/>
+        <location filename="../lib/ombrixmediathequegetv1/ombrixvisionneuseimagev1.cpp" line="+64"/>
         <source>&amp;Ouvrir...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3598,7 +4055,7 @@ d&apos;authentification</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../lib/ombrixlomv1/ombrixscolomfrv1.cpp" line="+39"/>
+        <location filename="../lib/ombrixlomv1/ombrixscolomfrv1.cpp" line="+40"/>
         <source>objet physique</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3628,12 +4085,12 @@ d&apos;authentification</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>animer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>apprendre</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3643,7 +4100,7 @@ d&apos;authentification</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>communiquer</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3653,7 +4110,7 @@ d&apos;authentification</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>créer</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3663,7 +4120,7 @@ d&apos;authentification</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>observer</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3673,7 +4130,7 @@ d&apos;authentification</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>produire</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3683,7 +4140,7 @@ d&apos;authentification</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>rechercher</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3693,7 +4150,7 @@ d&apos;authentification</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>s&apos;exercer</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3703,7 +4160,7 @@ d&apos;authentification</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>s&apos;évaluer</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3713,7 +4170,7 @@ d&apos;authentification</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>simuler</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3734,7 +4191,7 @@ d&apos;authentification</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../lib/ombrixlomv1/ombrixscolomfrv1.cpp" line="+121"/>
+        <location filename="../lib/ombrixlomv1/ombrixscolomfrv1.cpp" line="+129"/>
         <source>glossaire</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3774,7 +4231,7 @@ d&apos;authentification</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>doctorat</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3809,7 +4266,7 @@ d&apos;authentification</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source> a pour prérequis</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3844,12 +4301,12 @@ d&apos;authentification</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../lib/ombrixlomv1/ombrixscolomfrv1.cpp" line="-159"/>
+        <location filename="../lib/ombrixlomv1/ombrixscolomfrv1.cpp" line="-168"/>
         <source>Non renseignée</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>annuaire</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3860,12 +4317,12 @@ d&apos;authentification</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+135"/>
+        <location line="+143"/>
         <source>atlas</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-134"/>
+        <location line="-142"/>
         <source>bande dessinée</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3881,12 +4338,12 @@ d&apos;authentification</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+133"/>
+        <location line="+141"/>
         <source>base de données</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-132"/>
+        <location line="-140"/>
         <source>bibliographie/sitographie</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4022,12 +4479,12 @@ d&apos;authentification</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+158"/>
+        <location line="+166"/>
         <source>podcast</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-157"/>
+        <location line="-165"/>
         <source>programme scolaire</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4077,12 +4534,12 @@ d&apos;authentification</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>diffuseur/distributeur</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>annales</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4122,12 +4579,12 @@ d&apos;authentification</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>expérimenter</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>en CDI</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4153,12 +4610,12 @@ d&apos;authentification</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+34"/>
+        <location line="+36"/>
         <source>en entreprise</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="-35"/>
         <source>en installation de loisirs</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4238,7 +4695,7 @@ d&apos;authentification</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>IDD</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4413,7 +4870,7 @@ d&apos;authentification</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>ENT</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4743,7 +5200,7 @@ d&apos;authentification</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>a pour aperçu</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4793,7 +5250,7 @@ d&apos;authentification</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../lib/ombrixsplashscreenv1/ombrixsplashscreenv1.cpp" line="-115"/>
+        <location filename="../lib/ombrixsplashscreenv1/ombrixsplashscreenv1.cpp" line="-117"/>
         <source>Chargement en cours, merci de patienter ... %1%</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4803,12 +5260,12 @@ d&apos;authentification</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/main.cpp" line="+17"/>
+        <location filename="../src/main.cpp" line="+15"/>
         <source>Ombrix Grovane -- Dotline</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ombrixeditorform.cpp" line="+92"/>
+        <location filename="../src/ombrixeditorform.cpp" line="+93"/>
         <source>Créer un nouveau module</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4908,18 +5365,18 @@ d&apos;authentification</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location line="+144"/>
+        <location line="+6"/>
+        <location line="+146"/>
         <source>Pointe et clique</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-142"/>
+        <location line="-144"/>
         <source>Montrer les nombres</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Suite Continue</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4931,24 +5388,24 @@ d&apos;authentification</source>
     </message>
     <message>
         <location line="-11"/>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Ordre</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-15"/>
-        <location line="+17"/>
+        <location line="-16"/>
+        <location line="+18"/>
         <source>Croissant</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-15"/>
-        <location line="+18"/>
+        <location line="-16"/>
+        <location line="+19"/>
         <source>Décroissant </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-13"/>
+        <location line="-14"/>
         <source>Sauts et Devine</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4958,7 +5415,7 @@ d&apos;authentification</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Nb de valeurs
 Intermédiaires</source>
         <translation type="unfinished"></translation>
@@ -5018,12 +5475,12 @@ Intermédiaires</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>&lt;b&gt;Consignes à afficher pour&lt;/b&gt;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>Suite continue</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5038,7 +5495,7 @@ Intermédiaires</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>Ombrix Data</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5053,7 +5510,12 @@ Intermédiaires</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
+        <source>Complétez les champs ci-dessous permettra une indexation conforme à la norme SCOLOMFr facilitant les recherches pertinentes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>Revenir</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5066,7 +5528,7 @@ Intermédiaires</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../lib/ombrixmediathequegetv1/ombrixmediathequegetv1.cpp" line="-470"/>
+        <location filename="../lib/ombrixmediathequegetv1/ombrixmediathequegetv1.cpp" line="-479"/>
         <source>Veuillez patienter...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5074,7 +5536,7 @@ Intermédiaires</source>
 <context>
     <name>Ui::OmbrixMediathequePushV1</name>
     <message>
-        <location filename="../lib/ombrixmediathequepushv1/ombrixmediathequepushv1ui.cpp" line="+292"/>
+        <location filename="../lib/ombrixmediathequepushv1/ombrixmediathequepushv1ui.cpp" line="+297"/>
         <source>Publier sur la Médiatheque</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5231,22 +5693,22 @@ Intermédiaires</source>
 <context>
     <name>main</name>
     <message>
-        <location filename="../lib/ombrixapplicationv1/ombrixapplicationv1commandline.cpp" line="+48"/>
+        <location filename="../lib/ombrixapplicationv1/ombrixapplicationv1commandline.cpp" line="+57"/>
         <source>No debug and No log.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The user mail adress for authentification. This option must be followed by the --pass option</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>prenom.nom@exemple.fr</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The user passworword for authentification.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -156,6 +156,9 @@ OmbrixEditor::OmbrixEditor(QWidget *parent)
 
     ui->tbExercise->setCurrentWidget(ui->ExerciseTitle);
     ui->gv_ImageEnCours->hide();
+    ui->teAideAccueil->setHtml(getStringAccueil());
+    connect(ui->tbExercise, &QToolBox::currentChanged, this, &OmbrixEditor::slotPageExercisesTabChanged,
+            Qt::UniqueConnection);
 
     m_multiMedia = new OmbrixMultiMediaV1(QList<OmbrixMediaMedias>(), OmbrixMultiMediaV1::Full, -1, true,
                                           OmbrixMultiMediaSettingsV1::Automatic, nullptr);
@@ -187,6 +190,7 @@ OmbrixEditor::OmbrixEditor(QWidget *parent)
         connect(box.first, &OmbrixInstructionV1::signalObxInstructionShowControlAudio, this,
                 &OmbrixEditor::slotInstructionControlAudioShown, Qt::UniqueConnection);
     }
+    installEventFilters();
     ui->swAssistant->setCurrentWidget(ui->pageEditorHome);
 }
 
@@ -288,6 +292,7 @@ void OmbrixEditor::slotObxEditorChangePageRequested(int pageDemandee)
         ui->swAssistant->setCurrentWidget(ui->pageEditorHome);
         m_stepAssistant->setNextEnabled(false);
         m_stepAssistant->setStepButtonsClickable(false);
+        ui->teAideAccueil->setHtml(getStringAccueil());
         break;
     case 1:
         ui->swAssistant->setCurrentWidget(ui->pageEditorExercises);

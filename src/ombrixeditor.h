@@ -156,7 +156,22 @@ private slots:
     void on_sbLevel_editingFinished();
     void slotObxEditorIsSaved();
 
+    // help
+    void slotPageExercisesTabChanged(int index);
+    void slotInstructionObjectHovered(QString objectName);
+    void slotInstructionObjectLeaved(QString objectName);
+    bool eventFilter(QObject *obj, QEvent *event) override;
+
 private:
+    // help
+    void installEventFilters();
+    QString getStringAccueil() const;
+    QString homeButtonHelp(const QString &name) const;
+    QString exercisesWidgetHelp(const QString &toolBoxPage, const QString &name) const;
+    QString saveButtonHelp(const QString &name) const;
+    QString instructionPartHelp(const QString &name) const;
+    GrovaneMainWindowStateMachineV1 *helpEventWindow() const;
+
     void trace(const char *name) const;
     void setSettingsForExercise(int index);
     void saveCurrentExerciseInstructions();
