@@ -144,31 +144,39 @@ void escapeInto(const QString &text, Out *out)
     putUnits(out, data + run, size - run);
 }
 
+// An element that holds only text is one line: these two frame it.
 template <class Out>
-void appendTextElement(QLatin1String tag, const QString &text, int level, Out *out)
+void openLine(QLatin1String tag, int level, Out *out)
 {
     indent(level, out);
     put(out, QLatin1String("<"));
     put(out, tag);
     put(out, QLatin1String(">"));
-    escapeInto(text, out);
+}
+
+template <class Out>
+void closeLine(QLatin1String tag, Out *out)
+{
     put(out, QLatin1String("</"));
     put(out, tag);
     put(out, QLatin1String(">\n"));
+}
+
+template <class Out>
+void appendTextElement(QLatin1String tag, const QString &text, int level, Out *out)
+{
+    openLine(tag, level, out);
+    escapeInto(text, out);
+    closeLine(tag, out);
 }
 
 // For texts that need no escaping (numbers, dates).
 template <class Out>
 void appendPlainElement(QLatin1String tag, QLatin1String text, int level, Out *out)
 {
-    indent(level, out);
-    put(out, QLatin1String("<"));
-    put(out, tag);
-    put(out, QLatin1String(">"));
+    openLine(tag, level, out);
     put(out, text);
-    put(out, QLatin1String("</"));
-    put(out, tag);
-    put(out, QLatin1String(">\n"));
+    closeLine(tag, out);
 }
 
 // Digits written by hand: the general formatter is the slowest step of a document.
@@ -284,14 +292,9 @@ bool appendBase64Element(QLatin1String tag, const QByteArray &bytes, int level, 
             *errorText = tooLarge(bytes.size());
         return false;
     }
-    indent(level, out);
-    put(out, QLatin1String("<"));
-    put(out, tag);
-    put(out, QLatin1String(">"));
+    openLine(tag, level, out);
     putBase64(out, bytes.constData(), bytes.size());
-    put(out, QLatin1String("</"));
-    put(out, tag);
-    put(out, QLatin1String(">\n"));
+    closeLine(tag, out);
     return true;
 }
 
@@ -312,8 +315,7 @@ bool appendBase64File(const MaiaBase64Text &value, int level, Out *out, QString 
     if (!hasRoom(out, base64Size(expected) + level + 32))
         return fail(tooLarge(expected));
     out->reserve(int(out->size() + base64Size(expected) + level + 32));
-    indent(level, out);
-    put(out, QLatin1String("<string>"));
+    openLine(QLatin1String("string"), level, out);
     QByteArray chunk(base64ChunkBytes, Qt::Uninitialized);
     qint64 total = 0;
     int held = 0; // bytes read but not yet written: fewer than 3 between reads
@@ -334,7 +336,7 @@ bool appendBase64File(const MaiaBase64Text &value, int level, Out *out, QString 
         held -= whole;
         std::memmove(chunk.data(), chunk.constData() + whole, size_t(held));
     }
-    put(out, QLatin1String("</string>\n"));
+    closeLine(QLatin1String("string"), out);
     return true;
 }
 
