@@ -1036,6 +1036,19 @@ void TestMaiaObject::unreadableFileFailsTheCall()
     why.clear();
     QVERIFY(object.prepareCallBody(QStringLiteral("obx.setFile"), {map}, &why).isEmpty());
     QVERIFY2(!why.isEmpty(), "no reason given");
+
+    // A text that would not fit one document is refused before anything is read.
+    QFile huge(dir.filePath(QStringLiteral("huge.obx")));
+    QVERIFY(huge.open(QIODevice::WriteOnly));
+    QVERIFY(huge.resize(qint64(1700) * 1000 * 1000)); // sparse: nothing is written
+    huge.close();
+    map[QStringLiteral("DOCUMENT_FICHIER_CONTENT")] = QVariant::fromValue(MaiaBase64Text(huge.fileName()));
+    why.clear();
+    QVERIFY(object.prepareCallBody(QStringLiteral("obx.setFile"), {map}, &why).isEmpty());
+    QVERIFY2(why.contains(QLatin1String("too large")), qPrintable(why));
+    why.clear();
+    QVERIFY(object.prepareCall(QStringLiteral("obx.setFile"), {map}, &why).isEmpty());
+    QVERIFY2(why.contains(QLatin1String("too large")), qPrintable(why));
 }
 
 QTEST_GUILESS_MAIN(TestMaiaObject)
