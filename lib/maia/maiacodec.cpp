@@ -1,10 +1,12 @@
 #include "maiacodec.h"
 
+#include "maiabase64text.h"
 #include "maiaxmlreader.h"
 #include "ombrixloggerv1.h"
 #include "ombrixxmltext.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QLocale>
 #include <QPair>
 #include <QStringList>
@@ -13,6 +15,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 namespace Maia {
 
@@ -25,30 +29,154 @@ bool isPairStart(const QChar *data, int i, int size)
 
 const QString dateTimeFormat = QStringLiteral("yyyyMMddThh:mm:ss");
 
-void indent(int level, QString *out)
+// The writer has two outputs, the same characters either way: text (QString),
+// or its UTF-8 bytes (QByteArray), so that a call's body is made without a
+// text copy of it in between.
+void put(QString *out, QLatin1String text)
 {
-    static const QString spaces(256, QLatin1Char(' '));
+    out->append(text);
+}
+
+void put(QByteArray *out, QLatin1String text)
+{
+    out->append(text.data(), text.size());
+}
+
+void putUnits(QString *out, const QChar *units, int size)
+{
+    out->append(units, size);
+}
+
+// UTF-8 of a run of UTF-16 units, measured first so that the buffer grows once.
+void putUnits(QByteArray *out, const QChar *units, int size)
+{
+    int bytes = 0;
+    for (int i = 0; i < size; ++i) {
+        const ushort u = units[i].unicode();
+        if (u < 0x80)
+            bytes += 1;
+        else if (u < 0x800)
+            bytes += 2;
+        else if (isPairStart(units, i, size))
+            bytes += 4, ++i;
+        else
+            bytes += 3;
+    }
+    const int start = out->size();
+    out->resize(start + bytes);
+    uchar *at = reinterpret_cast<uchar *>(out->data()) + start;
+    if (bytes == size) {
+        for (int i = 0; i < size; ++i)
+            at[i] = uchar(units[i].unicode());
+        return;
+    }
+    for (int i = 0; i < size; ++i) {
+        uint c = units[i].unicode();
+        if (c < 0x80) {
+            *at++ = uchar(c);
+        } else if (c < 0x800) {
+            *at++ = uchar(0xC0 | (c >> 6));
+            *at++ = uchar(0x80 | (c & 0x3F));
+        } else if (isPairStart(units, i, size)) {
+            c = QChar::surrogateToUcs4(ushort(c), units[++i].unicode());
+            *at++ = uchar(0xF0 | (c >> 18));
+            *at++ = uchar(0x80 | ((c >> 12) & 0x3F));
+            *at++ = uchar(0x80 | ((c >> 6) & 0x3F));
+            *at++ = uchar(0x80 | (c & 0x3F));
+        } else {
+            if (QChar::isSurrogate(c)) // the escaper drops these; never a broken sequence
+                c = QChar::ReplacementCharacter;
+            *at++ = uchar(0xE0 | (c >> 12));
+            *at++ = uchar(0x80 | ((c >> 6) & 0x3F));
+            *at++ = uchar(0x80 | (c & 0x3F));
+        }
+    }
+}
+
+template <class Out>
+void indent(int level, Out *out)
+{
+    static const QByteArray spaces(256, ' ');
     while (level > 0) {
         const int step = qMin(level, spaces.size());
-        out->append(spaces.constData(), step);
+        put(out, QLatin1String(spaces.constData(), step));
         level -= step;
     }
 }
 
-void appendTextElement(QLatin1String tag, const QString &text, int level, QString *out)
+template <class Out>
+void escapeInto(const QString &text, Out *out)
 {
-    indent(level, out);
-    out->append(QLatin1Char('<')).append(tag).append(QLatin1Char('>'));
-    appendEscaped(text, out);
-    out->append(QLatin1String("</")).append(tag).append(QLatin1String(">\n"));
+    const int size = text.size();
+    const QChar *data = text.constData();
+    int run = 0; // start of the characters not yet appended
+    for (int i = 0; i < size; ++i) {
+        const ushort u = data[i].unicode();
+        if (u >= 0x20 && u < 0xD800 && u != '<' && u != '>' && u != '&')
+            continue;
+        if (u == '>' && !(i >= 2 && data[i - 1] == QLatin1Char(']') && data[i - 2] == QLatin1Char(']')))
+            continue;
+        if (isPairStart(data, i, size)) { // a pair of surrogates is kept whole
+            ++i;
+            continue;
+        }
+        if (u == 0x9 || u == 0xA || (u >= 0xE000 && obxXmlAllowedUnit(u)))
+            continue;
+        putUnits(out, data + run, i - run);
+        run = i + 1;
+        switch (u) {
+        case '<':
+            put(out, QLatin1String("&lt;"));
+            break;
+        case '&':
+            put(out, QLatin1String("&amp;"));
+            break;
+        case '>':
+            put(out, QLatin1String("&gt;"));
+            break;
+        case '\r':
+            put(out, QLatin1String("&#xd;"));
+            break;
+        default:
+            break; // a character XML does not allow: dropped
+        }
+    }
+    putUnits(out, data + run, size - run);
 }
 
-// For texts that need no escaping (numbers, dates, Base64).
-void appendPlainElement(QLatin1String tag, QLatin1String text, int level, QString *out)
+// An element that holds only text is one line: these two frame it.
+template <class Out>
+void openLine(QLatin1String tag, int level, Out *out)
 {
     indent(level, out);
-    out->append(QLatin1Char('<')).append(tag).append(QLatin1Char('>')).append(text);
-    out->append(QLatin1String("</")).append(tag).append(QLatin1String(">\n"));
+    put(out, QLatin1String("<"));
+    put(out, tag);
+    put(out, QLatin1String(">"));
+}
+
+template <class Out>
+void closeLine(QLatin1String tag, Out *out)
+{
+    put(out, QLatin1String("</"));
+    put(out, tag);
+    put(out, QLatin1String(">\n"));
+}
+
+template <class Out>
+void appendTextElement(QLatin1String tag, const QString &text, int level, Out *out)
+{
+    openLine(tag, level, out);
+    escapeInto(text, out);
+    closeLine(tag, out);
+}
+
+// For texts that need no escaping (numbers, dates).
+template <class Out>
+void appendPlainElement(QLatin1String tag, QLatin1String text, int level, Out *out)
+{
+    openLine(tag, level, out);
+    put(out, text);
+    closeLine(tag, out);
 }
 
 // Digits written by hand: the general formatter is the slowest step of a document.
@@ -61,7 +189,8 @@ char *putDigits(char *at, int value, int width)
     return at + width;
 }
 
-void appendDateTime(const QDateTime &when, int level, QString *out)
+template <class Out>
+void appendDateTime(const QDateTime &when, int level, Out *out)
 {
     const QDate date = when.date();
     const QTime time = when.time();
@@ -93,7 +222,8 @@ int fastDoubleChars(double value, char *text)
     return written.ec == std::errc() ? int(written.ptr - text) : 0;
 }
 
-void appendDouble(double value, int level, QString *out)
+template <class Out>
+void appendDouble(double value, int level, Out *out)
 {
     char text[64];
     if (const int size = fastDoubleChars(value, text))
@@ -101,6 +231,203 @@ void appendDouble(double value, int level, QString *out)
     else
         appendTextElement(QLatin1String("double"), doubleText(value), level, out);
 }
+
+// Room left in an output for `more` characters: a document stays within what
+// one QString or QByteArray holds.
+template <class Out>
+bool hasRoom(const Out *out, qint64 more)
+{
+    constexpr qint64 limit = (std::numeric_limits<int>::max() - 64 * 1024) / qint64(sizeof(*out->constData()));
+    return more >= 0 && out->size() + more <= limit;
+}
+
+qint64 base64Size(qint64 bytes)
+{
+    return (bytes + 2) / 3 * 4;
+}
+
+void putBase64(QString *out, const char *data, int size)
+{
+    const QByteArray encoded = QByteArray::fromRawData(data, size).toBase64();
+    out->append(QLatin1String(encoded.constData(), encoded.size()));
+}
+
+// Standard alphabet with padding, no line breaks, written in place.
+void putBase64(QByteArray *out, const char *data, int size)
+{
+    static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    const int start = out->size();
+    out->resize(start + int(base64Size(size)));
+    char *at = out->data() + start;
+    const uchar *in = reinterpret_cast<const uchar *>(data);
+    const uchar *whole = in + size / 3 * 3;
+    for (; in < whole; in += 3) {
+        const uint group = uint(in[0]) << 16 | uint(in[1]) << 8 | in[2];
+        at[0] = alphabet[group >> 18];
+        at[1] = alphabet[(group >> 12) & 0x3F];
+        at[2] = alphabet[(group >> 6) & 0x3F];
+        at[3] = alphabet[group & 0x3F];
+        at += 4;
+    }
+    const int left = size % 3;
+    if (left > 0) {
+        const uint group = uint(in[0]) << 16 | (left == 2 ? uint(in[1]) << 8 : 0u);
+        at[0] = alphabet[group >> 18];
+        at[1] = alphabet[(group >> 12) & 0x3F];
+        at[2] = left == 2 ? alphabet[(group >> 6) & 0x3F] : '=';
+        at[3] = '=';
+    }
+}
+
+QString tooLarge(qint64 bytes)
+{
+    return QStringLiteral("a Base64 value of %1 bytes is too large for one document").arg(bytes);
+}
+
+template <class Out>
+bool appendBase64Element(QLatin1String tag, const QByteArray &bytes, int level, Out *out, QString *errorText)
+{
+    if (!hasRoom(out, base64Size(bytes.size()) + level + 32)) {
+        if (errorText)
+            *errorText = tooLarge(bytes.size());
+        return false;
+    }
+    openLine(tag, level, out);
+    putBase64(out, bytes.constData(), bytes.size());
+    closeLine(tag, out);
+    return true;
+}
+
+// The file's bytes are read a chunk at a time and each chunk's Base64 goes
+// straight to the output: neither the bytes nor their text are held whole.
+template <class Out>
+bool appendBase64File(const MaiaBase64Text &value, int level, Out *out, QString *errorText)
+{
+    QFile file(value.filePath());
+    auto fail = [&](const QString &why) {
+        if (errorText)
+            *errorText = why;
+        return false;
+    };
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("cannot read the file %1: %2").arg(value.filePath(), file.errorString()));
+    const qint64 expected = file.size();
+    if (!hasRoom(out, base64Size(expected) + level + 32))
+        return fail(tooLarge(expected));
+    out->reserve(int(out->size() + base64Size(expected) + level + 32));
+    openLine(QLatin1String("string"), level, out);
+    QByteArray chunk(base64ChunkBytes, Qt::Uninitialized);
+    qint64 total = 0;
+    int held = 0; // bytes read but not yet written: fewer than 3 between reads
+    for (;;) {
+        const qint64 got = file.read(chunk.data() + held, chunk.size() - held);
+        if (got < 0)
+            return fail(QStringLiteral("cannot read the file %1: %2").arg(value.filePath(), file.errorString()));
+        total += got;
+        if (!hasRoom(out, base64Size(held + got) + level + 32))
+            return fail(tooLarge(total));
+        if (got == 0) {
+            putBase64(out, chunk.constData(), held);
+            break;
+        }
+        held += int(got);
+        const int whole = held / 3 * 3;
+        putBase64(out, chunk.constData(), whole);
+        held -= whole;
+        std::memmove(chunk.data(), chunk.constData() + whole, size_t(held));
+    }
+    closeLine(QLatin1String("string"), out);
+    return true;
+}
+
+template <class Out>
+bool writeValue(const QVariant &value, int level, Out *out, QString *errorText)
+{
+    indent(level, out);
+    put(out, QLatin1String("<value>\n"));
+    const int inner = level + 1;
+    switch (value.userType()) {
+    case QMetaType::Bool:
+        appendPlainElement(QLatin1String("boolean"), QLatin1String(value.toBool() ? "1" : "0"), inner, out);
+        break;
+    case QMetaType::Int: {
+        char text[16];
+        const std::to_chars_result written = std::to_chars(text, text + sizeof text, value.toInt());
+        appendPlainElement(QLatin1String("int"), QLatin1String(text, int(written.ptr - text)), inner, out);
+        break;
+    }
+    case QMetaType::Double:
+        appendDouble(value.toDouble(), inner, out);
+        break;
+    case QMetaType::QString:
+        appendTextElement(QLatin1String("string"), value.toString(), inner, out);
+        break;
+    case QMetaType::QByteArray:
+        if (!appendBase64Element(QLatin1String("base64"), value.toByteArray(), inner, out, errorText))
+            return false;
+        break;
+    case QMetaType::QDateTime:
+        appendDateTime(value.toDateTime(), inner, out);
+        break;
+    case QMetaType::QVariantMap: {
+        const QVariantMap map = value.toMap();
+        indent(inner, out);
+        if (map.isEmpty()) {
+            put(out, QLatin1String("<struct/>\n"));
+            break;
+        }
+        put(out, QLatin1String("<struct>\n"));
+        for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
+            indent(inner + 1, out);
+            put(out, QLatin1String("<member>\n"));
+            appendTextElement(QLatin1String("name"), it.key(), inner + 2, out);
+            if (!writeValue(it.value(), inner + 2, out, errorText))
+                return false;
+            indent(inner + 1, out);
+            put(out, QLatin1String("</member>\n"));
+        }
+        indent(inner, out);
+        put(out, QLatin1String("</struct>\n"));
+        break;
+    }
+    case QMetaType::QVariantList: {
+        const QVariantList list = value.toList();
+        indent(inner, out);
+        put(out, QLatin1String("<array>\n"));
+        indent(inner + 1, out);
+        if (list.isEmpty()) {
+            put(out, QLatin1String("<data/>\n"));
+        } else {
+            put(out, QLatin1String("<data>\n"));
+            for (const QVariant &item : list) {
+                if (!writeValue(item, inner + 2, out, errorText))
+                    return false;
+            }
+            indent(inner + 1, out);
+            put(out, QLatin1String("</data>\n"));
+        }
+        indent(inner, out);
+        put(out, QLatin1String("</array>\n"));
+        break;
+    }
+    default: {
+        if (value.userType() == qMetaTypeId<MaiaBase64Text>()) {
+            if (!appendBase64File(value.value<MaiaBase64Text>(), inner, out, errorText))
+                return false;
+            break;
+        }
+        const QString typeName = value.isValid() ? QString::fromLatin1(value.typeName()) : QStringLiteral("invalid");
+        OMBRIX_LOG_DEBUG << "Failed to marshal unknown variant type: " << typeName;
+        if (errorText)
+            *errorText = QStringLiteral("cannot encode a value of type %1").arg(typeName);
+        return false;
+    }
+    }
+    indent(level, out);
+    put(out, QLatin1String("</value>\n"));
+    return true;
+}
+
 } // namespace
 
 QString doubleText(double value)
@@ -123,124 +450,22 @@ QString documentStart()
 
 void appendEscaped(const QString &text, QString *out)
 {
-    const int size = text.size();
-    const QChar *data = text.constData();
-    int run = 0; // start of the characters not yet appended
-    for (int i = 0; i < size; ++i) {
-        const ushort u = data[i].unicode();
-        if (u >= 0x20 && u < 0xD800 && u != '<' && u != '>' && u != '&')
-            continue;
-        if (u == '>' && !(i >= 2 && data[i - 1] == QLatin1Char(']') && data[i - 2] == QLatin1Char(']')))
-            continue;
-        if (isPairStart(data, i, size)) { // a pair of surrogates is kept whole
-            ++i;
-            continue;
-        }
-        if (u == 0x9 || u == 0xA || (u >= 0xE000 && obxXmlAllowedUnit(u)))
-            continue;
-        out->append(data + run, i - run);
-        run = i + 1;
-        switch (u) {
-        case '<':
-            out->append(QLatin1String("&lt;"));
-            break;
-        case '&':
-            out->append(QLatin1String("&amp;"));
-            break;
-        case '>':
-            out->append(QLatin1String("&gt;"));
-            break;
-        case '\r':
-            out->append(QLatin1String("&#xd;"));
-            break;
-        default:
-            break; // a character XML does not allow: dropped
-        }
-    }
-    out->append(data + run, size - run);
+    escapeInto(text, out);
+}
+
+void appendEscaped(const QString &text, QByteArray *out)
+{
+    escapeInto(text, out);
 }
 
 bool appendValue(const QVariant &value, int level, QString *out, QString *errorText)
 {
-    indent(level, out);
-    out->append(QLatin1String("<value>\n"));
-    const int inner = level + 1;
-    switch (value.userType()) {
-    case QMetaType::Bool:
-        appendPlainElement(QLatin1String("boolean"), QLatin1String(value.toBool() ? "1" : "0"), inner, out);
-        break;
-    case QMetaType::Int: {
-        char text[16];
-        const std::to_chars_result written = std::to_chars(text, text + sizeof text, value.toInt());
-        appendPlainElement(QLatin1String("int"), QLatin1String(text, int(written.ptr - text)), inner, out);
-        break;
-    }
-    case QMetaType::Double:
-        appendDouble(value.toDouble(), inner, out);
-        break;
-    case QMetaType::QString:
-        appendTextElement(QLatin1String("string"), value.toString(), inner, out);
-        break;
-    case QMetaType::QByteArray: {
-        const QByteArray encoded = value.toByteArray().toBase64();
-        appendPlainElement(QLatin1String("base64"), QLatin1String(encoded.constData(), encoded.size()), inner, out);
-        break;
-    }
-    case QMetaType::QDateTime:
-        appendDateTime(value.toDateTime(), inner, out);
-        break;
-    case QMetaType::QVariantMap: {
-        const QVariantMap map = value.toMap();
-        indent(inner, out);
-        if (map.isEmpty()) {
-            out->append(QLatin1String("<struct/>\n"));
-            break;
-        }
-        out->append(QLatin1String("<struct>\n"));
-        for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
-            indent(inner + 1, out);
-            out->append(QLatin1String("<member>\n"));
-            appendTextElement(QLatin1String("name"), it.key(), inner + 2, out);
-            if (!appendValue(it.value(), inner + 2, out, errorText))
-                return false;
-            indent(inner + 1, out);
-            out->append(QLatin1String("</member>\n"));
-        }
-        indent(inner, out);
-        out->append(QLatin1String("</struct>\n"));
-        break;
-    }
-    case QMetaType::QVariantList: {
-        const QVariantList list = value.toList();
-        indent(inner, out);
-        out->append(QLatin1String("<array>\n"));
-        indent(inner + 1, out);
-        if (list.isEmpty()) {
-            out->append(QLatin1String("<data/>\n"));
-        } else {
-            out->append(QLatin1String("<data>\n"));
-            for (const QVariant &item : list) {
-                if (!appendValue(item, inner + 2, out, errorText))
-                    return false;
-            }
-            indent(inner + 1, out);
-            out->append(QLatin1String("</data>\n"));
-        }
-        indent(inner, out);
-        out->append(QLatin1String("</array>\n"));
-        break;
-    }
-    default: {
-        const QString typeName = value.isValid() ? QString::fromLatin1(value.typeName()) : QStringLiteral("invalid");
-        OMBRIX_LOG_DEBUG << "Failed to marshal unknown variant type: " << typeName;
-        if (errorText)
-            *errorText = QStringLiteral("cannot encode a value of type %1").arg(typeName);
-        return false;
-    }
-    }
-    indent(level, out);
-    out->append(QLatin1String("</value>\n"));
-    return true;
+    return writeValue(value, level, out, errorText);
+}
+
+bool appendValue(const QVariant &value, int level, QByteArray *out, QString *errorText)
+{
+    return writeValue(value, level, out, errorText);
 }
 
 namespace {

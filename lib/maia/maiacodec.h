@@ -1,6 +1,7 @@
 #ifndef MAIACODEC_H
 #define MAIACODEC_H
 
+#include <QByteArray>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -9,15 +10,22 @@
 // writer gives (one space of indentation per level), without building a DOM.
 namespace Maia {
 
-// The <value> element of `value` at nesting `level`, appended to `out`.
-// False, with `errorText` set, when a type inside cannot be written.
+// The <value> element of `value` at nesting `level`, appended to `out`:
+// as text, or as its UTF-8 bytes (the same document either way). False, with
+// `errorText` set, when a type inside cannot be written, a file behind a
+// `MaiaBase64Text` cannot be read, or the document would grow too large.
 bool appendValue(const QVariant &value, int level, QString *out, QString *errorText);
+bool appendValue(const QVariant &value, int level, QByteArray *out, QString *errorText);
+
+// Bytes of a file read at a time when its Base64 text is written (a multiple of 3).
+constexpr int base64ChunkBytes = 3 * 64 * 1024;
 
 QString documentStart();
 // The text of a double value.
 QString doubleText(double value);
 // Text as a text node holds it: characters XML does not allow dropped, markup escaped.
 void appendEscaped(const QString &text, QString *out);
+void appendEscaped(const QString &text, QByteArray *out);
 
 // Reads a response document without a DOM when it has the usual shape.
 // Declined for anything else (odd layout, comments, errors, limits); the

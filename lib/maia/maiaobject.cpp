@@ -221,30 +221,45 @@ MaiaObject::MaiaObject(QObject *parent)
     QDomImplementation::setInvalidDataPolicy(QDomImplementation::DropInvalidChars);
 }
 
-QString MaiaObject::prepareCall(QString method, QVariantList args, QString *errorText)
+namespace {
+
+template <class Out>
+Out writeCall(const QString &method, const QVariantList &args, QString *errorText)
 {
-    QString doc = Maia::documentStart();
-    doc += QLatin1String("<methodCall>\n <methodName>");
+    Out doc;
+    doc += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<methodCall>\n <methodName>";
     Maia::appendEscaped(method, &doc);
-    doc += QLatin1String("</methodName>\n");
+    doc += "</methodName>\n";
     if (args.isEmpty()) {
-        doc += QLatin1String(" <params/>\n</methodCall>\n");
+        doc += " <params/>\n</methodCall>\n";
         return doc;
     }
-    doc += QLatin1String(" <params>\n");
+    doc += " <params>\n";
     for (int i = 0; i < args.size(); ++i) {
-        doc += QLatin1String("  <param>\n");
+        doc += "  <param>\n";
         QString why;
         if (!Maia::appendValue(args.at(i), 3, &doc, &why)) {
             // An empty <param/> would shift every later argument on the server.
             if (errorText)
                 *errorText = QStringLiteral("argument %1 of %2: %3").arg(i + 1).arg(method, why);
-            return QString();
+            return Out();
         }
-        doc += QLatin1String("  </param>\n");
+        doc += "  </param>\n";
     }
-    doc += QLatin1String(" </params>\n</methodCall>\n");
+    doc += " </params>\n</methodCall>\n";
     return doc;
+}
+
+} // namespace
+
+QString MaiaObject::prepareCall(QString method, QVariantList args, QString *errorText)
+{
+    return writeCall<QString>(method, args, errorText);
+}
+
+QByteArray MaiaObject::prepareCallBody(const QString &method, const QVariantList &args, QString *errorText)
+{
+    return writeCall<QByteArray>(method, args, errorText);
 }
 
 QString MaiaObject::prepareResponse(QVariant value, QString *errorText)

@@ -22,6 +22,9 @@ public:
     // The call document. When an argument (or a value inside it) has a type
     // that XML-RPC cannot carry, the result is empty and `errorText` says which.
     QString prepareCall(QString method, QVariantList args, QString *errorText = nullptr);
+    // The same document as its UTF-8 bytes, written straight into one buffer:
+    // the body the client posts (no text copy of a large value in between).
+    QByteArray prepareCallBody(const QString &method, const QVariantList &args, QString *errorText = nullptr);
 
     // A success response document; an invalid value gives an empty params element.
     // Empty, with `errorText` set, when the value cannot be written.

@@ -146,9 +146,11 @@ QNetworkReply *MaiaXmlRpcClient::call(QString method, QVariantList args, QObject
     connect(object, SIGNAL(fault(int, QString, QNetworkReply *)), faultObject, faultSlot);
 
     QString why;
-    const QString document = object->prepareCall(method, args, &why);
+    QByteArray body = object->prepareCallBody(method, args, &why);
+    // The arguments may be large (a whole file's text): only the body is kept.
+    args.clear();
     int refusal = 0;
-    if (document.isEmpty()) {
+    if (body.isEmpty()) {
         refusal = -32602;
         why = QStringLiteral("client error: %1").arg(why);
     } else if (!manager) {
@@ -172,7 +174,9 @@ QNetworkReply *MaiaXmlRpcClient::call(QString method, QVariantList args, QObject
     const int timeout = timeoutMsecs();
     // Qt's own idle timer is the backstop; ours fires first, with a clear text.
     callRequest.setTransferTimeout(timeout + 1000);
-    QNetworkReply *reply = manager->post(callRequest, document.toUtf8());
+    QNetworkReply *reply = manager->post(callRequest, body);
+    // The reply holds the one copy of the body from here on.
+    body = QByteArray();
     watchSize(reply);
     watchProgress(reply, timeout);
 

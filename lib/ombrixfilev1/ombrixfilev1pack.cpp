@@ -13,6 +13,7 @@
 #include <quazip.h>
 #include <quazipfile.h>
 #include <quazipnewinfo.h>
+#include <zlib.h>
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -298,6 +299,26 @@ bool OmbrixFileV1::writeEntry(QuaZip *zip, const QString &name, const QByteArray
     return writeEntryFrom(zip, name, &buffer, name, stored);
 }
 
+namespace {
+
+// Photos and recorded sounds are compressed already: deflating them gains nothing and
+// takes most of a save's time. A quick fast-level try on the start of the file tells.
+bool looksIncompressible(QIODevice *in)
+{
+    const QByteArray sample = in->peek(64 * 1024);
+    if (sample.size() < 4096)
+        return false;
+    uLongf packedSize = compressBound(uLong(sample.size()));
+    QByteArray packed(int(packedSize), Qt::Uninitialized);
+    if (compress2(reinterpret_cast<Bytef *>(packed.data()), &packedSize,
+                  reinterpret_cast<const Bytef *>(sample.constData()), uLong(sample.size()), 1)
+        != Z_OK)
+        return false;
+    return packedSize >= uLongf(sample.size()) / 100 * 97;
+}
+
+} // namespace
+
 bool OmbrixFileV1::writeFileEntry(QuaZip *zip, const QString &name, const QString &path)
 {
     OmbrixFileV1FileReader in(path);
@@ -305,7 +326,7 @@ bool OmbrixFileV1::writeFileEntry(QuaZip *zip, const QString &name, const QStrin
         m_lastError = tr("Impossible de lire le fichier %1 : %2").arg(path, in.errorString());
         return false;
     }
-    return writeEntryFrom(zip, name, &in, path, false);
+    return writeEntryFrom(zip, name, &in, path, looksIncompressible(&in));
 }
 
 bool OmbrixFileV1::writeEntryFrom(QuaZip *zip, const QString &name, QIODevice *in, const QString &source, bool stored)

@@ -1,6 +1,7 @@
 // The upload exchange of the wizard: identifier, packing, file or metadata, answers.
 #include "ombrixmediathequepushv1.h"
 
+#include "maiabase64text.h"
 #include "maiaxmlrpcclient.h"
 #include "ombrixapplicationv1.h"
 #include "ombrixfilev1.h"
@@ -229,7 +230,9 @@ void OmbrixMediathequePushV1::obxSaveAndUploadFile(QString identifier)
     file.insert(QStringLiteral("DOCUMENT_FICHIER_NOM"), name);
     file.insert(QStringLiteral("DOCUMENT_MIME"), m_documentMime);
     file.insert(QStringLiteral("DOCUMENT_MD5"), OmbrixFileV1::obxFileMD5(packed.absoluteFilePath()));
-    file.insert(QStringLiteral("DOCUMENT_FICHIER_CONTENT"), m_file->obxFileToBase64());
+    // The package's Base64 text is written into the call's body straight from the file.
+    file.insert(QStringLiteral("DOCUMENT_FICHIER_CONTENT"),
+                QVariant::fromValue(MaiaBase64Text(packed.absoluteFilePath())));
     send(m_updateFileUri.isEmpty() ? QStringLiteral("obx.setFile") : QStringLiteral("obx.updateFile"), file,
          SLOT(rpcSetFile(QVariant &, QNetworkReply *)));
 }

@@ -1,4 +1,6 @@
 // Our client and server against Python's standard XML-RPC module.
+#include "maiabase64text.h"
+#include "maiacodec.h"
 #include "maiafault.h"
 #include "maiaxmlrpcclient.h"
 #include "maiaxmlrpcserver.h"
@@ -9,7 +11,9 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -70,6 +74,7 @@ private slots:
     void ourClientAgainstPython();
     void faultsFromPython();
     void negativeZeroKeepsItsSign();
+    void fileBase64TextReachesPython();
     void pathIsKept();
     void twoClientsShareTheManager();
     void pythonAgainstOurServer();
@@ -171,6 +176,28 @@ void TestMaiaInterop::negativeZeroKeepsItsSign()
     const QVariant back = callPython(QStringLiteral("echo"), {-0.0});
     QCOMPARE(back.userType(), int(QMetaType::Double));
     QVERIFY(back.toDouble() == 0 && std::signbit(back.toDouble()));
+}
+
+// The text of a file written in chunks is one Python string among its neighbours.
+void TestMaiaInterop::fileBase64TextReachesPython()
+{
+    QTemporaryDir dir;
+    QByteArray bytes(3 * Maia::base64ChunkBytes + 1, Qt::Uninitialized);
+    for (char &byte : bytes)
+        byte = char(QRandomGenerator::global()->bounded(256));
+    QFile file(dir.filePath(QStringLiteral("package.obx")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    QVariantMap map;
+    map[QStringLiteral("A")] = QStringLiteral("a < b & \u00e9");
+    map[QStringLiteral("B")] = QVariant::fromValue(MaiaBase64Text(file.fileName()));
+    map[QStringLiteral("C")] = QStringLiteral("]]>");
+    QCOMPARE(QString::fromUtf8(callPython(QStringLiteral("typeName"), {map}).toByteArray()), QStringLiteral("dict"));
+    const QVariantMap back = callPython(QStringLiteral("echo"), {map}).toMap();
+    QCOMPARE(QString::fromUtf8(back.value(QStringLiteral("A")).toByteArray()), map.value(QStringLiteral("A")).toString());
+    QVERIFY(back.value(QStringLiteral("B")).toByteArray() == bytes.toBase64());
+    QCOMPARE(back.value(QStringLiteral("C")).toByteArray(), QByteArray("]]>"));
 }
 
 void TestMaiaInterop::faultsFromPython()

@@ -1,4 +1,5 @@
 #include "maiafault.h"
+#include "maiabase64text.h"
 #include "maiacodec.h"
 #include "maiaobject.h"
 #include "maiaxmlreader.h"
@@ -8,8 +9,10 @@
 #include <QDateTime>
 #include <QDomDocument>
 #include <QPointer>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -116,6 +119,11 @@ private slots:
     void receiverMayDeleteTheParent();
     void unknownTypeLogsOnce_data();
     void unknownTypeLogsOnce();
+    void callBodyIsTheTextInUtf8_data();
+    void callBodyIsTheTextInUtf8();
+    void fileBase64IsTheOneShotText_data();
+    void fileBase64IsTheOneShotText();
+    void unreadableFileFailsTheCall();
 };
 
 void TestMaiaObject::callWithoutArguments()
@@ -928,6 +936,119 @@ void TestMaiaObject::unknownTypeLogsOnce()
     QCOMPARE(loggedLines.filter(QStringLiteral("Cannot demarshal unknown type")).size(), 1);
     QVERIFY2(loggedLines.filter(QStringLiteral("Cannot demarshal unknown type")).value(0).contains(QLatin1String("i8")),
              qPrintable(loggedLines.join(QLatin1Char('\n'))));
+}
+
+void TestMaiaObject::callBodyIsTheTextInUtf8_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("no argument") << QVariant();
+    QTest::newRow("numbers and a date") << QVariant(QVariantList{7, -0.0, 1e300, true,
+                                                                 QDateTime(QDate(2026, 2, 3), QTime(4, 5, 6))});
+    QTest::newRow("markup") << QVariant(QStringLiteral("a<b>c&d\"e'f ]]> ]> \r\n\t"));
+    QTest::newRow("one to four UTF-8 bytes")
+        << QVariant(QStringLiteral("a \u00e9 \u07ff \u0800 \u20ac \uffd0 \U0001F600 \U0010FFFD"));
+    QTest::newRow("escapes between long runs")
+        << QVariant(QString(300, QChar(0x00e9)) + QStringLiteral("<") + QString(300, QLatin1Char('x')) + QStringLiteral("&"));
+    QTest::newRow("forbidden characters and halves of pairs")
+        << QVariant(QStringLiteral("a\u0001b\uFFFE\uFFFF") + QChar(0xD800) + QStringLiteral("c") + QChar(0xDC00)
+                    + QStringLiteral("\u00e9") + QChar(0xD83D));
+    QVariantMap map;
+    map[QStringLiteral("k<\u00e9>")] = QVariantList{1, QVariantMap(), QVariantList{QString("")}};
+    map[QStringLiteral("")] = QByteArray("\x00\xff\x7f", 3);
+    map[QStringLiteral("z \U0001F600")] = QByteArray();
+    QTest::newRow("nested, with bytes") << QVariant(map);
+    for (int size = 1; size <= 4; ++size)
+        QTest::newRow(qPrintable(QStringLiteral("%1 bytes").arg(size))) << QVariant(QByteArray(size, '\xfb'));
+}
+
+// The body the client posts is the call's text in UTF-8, to the byte.
+void TestMaiaObject::callBodyIsTheTextInUtf8()
+{
+    QFETCH(QVariant, value);
+    const QVariantList args = value.isValid() ? QVariantList{value, QStringLiteral("&")} : QVariantList();
+    MaiaObject object;
+    const QString method = QStringLiteral("m.\u00e9<\U0001F600");
+    const QString text = object.prepareCall(method, args);
+    QVERIFY(!text.isEmpty());
+    QCOMPARE(object.prepareCallBody(method, args), text.toUtf8());
+}
+
+void TestMaiaObject::fileBase64IsTheOneShotText_data()
+{
+    QTest::addColumn<int>("size");
+    const int chunk = Maia::base64ChunkBytes;
+    for (int size : {0, 1, 2, 3, 4, 5, chunk - 2, chunk - 1, chunk, chunk + 1, chunk + 2, 2 * chunk + 1})
+        QTest::newRow(qPrintable(QString::number(size))) << size;
+    QTest::newRow("large") << 16 * chunk + 2;
+}
+
+// A file's Base64 written a chunk at a time is the text encoded at once, on
+// both roads, among members whose texts need escaping.
+void TestMaiaObject::fileBase64IsTheOneShotText()
+{
+    QFETCH(int, size);
+    QTemporaryDir dir;
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (char &byte : bytes)
+        byte = char(QRandomGenerator::global()->bounded(256));
+    QFile file(dir.filePath(QStringLiteral("package.obx")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), qint64(size));
+    file.close();
+
+    QVariantMap fromFile;
+    fromFile[QStringLiteral("A<")] = QStringLiteral("x&y \u00e9");
+    fromFile[QStringLiteral("C")] = QStringLiteral("]]>\r");
+    QVariantMap asText = fromFile;
+    fromFile[QStringLiteral("B")] = QVariant::fromValue(MaiaBase64Text(file.fileName()));
+    asText[QStringLiteral("B")] = QString::fromLatin1(bytes.toBase64());
+
+    MaiaObject object;
+    const QString expected = object.prepareCall(QStringLiteral("obx.setFile"), {asText});
+    QString why;
+    QCOMPARE(object.prepareCall(QStringLiteral("obx.setFile"), {fromFile}, &why), expected);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    const QByteArray body = object.prepareCallBody(QStringLiteral("obx.setFile"), {fromFile}, &why);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    QVERIFY(body == expected.toUtf8());
+
+    QString method;
+    QVariantList args;
+    QVERIFY(Maia::fastParseCall(body, &method, &args));
+    QVERIFY(QByteArray::fromBase64(args.value(0).toMap().value(QStringLiteral("B")).toByteArray()) == bytes);
+}
+
+void TestMaiaObject::unreadableFileFailsTheCall()
+{
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("absent.obx"));
+    QVariantMap map;
+    map[QStringLiteral("DOCUMENT_FICHIER_CONTENT")] = QVariant::fromValue(MaiaBase64Text(missing));
+    MaiaObject object;
+    QString why;
+    QVERIFY(object.prepareCallBody(QStringLiteral("obx.setFile"), {1, map}, &why).isEmpty());
+    QVERIFY2(why.contains(QLatin1String("argument 2")) && why.contains(missing), qPrintable(why));
+    why.clear();
+    QVERIFY(object.prepareCall(QStringLiteral("obx.setFile"), {map}, &why).isEmpty());
+    QVERIFY(why.contains(missing));
+    // A folder opens but cannot be read.
+    map[QStringLiteral("DOCUMENT_FICHIER_CONTENT")] = QVariant::fromValue(MaiaBase64Text(dir.path()));
+    why.clear();
+    QVERIFY(object.prepareCallBody(QStringLiteral("obx.setFile"), {map}, &why).isEmpty());
+    QVERIFY2(!why.isEmpty(), "no reason given");
+
+    // A text that would not fit one document is refused before anything is read.
+    QFile huge(dir.filePath(QStringLiteral("huge.obx")));
+    QVERIFY(huge.open(QIODevice::WriteOnly));
+    QVERIFY(huge.resize(qint64(1700) * 1000 * 1000)); // sparse: nothing is written
+    huge.close();
+    map[QStringLiteral("DOCUMENT_FICHIER_CONTENT")] = QVariant::fromValue(MaiaBase64Text(huge.fileName()));
+    why.clear();
+    QVERIFY(object.prepareCallBody(QStringLiteral("obx.setFile"), {map}, &why).isEmpty());
+    QVERIFY2(why.contains(QLatin1String("too large")), qPrintable(why));
+    why.clear();
+    QVERIFY(object.prepareCall(QStringLiteral("obx.setFile"), {map}, &why).isEmpty());
+    QVERIFY2(why.contains(QLatin1String("too large")), qPrintable(why));
 }
 
 QTEST_GUILESS_MAIN(TestMaiaObject)

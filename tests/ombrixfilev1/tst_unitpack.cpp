@@ -67,6 +67,7 @@ private slots:
     void entryCapSharedWithOpening();
     void setFileList();
     void nonAsciiNames();
+    void compressedDataIsStored();
 
 private:
     // A unit folder: conf/module.conf, then two pictures and a text.
@@ -740,6 +741,55 @@ void TestUnitPack::nonAsciiNames()
     const QString path = opened.obxFileGetUnitDirectory()->absolutePath() + QLatin1Char('/') + name;
     QCOMPARE(opened.obxFileGetFileList(false), QStringList{path});
     QCOMPARE(readFile(path), QByteArray("barrit"));
+}
+
+// Data that deflating cannot shrink (photos, recorded sounds) is stored as it is; what
+// shrinks is deflated; a small file is deflated whatever it holds. All reads back whole.
+void TestUnitPack::compressedDataIsStored()
+{
+    OmbrixFileV1 unit;
+    const QString folder = unit.obxFileGetUnitDirectory()->absolutePath();
+    QByteArray noise(300 * 1024, Qt::Uninitialized);
+    QRandomGenerator generator(7);
+    for (char &c : noise)
+        c = char(generator.bounded(256));
+    QByteArray text;
+    while (text.size() < 300 * 1024)
+        text += "Clique sur les gommettes dans l'ordre croissant ! ";
+    // compressible at the start only: the sample decides for the whole file
+    const QByteArray mixed = text.left(80 * 1024) + noise;
+    const QList<QPair<QString, QByteArray>> files{{"data/photo.jpg", noise},
+                                                  {"data/instructions/Sauts0.ogg", noise.left(5000)},
+                                                  {"data/petit.jpg", noise.left(4000)},
+                                                  {"conf/module.conf", text},
+                                                  {"data/mixte.bin", mixed}};
+    QStringList paths;
+    for (const auto &f : files) {
+        writeFile(folder + QLatin1Char('/') + f.first, f.second);
+        paths << folder + QLatin1Char('/') + f.first;
+    }
+    const QString destination = m_root.path() + QStringLiteral("/stored.obx");
+    QVERIFY(unit.obxFileExport(destination, paths, folder, QStringLiteral("obx"), false));
+    QMap<QString, Entry> byName;
+    for (const Entry &e : readEntries(destination))
+        byName.insert(e.name, e);
+    const QMap<QString, int> methods{{"data/photo.jpg", 0},
+                                     {"data/instructions/Sauts0.ogg", 0},
+                                     {"data/petit.jpg", 8},
+                                     {"conf/module.conf", 8},
+                                     {"data/mixte.bin", 8}};
+    for (const auto &f : files) {
+        QVERIFY2(byName.contains(f.first), qPrintable(f.first));
+        QCOMPARE(byName.value(f.first).method, methods.value(f.first));
+        QVERIFY2(byName.value(f.first).data == f.second, qPrintable(f.first));
+    }
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-tq"), destination});
+    QVERIFY(unzip.waitForFinished(60000));
+    QCOMPARE(unzip.exitCode(), 0);
+    OmbrixFileV1 opened;
+    QVERIFY2(opened.obxFileOpen(destination), qPrintable(opened.obxFileLastError()));
+    QCOMPARE(readFile(opened.obxFileGetUnitDirectory()->absolutePath() + QStringLiteral("/data/photo.jpg")), noise);
 }
 
 QTEST_MAIN(TestUnitPack)

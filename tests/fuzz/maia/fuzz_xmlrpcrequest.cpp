@@ -1,5 +1,6 @@
 // An HTTP request to the XML-RPC server: its header as the server reads it, and its body
-// through the direct call reader and the DOM road, which must agree.
+// through the direct call reader and the DOM road, which must agree; the call written again
+// from what was read is the same document on the byte and the text writer.
 
 #include "maiacodec.h"
 #include "maiaobject.h"
@@ -52,6 +53,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (QDomNode param = params.firstChild(); !param.isNull(); param = param.nextSibling())
         domArgs.append(MaiaObject::fromXml(param.firstChild().toElement()));
     if (!sameXmlRpcValue(QVariant(args), QVariant(domArgs)))
+        abort();
+    // Written again, the call's body is its text in UTF-8, to the byte.
+    MaiaObject writer;
+    if (writer.prepareCallBody(method, args) != writer.prepareCall(method, args).toUtf8())
         abort();
     return 0;
 }
