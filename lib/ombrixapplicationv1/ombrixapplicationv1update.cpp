@@ -94,7 +94,9 @@ QNetworkRequest updateRequest(const QUrl &url)
 
 // Qt's transfer timeout counts only once the request has started, and starts again at every
 // byte: a service that sends a byte now and then would keep it open. The limit also counts
-// from the sending.
+// from the sending, and the transfer stops once the answer outgrows any the check accepts
+// (nothing reads the reply before it ends, so what it holds is the answer so far; its
+// progress signal is held back while data comes in bursts, so it cannot tell).
 QNetworkReply *sendUpdateGet(QNetworkAccessManager *manager, const QUrl &url)
 {
     const QNetworkRequest request = updateRequest(url);
@@ -102,6 +104,10 @@ QNetworkReply *sendUpdateGet(QNetworkAccessManager *manager, const QUrl &url)
     reply->setObjectName(QString::fromLatin1(updateReplyName));
     QTimer::singleShot(request.transferTimeout(), reply, [reply] {
         if (reply->isRunning())
+            reply->abort();
+    });
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply] {
+        if (reply->bytesAvailable() > OmbrixPlatformFactsV1::maxAnswerSize)
             reply->abort();
     });
     return reply;

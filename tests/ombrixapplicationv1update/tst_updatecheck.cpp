@@ -111,6 +111,8 @@ public:
     quint16 port = 0;
     // Requests under /hold/ wait for a request of /release.
     QList<QPair<QTcpSocket *, QString>> held;
+    // Whether the peer of a request under /oversized/ has closed the connection.
+    bool oversizedClosed = false;
 
     QByteArray answerFor(const QString &path) const
     {
@@ -186,6 +188,13 @@ protected:
                 drip->start(200);
                 return;
             }
+            // More than any accepted answer, then nothing more: the announced end never comes.
+            if (path.startsWith("/oversized/")) {
+                connect(socket, &QTcpSocket::disconnected, this, [this] { oversizedClosed = true; });
+                socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nContent-Length: 4194304\r\n\r\n<updates>"
+                              + QByteArray(int(OmbrixPlatformFactsV1::maxAnswerSize) + 65536, ' '));
+                return;
+            }
             if (path.startsWith("/hold/")) {
                 held.append({socket, path});
                 return;
@@ -233,11 +242,11 @@ bool updatePending(OmbrixApplicationV1 *app)
 int runChild(int argc, char **argv, const QByteArray &mode)
 {
     FakeFacts &facts = fakeFacts();
-    if (mode == "shortlimit") {
+    if (mode == "shortlimit" || mode == "longlimit") {
         // The settings of the program the child plays, in the private folder the test gave it.
         QCoreApplication::setOrganizationName(QStringLiteral("Nubrant"));
         QCoreApplication::setApplicationName(qEnvironmentVariable("OBX_UPDATE_APPNAME"));
-        QSettings().setValue(QStringLiteral("network/updateTimeoutMs"), 1500);
+        QSettings().setValue(QStringLiteral("network/updateTimeoutMs"), mode == "shortlimit" ? 1500 : 600000);
     }
     if (mode == "old")
         facts.created = facts.clock.addMonths(-24).addSecs(-1);
@@ -320,6 +329,7 @@ private slots:
     void outdatedExecutableOpensTheBrowser();
     void silentServiceTimesOut_data();
     void silentServiceTimesOut();
+    void oversizedAnswerIsCut();
     // Last: the answers it holds back must not share the server with the other cases.
     void otherRepliesAreLeftAlone();
 
@@ -335,7 +345,7 @@ QString TestUpdateCheck::runChildProcess(const QByteArray &mode, const QString &
     env.insert("OBX_UPDATE_CHILD", QString::fromLatin1(mode));
     env.insert("OBX_UPDATE_APPNAME", appName);
     env.insert("OMBRIX_UPDATE_URL", base);
-    if (mode == "shortlimit")
+    if (mode == "shortlimit" || mode == "longlimit")
         env.insert("XDG_CONFIG_HOME", m_config.path());
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -501,6 +511,19 @@ void TestUpdateCheck::silentServiceTimesOut()
     QVERIFY2(out.contains("DONE") && !out.contains("GAVE UP"), qPrintable(out));
     QTRY_COMPARE_WITH_TIMEOUT(g_server->count(prefix + "/application/" + name + "/"), 1, 20000);
     QVERIFY2(!out.contains("BOX"), qPrintable(out));
+}
+
+void TestUpdateCheck::oversizedAnswerIsCut()
+{
+    // More than the largest accepted answer, and then nothing: the transfer stops there, long
+    // before its time limit (ten minutes) or the child's give-up.
+    const QString name = QString("obxupdoversized%1").arg(runToken());
+    const QString out =
+        runChildProcess("longlimit", name, QString("http://127.0.0.1:%1/oversized").arg(g_server->port));
+    QVERIFY2(out.startsWith("SENT\n"), qPrintable(out));
+    QVERIFY2(out.contains("DONE") && !out.contains("GAVE UP"), qPrintable(out));
+    QVERIFY2(!out.contains("BOX"), qPrintable(out));
+    QTRY_VERIFY_WITH_TIMEOUT(g_server->oversizedClosed, 20000);
 }
 
 void TestUpdateCheck::outdatedExecutableOpensTheBrowser_data()
