@@ -1,5 +1,6 @@
 #include "ombrixboxfilemanagerv1.h"
 
+#include "maiabase64text.h"
 #include "maiaxmlrpcclient.h"
 #include "ombrixapplicationv1.h"
 #include "ombrixconstantsv1.h"
@@ -16,7 +17,6 @@
 #include <QComboBox>
 #include <QApplication>
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QDateTime>
 #include <QFile>
@@ -792,19 +792,16 @@ void OmbrixBoxFileManagerV1::slotUploadFile(QString fileName, QString groupe, QS
             m_nam->obxSSOSetLoginSuccessSlot(this, SLOT(retrySaveAfterSignOn()));
         return;
     }
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!QFile(fileName).open(QIODevice::ReadOnly))
         return;
-    const QByteArray content = file.readAll();
-    file.close();
     QVariantMap params;
     params.insert(QStringLiteral("appname"), QCoreApplication::applicationName());
     params.insert(QStringLiteral("fichier_nom"),
                   destName == QLatin1String("same") ? QFileInfo(fileName).fileName() : destName);
     params.insert(QStringLiteral("groupe_nom"), groupe);
-    params.insert(QStringLiteral("fichier_md5"),
-                  QString::fromLatin1(QCryptographicHash::hash(content, QCryptographicHash::Md5).toHex()));
-    params.insert(QStringLiteral("fichier_content"), QString::fromLatin1(content.toBase64()));
+    params.insert(QStringLiteral("fichier_md5"), OmbrixFileV1::obxFileMD5(fileName));
+    // The unit's Base64 text is written into the call's body straight from the file.
+    params.insert(QStringLiteral("fichier_content"), QVariant::fromValue(MaiaBase64Text(fileName)));
     m_rpc->setProgressBar(true, true, nullptr);
     m_rpc->call(QStringLiteral("ombrix.files.setFile"), {params}, this,
                 SLOT(rpcFileUpload(QVariant &, QNetworkReply *)), this,
