@@ -652,12 +652,17 @@ bool OmbrixBoxFileManagerV1::ouvertureFichier(QString filename, QString groupe, 
         showMessage(tr("Erreur"), tr("Ce module ne peut pas être ouvert depuis cet espace."));
         return false;
     }
+    return openAndAnnounce(filename);
+}
+
+bool OmbrixBoxFileManagerV1::openAndAnnounce(const QString &path)
+{
     // A unit that does not open is never announced: the previous one stays in place.
-    if (!m_file->obxFileOpen(filename, QStringLiteral("zip"))) {
-        OMBRIX_LOG_WARN << "unit not opened:" << filename << m_file->obxFileLastError();
+    if (!m_file->obxFileOpen(path, QStringLiteral("zip"))) {
+        OMBRIX_LOG_WARN << "unit not opened:" << path << m_file->obxFileLastError();
         showMessage(tr("Module illisible"),
                     tr("Ce module ne peut pas être ouvert :\n%1\n\n%2")
-                        .arg(QFileInfo(filename).fileName(), m_file->obxFileLastError()));
+                        .arg(QFileInfo(path).fileName(), m_file->obxFileLastError()));
         return false;
     }
     if (m_mode == obxImport)
@@ -1038,16 +1043,7 @@ void OmbrixBoxFileManagerV1::rpcOmbrixBoxGetFile(QVariant &answer, QNetworkReply
         QDesktopServices::openUrl(QUrl::fromLocalFile(path));
         return;
     }
-    if (!m_file->obxFileOpen(path, QStringLiteral("zip"))) {
-        OMBRIX_LOG_WARN << "downloaded unit not opened:" << path << m_file->obxFileLastError();
-        showMessage(tr("Module illisible"),
-                    tr("Ce module ne peut pas être ouvert :\n%1\n\n%2").arg(name, m_file->obxFileLastError()));
-        return;
-    }
-    if (m_mode == obxImport)
-        emit signalObxFileSelectedImport(m_file);
-    else
-        emit signalObxFileSelected(m_file);
+    openAndAnnounce(path);
 }
 
 void OmbrixBoxFileManagerV1::rpcFault(int code, const QString &errorMessage, QNetworkReply *reply)
