@@ -134,6 +134,16 @@ OmbrixBoxFileManagerV1::~OmbrixBoxFileManagerV1()
         QApplication::restoreOverrideCursor();
 }
 
+// The four states of a button's picture, from the base name of its resources.
+static void setButtonPictures(OmbrixFlatBoutonV1 *button, const QString &picture)
+{
+    const QString base = QStringLiteral(":/ombrixboxfilemanagerv1/") + picture;
+    button->setIconeNormale(base);
+    button->setIconeSurvol(base + QStringLiteral("Hover"));
+    button->setIconePressed(base + QStringLiteral("Pressed"));
+    button->setIconeDisabled(base + QStringLiteral("Disabled"));
+}
+
 OmbrixFlatBoutonV1 *OmbrixBoxFileManagerV1::topButton(const char *name, const QString &text, const QString &picture,
                                                       bool checkable)
 {
@@ -147,11 +157,7 @@ OmbrixFlatBoutonV1 *OmbrixBoxFileManagerV1::topButton(const char *name, const QS
     button->setCouleurTexteDisabled(QColor(230, 230, 230));
     button->setTextePaddingLeft(-5);
     button->setObxFlatBoutonFontSize(10);
-    const QString base = QStringLiteral(":/ombrixboxfilemanagerv1/") + picture;
-    button->setIconeNormale(base);
-    button->setIconeSurvol(base + QStringLiteral("Hover"));
-    button->setIconePressed(base + QStringLiteral("Pressed"));
-    button->setIconeDisabled(base + QStringLiteral("Disabled"));
+    setButtonPictures(button, picture);
     button->setCheckable(checkable);
     button->setAutoExclusive(checkable);
     return button;
@@ -1133,12 +1139,8 @@ void OmbrixBoxFileManagerV1::on_cbChoixAppliImporter_currentIndexChanged(int ind
 void OmbrixBoxFileManagerV1::on_btnChangeAffichage_clicked()
 {
     m_display = m_display == obxDisplayComplete ? obxDisplaySimple : obxDisplayComplete;
-    const QString base = QStringLiteral(":/ombrixboxfilemanagerv1/")
-        + (m_display == obxDisplayComplete ? QStringLiteral("affichageComplet") : QStringLiteral("affichageSimple"));
-    btnChangeAffichage->setIconeNormale(base);
-    btnChangeAffichage->setIconeSurvol(base + QStringLiteral("Hover"));
-    btnChangeAffichage->setIconePressed(base + QStringLiteral("Pressed"));
-    btnChangeAffichage->setIconeDisabled(base + QStringLiteral("Disabled"));
+    setButtonPictures(btnChangeAffichage, m_display == obxDisplayComplete ? QStringLiteral("affichageComplet")
+                                                                         : QStringLiteral("affichageSimple"));
     if (stackedWidgetOmbrixBoxFileManager->currentWidget() == pageMediatheque)
         m_display == obxDisplaySimple ? widgetMediathequeGet->obxSetIconeView()
                                       : widgetMediathequeGet->obxSetListView();
