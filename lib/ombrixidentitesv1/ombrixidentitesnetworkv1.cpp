@@ -55,7 +55,7 @@ void OmbrixIdentitesNetworkV1::slotSSOStatusChanged(int code)
 {
     if (code != 1 || !m_manager)
         return;
-    if (m_manager->obxGetSSOLogin().contains(QLatin1Char('@') + schoolServerHost, Qt::CaseSensitive)) {
+    if (OmbrixNetworkAccessManagerV1::obxIsSchoolLogin(m_manager->obxGetSSOLogin())) {
         // Never moved back: the school account stays on its server.
         m_endpoint = QUrl(schoolServerXmlEndpoint + QStringLiteral("login.php"));
         m_rpc->setUrl(m_endpoint);

@@ -256,9 +256,14 @@ void OmbrixNetworkAccessManagerV1::slotInternetUnavailable(int errorCode, int el
     m_internetAvailable = false;
 }
 
+bool OmbrixNetworkAccessManagerV1::obxIsSchoolLogin(const QString &login)
+{
+    return login.contains(QLatin1Char('@') + schoolServerHost, Qt::CaseSensitive);
+}
+
 QString OmbrixNetworkAccessManagerV1::obxSSOEndpointForLogin(const QString &login)
 {
-    if (login.contains(QLatin1Char('@') + schoolServerHost, Qt::CaseSensitive))
+    if (obxIsSchoolLogin(login))
         return schoolServerXmlEndpoint;
     return internetXmlEndpoint;
 }

@@ -77,6 +77,8 @@ public:
     OmbrixLocalSocketIpcClientV1 *obxIpcClient() const { return m_ipcClient; }
     OmbrixLocalSocketIpcServerV1 *obxIpcServer() const { return m_ipcServer; }
 
+    // True for an account of the school server ("...@<school server host>").
+    static bool obxIsSchoolLogin(const QString &login);
     // The XML endpoint that serves a login: the school server for school accounts.
     static QString obxSSOEndpointForLogin(const QString &login);
     // True when the address has the scheme, host and port of one of the program's own

@@ -713,7 +713,7 @@ void OmbrixSSOLoginV1::slotSSOStatusChanged(int code)
 {
     if (code != 1 || !m_manager)
         return;
-    if (m_manager->obxGetSSOLogin().contains(QLatin1Char('@') + schoolServerHost, Qt::CaseSensitive))
+    if (OmbrixNetworkAccessManagerV1::obxIsSchoolLogin(m_manager->obxGetSSOLogin()))
         m_accountClient->setUrl(QUrl(schoolServerXmlEndpoint + QStringLiteral("resetpassword.php")));
 }
 
