@@ -49,6 +49,15 @@ const qint64 maximumCaFileSize = 1024 * 1024;
 // The log sender's own fallback when its setting is empty or refused.
 const char defaultExerciseLogsEndpoint[] = "https://logs.ombrix.education/index.php";
 
+// What comes before the first NUL byte: text from outside ends there.
+QByteArray untilNul(QByteArray bytes)
+{
+    const int nul = bytes.indexOf('\0');
+    if (nul >= 0)
+        bytes.truncate(nul);
+    return bytes;
+}
+
 int defaultPort(const QString &scheme)
 {
     if (scheme == QLatin1String("https"))
@@ -531,10 +540,7 @@ void OmbrixNetworkAccessManagerV1::slotFinishedSSOReplies(QNetworkReply *reply)
 {
     const QNetworkReply::NetworkError code = reply->error();
     if (code == QNetworkReply::NoError) {
-        QByteArray body = reply->readAll();
-        const int nul = body.indexOf('\0');
-        if (nul >= 0)
-            body.truncate(nul);
+        const QByteArray body = untilNul(reply->readAll());
         // Only a methodResponse signs on: a fault, or any other document, is a refusal.
         QVariant answer;
         QString faultText;
@@ -601,11 +607,7 @@ namespace {
 
 QString decodeField(const QStringList &fields, int index)
 {
-    QByteArray bytes = QByteArray::fromBase64(fields.value(index).toLatin1());
-    const int nul = bytes.indexOf('\0');
-    if (nul >= 0)
-        bytes.truncate(nul);
-    return QString::fromUtf8(bytes);
+    return QString::fromUtf8(untilNul(QByteArray::fromBase64(fields.value(index).toLatin1())));
 }
 
 // A server name taken from a message: a plain name, never a path.
@@ -765,11 +767,8 @@ QString OmbrixNetworkAccessManagerV1::obxStoredProxyPassword()
     const QString legacy = settings->value(QStringLiteral("pass")).toString();
     if (!legacy.isEmpty()) {
         // Earlier versions kept Base64 of the hexadecimal UTF-8 text in the file.
-        QByteArray bytes = QByteArray::fromHex(QByteArray::fromBase64(legacy.toLatin1()));
-        const int nul = bytes.indexOf('\0');
-        if (nul >= 0)
-            bytes.truncate(nul);
-        const QString password = QString::fromUtf8(bytes);
+        const QString password =
+            QString::fromUtf8(untilNul(QByteArray::fromHex(QByteArray::fromBase64(legacy.toLatin1()))));
         // Removed from the file only once the store holds it, so it is never lost.
         if (OmbrixCredentialStoreV1::obxWrite(QString::fromLatin1(proxyPasswordKey), password)) {
             settings->remove(QStringLiteral("pass"));
