@@ -531,8 +531,11 @@ void OmbrixNetworkAccessManagerV1::slotFinishedReplies(QNetworkReply *reply)
         slotFinishedSSOReplies(reply);
     else if (name == QLatin1String("ssoLogout"))
         slotFinishedSSOLogoutReply(reply);
-    else if (name.contains(QLatin1String("proxyTesting-")) || name.contains(QLatin1String("WPADRequest")))
-        slotFinishedProxyReply(reply);
+    // The test name is matched first: a test named after the discovery is still a test.
+    else if (name.contains(QLatin1String("proxyTesting-")))
+        slotFinishedProxyTestReply(reply);
+    else if (name.contains(QLatin1String("WPADRequest")))
+        slotFinishedWPADReply(reply);
     // Any other reply belongs to its sender.
 }
 
@@ -691,15 +694,6 @@ void OmbrixNetworkAccessManagerV1::slotFinishedSSOLogoutReply(QNetworkReply *rep
     // (clearAccessCacheWhenIdle).
     reply->deleteLater();
     emit ssoAuthStatus(m_ssoAuthStatus);
-}
-
-void OmbrixNetworkAccessManagerV1::slotFinishedProxyReply(QNetworkReply *reply)
-{
-    // The test name is matched first: a test named after the discovery is still a test.
-    if (reply->objectName().contains(QLatin1String("proxyTesting-")))
-        slotFinishedProxyTestReply(reply);
-    else
-        slotFinishedWPADReply(reply);
 }
 
 // ---- proxy -----------------------------------------------------------------------------

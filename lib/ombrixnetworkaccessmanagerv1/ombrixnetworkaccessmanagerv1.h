@@ -137,7 +137,6 @@ private slots:
 private:
     void slotFinishedSSOReplies(QNetworkReply *reply);
     void slotFinishedSSOLogoutReply(QNetworkReply *reply);
-    void slotFinishedProxyReply(QNetworkReply *reply);
     void slotFinishedWPADReply(QNetworkReply *reply);
     void slotFinishedProxyTestReply(QNetworkReply *reply);
     void startWpadDiscovery();
