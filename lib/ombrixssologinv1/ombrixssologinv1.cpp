@@ -431,11 +431,7 @@ void OmbrixSSOLoginV1::slotNetworkTestOk(int elapsedTime)
 {
     Q_UNUSED(elapsedTime)
     lblServeurPing->setPixmap(QPixmap(QStringLiteral(":/ombrixssologinv1/serveur-vert")));
-    for (QWidget *button : {static_cast<QWidget *>(btnLogin), static_cast<QWidget *>(btnOuvrirUnCompte),
-                            static_cast<QWidget *>(btnPasswordOublie)}) {
-        button->setEnabled(true);
-        button->setStyleSheet(QStringLiteral("color : white;"));
-    }
+    setServiceButtonsEnabled(true);
 }
 
 void OmbrixSSOLoginV1::slotNetworkTestError(int code, int elapsedTime)
@@ -443,10 +439,15 @@ void OmbrixSSOLoginV1::slotNetworkTestError(int code, int elapsedTime)
     Q_UNUSED(code)
     Q_UNUSED(elapsedTime)
     lblServeurPing->setPixmap(QPixmap(QStringLiteral(":/ombrixssologinv1/serveur-rouge")));
-    for (QWidget *button : {static_cast<QWidget *>(btnLogin), static_cast<QWidget *>(btnOuvrirUnCompte),
-                            static_cast<QWidget *>(btnPasswordOublie)}) {
-        button->setEnabled(false);
-        button->setStyleSheet(QStringLiteral("color : gray;"));
+    setServiceButtonsEnabled(false);
+}
+
+void OmbrixSSOLoginV1::setServiceButtonsEnabled(bool enabled)
+{
+    const QString style = enabled ? QStringLiteral("color : white;") : QStringLiteral("color : gray;");
+    for (OmbrixFlatBoutonV1 *button : {btnLogin, btnOuvrirUnCompte, btnPasswordOublie}) {
+        button->setEnabled(enabled);
+        button->setStyleSheet(style);
     }
 }
 
