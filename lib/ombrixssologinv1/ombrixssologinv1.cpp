@@ -722,7 +722,8 @@ void OmbrixSSOLoginV1::actualiseListeVignettesUtilisateurs(QListWidget *lw)
 {
     if (!lw || lw->count() > 0)
         return;
-    const QString home = OmbrixApplicationV1::obxApp() ? OmbrixApplicationV1::obxApp()->homePath() : QDir::homePath();
+    const QString folder = OmbrixIdentitesV1::obxAvatarsFolder(
+        OmbrixApplicationV1::obxApp() ? OmbrixApplicationV1::obxApp()->homePath() : QDir::homePath());
     const QStringList logins = m_history->value(QString::fromLatin1(lastLoginsKey)).toStringList();
     for (int i = 0; i < logins.size(); ++i) {
         const QString &entry = logins.at(i);
@@ -731,7 +732,7 @@ void OmbrixSSOLoginV1::actualiseListeVignettesUtilisateurs(QListWidget *lw)
             continue;
         auto *item = new QListWidgetItem(user);
         item->setData(Qt::UserRole + 1, entry);
-        const QString avatar = home + QStringLiteral("/grovane/avatars/") + OmbrixIdentitesV1::obxAvatarFileName(entry);
+        const QString avatar = folder + OmbrixIdentitesV1::obxAvatarFileName(entry);
         item->setIcon(QIcon(QFile::exists(avatar) ? avatar : QStringLiteral(":/ombrixidentitesv1/avatars/defaut")));
         lw->insertItem(i, item);
     }
