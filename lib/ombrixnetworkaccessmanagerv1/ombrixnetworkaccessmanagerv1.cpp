@@ -246,10 +246,8 @@ void OmbrixNetworkAccessManagerV1::obxAddCertificates()
 
 void OmbrixNetworkAccessManagerV1::obxSetAllowedHosts(QStringList hosts)
 {
-    // Kept for the siblings that call it; no request is filtered by it.
-    m_allowedHosts.clear();
-    if (!hosts.isEmpty())
-        m_allowedHosts << hosts;
+    // Kept for the siblings that call it; no request is filtered by it, so nothing is kept.
+    Q_UNUSED(hosts)
 }
 
 void OmbrixNetworkAccessManagerV1::slotInternetAvailable(int elapsedTimeInMs)

@@ -153,7 +153,6 @@ private:
     QPointer<QObject> m_identity;
     bool m_authAnswered = false;
     int m_ssoAuthStatus = -1;
-    QStringList m_allowedHosts;
     bool m_popupEnable = true;
     // The command line writes these two directly, without touching the status.
     QString m_login;
