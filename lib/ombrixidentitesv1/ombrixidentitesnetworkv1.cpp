@@ -101,7 +101,7 @@ QUrl OmbrixIdentitesNetworkV1::obxLogsUrl()
 {
     QUrl url(OmbrixSiteSettingsV1::activityLogsEndpoint());
     url.setPath(QStringLiteral("/export_logs.php"));
-    if (QCoreApplication::applicationName() != QLatin1String("ombrix-quendis")) {
+    if (!OmbrixNetworkAccessManagerV1::obxIsTool()) {
         QUrlQuery query;
         query.addQueryItem(QStringLiteral("logiciel"), QCoreApplication::applicationName());
         url.setQuery(query);

@@ -143,7 +143,7 @@ OmbrixNetworkAccessManagerV1::OmbrixNetworkAccessManagerV1(QObject *parent)
     // Sharing the sign-on with the family's other applications of this user.
     m_userName = obxLocalUserName();
     const QString appName = QCoreApplication::applicationName();
-    if (!isTool()) {
+    if (!obxIsTool()) {
         m_ipcServer = new OmbrixLocalSocketIpcServerV1(appName + QLatin1Char('-') + m_userName, this);
         m_ipcClient = new OmbrixLocalSocketIpcClientV1(obxToolServerName(), this);
     } else {
@@ -153,7 +153,7 @@ OmbrixNetworkAccessManagerV1::OmbrixNetworkAccessManagerV1(QObject *parent)
     }
     connect(m_ipcServer, &OmbrixLocalSocketIpcServerV1::obxSignalMessageReceived, this,
             &OmbrixNetworkAccessManagerV1::slotLocalSocketMessageReceived, Qt::UniqueConnection);
-    if (!isTool())
+    if (!obxIsTool())
         m_ipcClient->obxSlotSendMessageToServer(QStringLiteral("HELLO:") + appName + QStringLiteral(":ssoRequest:"),
                                                 obxToolServerName());
 
@@ -178,7 +178,7 @@ OmbrixNetworkAccessManagerV1::~OmbrixNetworkAccessManagerV1()
     delete m_ssoPopup.data();
 }
 
-bool OmbrixNetworkAccessManagerV1::isTool() const
+bool OmbrixNetworkAccessManagerV1::obxIsTool()
 {
     return QCoreApplication::applicationName() == QLatin1String(toolName);
 }
@@ -598,7 +598,7 @@ void OmbrixNetworkAccessManagerV1::shareCredentials()
 {
     const QString message = QStringLiteral("IPCSSOLOGIN:") + QString::fromLatin1(m_login.toUtf8().toBase64())
         + QLatin1Char(':') + QString::fromLatin1(m_password.toUtf8().toBase64());
-    if (isTool())
+    if (obxIsTool())
         m_ipcClient->obxSlotSendMessageToServers(message);
     else
         m_ipcClient->obxSlotSendMessageToServer(message, obxToolServerName());
@@ -636,7 +636,7 @@ void OmbrixNetworkAccessManagerV1::slotLocalSocketMessageReceived(QString messag
 {
     const QStringList fields = message.split(QLatin1Char(':'), Qt::KeepEmptyParts);
     const QString verb = fields.value(0);
-    if (!isTool()) {
+    if (!obxIsTool()) {
         if (verb == QLatin1String("HELLO")) {
             if (fields.size() < 4)
                 return;

@@ -69,6 +69,8 @@ public:
     static int obxSSOTimeoutMs();
     // The operating-system user, part of the local-socket server names.
     static QString obxLocalUserName();
+    // True when this process is the family's configuration tool ("ombrix-quendis").
+    static bool obxIsTool();
     // The server name of the family's configuration tool for this user.
     static QString obxToolServerName();
     // Adds the service certificates and the one named by OMBRIX_EXTRA_CA_FILE
@@ -144,7 +146,6 @@ private:
     void signOnRefused(const QString &why);
     void obxIpcSSOLogin(const QStringList &fields);
     void shareCredentials();
-    bool isTool() const;
     void showSSOPopup();
     QNetworkRequest ssoRequest(const QString &login, const QString &script) const;
     QObject *identity() const;
