@@ -117,6 +117,16 @@ QString serviceBase(OmbrixMediathequeGetV1::enumMediathequeOrData service)
     return OmbrixSiteSettingsV1::mediathequeBase();
 }
 
+// The data of a hit, as its table row's first cell or its icon holds them.
+template <class Item>
+QMap<int, QVariant> hitData(const Item *item)
+{
+    QMap<int, QVariant> val;
+    for (int role = RoleDocId; role <= RoleTitle; ++role)
+        val.insert(role, item->data(role));
+    return val;
+}
+
 QUrl endpoint(const QString &base, const QString &path)
 {
     QString joined = base;
@@ -826,23 +836,15 @@ void OmbrixMediathequeGetV1::on_twMediathequeGetComplet_itemSelectionChanged()
     if (items.isEmpty())
         return;
     QTableWidgetItem *first = twMediathequeGetComplet->item(items.first()->row(), 0);
-    if (!first)
-        return;
-    QMap<int, QVariant> val;
-    for (int role = RoleDocId; role <= RoleTitle; ++role)
-        val.insert(role, first->data(role));
-    communItemSelectionChange(val);
+    if (first)
+        communItemSelectionChange(hitData(first));
 }
 
 void OmbrixMediathequeGetV1::on_lwMediathequeGetSimple_itemSelectionChanged()
 {
     const QList<QListWidgetItem *> items = lwMediathequeGetSimple->selectedItems();
-    if (items.isEmpty())
-        return;
-    QMap<int, QVariant> val;
-    for (int role = RoleDocId; role <= RoleTitle; ++role)
-        val.insert(role, items.first()->data(role));
-    communItemSelectionChange(val);
+    if (!items.isEmpty())
+        communItemSelectionChange(hitData(items.first()));
 }
 
 void OmbrixMediathequeGetV1::on_cbAvertirQuandDispo_toggled(bool checked)
@@ -950,20 +952,17 @@ void OmbrixMediathequeGetV1::rpcGetThumbnails(QVariant &v, QNetworkReply *)
 
 QMap<int, QVariant> OmbrixMediathequeGetV1::selectedData() const
 {
-    QMap<int, QVariant> val;
     if (stackedWidget->currentWidget() == pageResultats) {
         const QList<QTableWidgetItem *> items = twMediathequeGetComplet->selectedItems();
         if (!items.isEmpty())
             if (QTableWidgetItem *first = twMediathequeGetComplet->item(items.first()->row(), 0))
-                for (int role = RoleDocId; role <= RoleTitle; ++role)
-                    val.insert(role, first->data(role));
+                return hitData(first);
     } else if (stackedWidget->currentWidget() == pageResultatsIcones) {
         const QList<QListWidgetItem *> items = lwMediathequeGetSimple->selectedItems();
         if (!items.isEmpty())
-            for (int role = RoleDocId; role <= RoleTitle; ++role)
-                val.insert(role, items.first()->data(role));
+            return hitData(items.first());
     }
-    return val;
+    return {};
 }
 
 void OmbrixMediathequeGetV1::on_btnTelecharger_clicked()
