@@ -98,6 +98,7 @@ void makePrivateFolder(const QDir &dir)
     QFile::setPermissions(dir.absolutePath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
+// In the order of the services.
 const QStringList &unitSuffixes()
 {
     static const QStringList suffixes{QStringLiteral(".obx"), QStringLiteral(".obd"), QStringLiteral(".obf")};
@@ -555,9 +556,8 @@ QString OmbrixMediathequeGetV1::obxSizeText(quint32 size)
 
 QString OmbrixMediathequeGetV1::thumbnailPathOf(const QString &fileName) const
 {
-    static const QString extensions[3] = {QStringLiteral(".obx"), QStringLiteral(".obd"), QStringLiteral(".obf")};
     QString name = obxBaseName(fileName);
-    name.replace(extensions[m_service], QStringLiteral(".png"));
+    name.replace(unitSuffixes().at(m_service), QStringLiteral(".png"));
     return obxThumbnailFolder().absolutePath() + QLatin1Char('/') + name;
 }
 
