@@ -4,9 +4,9 @@
 #include "ombrixapplicationv1.h"
 #include "ombrixfilev1.h"
 #include "ombrixflatboutonv1.h"
+// The loading animation's header reads guarded pointers to these two types inline.
 #include <QGraphicsColorizeEffect>
 #include <QMovie>
-
 #include "ombrixloadinganimationv1.h"
 #include "ombrixloggerv1.h"
 #include "ombrixlomv1.h"
@@ -19,7 +19,6 @@
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QFile>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>

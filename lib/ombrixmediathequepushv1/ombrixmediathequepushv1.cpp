@@ -3,20 +3,12 @@
 #include "maiaxmlrpcclient.h"
 #include "ombrixapplicationv1.h"
 #include "ombrixfilev1.h"
-#include "ombrixidentitesv1.h"
-#include "ombrixloggerv1.h"
 #include "ombrixmediathequepushv1ui.h"
-#include "ombrixmessageboxv1.h"
-#include "ombrixmimetypes.h"
 #include "ombrixnetworkaccessmanagerv1.h"
 #include "ombrixscolomfrv1.h"
 #include "ombrixsearchkeywordslineedit.h"
 #include "ombrixsitesettingsv1.h"
 
-#include <QApplication>
-#include <QDate>
-#include <QDir>
-#include <QFileInfo>
 #include <QMenu>
 #include <QShortcut>
 #include <QStyle>
