@@ -62,14 +62,9 @@ OmbrixMediathequePushV1::OmbrixMediathequePushV1(QWidget *parent, QString servic
     m_file->setObjectName(QStringLiteral("depuis ombrixmediathequepush"));
     m_manager = manager();
     m_client = new MaiaXmlRpcClient(this);
-    if (service == QLatin1String("data")) {
-        obxSetServiceDistantEnum(obxData);
-    } else if (service == QLatin1String("fichiers")) {
-        obxSetServiceDistantEnum(obxFichiers);
-    } else {
-        obxSetServiceDistantEnum(obxMediatheque);
+    obxSetServiceDistant(service);
+    if (m_service == obxMediatheque)
         slotUpdateInterfaceFromLom();
-    }
 
     m_keywordMenu = new QMenu(ui->OmbrixMediathequePushlwMotsCles);
     QAction *remove =
