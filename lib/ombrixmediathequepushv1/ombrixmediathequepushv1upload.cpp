@@ -186,21 +186,10 @@ void OmbrixMediathequePushV1::obxSaveAndUploadFile(QString identifier)
                         tr("Le fichier semble incomplet (taille totale de %1 octets)").arg(packed.size()));
         return;
     }
-    if (m_updateFileUri.isEmpty()) {
-        switch (m_service) {
-        case obxData:
-            log(tr("4. Sauvegarde du fichier .obd avec cette URI dans la partie LOM."));
-            break;
-        case obxFichiers:
-            log(tr("4. Sauvegarde du fichier .obf avec cette URI dans la partie LOM."));
-            break;
-        default:
-            log(tr("4. Sauvegarde du fichier .obx avec cette URI dans la partie LOM."));
-            break;
-        }
-    } else {
+    if (m_updateFileUri.isEmpty())
+        log(tr("4. Sauvegarde du fichier .%1 avec cette URI dans la partie LOM.").arg(obxUnitExtension(m_service)));
+    else
         log(tr("Sauvegarde du fichier avant upload."));
-    }
     log(tr("Upload du fichier en cours ..."));
 
     QString name;
