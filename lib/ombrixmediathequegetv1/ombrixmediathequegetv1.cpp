@@ -165,12 +165,11 @@ OmbrixMediathequeGetV1::OmbrixMediathequeGetV1(QWidget *parent, QString serviceN
         QDir(home + QStringLiteral("/grovane/.obxbox_cache/") + QCoreApplication::applicationName());
     m_downloadFolders[obxData] = QDir(home + QStringLiteral("/grovane/obdbox/"));
     m_downloadFolders[obxFichiers] = QDir(home + QStringLiteral("/grovane/obfbox/"));
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
         m_thumbnailFolders[i] = QDir(m_downloadFolders[i].absolutePath() + QStringLiteral("/.thumbnails"));
-    for (int i = 0; i < 3; ++i)
         makePrivateFolder(m_downloadFolders[i]);
-    for (int i = 0; i < 3; ++i)
         makePrivateFolder(m_thumbnailFolders[i]);
+    }
 
     btnCustom1->hide();
     stackedWidget->setCurrentWidget(PageRecherche);
