@@ -277,7 +277,7 @@
 <context>
     <name>MaiaObject</name>
     <message>
-        <location filename="../lib/maia/maiaobject.cpp" line="+335"/>
+        <location filename="../lib/maia/maiaobject.cpp" line="+350"/>
         <source>parse error: invalid xml-rpc. not conforming to spec.</source>
         <translation>parse error: invalid xml-rpc. not conforming to spec.</translation>
     </message>
@@ -395,7 +395,7 @@
         <translation>The website cannot be reached</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+29"/>
         <source>Téléchargement en cours ... veuillez patienter.</source>
         <translation>Downloading ... please wait.</translation>
     </message>
@@ -438,7 +438,7 @@
         <translation>Lexirun</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+73"/>
         <source>Gestionnaire de fichiers OmbrixBox</source>
         <translation>OmbrixBox file manager</translation>
     </message>
@@ -575,27 +575,25 @@
     </message>
     <message>
         <location line="+96"/>
-        <location line="+34"/>
+        <location line="+39"/>
         <location line="+5"/>
         <location line="+15"/>
-        <location line="+315"/>
+        <location line="+312"/>
         <source>Erreur</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location line="-369"/>
+        <location line="-371"/>
         <source>Ce module ne peut pas être ouvert depuis cet espace.</source>
         <translation>This module cannot be opened from this space.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+388"/>
+        <location line="+11"/>
         <source>Module illisible</source>
         <translation>Unreadable module</translation>
     </message>
     <message>
-        <location line="-387"/>
-        <location line="+388"/>
+        <location line="+1"/>
         <source>Ce module ne peut pas être ouvert :
 %1
 
@@ -606,7 +604,7 @@
 %2</translation>
     </message>
     <message>
-        <location line="-361"/>
+        <location line="+27"/>
         <source>Vous n&apos;avez pas donné de nom au fichier !</source>
         <translation>You did not give the file a name!</translation>
     </message>
@@ -621,12 +619,12 @@
         <translation>Wrong place to save to!</translation>
     </message>
     <message>
-        <location line="+315"/>
+        <location line="+312"/>
         <source>Erreur de téléchargement du fichier !</source>
         <translation>The file could not be downloaded!</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+41"/>
         <source>Remplacer un fichier</source>
         <translation>Replace a file</translation>
     </message>
@@ -1826,7 +1824,7 @@ Do you want to replace it?</translation>
         <location line="+11"/>
         <location line="+6"/>
         <location line="+36"/>
-        <location filename="../lib/ombrixfilev1/ombrixfilev1pack.cpp" line="+588"/>
+        <location filename="../lib/ombrixfilev1/ombrixfilev1pack.cpp" line="+609"/>
         <source>Impossible d&apos;écrire le fichier %1 : %2</source>
         <translation>Cannot write the file %1: %2</translation>
     </message>
@@ -2708,7 +2706,7 @@ File name:
 <context>
     <name>OmbrixMediathequeGetV1</name>
     <message>
-        <location filename="../lib/ombrixmediathequegetv1/ombrixmediathequegetv1.cpp" line="+168"/>
+        <location filename="../lib/ombrixmediathequegetv1/ombrixmediathequegetv1.cpp" line="+177"/>
         <source>Saisissez ici votre recherche ...</source>
         <translation>Type your search here ...</translation>
     </message>
@@ -2818,7 +2816,7 @@ File name:
         <translation>Custom1</translation>
     </message>
     <message>
-        <location line="+391"/>
+        <location line="+390"/>
         <source>&lt;h3&gt;&lt;center&gt;Mots Clés&lt;/center&gt;&lt;/h3&gt;</source>
         <translation>&lt;h3&gt;&lt;center&gt;Keywords&lt;/center&gt;&lt;/h3&gt;</translation>
     </message>
@@ -2828,7 +2826,7 @@ File name:
         <translation>&lt;h3&gt;&lt;center&gt;Summary&lt;/center&gt;&lt;/h3&gt;</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+66"/>
         <source>La médiathèque ne répond pas. Vérifiez votre connexion, puis recommencez.</source>
         <translation>The media library does not answer. Check your connection, then try again.</translation>
     </message>
@@ -2843,7 +2841,7 @@ File name:
         <translation>The media library refused the request (%1).</translation>
     </message>
     <message>
-        <location line="+128"/>
+        <location line="+125"/>
         <location line="+10"/>
         <source>Le fichier %1 ne peut pas être enregistré : %2</source>
         <translation>The file %1 cannot be saved: %2</translation>
@@ -2874,17 +2872,17 @@ Check with a search...</translation>
 <context>
     <name>OmbrixMediathequePushV1</name>
     <message>
-        <location filename="../lib/ombrixmediathequepushv1/ombrixmediathequepushv1.cpp" line="+66"/>
+        <location filename="../lib/ombrixmediathequepushv1/ombrixmediathequepushv1.cpp" line="+58"/>
         <source>Description dans la langue du document</source>
         <translation>Description in the document&apos;s language</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+13"/>
         <source>&amp;Supprimer de la selection</source>
         <translation>&amp;Remove from the selection</translation>
     </message>
     <message>
-        <location filename="../lib/ombrixmediathequepushv1/ombrixmediathequepushv1mapping.cpp" line="+169"/>
+        <location filename="../lib/ombrixmediathequepushv1/ombrixmediathequepushv1mapping.cpp" line="+183"/>
         <source>Écrivez ici une description rapide de la ressource ...</source>
         <translation>Write a short description of the resource here ...</translation>
     </message>
@@ -2894,7 +2892,7 @@ Check with a search...</translation>
         <translation>Classification purpose</translation>
     </message>
     <message>
-        <location filename="../lib/ombrixmediathequepushv1/ombrixmediathequepushv1upload.cpp" line="+100"/>
+        <location filename="../lib/ombrixmediathequepushv1/ombrixmediathequepushv1upload.cpp" line="+108"/>
         <source>1. On demande une URI a </source>
         <translation>1. Asking for a URI from </translation>
     </message>
@@ -2916,29 +2914,29 @@ Check with a search...</translation>
     <message>
         <location line="+7"/>
         <location line="+5"/>
-        <location line="+24"/>
-        <location line="+112"/>
+        <location line="+16"/>
+        <location line="+102"/>
         <source>Erreur de publication</source>
         <translation>Publishing error</translation>
     </message>
     <message>
-        <location line="-140"/>
+        <location line="-122"/>
         <source>Le serveur n&apos;a pas attribué d&apos;identifiant à la ressource : rien n&apos;a été envoyé.</source>
         <translation>The server gave the resource no identifier: nothing was sent.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+24"/>
+        <location line="+16"/>
         <source>Aucun module à publier.</source>
         <translation>No module to publish.</translation>
     </message>
     <message>
-        <location line="-15"/>
+        <location line="-7"/>
         <source>3. Affectation de l&apos;URI suivante pour notre ressource: </source>
         <translation>3. Our resource gets the following URI: </translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+33"/>
         <location line="+6"/>
         <source>Erreur de fichier</source>
         <translation>File error</translation>
@@ -2954,32 +2952,22 @@ Check with a search...</translation>
         <translation>The file seems incomplete (total size %1 bytes)</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>4. Sauvegarde du fichier .obd avec cette URI dans la partie LOM.</source>
-        <translation>4. Saving the .obd file with this URI in its LOM part.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>4. Sauvegarde du fichier .obf avec cette URI dans la partie LOM.</source>
-        <translation>4. Saving the .obf file with this URI in its LOM part.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>4. Sauvegarde du fichier .obx avec cette URI dans la partie LOM.</source>
-        <translation>4. Saving the .obx file with this URI in its LOM part.</translation>
-    </message>
-    <message>
         <location line="+4"/>
+        <source>4. Sauvegarde du fichier .%1 avec cette URI dans la partie LOM.</source>
+        <translation>4. Saving the .%1 file with this URI in its LOM part.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Sauvegarde du fichier avant upload.</source>
         <translation>Saving the file before the upload.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Upload du fichier en cours ...</source>
         <translation>Uploading the file ...</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+36"/>
         <source>Upload du fichier LOM en cours ...</source>
         <translation>Uploading the LOM file ...</translation>
     </message>
@@ -3117,7 +3105,7 @@ Check with a search...</translation>
 <context>
     <name>OmbrixNetworkAccessManagerV1</name>
     <message>
-        <location filename="../lib/ombrixnetworkaccessmanagerv1/ombrixnetworkaccessmanagerv1.cpp" line="+552"/>
+        <location filename="../lib/ombrixnetworkaccessmanagerv1/ombrixnetworkaccessmanagerv1.cpp" line="+564"/>
         <source>Le service d&apos;authentification a refusé la connexion.</source>
         <translation>The sign-in service refused the connection.</translation>
     </message>
@@ -3142,7 +3130,7 @@ Check with a search...</translation>
         <translation>The sign-in service cannot be reached.</translation>
     </message>
     <message>
-        <location line="+376"/>
+        <location line="+360"/>
         <source>Configuration enregistrée</source>
         <translation>Settings saved</translation>
     </message>
@@ -3412,7 +3400,7 @@ domain</translation>
         <translation>Confirm</translation>
     </message>
     <message>
-        <location line="+249"/>
+        <location line="+250"/>
         <source>Identifiant ou mot de passe incorrect ...</source>
         <translation>Wrong user name or password ...</translation>
     </message>
@@ -3464,7 +3452,7 @@ domain</translation>
 <context>
     <name>OmbrixSplashScreenV1</name>
     <message>
-        <location filename="../lib/ombrixsplashscreenv1/ombrixsplashscreenv1.cpp" line="+238"/>
+        <location filename="../lib/ombrixsplashscreenv1/ombrixsplashscreenv1.cpp" line="+239"/>
         <source>Authentification</source>
         <translation>Sign in</translation>
     </message>
@@ -5590,7 +5578,7 @@ in between</translation>
         <translation>ODF files (*.odt)</translation>
     </message>
     <message>
-        <location filename="../lib/ombrixmediathequegetv1/ombrixmediathequegetv1.cpp" line="-479"/>
+        <location filename="../lib/ombrixmediathequegetv1/ombrixmediathequegetv1.cpp" line="-468"/>
         <source>Veuillez patienter...</source>
         <translation>Please wait...</translation>
     </message>

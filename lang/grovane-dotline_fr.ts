@@ -277,7 +277,7 @@
 <context>
     <name>MaiaObject</name>
     <message>
-        <location filename="../lib/maia/maiaobject.cpp" line="+335"/>
+        <location filename="../lib/maia/maiaobject.cpp" line="+350"/>
         <source>parse error: invalid xml-rpc. not conforming to spec.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -395,7 +395,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+29"/>
         <source>Téléchargement en cours ... veuillez patienter.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -438,7 +438,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+73"/>
         <source>Gestionnaire de fichiers OmbrixBox</source>
         <translation type="unfinished"></translation>
     </message>
@@ -575,27 +575,25 @@
     </message>
     <message>
         <location line="+96"/>
-        <location line="+34"/>
+        <location line="+39"/>
         <location line="+5"/>
         <location line="+15"/>
-        <location line="+315"/>
+        <location line="+312"/>
         <source>Erreur</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-369"/>
+        <location line="-371"/>
         <source>Ce module ne peut pas être ouvert depuis cet espace.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+388"/>
+        <location line="+11"/>
         <source>Module illisible</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-387"/>
-        <location line="+388"/>
+        <location line="+1"/>
         <source>Ce module ne peut pas être ouvert :
 %1
 
@@ -603,7 +601,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-361"/>
+        <location line="+27"/>
         <source>Vous n&apos;avez pas donné de nom au fichier !</source>
         <translation type="unfinished"></translation>
     </message>
@@ -618,12 +616,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+315"/>
+        <location line="+312"/>
         <source>Erreur de téléchargement du fichier !</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+41"/>
         <source>Remplacer un fichier</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1777,7 +1775,7 @@ Voulez-vous le remplacer ?</source>
         <location line="+11"/>
         <location line="+6"/>
         <location line="+36"/>
-        <location filename="../lib/ombrixfilev1/ombrixfilev1pack.cpp" line="+588"/>
+        <location filename="../lib/ombrixfilev1/ombrixfilev1pack.cpp" line="+609"/>
         <source>Impossible d&apos;écrire le fichier %1 : %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2652,7 +2650,7 @@ Nom du fichier:
 <context>
     <name>OmbrixMediathequeGetV1</name>
     <message>
-        <location filename="../lib/ombrixmediathequegetv1/ombrixmediathequegetv1.cpp" line="+168"/>
+        <location filename="../lib/ombrixmediathequegetv1/ombrixmediathequegetv1.cpp" line="+177"/>
         <source>Saisissez ici votre recherche ...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2762,7 +2760,7 @@ Nom du fichier:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+391"/>
+        <location line="+390"/>
         <source>&lt;h3&gt;&lt;center&gt;Mots Clés&lt;/center&gt;&lt;/h3&gt;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2772,7 +2770,7 @@ Nom du fichier:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+66"/>
         <source>La médiathèque ne répond pas. Vérifiez votre connexion, puis recommencez.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2787,7 +2785,7 @@ Nom du fichier:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+128"/>
+        <location line="+125"/>
         <location line="+10"/>
         <source>Le fichier %1 ne peut pas être enregistré : %2</source>
         <translation type="unfinished"></translation>
@@ -2817,17 +2815,17 @@ Vérifiez à l&apos;aide de la recherche...</source>
 <context>
     <name>OmbrixMediathequePushV1</name>
     <message>
-        <location filename="../lib/ombrixmediathequepushv1/ombrixmediathequepushv1.cpp" line="+66"/>
+        <location filename="../lib/ombrixmediathequepushv1/ombrixmediathequepushv1.cpp" line="+58"/>
         <source>Description dans la langue du document</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+13"/>
         <source>&amp;Supprimer de la selection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../lib/ombrixmediathequepushv1/ombrixmediathequepushv1mapping.cpp" line="+169"/>
+        <location filename="../lib/ombrixmediathequepushv1/ombrixmediathequepushv1mapping.cpp" line="+183"/>
         <source>Écrivez ici une description rapide de la ressource ...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2837,7 +2835,7 @@ Vérifiez à l&apos;aide de la recherche...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../lib/ombrixmediathequepushv1/ombrixmediathequepushv1upload.cpp" line="+100"/>
+        <location filename="../lib/ombrixmediathequepushv1/ombrixmediathequepushv1upload.cpp" line="+108"/>
         <source>1. On demande une URI a </source>
         <translation type="unfinished"></translation>
     </message>
@@ -2859,29 +2857,29 @@ Vérifiez à l&apos;aide de la recherche...</source>
     <message>
         <location line="+7"/>
         <location line="+5"/>
-        <location line="+24"/>
-        <location line="+112"/>
+        <location line="+16"/>
+        <location line="+102"/>
         <source>Erreur de publication</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-140"/>
+        <location line="-122"/>
         <source>Le serveur n&apos;a pas attribué d&apos;identifiant à la ressource : rien n&apos;a été envoyé.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+24"/>
+        <location line="+16"/>
         <source>Aucun module à publier.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-15"/>
+        <location line="-7"/>
         <source>3. Affectation de l&apos;URI suivante pour notre ressource: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+33"/>
         <location line="+6"/>
         <source>Erreur de fichier</source>
         <translation type="unfinished"></translation>
@@ -2897,32 +2895,22 @@ Vérifiez à l&apos;aide de la recherche...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>4. Sauvegarde du fichier .obd avec cette URI dans la partie LOM.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>4. Sauvegarde du fichier .obf avec cette URI dans la partie LOM.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>4. Sauvegarde du fichier .obx avec cette URI dans la partie LOM.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location line="+4"/>
-        <source>Sauvegarde du fichier avant upload.</source>
+        <source>4. Sauvegarde du fichier .%1 avec cette URI dans la partie LOM.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>Sauvegarde du fichier avant upload.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Upload du fichier en cours ...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+36"/>
         <source>Upload du fichier LOM en cours ...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3060,7 +3048,7 @@ Vérifiez à l&apos;aide de la recherche...</source>
 <context>
     <name>OmbrixNetworkAccessManagerV1</name>
     <message>
-        <location filename="../lib/ombrixnetworkaccessmanagerv1/ombrixnetworkaccessmanagerv1.cpp" line="+552"/>
+        <location filename="../lib/ombrixnetworkaccessmanagerv1/ombrixnetworkaccessmanagerv1.cpp" line="+564"/>
         <source>Le service d&apos;authentification a refusé la connexion.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3085,7 +3073,7 @@ Vérifiez à l&apos;aide de la recherche...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+376"/>
+        <location line="+360"/>
         <source>Configuration enregistrée</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3352,7 +3340,7 @@ d&apos;authentification</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+249"/>
+        <location line="+250"/>
         <source>Identifiant ou mot de passe incorrect ...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3403,7 +3391,7 @@ d&apos;authentification</source>
 <context>
     <name>OmbrixSplashScreenV1</name>
     <message>
-        <location filename="../lib/ombrixsplashscreenv1/ombrixsplashscreenv1.cpp" line="+238"/>
+        <location filename="../lib/ombrixsplashscreenv1/ombrixsplashscreenv1.cpp" line="+239"/>
         <source>Authentification</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5528,7 +5516,7 @@ Intermédiaires</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../lib/ombrixmediathequegetv1/ombrixmediathequegetv1.cpp" line="-479"/>
+        <location filename="../lib/ombrixmediathequegetv1/ombrixmediathequegetv1.cpp" line="-468"/>
         <source>Veuillez patienter...</source>
         <translation type="unfinished"></translation>
     </message>
