@@ -1303,8 +1303,8 @@ void OmbrixEditor::loadUnit()
     m_currentPicturesList.clear();
     m_currentPicture = 0;
     const int n = DotlineUnit::exerciseCount(conf);
-    // each element takes keys of the file: a declared size beyond that is a lie
-    const int keyBound = conf.allKeys().size();
+    // read as the exercises read them: paths resolved inside data/, sizes bounded by the file
+    const QMap<int, QList<DotlinePicture>> pictures = DotlineUnit::readPictures(conf, m_workingFolder);
     conf.beginReadArray(QStringLiteral("images"));
     for (int i = 0; i < n; ++i) {
         conf.setArrayIndex(i);
@@ -1317,33 +1317,16 @@ void OmbrixEditor::loadUnit()
             const QSignalBlocker blocker(ui->lwExercisesTitle);
             ui->lwExercisesTitle->addItem(s->title);
         }
-        const int pictures = conf.beginReadArray(QStringLiteral("pictures"));
-        for (int j = 0; j < pictures && j < keyBound; ++j) {
-            conf.setArrayIndex(j);
-            const QString relative = conf.value(QStringLiteral("cheminImage")).toString();
-            QString reason;
-            const QString file = DotlineUnit::resolveInside(m_workingFolder, relative, QStringLiteral("data"), &reason);
-            if (file.isEmpty()) {
-                OMBRIX_LOG_WARN << "image ignoree" << relative.left(200) << reason;
-                continue;
-            }
-            QSharedPointer<DotlinePixmapItem> item = createImageItem(file);
-            item->obxDotlinePixmapItemSetImageTitle(conf.value(QStringLiteral("titreImage")).toString());
-            QList<QPointF> points;
-            const int count = conf.beginReadArray(QStringLiteral("points"));
-            for (int k = 0; k < count && k < keyBound; ++k) {
-                conf.setArrayIndex(k);
-                points.append(QPointF(conf.value(QStringLiteral("pointx")).toDouble(),
-                                      conf.value(QStringLiteral("pointy")).toDouble()));
-            }
-            conf.endArray();
-            item->obxDotlinePixmapItemSetStickyLabels(points);
+        for (const DotlinePicture &picture : pictures.value(i)) {
+            QSharedPointer<DotlinePixmapItem> item =
+                createImageItem(DotlineUnit::resolveInside(m_workingFolder, picture.path));
+            item->obxDotlinePixmapItemSetImageTitle(picture.title);
+            item->obxDotlinePixmapItemSetStickyLabels(picture.points);
             m_scene->addItem(item.data());
             item->hide();
             item->setPos(0, 0);
             s->pictures.append(item);
         }
-        conf.endArray();
     }
     conf.endArray();
 
