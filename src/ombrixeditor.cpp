@@ -1411,7 +1411,6 @@ void OmbrixEditor::loadUnit()
 void OmbrixEditor::on_btnShowAbstract_clicked()
 {
     trace("on_btnShowAbstract_clicked");
-    writeTemporaryConfigFile();
     buildAbstract();
     ui->swAssistant->setCurrentWidget(ui->pageEditorAbstract);
 }
