@@ -210,8 +210,7 @@ OmbrixEditor::~OmbrixEditor()
 
 void OmbrixEditor::trace(const char *name) const
 {
-    if (m_localDebug)
-        OMBRIX_LOG_DEBUG << " ++++++++ " << name;
+    OMBRIX_LOG_DEBUG << " ++++++++ " << name;
 }
 
 void OmbrixEditor::clearExercises()
@@ -866,8 +865,7 @@ void OmbrixEditor::slotObxEditorAddMediathequePicture(QSharedPointer<OmbrixFileV
 {
     trace("slotObxEditorAddMediathequePicture");
     if (success != 1 || !obxFile) {
-        if (m_localDebug)
-            OMBRIX_LOG_DEBUG << "Probleme d'import de l'image";
+        OMBRIX_LOG_DEBUG << "Probleme d'import de l'image";
         return;
     }
     const QFileInfo info = obxFile->obxFileGetFileInfo(0);
@@ -1732,11 +1730,10 @@ void OmbrixEditor::prepareExport()
         const QStringList entries = QDir(path).entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Unsorted);
         for (const QString &entry : entries)
             files << path + entry;
-        if (m_localDebug && qstrcmp(folder, "/conf/") != 0)
+        if (qstrcmp(folder, "/conf/") != 0)
             OMBRIX_LOG_TRACE << folder << entries.size();
     }
-    if (m_localDebug)
-        OMBRIX_LOG_TRACE << "Liste des fichiers" << files.size();
+    OMBRIX_LOG_TRACE << "Liste des fichiers" << files.size();
     if (!m_unitFile)
         return;
 
@@ -1840,8 +1837,7 @@ void OmbrixEditor::on_btnMediathequePush_clicked()
 void OmbrixEditor::slotObxEditorFileUploaded(int code)
 {
     trace("slotObxEditorFileUploaded");
-    if (m_localDebug)
-        OMBRIX_LOG_TRACE << (code == 1 ? "     Fichier uploadé" : "     Erreur d'upload");
+    OMBRIX_LOG_TRACE << (code == 1 ? "     Fichier uploadé" : "     Erreur d'upload");
 }
 
 void OmbrixEditor::slotObxEditorMediathequePushClosed()
