@@ -594,8 +594,7 @@ void OmbrixEditor::on_lwExercisesTitle_currentRowChanged(int row)
     m_instructionSoundFile.clear();
     for (OmbrixInstructionV1 *box : ui->frm_instructions->findChildren<OmbrixInstructionV1 *>())
         box->obxInstructionHideControlAudio();
-    if (!m_currentPicturesList.isEmpty() && m_currentPicture >= 0 && m_currentPicture < m_currentPicturesList.size())
-        m_currentPicturesList.at(m_currentPicture)->hide();
+    hideCurrentPicture();
     if (row < 0 || row >= m_exercisesSettings.size())
         return;
     const QString text = ui->lwExercisesTitle->item(row)->text();
@@ -610,8 +609,7 @@ void OmbrixEditor::on_lwExercisesTitle_currentRowChanged(int row)
 void OmbrixEditor::on_btnAddExercise_clicked()
 {
     trace("on_btnAddExercise_clicked");
-    if (!m_currentPicturesList.isEmpty() && m_currentPicture >= 0 && m_currentPicture < m_currentPicturesList.size())
-        m_currentPicturesList.at(m_currentPicture)->hide();
+    hideCurrentPicture();
     if (m_exerciceEnCours >= 0 && m_exerciceEnCours < m_exercisesSettings.size())
         saveCurrentExerciseInstructions();
     const int index = ui->lwExercisesTitle->count();
@@ -912,8 +910,7 @@ void OmbrixEditor::setStepBarLocked(bool locked)
 void OmbrixEditor::on_btnAddPictures_clicked()
 {
     trace("on_btnAddPictures_clicked");
-    if (!m_currentPicturesList.isEmpty() && m_currentPicture >= 0 && m_currentPicture < m_currentPicturesList.size())
-        m_currentPicturesList.at(m_currentPicture)->hide();
+    hideCurrentPicture();
     setStepBarLocked(true);
     updateListWidgetPictures(ui->lw_Images);
     ui->swAssistant->setCurrentWidget(ui->pageEditorSelectPictures);
@@ -931,6 +928,12 @@ void OmbrixEditor::on_btnleavePicturesChoice_clicked()
         ui->lwImagesExercice->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
     }
     setStepBarLocked(false);
+}
+
+void OmbrixEditor::hideCurrentPicture()
+{
+    if (m_currentPicture >= 0 && m_currentPicture < m_currentPicturesList.size())
+        m_currentPicturesList.at(m_currentPicture)->hide();
 }
 
 void OmbrixEditor::updateListWidgetPictures(QListWidget *list)
@@ -952,8 +955,7 @@ void OmbrixEditor::slotObxEditorShowCurrentImage(int row)
     trace("slotObxEditorShowCurrentImage");
     if (row < 0 || row >= m_currentPicturesList.size())
         return;
-    if (m_currentPicture >= 0 && m_currentPicture < m_currentPicturesList.size())
-        m_currentPicturesList.at(m_currentPicture)->hide();
+    hideCurrentPicture();
     const QSharedPointer<DotlinePixmapItem> item = m_currentPicturesList.at(row);
     item->show();
     ui->leImageTitle->setText(item->obxDotlinePixmapItemGetImageTitle());

@@ -176,6 +176,7 @@ private:
     void setSettingsForExercise(int index);
     void saveCurrentExerciseInstructions();
     void updateListWidgetPictures(QListWidget *list);
+    void hideCurrentPicture();
     void setActivationTitle(OmbrixInstructionV1 *box, bool checked, const QString &on, const QString &off);
     void updateSautsGroup();
     void showInstructionBox(OmbrixInstructionV1 *shown);
