@@ -231,16 +231,24 @@ void OmbrixEditor::releaseExercises()
     m_exerciceEnCours = -1;
 }
 
+// The unit's folder becomes the working folder, with its data/ and its conf/module.conf.
+void OmbrixEditor::adoptUnitFolder()
+{
+    if (m_unitFile) {
+        m_workingFolder = m_unitFile->obxFileGetUnitDirectory()->absolutePath();
+        QDir().mkpath(m_workingFolder + QStringLiteral("/data/"));
+    }
+    delete m_moduleConfig;
+    m_moduleConfig = new QSettings(m_workingFolder + QStringLiteral("/conf/module.conf"), QSettings::IniFormat);
+}
+
 void OmbrixEditor::obxEditorSetUnit(const QSharedPointer<OmbrixFileV1> &unit)
 {
     trace("obxEditorSetUnit");
     m_unitFile = unit;
     if (!m_unitFile)
         return;
-    m_workingFolder = m_unitFile->obxFileGetUnitDirectory()->absolutePath();
-    QDir().mkpath(m_workingFolder + QStringLiteral("/data/"));
-    delete m_moduleConfig;
-    m_moduleConfig = new QSettings(m_workingFolder + QStringLiteral("/conf/module.conf"), QSettings::IniFormat);
+    adoptUnitFolder();
 
     QSharedPointer<OmbrixLOMV1> lom = m_unitFile->obxFileGetLOM();
     if (lom) {
@@ -408,12 +416,7 @@ void OmbrixEditor::initNewProject()
         home->setEnabled(false);
     on_btnAddExercise_clicked();
 
-    if (m_unitFile) {
-        m_workingFolder = m_unitFile->obxFileGetUnitDirectory()->absolutePath();
-        QDir().mkpath(m_workingFolder + QStringLiteral("/data/"));
-    }
-    delete m_moduleConfig;
-    m_moduleConfig = new QSettings(m_workingFolder + QStringLiteral("/conf/module.conf"), QSettings::IniFormat);
+    adoptUnitFolder();
 
     m_unitTitle.clear();
     ui->leGeneralTitle->clear();

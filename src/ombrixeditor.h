@@ -190,6 +190,7 @@ private:
     QString instructionSoundPath(const QString &stored) const;
     void clearExercises();
     void releaseExercises();
+    void adoptUnitFolder();
     void initNewProject();
     void buildAbstract();
     QPair<QString, QString> *instructionPair(ExerciseSettings *s, int type) const;
