@@ -627,9 +627,6 @@ void OmbrixEditor::on_btnAddExercise_clicked()
     while (m_exercisesSettings.size() < ui->lwExercisesTitle->count())
         m_exercisesSettings.append(new ExerciseSettings());
     ui->lwExercisesTitle->setCurrentRow(index);
-    ui->leExerciseTitle->setText(title);
-    ui->lwExercisesTitle->item(index)->setText(title);
-    ui->lwExercisesTitle->setCurrentRow(index);
     setSettingsForExercise(index);
     ui->btnDeleteExercise->setEnabled(ui->lwExercisesTitle->count() >= 1);
 }
