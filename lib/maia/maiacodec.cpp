@@ -496,15 +496,6 @@ bool isAscii(const QStringRef &name)
     return true;
 }
 
-bool isBlank(const QStringRef &text)
-{
-    for (QChar c : text) {
-        if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\n') && c != QLatin1Char('\r'))
-            return false;
-    }
-    return true;
-}
-
 // A tokenizer for the plain documents that services send, several times
 // faster than QXmlStreamReader. It gives the same tokens as that reader for
 // what it accepts, and fails (Invalid) on anything else: attributes, names
@@ -949,7 +940,7 @@ private:
     bool nextContent()
     {
         while (next()) {
-            if (token != QXmlStreamReader::Characters || !isBlank(reader.text()))
+            if (token != QXmlStreamReader::Characters || !isBlankText(reader.text()))
                 return true;
         }
         return false;
@@ -975,7 +966,7 @@ private:
         while (next()) {
             if (token == QXmlStreamReader::Characters) {
                 const QStringRef chars = reader.text();
-                if (keepBlank || !isBlank(chars))
+                if (keepBlank || !isBlankText(chars))
                     text->append(chars);
             } else if (token == QXmlStreamReader::EndElement) {
                 return true;
@@ -1007,7 +998,7 @@ private:
                 return true;
             }
             // An element: blank text before it is layout, other text is not ours.
-            if (!isBlank(QStringRef(&text)))
+            if (!isBlankText(QStringRef(&text)))
                 return false;
             if (!readTyped(result))
                 return false;

@@ -25,15 +25,6 @@ bool keepsBlankText(const QString &tag)
         || tag.compare(QLatin1String("value"), Qt::CaseInsensitive) == 0 || tag == QLatin1String("name");
 }
 
-bool isBlank(const QStringRef &text)
-{
-    for (QChar c : text) {
-        if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\n') && c != QLatin1Char('\r'))
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 bool readDocument(const QString &text, QDomDocument *doc, XmlReadError *error)
@@ -92,7 +83,7 @@ bool readDocument(const QString &text, QDomDocument *doc, XmlReadError *error)
                 break; // whitespace around the root element
             OpenElement &open = stack.last();
             const QStringRef chars = reader.text();
-            if (isBlank(chars)) {
+            if (isBlankText(chars)) {
                 if (open.keepsBlank && !open.hasChildElement)
                     open.pendingBlank += chars;
                 break;

@@ -14,6 +14,16 @@ namespace Maia {
 constexpr int maximumDepth = 256;
 constexpr qint64 maximumDocumentSize = 128 * 1024 * 1024;
 
+// Text of spaces, tabs and line ends only: layout between elements.
+inline bool isBlankText(const QStringRef &text)
+{
+    for (QChar c : text) {
+        if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\n') && c != QLatin1Char('\r'))
+            return false;
+    }
+    return true;
+}
+
 struct XmlReadError
 {
     QString message;

@@ -184,12 +184,12 @@ qint64 OmbrixDownloadProgressBar::expectedSize() const
 void OmbrixDownloadProgressBar::slotLogicielDownloadInProgress(qint64 a, qint64 b)
 {
     Q_UNUSED(b)
-    m_expected = expectedSize();
+    const qint64 expected = expectedSize();
     if (a <= std::numeric_limits<int>::max())
         m_bar->setValue(int(a));
-    m_bar->setMaximum(int(m_expected));
+    m_bar->setMaximum(int(expected));
     m_bar->repaint();
-    m_text->setText(obxDownloadText(a, m_expected, m_clock.elapsed()));
+    m_text->setText(obxDownloadText(a, expected, m_clock.elapsed()));
 }
 
 void OmbrixDownloadProgressBar::slotLogicielUploadInProgress(qint64 a, qint64 b)

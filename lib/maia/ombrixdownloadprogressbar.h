@@ -44,7 +44,6 @@ private:
 
     QPointer<QNetworkReply> m_reply;
     QElapsedTimer m_clock;
-    qint64 m_expected = 0;
     bool m_upload = false;
     QLabel *m_picture = nullptr;
     QProgressBar *m_bar = nullptr;

@@ -283,10 +283,7 @@ bool OmbrixApplicationV1::installApplicationFont()
 
 void OmbrixApplicationV1::readUserName()
 {
-    QString name = qEnvironmentVariable("USER");
-    if (name.isEmpty())
-        name = qEnvironmentVariable("USERNAME");
-    d->userName = name;
+    d->userName = OmbrixNetworkAccessManagerV1::obxLocalUserName();
 }
 
 void OmbrixApplicationV1::detachUpdateRequestMemory()

@@ -438,24 +438,23 @@ QString OmbrixAproposV1::failureText(Feed feed) const
     return feed == Forum ? tr("Le forum n'est pas accessible") : tr("Le site n'est pas accessible");
 }
 
-void OmbrixAproposV1::disconnectFeedSlot(Feed feed)
+OmbrixAproposV1::FeedSlot OmbrixAproposV1::finishedSlot(Feed feed)
 {
-    if (!m_networkManager)
-        return;
     switch (feed) {
     case Resources:
-        disconnect(m_networkManager, &QNetworkAccessManager::finished, this,
-                   &OmbrixAproposV1::slotObxAproposFinishedResources);
-        break;
+        return &OmbrixAproposV1::slotObxAproposFinishedResources;
     case News:
-        disconnect(m_networkManager, &QNetworkAccessManager::finished, this,
-                   &OmbrixAproposV1::slotObxAproposFinishedNews);
-        break;
+        return &OmbrixAproposV1::slotObxAproposFinishedNews;
     case Forum:
-        disconnect(m_networkManager, &QNetworkAccessManager::finished, this,
-                   &OmbrixAproposV1::slotObxAproposFinishedForum);
         break;
     }
+    return &OmbrixAproposV1::slotObxAproposFinishedForum;
+}
+
+void OmbrixAproposV1::disconnectFeedSlot(Feed feed)
+{
+    if (m_networkManager)
+        disconnect(m_networkManager, &QNetworkAccessManager::finished, this, finishedSlot(feed));
 }
 
 void OmbrixAproposV1::requestFeed(Feed feed)
@@ -471,19 +470,7 @@ void OmbrixAproposV1::requestFeed(Feed feed)
         return;
     }
     disconnectFeedSlot(feed);
-    switch (feed) {
-    case Resources:
-        connect(m_networkManager, &QNetworkAccessManager::finished, this,
-                &OmbrixAproposV1::slotObxAproposFinishedResources);
-        break;
-    case News:
-        connect(m_networkManager, &QNetworkAccessManager::finished, this, &OmbrixAproposV1::slotObxAproposFinishedNews);
-        break;
-    case Forum:
-        connect(m_networkManager, &QNetworkAccessManager::finished, this,
-                &OmbrixAproposV1::slotObxAproposFinishedForum);
-        break;
-    }
+    connect(m_networkManager, &QNetworkAccessManager::finished, this, finishedSlot(feed));
     QNetworkRequest request(url);
     request.setTransferTimeout(feedTimeoutMs());
     QNetworkReply *reply = m_networkManager->get(request);

@@ -88,6 +88,9 @@ private:
     QString itemHtml(Feed feed) const;
     QTextBrowser *feedPage(Feed feed) const;
     QString failureText(Feed feed) const;
+    using FeedSlot = void (OmbrixAproposV1::*)(QNetworkReply *);
+    // The slot that takes the manager's answers for a feed.
+    static FeedSlot finishedSlot(Feed feed);
     void disconnectFeedSlot(Feed feed);
 
     Form *m_form;

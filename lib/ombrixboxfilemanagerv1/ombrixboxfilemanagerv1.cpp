@@ -1,5 +1,6 @@
 #include "ombrixboxfilemanagerv1.h"
 
+#include "maiabase64text.h"
 #include "maiaxmlrpcclient.h"
 #include "ombrixapplicationv1.h"
 #include "ombrixconstantsv1.h"
@@ -16,7 +17,6 @@
 #include <QComboBox>
 #include <QApplication>
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QDateTime>
 #include <QFile>
@@ -134,6 +134,16 @@ OmbrixBoxFileManagerV1::~OmbrixBoxFileManagerV1()
         QApplication::restoreOverrideCursor();
 }
 
+// The four states of a button's picture, from the base name of its resources.
+static void setButtonPictures(OmbrixFlatBoutonV1 *button, const QString &picture)
+{
+    const QString base = QStringLiteral(":/ombrixboxfilemanagerv1/") + picture;
+    button->setIconeNormale(base);
+    button->setIconeSurvol(base + QStringLiteral("Hover"));
+    button->setIconePressed(base + QStringLiteral("Pressed"));
+    button->setIconeDisabled(base + QStringLiteral("Disabled"));
+}
+
 OmbrixFlatBoutonV1 *OmbrixBoxFileManagerV1::topButton(const char *name, const QString &text, const QString &picture,
                                                       bool checkable)
 {
@@ -147,11 +157,7 @@ OmbrixFlatBoutonV1 *OmbrixBoxFileManagerV1::topButton(const char *name, const QS
     button->setCouleurTexteDisabled(QColor(230, 230, 230));
     button->setTextePaddingLeft(-5);
     button->setObxFlatBoutonFontSize(10);
-    const QString base = QStringLiteral(":/ombrixboxfilemanagerv1/") + picture;
-    button->setIconeNormale(base);
-    button->setIconeSurvol(base + QStringLiteral("Hover"));
-    button->setIconePressed(base + QStringLiteral("Pressed"));
-    button->setIconeDisabled(base + QStringLiteral("Disabled"));
+    setButtonPictures(button, picture);
     button->setCheckable(checkable);
     button->setAutoExclusive(checkable);
     return button;
@@ -652,12 +658,17 @@ bool OmbrixBoxFileManagerV1::ouvertureFichier(QString filename, QString groupe, 
         showMessage(tr("Erreur"), tr("Ce module ne peut pas être ouvert depuis cet espace."));
         return false;
     }
+    return openAndAnnounce(filename);
+}
+
+bool OmbrixBoxFileManagerV1::openAndAnnounce(const QString &path)
+{
     // A unit that does not open is never announced: the previous one stays in place.
-    if (!m_file->obxFileOpen(filename, QStringLiteral("zip"))) {
-        OMBRIX_LOG_WARN << "unit not opened:" << filename << m_file->obxFileLastError();
+    if (!m_file->obxFileOpen(path, QStringLiteral("zip"))) {
+        OMBRIX_LOG_WARN << "unit not opened:" << path << m_file->obxFileLastError();
         showMessage(tr("Module illisible"),
                     tr("Ce module ne peut pas être ouvert :\n%1\n\n%2")
-                        .arg(QFileInfo(filename).fileName(), m_file->obxFileLastError()));
+                        .arg(QFileInfo(path).fileName(), m_file->obxFileLastError()));
         return false;
     }
     if (m_mode == obxImport)
@@ -792,19 +803,16 @@ void OmbrixBoxFileManagerV1::slotUploadFile(QString fileName, QString groupe, QS
             m_nam->obxSSOSetLoginSuccessSlot(this, SLOT(retrySaveAfterSignOn()));
         return;
     }
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!QFile(fileName).open(QIODevice::ReadOnly))
         return;
-    const QByteArray content = file.readAll();
-    file.close();
     QVariantMap params;
     params.insert(QStringLiteral("appname"), QCoreApplication::applicationName());
     params.insert(QStringLiteral("fichier_nom"),
                   destName == QLatin1String("same") ? QFileInfo(fileName).fileName() : destName);
     params.insert(QStringLiteral("groupe_nom"), groupe);
-    params.insert(QStringLiteral("fichier_md5"),
-                  QString::fromLatin1(QCryptographicHash::hash(content, QCryptographicHash::Md5).toHex()));
-    params.insert(QStringLiteral("fichier_content"), QString::fromLatin1(content.toBase64()));
+    params.insert(QStringLiteral("fichier_md5"), OmbrixFileV1::obxFileMD5(fileName));
+    // The unit's Base64 text is written into the call's body straight from the file.
+    params.insert(QStringLiteral("fichier_content"), QVariant::fromValue(MaiaBase64Text(fileName)));
     m_rpc->setProgressBar(true, true, nullptr);
     m_rpc->call(QStringLiteral("ombrix.files.setFile"), {params}, this,
                 SLOT(rpcFileUpload(QVariant &, QNetworkReply *)), this,
@@ -1041,16 +1049,7 @@ void OmbrixBoxFileManagerV1::rpcOmbrixBoxGetFile(QVariant &answer, QNetworkReply
         QDesktopServices::openUrl(QUrl::fromLocalFile(path));
         return;
     }
-    if (!m_file->obxFileOpen(path, QStringLiteral("zip"))) {
-        OMBRIX_LOG_WARN << "downloaded unit not opened:" << path << m_file->obxFileLastError();
-        showMessage(tr("Module illisible"),
-                    tr("Ce module ne peut pas être ouvert :\n%1\n\n%2").arg(name, m_file->obxFileLastError()));
-        return;
-    }
-    if (m_mode == obxImport)
-        emit signalObxFileSelectedImport(m_file);
-    else
-        emit signalObxFileSelected(m_file);
+    openAndAnnounce(path);
 }
 
 void OmbrixBoxFileManagerV1::rpcFault(int code, const QString &errorMessage, QNetworkReply *reply)
@@ -1140,12 +1139,8 @@ void OmbrixBoxFileManagerV1::on_cbChoixAppliImporter_currentIndexChanged(int ind
 void OmbrixBoxFileManagerV1::on_btnChangeAffichage_clicked()
 {
     m_display = m_display == obxDisplayComplete ? obxDisplaySimple : obxDisplayComplete;
-    const QString base = QStringLiteral(":/ombrixboxfilemanagerv1/")
-        + (m_display == obxDisplayComplete ? QStringLiteral("affichageComplet") : QStringLiteral("affichageSimple"));
-    btnChangeAffichage->setIconeNormale(base);
-    btnChangeAffichage->setIconeSurvol(base + QStringLiteral("Hover"));
-    btnChangeAffichage->setIconePressed(base + QStringLiteral("Pressed"));
-    btnChangeAffichage->setIconeDisabled(base + QStringLiteral("Disabled"));
+    setButtonPictures(btnChangeAffichage, m_display == obxDisplayComplete ? QStringLiteral("affichageComplet")
+                                                                         : QStringLiteral("affichageSimple"));
     if (stackedWidgetOmbrixBoxFileManager->currentWidget() == pageMediatheque)
         m_display == obxDisplaySimple ? widgetMediathequeGet->obxSetIconeView()
                                       : widgetMediathequeGet->obxSetListView();

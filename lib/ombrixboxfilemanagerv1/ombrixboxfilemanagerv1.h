@@ -135,6 +135,8 @@ private:
     void showMessage(const QString &title, const QString &text, QWidget *parent = nullptr);
     QString selectedReference(QString *group = nullptr) const;
     void activateListed(const QString &reference, const QString &group);
+    // Opens a unit file into the dialog's unit and announces it; a failure is shown instead.
+    bool openAndAnnounce(const QString &path);
     void applySettingsFile();
     void requestListing(const char *method);
     void preparePacking();

@@ -84,7 +84,7 @@ void OmbrixIdentitesUIV1::obxSetIdentite(OmbrixIdentitesV1 *identity)
 
 QString OmbrixIdentitesUIV1::obxAvatarsFolder()
 {
-    return homePath() + QStringLiteral("/grovane/avatars/");
+    return OmbrixIdentitesV1::obxAvatarsFolder(homePath());
 }
 
 QLineEdit *OmbrixIdentitesUIV1::addLine(QWidget *parent, const char *name, const QString &text)

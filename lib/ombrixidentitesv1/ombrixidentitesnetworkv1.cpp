@@ -55,7 +55,7 @@ void OmbrixIdentitesNetworkV1::slotSSOStatusChanged(int code)
 {
     if (code != 1 || !m_manager)
         return;
-    if (m_manager->obxGetSSOLogin().contains(QLatin1Char('@') + schoolServerHost, Qt::CaseSensitive)) {
+    if (OmbrixNetworkAccessManagerV1::obxIsSchoolLogin(m_manager->obxGetSSOLogin())) {
         // Never moved back: the school account stays on its server.
         m_endpoint = QUrl(schoolServerXmlEndpoint + QStringLiteral("login.php"));
         m_rpc->setUrl(m_endpoint);
@@ -101,7 +101,7 @@ QUrl OmbrixIdentitesNetworkV1::obxLogsUrl()
 {
     QUrl url(OmbrixSiteSettingsV1::activityLogsEndpoint());
     url.setPath(QStringLiteral("/export_logs.php"));
-    if (QCoreApplication::applicationName() != QLatin1String("ombrix-quendis")) {
+    if (!OmbrixNetworkAccessManagerV1::obxIsTool()) {
         QUrlQuery query;
         query.addQueryItem(QStringLiteral("logiciel"), QCoreApplication::applicationName());
         url.setQuery(query);

@@ -200,3 +200,8 @@ QString OmbrixIdentitesV1::obxAvatarFileName(const QString &login)
         name.prepend(QLatin1Char('_'));
     return name.left(200) + QStringLiteral(".jpg");
 }
+
+QString OmbrixIdentitesV1::obxAvatarsFolder(const QString &homePath)
+{
+    return homePath + QStringLiteral("/grovane/avatars/");
+}

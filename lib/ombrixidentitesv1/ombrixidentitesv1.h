@@ -59,6 +59,9 @@ public:
     // The avatar file of a login under the avatars folder: a plain file name, whatever
     // the login holds ("login.jpg" for an ordinary login).
     static QString obxAvatarFileName(const QString &login);
+    // The folder under a home folder where the users' avatars are saved, and read back by
+    // the sign-on form ("<home>/grovane/avatars/").
+    static QString obxAvatarsFolder(const QString &homePath);
     void obxGetMyLogsAsPDF();
 
 signals:

@@ -218,10 +218,9 @@ void OmbrixLabelFrameV1::deselectAll()
 
 bool OmbrixLabelFrameV1::swapPlaces(int first, int second)
 {
-    const int count = labelsByPlace().size();
-    if (qMin(first, second) < 0 || qMax(first, second) >= count)
-        return false;
     const QMap<int, OmbrixLabelV1 *> byPlace = labelsByPlace();
+    if (qMin(first, second) < 0 || qMax(first, second) >= byPlace.size())
+        return false;
     OmbrixLabelV1 *a = byPlace.value(first);
     OmbrixLabelV1 *b = byPlace.value(second);
     if (!a || !b)

@@ -4,9 +4,9 @@
 #include "ombrixapplicationv1.h"
 #include "ombrixfilev1.h"
 #include "ombrixflatboutonv1.h"
+// The loading animation's header reads guarded pointers to these two types inline.
 #include <QGraphicsColorizeEffect>
 #include <QMovie>
-
 #include "ombrixloadinganimationv1.h"
 #include "ombrixloggerv1.h"
 #include "ombrixlomv1.h"
@@ -19,7 +19,6 @@
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QFile>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -98,6 +97,7 @@ void makePrivateFolder(const QDir &dir)
     QFile::setPermissions(dir.absolutePath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
+// In the order of the services.
 const QStringList &unitSuffixes()
 {
     static const QStringList suffixes{QStringLiteral(".obx"), QStringLiteral(".obd"), QStringLiteral(".obf")};
@@ -115,6 +115,16 @@ QString serviceBase(OmbrixMediathequeGetV1::enumMediathequeOrData service)
         break;
     }
     return OmbrixSiteSettingsV1::mediathequeBase();
+}
+
+// The data of a hit, as its table row's first cell or its icon holds them.
+template <class Item>
+QMap<int, QVariant> hitData(const Item *item)
+{
+    QMap<int, QVariant> val;
+    for (int role = RoleDocId; role <= RoleTitle; ++role)
+        val.insert(role, item->data(role));
+    return val;
 }
 
 QUrl endpoint(const QString &base, const QString &path)
@@ -155,12 +165,11 @@ OmbrixMediathequeGetV1::OmbrixMediathequeGetV1(QWidget *parent, QString serviceN
         QDir(home + QStringLiteral("/grovane/.obxbox_cache/") + QCoreApplication::applicationName());
     m_downloadFolders[obxData] = QDir(home + QStringLiteral("/grovane/obdbox/"));
     m_downloadFolders[obxFichiers] = QDir(home + QStringLiteral("/grovane/obfbox/"));
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
         m_thumbnailFolders[i] = QDir(m_downloadFolders[i].absolutePath() + QStringLiteral("/.thumbnails"));
-    for (int i = 0; i < 3; ++i)
         makePrivateFolder(m_downloadFolders[i]);
-    for (int i = 0; i < 3; ++i)
         makePrivateFolder(m_thumbnailFolders[i]);
+    }
 
     btnCustom1->hide();
     stackedWidget->setCurrentWidget(PageRecherche);
@@ -545,9 +554,8 @@ QString OmbrixMediathequeGetV1::obxSizeText(quint32 size)
 
 QString OmbrixMediathequeGetV1::thumbnailPathOf(const QString &fileName) const
 {
-    static const QString extensions[3] = {QStringLiteral(".obx"), QStringLiteral(".obd"), QStringLiteral(".obf")};
     QString name = obxBaseName(fileName);
-    name.replace(extensions[m_service], QStringLiteral(".png"));
+    name.replace(unitSuffixes().at(m_service), QStringLiteral(".png"));
     return obxThumbnailFolder().absolutePath() + QLatin1Char('/') + name;
 }
 
@@ -826,23 +834,15 @@ void OmbrixMediathequeGetV1::on_twMediathequeGetComplet_itemSelectionChanged()
     if (items.isEmpty())
         return;
     QTableWidgetItem *first = twMediathequeGetComplet->item(items.first()->row(), 0);
-    if (!first)
-        return;
-    QMap<int, QVariant> val;
-    for (int role = RoleDocId; role <= RoleTitle; ++role)
-        val.insert(role, first->data(role));
-    communItemSelectionChange(val);
+    if (first)
+        communItemSelectionChange(hitData(first));
 }
 
 void OmbrixMediathequeGetV1::on_lwMediathequeGetSimple_itemSelectionChanged()
 {
     const QList<QListWidgetItem *> items = lwMediathequeGetSimple->selectedItems();
-    if (items.isEmpty())
-        return;
-    QMap<int, QVariant> val;
-    for (int role = RoleDocId; role <= RoleTitle; ++role)
-        val.insert(role, items.first()->data(role));
-    communItemSelectionChange(val);
+    if (!items.isEmpty())
+        communItemSelectionChange(hitData(items.first()));
 }
 
 void OmbrixMediathequeGetV1::on_cbAvertirQuandDispo_toggled(bool checked)
@@ -950,20 +950,17 @@ void OmbrixMediathequeGetV1::rpcGetThumbnails(QVariant &v, QNetworkReply *)
 
 QMap<int, QVariant> OmbrixMediathequeGetV1::selectedData() const
 {
-    QMap<int, QVariant> val;
     if (stackedWidget->currentWidget() == pageResultats) {
         const QList<QTableWidgetItem *> items = twMediathequeGetComplet->selectedItems();
         if (!items.isEmpty())
             if (QTableWidgetItem *first = twMediathequeGetComplet->item(items.first()->row(), 0))
-                for (int role = RoleDocId; role <= RoleTitle; ++role)
-                    val.insert(role, first->data(role));
+                return hitData(first);
     } else if (stackedWidget->currentWidget() == pageResultatsIcones) {
         const QList<QListWidgetItem *> items = lwMediathequeGetSimple->selectedItems();
         if (!items.isEmpty())
-            for (int role = RoleDocId; role <= RoleTitle; ++role)
-                val.insert(role, items.first()->data(role));
+            return hitData(items.first());
     }
-    return val;
+    return {};
 }
 
 void OmbrixMediathequeGetV1::on_btnTelecharger_clicked()

@@ -3,20 +3,12 @@
 #include "maiaxmlrpcclient.h"
 #include "ombrixapplicationv1.h"
 #include "ombrixfilev1.h"
-#include "ombrixidentitesv1.h"
-#include "ombrixloggerv1.h"
 #include "ombrixmediathequepushv1ui.h"
-#include "ombrixmessageboxv1.h"
-#include "ombrixmimetypes.h"
 #include "ombrixnetworkaccessmanagerv1.h"
 #include "ombrixscolomfrv1.h"
 #include "ombrixsearchkeywordslineedit.h"
 #include "ombrixsitesettingsv1.h"
 
-#include <QApplication>
-#include <QDate>
-#include <QDir>
-#include <QFileInfo>
 #include <QMenu>
 #include <QShortcut>
 #include <QStyle>
@@ -70,14 +62,9 @@ OmbrixMediathequePushV1::OmbrixMediathequePushV1(QWidget *parent, QString servic
     m_file->setObjectName(QStringLiteral("depuis ombrixmediathequepush"));
     m_manager = manager();
     m_client = new MaiaXmlRpcClient(this);
-    if (service == QLatin1String("data")) {
-        obxSetServiceDistantEnum(obxData);
-    } else if (service == QLatin1String("fichiers")) {
-        obxSetServiceDistantEnum(obxFichiers);
-    } else {
-        obxSetServiceDistantEnum(obxMediatheque);
+    obxSetServiceDistant(service);
+    if (m_service == obxMediatheque)
         slotUpdateInterfaceFromLom();
-    }
 
     m_keywordMenu = new QMenu(ui->OmbrixMediathequePushlwMotsCles);
     QAction *remove =
@@ -215,20 +202,14 @@ void OmbrixMediathequePushV1::slotObxMediathequePushClean()
     ui->cbLOM1_10->setCurrentIndex(0);
     ui->lwLOM1_10->clear();
     ui->lwScoLOMFR2_3->clear();
-    const QList<QPair<QComboBox *, QListWidget *>> first = {{ui->cbLOM5_2, ui->lwLOM5_2}, {ui->cbLOM5_6, ui->lwLOM5_6}};
-    for (const auto &pair : first) {
+    const QList<QPair<QComboBox *, QListWidget *>> vocabularies = {
+        {ui->cbLOM5_2, ui->lwLOM5_2},   {ui->cbLOM5_6, ui->lwLOM5_6},   {ui->cbLOM5_12, ui->lwLOM5_12},
+        {ui->cbLOM5_14, ui->lwLOM5_14}, {ui->cbLOM5_15, ui->lwLOM5_15}, {ui->cbLOM5_16, ui->lwLOM5_16}};
+    for (const auto &pair : vocabularies) {
         pair.first->setCurrentIndex(0);
         pair.second->clear();
     }
     ui->teLOM5_10->clear();
-    const QList<QPair<QComboBox *, QListWidget *>> second = {{ui->cbLOM5_12, ui->lwLOM5_12},
-                                                             {ui->cbLOM5_14, ui->lwLOM5_14},
-                                                             {ui->cbLOM5_15, ui->lwLOM5_15},
-                                                             {ui->cbLOM5_16, ui->lwLOM5_16}};
-    for (const auto &pair : second) {
-        pair.first->setCurrentIndex(0);
-        pair.second->clear();
-    }
     ui->cbLOM6Licence->setCurrentIndex(0);
     ui->lwLOM9_1selection->clear();
     ui->teOmbrixMediathequePushLog->clear();

@@ -122,7 +122,6 @@ private:
     void send(const QString &method, const QVariant &argument, const char *answerSlot);
     void obxSaveAndUploadFile(QString identifier);
     void obxUploadLOM();
-    void addInitiator(const QString &role);
     void insertKeyword(const QString &text);
     bool keywordPresent(const QString &text) const;
     void stopWithMessage(const QString &title, const QString &text);

@@ -36,6 +36,20 @@ QStringList labels(const QList<QMap<QString, QString>> &maps)
     return all;
 }
 
+// A row of the contributions list, "name (role)": the card travels as its text.
+QListWidgetItem *contributionRow(const QString &name, const QString &roleLabel, bool removable, const vCard &card,
+                                 const QString &role, const QDate &date)
+{
+    auto *row = new QListWidgetItem(
+        removable ? removeIcon() : QIcon(QStringLiteral(":/ombrixmediathequepushv1/OmbrixMediathequeLectureSeule")),
+        QStringLiteral("%1 (%2)").arg(name, roleLabel));
+    row->setData(kRemovableRole, removable);
+    row->setData(kCardRole, card.toByteArray(0));
+    row->setData(kRoleRole, role);
+    row->setData(kDateRole, date);
+    return row;
+}
+
 QStringList rowTexts(const QListWidget *list)
 {
     QStringList texts;
@@ -209,16 +223,8 @@ void OmbrixMediathequePushV1::slotUpdateInterfaceFromLom()
         const QString label = rolesFr.value(role).isEmpty() ? roles.value(role) : rolesFr.value(role);
         for (const QDate &date : lom->obxLOMgetLifeCycleContributionDates(role)) {
             for (const vCard &card : lom->obxLOMgetLifeCycleContributionEntities(role, date)) {
-                const bool removable = role != QLatin1String("content provider");
-                auto *row = new QListWidgetItem(
-                    removable ? removeIcon()
-                              : QIcon(QStringLiteral(":/ombrixmediathequepushv1/OmbrixMediathequeLectureSeule")),
-                    QStringLiteral("%1 (%2)").arg(card.formattedName(), label));
-                row->setData(kRemovableRole, removable);
-                row->setData(kCardRole, card.toByteArray(0));
-                row->setData(kRoleRole, role);
-                row->setData(kDateRole, date);
-                ui->lwScoLOMFR2_3->addItem(row);
+                ui->lwScoLOMFR2_3->addItem(contributionRow(
+                    card.formattedName(), label, role != QLatin1String("content provider"), card, role, date));
             }
         }
     }
@@ -325,12 +331,8 @@ void OmbrixMediathequePushV1::on_btnPlus2_3_clicked()
     if (card.formattedName().isEmpty())
         return;
     const QString role = ui->cbRole->currentText();
-    auto *row = new QListWidgetItem(removeIcon(), QStringLiteral("%1 (%2)").arg(ui->cbEntite->currentText(), role));
-    row->setData(kRemovableRole, true);
-    row->setData(kCardRole, card.toByteArray(0));
-    row->setData(kRoleRole, role);
-    row->setData(kDateRole, ui->deDate->date());
-    ui->lwScoLOMFR2_3->addItem(row);
+    ui->lwScoLOMFR2_3->addItem(
+        contributionRow(ui->cbEntite->currentText(), role, true, card, role, ui->deDate->date()));
     if (m_lom)
         m_lom->obxLOMaddLifeCycleContribution(role, card, ui->deDate->date());
 }

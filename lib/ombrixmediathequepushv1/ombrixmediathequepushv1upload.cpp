@@ -47,6 +47,13 @@ vCard signedOnCard()
     return app && app->identities() ? app->identities()->obxGetVCard() : vCard();
 }
 
+// Files the signed-on user under `role`, once.
+void addSignedOnContribution(OmbrixLOMV1 *lom, const QString &role)
+{
+    if (lom && !lom->obxLOMgetLifeCycleContributionRoles().contains(role))
+        lom->obxLOMaddLifeCycleContribution(role, signedOnCard(), QDate::currentDate());
+}
+
 } // namespace
 
 void OmbrixMediathequePushV1::log(const QString &line)
@@ -140,14 +147,6 @@ void OmbrixMediathequePushV1::rpcGetNewURI(QVariant &v, QNetworkReply *reply)
     obxSaveAndUploadFile(identifier);
 }
 
-void OmbrixMediathequePushV1::addInitiator(const QString &role)
-{
-    if (!m_lom)
-        return;
-    if (!m_lom->obxLOMgetLifeCycleContributionRoles().contains(role))
-        m_lom->obxLOMaddLifeCycleContribution(role, signedOnCard(), QDate::currentDate());
-}
-
 void OmbrixMediathequePushV1::obxSaveAndUploadFile(QString identifier)
 {
     if (!m_file || !m_file->obxFileGetLOM()) {
@@ -171,8 +170,7 @@ void OmbrixMediathequePushV1::obxSaveAndUploadFile(QString identifier)
     } else {
         lom->obxLOMaddGeneralKeyword(kFre, QCoreApplication::applicationName());
     }
-    if (!lom->obxLOMgetLifeCycleContributionRoles().contains(QStringLiteral("initiator")))
-        lom->obxLOMaddLifeCycleContribution(QStringLiteral("initiator"), signedOnCard(), QDate::currentDate());
+    addSignedOnContribution(lom.data(), QStringLiteral("initiator"));
 
     const QString destination =
         QDir::tempPath() + QLatin1Char('/') + QFileInfo(m_file->obxFileGetFileName()).fileName();
@@ -188,21 +186,10 @@ void OmbrixMediathequePushV1::obxSaveAndUploadFile(QString identifier)
                         tr("Le fichier semble incomplet (taille totale de %1 octets)").arg(packed.size()));
         return;
     }
-    if (m_updateFileUri.isEmpty()) {
-        switch (m_service) {
-        case obxData:
-            log(tr("4. Sauvegarde du fichier .obd avec cette URI dans la partie LOM."));
-            break;
-        case obxFichiers:
-            log(tr("4. Sauvegarde du fichier .obf avec cette URI dans la partie LOM."));
-            break;
-        default:
-            log(tr("4. Sauvegarde du fichier .obx avec cette URI dans la partie LOM."));
-            break;
-        }
-    } else {
+    if (m_updateFileUri.isEmpty())
+        log(tr("4. Sauvegarde du fichier .%1 avec cette URI dans la partie LOM.").arg(obxUnitExtension(m_service)));
+    else
         log(tr("Sauvegarde du fichier avant upload."));
-    }
     log(tr("Upload du fichier en cours ..."));
 
     QString name;
@@ -285,7 +272,7 @@ void OmbrixMediathequePushV1::rpcFault(int code, QString errorMessage)
 
 void OmbrixMediathequePushV1::obxModerationAccept(QString uri)
 {
-    addInitiator(QStringLiteral("terminator"));
+    addSignedOnContribution(m_lom.data(), QStringLiteral("terminator"));
     QVariantMap args;
     args.insert(QStringLiteral("DOCUMENT_URI"), uri);
     args.insert(QStringLiteral("LOM_FICHIER_CONTENT"),

@@ -37,15 +37,21 @@ void OmbrixMediaButtonV1::setButtonSize(int width, int height)
     setFixedSize(m_buttonSize);
 }
 
+OmbrixMultiMediaV1 *OmbrixMediaButtonV1::makeSlidesPlayer(const QList<OmbrixMediaMedias> &medias, int ttsLanguage,
+                                                          bool showText, QWidget *parent)
+{
+    auto *player = new OmbrixMultiMediaV1(medias, OmbrixMultiMediaV1::Diapos, ttsLanguage, showText,
+                                          OmbrixMultiMediaSettingsV1::Automatic, parent);
+    player->obxMultiMediaSetButtonVisible(
+        OmbrixMultiMediaV1::BtnPrevious | OmbrixMultiMediaV1::BtnNext | OmbrixMultiMediaV1::BtnMagnifyingGlass, false);
+    return player;
+}
+
 void OmbrixMediaButtonV1::slotObxShowMultiMedia()
 {
     if (!m_player) {
         m_playerIsOwnWindow = !m_playerParent;
-        m_player = new OmbrixMultiMediaV1(m_medias, OmbrixMultiMediaV1::Diapos, m_ttsLanguage, m_showText,
-                                          OmbrixMultiMediaSettingsV1::Automatic, m_playerParent);
-        m_player->obxMultiMediaSetButtonVisible(OmbrixMultiMediaV1::BtnPrevious | OmbrixMultiMediaV1::BtnNext
-                                                    | OmbrixMultiMediaV1::BtnMagnifyingGlass,
-                                                false);
+        m_player = makeSlidesPlayer(m_medias, m_ttsLanguage, m_showText, m_playerParent);
         m_player->move(0, 0);
     }
     m_player->show();

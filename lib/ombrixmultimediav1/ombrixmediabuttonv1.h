@@ -23,6 +23,11 @@ public:
     void setButtonSize(int width, int height);
     OmbrixMultiMediaV1 *player() const { return m_player.data(); }
 
+    // The slides player a media button pops up (also the graphics one's): no previous,
+    // next or magnifying glass button.
+    static OmbrixMultiMediaV1 *makeSlidesPlayer(const QList<OmbrixMediaMedias> &medias, int ttsLanguage, bool showText,
+                                                QWidget *parent);
+
 signals:
     void signalObxButtonMultiMediaWidgetCreated(OmbrixMultiMediaV1 *multimediawidget);
 

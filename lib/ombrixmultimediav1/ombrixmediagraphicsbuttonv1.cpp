@@ -1,6 +1,7 @@
 #include "ombrixmediagraphicsbuttonv1.h"
 
 #include "ombrixcontrolaudiov1.h"
+#include "ombrixmediabuttonv1.h"
 #include "ombrixmultimediav1.h"
 
 #include <QGraphicsSceneMouseEvent>
@@ -97,11 +98,7 @@ void OmbrixMediaGraphicsButtonV1::slotObxCreateMultiMedia()
 {
     if (!m_player) {
         m_playerIsOwnWindow = !m_playerHost;
-        m_player = new OmbrixMultiMediaV1(m_medias, OmbrixMultiMediaV1::Diapos, m_ttsLanguage, m_showText,
-                                          OmbrixMultiMediaSettingsV1::Automatic, m_playerHost);
-        m_player->obxMultiMediaSetButtonVisible(OmbrixMultiMediaV1::BtnPrevious | OmbrixMultiMediaV1::BtnNext
-                                                    | OmbrixMultiMediaV1::BtnMagnifyingGlass,
-                                                false);
+        m_player = OmbrixMediaButtonV1::makeSlidesPlayer(m_medias, m_ttsLanguage, m_showText, m_playerHost);
         if (m_playerHost) {
             connect(m_player->obxMultiMediaGetControlAudio(),
                     &OmbrixControlAudioV1::signalObxControlAudioBtnHideClicked, m_playerHost.data(), &QWidget::hide,

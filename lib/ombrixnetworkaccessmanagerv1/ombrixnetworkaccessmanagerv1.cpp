@@ -49,6 +49,15 @@ const qint64 maximumCaFileSize = 1024 * 1024;
 // The log sender's own fallback when its setting is empty or refused.
 const char defaultExerciseLogsEndpoint[] = "https://logs.ombrix.education/index.php";
 
+// What comes before the first NUL byte: text from outside ends there.
+QByteArray untilNul(QByteArray bytes)
+{
+    const int nul = bytes.indexOf('\0');
+    if (nul >= 0)
+        bytes.truncate(nul);
+    return bytes;
+}
+
 int defaultPort(const QString &scheme)
 {
     if (scheme == QLatin1String("https"))
@@ -134,7 +143,7 @@ OmbrixNetworkAccessManagerV1::OmbrixNetworkAccessManagerV1(QObject *parent)
     // Sharing the sign-on with the family's other applications of this user.
     m_userName = obxLocalUserName();
     const QString appName = QCoreApplication::applicationName();
-    if (!isTool()) {
+    if (!obxIsTool()) {
         m_ipcServer = new OmbrixLocalSocketIpcServerV1(appName + QLatin1Char('-') + m_userName, this);
         m_ipcClient = new OmbrixLocalSocketIpcClientV1(obxToolServerName(), this);
     } else {
@@ -144,7 +153,7 @@ OmbrixNetworkAccessManagerV1::OmbrixNetworkAccessManagerV1(QObject *parent)
     }
     connect(m_ipcServer, &OmbrixLocalSocketIpcServerV1::obxSignalMessageReceived, this,
             &OmbrixNetworkAccessManagerV1::slotLocalSocketMessageReceived, Qt::UniqueConnection);
-    if (!isTool())
+    if (!obxIsTool())
         m_ipcClient->obxSlotSendMessageToServer(QStringLiteral("HELLO:") + appName + QStringLiteral(":ssoRequest:"),
                                                 obxToolServerName());
 
@@ -169,7 +178,7 @@ OmbrixNetworkAccessManagerV1::~OmbrixNetworkAccessManagerV1()
     delete m_ssoPopup.data();
 }
 
-bool OmbrixNetworkAccessManagerV1::isTool() const
+bool OmbrixNetworkAccessManagerV1::obxIsTool()
 {
     return QCoreApplication::applicationName() == QLatin1String(toolName);
 }
@@ -237,10 +246,8 @@ void OmbrixNetworkAccessManagerV1::obxAddCertificates()
 
 void OmbrixNetworkAccessManagerV1::obxSetAllowedHosts(QStringList hosts)
 {
-    // Kept for the siblings that call it; no request is filtered by it.
-    m_allowedHosts.clear();
-    if (!hosts.isEmpty())
-        m_allowedHosts << hosts;
+    // Kept for the siblings that call it; no request is filtered by it, so nothing is kept.
+    Q_UNUSED(hosts)
 }
 
 void OmbrixNetworkAccessManagerV1::slotInternetAvailable(int elapsedTimeInMs)
@@ -256,9 +263,14 @@ void OmbrixNetworkAccessManagerV1::slotInternetUnavailable(int errorCode, int el
     m_internetAvailable = false;
 }
 
+bool OmbrixNetworkAccessManagerV1::obxIsSchoolLogin(const QString &login)
+{
+    return login.contains(QLatin1Char('@') + schoolServerHost, Qt::CaseSensitive);
+}
+
 QString OmbrixNetworkAccessManagerV1::obxSSOEndpointForLogin(const QString &login)
 {
-    if (login.contains(QLatin1Char('@') + schoolServerHost, Qt::CaseSensitive))
+    if (obxIsSchoolLogin(login))
         return schoolServerXmlEndpoint;
     return internetXmlEndpoint;
 }
@@ -517,8 +529,11 @@ void OmbrixNetworkAccessManagerV1::slotFinishedReplies(QNetworkReply *reply)
         slotFinishedSSOReplies(reply);
     else if (name == QLatin1String("ssoLogout"))
         slotFinishedSSOLogoutReply(reply);
-    else if (name.contains(QLatin1String("proxyTesting-")) || name.contains(QLatin1String("WPADRequest")))
-        slotFinishedProxyReply(reply);
+    // The test name is matched first: a test named after the discovery is still a test.
+    else if (name.contains(QLatin1String("proxyTesting-")))
+        slotFinishedProxyTestReply(reply);
+    else if (name.contains(QLatin1String("WPADRequest")))
+        slotFinishedWPADReply(reply);
     // Any other reply belongs to its sender.
 }
 
@@ -526,10 +541,7 @@ void OmbrixNetworkAccessManagerV1::slotFinishedSSOReplies(QNetworkReply *reply)
 {
     const QNetworkReply::NetworkError code = reply->error();
     if (code == QNetworkReply::NoError) {
-        QByteArray body = reply->readAll();
-        const int nul = body.indexOf('\0');
-        if (nul >= 0)
-            body.truncate(nul);
+        const QByteArray body = untilNul(reply->readAll());
         // Only a methodResponse signs on: a fault, or any other document, is a refusal.
         QVariant answer;
         QString faultText;
@@ -586,7 +598,7 @@ void OmbrixNetworkAccessManagerV1::shareCredentials()
 {
     const QString message = QStringLiteral("IPCSSOLOGIN:") + QString::fromLatin1(m_login.toUtf8().toBase64())
         + QLatin1Char(':') + QString::fromLatin1(m_password.toUtf8().toBase64());
-    if (isTool())
+    if (obxIsTool())
         m_ipcClient->obxSlotSendMessageToServers(message);
     else
         m_ipcClient->obxSlotSendMessageToServer(message, obxToolServerName());
@@ -596,11 +608,7 @@ namespace {
 
 QString decodeField(const QStringList &fields, int index)
 {
-    QByteArray bytes = QByteArray::fromBase64(fields.value(index).toLatin1());
-    const int nul = bytes.indexOf('\0');
-    if (nul >= 0)
-        bytes.truncate(nul);
-    return QString::fromUtf8(bytes);
+    return QString::fromUtf8(untilNul(QByteArray::fromBase64(fields.value(index).toLatin1())));
 }
 
 // A server name taken from a message: a plain name, never a path.
@@ -628,7 +636,7 @@ void OmbrixNetworkAccessManagerV1::slotLocalSocketMessageReceived(QString messag
 {
     const QStringList fields = message.split(QLatin1Char(':'), Qt::KeepEmptyParts);
     const QString verb = fields.value(0);
-    if (!isTool()) {
+    if (!obxIsTool()) {
         if (verb == QLatin1String("HELLO")) {
             if (fields.size() < 4)
                 return;
@@ -684,15 +692,6 @@ void OmbrixNetworkAccessManagerV1::slotFinishedSSOLogoutReply(QNetworkReply *rep
     // (clearAccessCacheWhenIdle).
     reply->deleteLater();
     emit ssoAuthStatus(m_ssoAuthStatus);
-}
-
-void OmbrixNetworkAccessManagerV1::slotFinishedProxyReply(QNetworkReply *reply)
-{
-    // The test name is matched first: a test named after the discovery is still a test.
-    if (reply->objectName().contains(QLatin1String("proxyTesting-")))
-        slotFinishedProxyTestReply(reply);
-    else
-        slotFinishedWPADReply(reply);
 }
 
 // ---- proxy -----------------------------------------------------------------------------
@@ -760,11 +759,8 @@ QString OmbrixNetworkAccessManagerV1::obxStoredProxyPassword()
     const QString legacy = settings->value(QStringLiteral("pass")).toString();
     if (!legacy.isEmpty()) {
         // Earlier versions kept Base64 of the hexadecimal UTF-8 text in the file.
-        QByteArray bytes = QByteArray::fromHex(QByteArray::fromBase64(legacy.toLatin1()));
-        const int nul = bytes.indexOf('\0');
-        if (nul >= 0)
-            bytes.truncate(nul);
-        const QString password = QString::fromUtf8(bytes);
+        const QString password =
+            QString::fromUtf8(untilNul(QByteArray::fromHex(QByteArray::fromBase64(legacy.toLatin1()))));
         // Removed from the file only once the store holds it, so it is never lost.
         if (OmbrixCredentialStoreV1::obxWrite(QString::fromLatin1(proxyPasswordKey), password)) {
             settings->remove(QStringLiteral("pass"));

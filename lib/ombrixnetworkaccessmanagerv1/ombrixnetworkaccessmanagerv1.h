@@ -69,6 +69,8 @@ public:
     static int obxSSOTimeoutMs();
     // The operating-system user, part of the local-socket server names.
     static QString obxLocalUserName();
+    // True when this process is the family's configuration tool ("ombrix-quendis").
+    static bool obxIsTool();
     // The server name of the family's configuration tool for this user.
     static QString obxToolServerName();
     // Adds the service certificates and the one named by OMBRIX_EXTRA_CA_FILE
@@ -77,6 +79,8 @@ public:
     OmbrixLocalSocketIpcClientV1 *obxIpcClient() const { return m_ipcClient; }
     OmbrixLocalSocketIpcServerV1 *obxIpcServer() const { return m_ipcServer; }
 
+    // True for an account of the school server ("...@<school server host>").
+    static bool obxIsSchoolLogin(const QString &login);
     // The XML endpoint that serves a login: the school server for school accounts.
     static QString obxSSOEndpointForLogin(const QString &login);
     // True when the address has the scheme, host and port of one of the program's own
@@ -135,7 +139,6 @@ private slots:
 private:
     void slotFinishedSSOReplies(QNetworkReply *reply);
     void slotFinishedSSOLogoutReply(QNetworkReply *reply);
-    void slotFinishedProxyReply(QNetworkReply *reply);
     void slotFinishedWPADReply(QNetworkReply *reply);
     void slotFinishedProxyTestReply(QNetworkReply *reply);
     void startWpadDiscovery();
@@ -143,7 +146,6 @@ private:
     void signOnRefused(const QString &why);
     void obxIpcSSOLogin(const QStringList &fields);
     void shareCredentials();
-    bool isTool() const;
     void showSSOPopup();
     QNetworkRequest ssoRequest(const QString &login, const QString &script) const;
     QObject *identity() const;
@@ -152,7 +154,6 @@ private:
     QPointer<QObject> m_identity;
     bool m_authAnswered = false;
     int m_ssoAuthStatus = -1;
-    QStringList m_allowedHosts;
     bool m_popupEnable = true;
     // The command line writes these two directly, without touching the status.
     QString m_login;

@@ -26,10 +26,10 @@ QString proxyTestUrl(); // OMBRIX_PROXY_TEST_URL (a public page fetched to test 
 // OMBRIX_AUTH_HOST: the sign-on service's host name, tested for reachability and cut from
 // authentication domains; by default the host of the internet XML endpoint.
 QString authenticationHost();
-QString unifiedAccountsMarker();
+QString unifiedAccountsMarker(); // OMBRIX_UNIFIED_ACCOUNTS_MARKER (domain part of unified accounts)
 // OMBRIX_WPAD_LOOKUP: "off" keeps proxy discovery from asking the name service (the tests,
 // a site without WPAD); anything else, or unset, asks it.
-bool wpadLookupEnabled(); // OMBRIX_UNIFIED_ACCOUNTS_MARKER (domain part of unified accounts)
+bool wpadLookupEnabled();
 // A PEM file of further certificate authorities to trust (OMBRIX_EXTRA_CA_FILE); empty by default.
 QString extraCaFile();
 // The three servers of the media library family (upload, search, download), as a

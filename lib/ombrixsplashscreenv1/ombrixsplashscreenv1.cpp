@@ -53,6 +53,7 @@ OmbrixSplashScreenV1::OmbrixSplashScreenV1(QWidget *parent, bool identityButtons
     setAttribute(Qt::WA_TranslucentBackground);
 
     m_splash = QPixmap::fromImage(decodeSplashPicture());
+    m_versionText = readVersionText();
     m_buttonFont = QFont(QApplication::font().family(), 22, QFont::DemiBold);
     m_buttonFont.setLetterSpacing(QFont::AbsoluteSpacing, -1);
     m_avatar = new QLabel(this);
@@ -339,6 +340,17 @@ void OmbrixSplashScreenV1::slotPetitAvatar()
         showAvatar(54, QPoint(523, 213));
 }
 
+OmbrixSplashScreenV1::VersionText OmbrixSplashScreenV1::readVersionText()
+{
+    QSettings conf(QStringLiteral(":/ombrixsplashscreenv1/conf"), QSettings::IniFormat);
+    return VersionText{conf.value(QStringLiteral("pointsize"), 20).toInt(),
+                       conf.value(QStringLiteral("family"), QStringLiteral("Liberation Sans")).toString(),
+                       conf.value(QStringLiteral("percentagespacing"), 100).toDouble(),
+                       QColor(conf.value(QStringLiteral("color"), QStringLiteral("#000000")).toString()),
+                       QPoint(conf.value(QStringLiteral("abscissa"), 100).toInt(),
+                              conf.value(QStringLiteral("ordinate"), 50).toInt())};
+}
+
 void OmbrixSplashScreenV1::paintEvent(QPaintEvent *event)
 {
     QWidget::paintEvent(event);
@@ -346,20 +358,16 @@ void OmbrixSplashScreenV1::paintEvent(QPaintEvent *event)
     p.drawPixmap(rect(), m_splash);
 
     if (!m_centre) {
-        QSettings conf(QStringLiteral(":/ombrixsplashscreenv1/conf"), QSettings::IniFormat);
         QFont version = QApplication::font();
-        version.setPointSize(conf.value(QStringLiteral("pointsize"), 20).toInt());
+        version.setPointSize(m_versionText.pointSize);
         version.setWeight(QFont::Bold);
-        version.setFamily(conf.value(QStringLiteral("family"), QStringLiteral("Liberation Sans")).toString());
-        version.setLetterSpacing(QFont::PercentageSpacing,
-                                 conf.value(QStringLiteral("percentagespacing"), 100).toDouble());
+        version.setFamily(m_versionText.family);
+        version.setLetterSpacing(QFont::PercentageSpacing, m_versionText.letterSpacing);
         const QFont previous = p.font();
         p.setFont(version);
-        p.setPen(QColor(conf.value(QStringLiteral("color"), QStringLiteral("#000000")).toString()));
+        p.setPen(m_versionText.colour);
         const QString v = QCoreApplication::applicationVersion();
-        p.drawText(QRect(conf.value(QStringLiteral("abscissa"), 100).toInt(),
-                         conf.value(QStringLiteral("ordinate"), 50).toInt(), 220, 80),
-                   v.left(v.lastIndexOf(QLatin1Char('.'))));
+        p.drawText(QRect(m_versionText.origin, QSize(220, 80)), v.left(v.lastIndexOf(QLatin1Char('.'))));
         p.setFont(previous);
     }
 

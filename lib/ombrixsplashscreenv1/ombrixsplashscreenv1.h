@@ -1,6 +1,7 @@
 #ifndef OMBRIXSPLASHSCREENV1_H
 #define OMBRIXSPLASHSCREENV1_H
 
+#include <QColor>
 #include <QPixmap>
 #include <QPointer>
 #include <QWidget>
@@ -57,6 +58,17 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The version text's look, from the settings resource.
+    struct VersionText
+    {
+        int pointSize;
+        QString family;
+        double letterSpacing;
+        QColor colour;
+        QPoint origin;
+    };
+    static VersionText readVersionText();
+
     QString displayName() const;
     void showMainWindow();
     void showAvatar(int width, QPoint position);
@@ -64,6 +76,8 @@ private:
     OmbrixFlatBoutonV1 *btnAuthenticated = nullptr;
     OmbrixFlatBoutonV1 *btnAnonymous = nullptr;
     QPixmap m_splash;
+    // Read once: the splash repaints at every tick of the loading count.
+    VersionText m_versionText;
     QString m_message;
     QFont m_buttonFont;
     QPointer<QWidget> m_mainWindow;

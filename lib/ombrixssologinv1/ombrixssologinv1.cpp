@@ -431,11 +431,7 @@ void OmbrixSSOLoginV1::slotNetworkTestOk(int elapsedTime)
 {
     Q_UNUSED(elapsedTime)
     lblServeurPing->setPixmap(QPixmap(QStringLiteral(":/ombrixssologinv1/serveur-vert")));
-    for (QWidget *button : {static_cast<QWidget *>(btnLogin), static_cast<QWidget *>(btnOuvrirUnCompte),
-                            static_cast<QWidget *>(btnPasswordOublie)}) {
-        button->setEnabled(true);
-        button->setStyleSheet(QStringLiteral("color : white;"));
-    }
+    setServiceButtonsEnabled(true);
 }
 
 void OmbrixSSOLoginV1::slotNetworkTestError(int code, int elapsedTime)
@@ -443,10 +439,15 @@ void OmbrixSSOLoginV1::slotNetworkTestError(int code, int elapsedTime)
     Q_UNUSED(code)
     Q_UNUSED(elapsedTime)
     lblServeurPing->setPixmap(QPixmap(QStringLiteral(":/ombrixssologinv1/serveur-rouge")));
-    for (QWidget *button : {static_cast<QWidget *>(btnLogin), static_cast<QWidget *>(btnOuvrirUnCompte),
-                            static_cast<QWidget *>(btnPasswordOublie)}) {
-        button->setEnabled(false);
-        button->setStyleSheet(QStringLiteral("color : gray;"));
+    setServiceButtonsEnabled(false);
+}
+
+void OmbrixSSOLoginV1::setServiceButtonsEnabled(bool enabled)
+{
+    const QString style = enabled ? QStringLiteral("color : white;") : QStringLiteral("color : gray;");
+    for (OmbrixFlatBoutonV1 *button : {btnLogin, btnOuvrirUnCompte, btnPasswordOublie}) {
+        button->setEnabled(enabled);
+        button->setStyleSheet(style);
     }
 }
 
@@ -713,7 +714,7 @@ void OmbrixSSOLoginV1::slotSSOStatusChanged(int code)
 {
     if (code != 1 || !m_manager)
         return;
-    if (m_manager->obxGetSSOLogin().contains(QLatin1Char('@') + schoolServerHost, Qt::CaseSensitive))
+    if (OmbrixNetworkAccessManagerV1::obxIsSchoolLogin(m_manager->obxGetSSOLogin()))
         m_accountClient->setUrl(QUrl(schoolServerXmlEndpoint + QStringLiteral("resetpassword.php")));
 }
 
@@ -721,7 +722,8 @@ void OmbrixSSOLoginV1::actualiseListeVignettesUtilisateurs(QListWidget *lw)
 {
     if (!lw || lw->count() > 0)
         return;
-    const QString home = OmbrixApplicationV1::obxApp() ? OmbrixApplicationV1::obxApp()->homePath() : QDir::homePath();
+    const QString folder = OmbrixIdentitesV1::obxAvatarsFolder(
+        OmbrixApplicationV1::obxApp() ? OmbrixApplicationV1::obxApp()->homePath() : QDir::homePath());
     const QStringList logins = m_history->value(QString::fromLatin1(lastLoginsKey)).toStringList();
     for (int i = 0; i < logins.size(); ++i) {
         const QString &entry = logins.at(i);
@@ -730,7 +732,7 @@ void OmbrixSSOLoginV1::actualiseListeVignettesUtilisateurs(QListWidget *lw)
             continue;
         auto *item = new QListWidgetItem(user);
         item->setData(Qt::UserRole + 1, entry);
-        const QString avatar = home + QStringLiteral("/grovane/avatars/") + OmbrixIdentitesV1::obxAvatarFileName(entry);
+        const QString avatar = folder + OmbrixIdentitesV1::obxAvatarFileName(entry);
         item->setIcon(QIcon(QFile::exists(avatar) ? avatar : QStringLiteral(":/ombrixidentitesv1/avatars/defaut")));
         lw->insertItem(i, item);
     }

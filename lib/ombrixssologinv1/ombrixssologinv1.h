@@ -99,6 +99,8 @@ private:
     void answerReceived(QVariant &v, QNetworkReply *reply, const QString &networkMessage);
     void pushWaitCursor();
     void popWaitCursor();
+    // The buttons that need the sign-on service, as its reachability test found it.
+    void setServiceButtonsEnabled(bool enabled);
     QString authenticationSuffix() const;
     bool isEmail(const QString &text) const;
 

@@ -55,3 +55,30 @@ bool OmbrixWidgetLOMRows::obxAddLanguageTextRow(const OmbrixWidgetLOMLanguageFie
     box->show();
     return true;
 }
+
+bool OmbrixWidgetLOMRows::obxAddVocabularyRow(int *counter, QComboBox *fixedBox, QGridLayout *layout, int column,
+                                              const QString &tag, const QList<QMap<QString, QString>> &vocabularies,
+                                              const QString &value, QList<QPair<QString, QWidget *>> *rowWidgets)
+{
+    const int n = ++*counter;
+    QComboBox *box = fixedBox;
+    if (n == 1) {
+        box->clear();
+    } else {
+        box = new QComboBox;
+        rowWidgets->append(qMakePair(tag, static_cast<QWidget *>(box)));
+    }
+    int labels = 0;
+    for (const auto &vocabulary : vocabularies) {
+        OmbrixWidgetLOMCombo::obxAppendLabels(box, vocabulary);
+        labels += vocabulary.size();
+    }
+    const QString target =
+        value.isNull() ? OmbrixWidgetLOMCombo::obxLabelOf(vocabularies.value(0), QString()) : value;
+    OmbrixWidgetLOMCombo::obxSelectLabel(box, target, labels);
+    if (n == 1)
+        return false;
+    layout->addWidget(box, n - 1, column);
+    box->show();
+    return true;
+}

@@ -33,6 +33,13 @@ public:
     static bool obxAddLanguageTextRow(const OmbrixWidgetLOMLanguageField &field,
                                       const QMap<QString, QString> &languages, const QString &langCode,
                                       const QString &value);
+    // Counts one more row of a vocabulary field (the labels of every vocabulary, in turn):
+    // the first refills fixedBox, later ones are boxes created at grid row counter - 1 in
+    // column. The row shows value, or the first vocabulary's "not filled in" label when
+    // value is null. True when a row was created.
+    static bool obxAddVocabularyRow(int *counter, QComboBox *fixedBox, QGridLayout *layout, int column,
+                                    const QString &tag, const QList<QMap<QString, QString>> &vocabularies,
+                                    const QString &value, QList<QPair<QString, QWidget *>> *rowWidgets);
 };
 
 #endif

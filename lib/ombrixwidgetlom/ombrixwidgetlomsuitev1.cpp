@@ -353,27 +353,9 @@ QList<QMap<QString, QString>> OmbrixWidgetLOMSuiteV1::vocabularies(Field field)
 void OmbrixWidgetLOMSuiteV1::addVocabularyRow(Field field, const QString &value)
 {
     VocabularyField &f = m_vocabularyFields[field];
-    const QList<QMap<QString, QString>> maps = vocabularies(field);
-    const int n = ++f.rows;
-    QComboBox *box = f.fixed;
-    if (n == 1) {
-        box->clear();
-    } else {
-        box = new QComboBox;
-        rowWidgets.append(qMakePair(f.tag, static_cast<QWidget *>(box)));
-    }
-    int labels = 0;
-    for (const auto &map : maps) {
-        OmbrixWidgetLOMCombo::obxAppendLabels(box, map);
-        labels += map.size();
-    }
-    const QString target = value.isNull() ? OmbrixWidgetLOMCombo::obxLabelOf(maps.first(), QString()) : value;
-    OmbrixWidgetLOMCombo::obxSelectLabel(box, target, labels);
-    if (n > 1) {
-        f.layout->addWidget(box, n - 1, f.column);
-        box->show();
+    if (OmbrixWidgetLOMRows::obxAddVocabularyRow(&f.rows, f.fixed, f.layout, f.column, f.tag, vocabularies(field),
+                                                 value, &rowWidgets))
         applyGate();
-    }
 }
 
 void OmbrixWidgetLOMSuiteV1::loadVocabularyField(Field field, const QStringList &stored)

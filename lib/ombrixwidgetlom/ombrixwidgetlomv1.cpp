@@ -294,22 +294,9 @@ void OmbrixWidgetLOMV1::addCBGeneralDocumentTypology(QString type)
     auto *sco = dynamic_cast<OmbrixSCOLOMFrV1 *>(m_lom.data());
     const QMap<QString, QString> vocabulary =
         sco ? sco->obxLOMgetGeneralResourceTypeVocabulary() : QMap<QString, QString>();
-    const QString wanted = type.isNull() ? OmbrixWidgetLOMCombo::obxLabelOf(vocabulary, QString()) : type;
-    const int n = ++m_typologyRows;
-    QComboBox *box = cbLOM1_10;
-    if (n == 1) {
-        box->clear();
-    } else {
-        box = new QComboBox;
-        rowWidgets.append(qMakePair(tagTypology, static_cast<QWidget *>(box)));
-    }
-    OmbrixWidgetLOMCombo::obxAppendLabels(box, vocabulary);
-    OmbrixWidgetLOMCombo::obxSelectLabel(box, wanted, vocabulary.size());
-    if (n > 1) {
-        glLOM1_10->addWidget(box, n - 1, 1);
-        box->show();
+    if (OmbrixWidgetLOMRows::obxAddVocabularyRow(&m_typologyRows, cbLOM1_10, glLOM1_10, 1, tagTypology, {vocabulary},
+                                                 type, &rowWidgets))
         applyGate();
-    }
 }
 
 void OmbrixWidgetLOMV1::addLEtechnicalFormat(QString format)

@@ -29,21 +29,20 @@ private:
     QDomImplementation::InvalidDataPolicy m_previous;
 };
 
-// The text less the characters XML 1.0 forbids: controls other than tab, line feed and
-// carriage return, lone surrogates, U+FFFE and U+FFFF. Pairs of surrogates are kept whole.
 // One UTF-16 unit that XML allows on its own (surrogates are judged in pairs by the caller).
 inline bool obxXmlAllowedUnit(ushort u)
 {
     return (u >= 0x20 && u < 0xD800) || (u >= 0xE000 && u < 0xFFFE) || u == 0x9 || u == 0xA || u == 0xD;
 }
 
+// The text less the characters XML 1.0 forbids: controls other than tab, line feed and
+// carriage return, lone surrogates, U+FFFE and U+FFFF. Pairs of surrogates are kept whole.
 inline QString obxXmlAllowedText(const QString &text)
 {
     const int size = text.size();
     const QChar *data = text.constData();
-    auto plain = obxXmlAllowedUnit;
     int i = 0;
-    while (i < size && plain(data[i].unicode()))
+    while (i < size && obxXmlAllowedUnit(data[i].unicode()))
         ++i;
     if (i == size)
         return text;
@@ -53,7 +52,7 @@ inline QString obxXmlAllowedText(const QString &text)
         if (c.isHighSurrogate() && i + 1 < size && data[i + 1].isLowSurrogate()) {
             kept.append(c).append(data[i + 1]);
             ++i;
-        } else if (plain(c.unicode())) {
+        } else if (obxXmlAllowedUnit(c.unicode())) {
             kept.append(c);
         }
     }

@@ -96,17 +96,6 @@ bool headIsQuotedPrintable(const QByteArray &trimmed, int colon)
     return false;
 }
 
-QTextCodec *codecOf(const QList<vCardParam> &params)
-{
-    for (const vCardParam &p : params) {
-        if (p.group() == charsetParam) {
-            if (QTextCodec *codec = QTextCodec::codecForName(p.value().trimmed().toLatin1()))
-                return codec;
-        }
-    }
-    return nullptr;
-}
-
 int hexDigit(char c)
 {
     if (c >= '0' && c <= '9')
@@ -219,12 +208,13 @@ bool isQuotedPrintable(const QList<vCardParam> &params)
 
 QTextCodec *charsetCodec(const QList<vCardParam> &params)
 {
-    return codecOf(params);
-}
-
-QString decodeQuotedPrintable(const QString &value, const QList<vCardParam> &params)
-{
-    return decodeQuotedPrintable(value, codecOf(params));
+    for (const vCardParam &p : params) {
+        if (p.group() == charsetParam) {
+            if (QTextCodec *codec = QTextCodec::codecForName(p.value().trimmed().toLatin1()))
+                return codec;
+        }
+    }
+    return nullptr;
 }
 
 QString decodeQuotedPrintable(const QString &value, QTextCodec *codec)
@@ -248,7 +238,7 @@ QString decodeQuotedPrintable(const QString &value, QTextCodec *codec)
 
 QByteArray encodeQuotedPrintable(const QString &value, const QList<vCardParam> &params)
 {
-    QTextCodec *codec = codecOf(params);
+    QTextCodec *codec = charsetCodec(params);
     const QByteArray in = codec ? codec->fromUnicode(value) : value.toUtf8();
     static const char hex[] = "0123456789ABCDEF";
     QByteArray out;

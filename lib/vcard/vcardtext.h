@@ -27,13 +27,11 @@ bool mayHoldFoldedLines(const QString &text);
 // the bare 2.1 word), in any case.
 bool isQuotedPrintable(const QList<vCardParam> &params);
 
-// The decoded value, its bytes read in the parameters' charset (UTF-8 when none or unknown).
-QString decodeQuotedPrintable(const QString &value, const QList<vCardParam> &params);
-// The same with the charset's codec already looked up (null for UTF-8): a property of many
-// values looks it up once.
-QString decodeQuotedPrintable(const QString &value, QTextCodec *codec);
 // The codec of the parameters' charset; null when none or unknown.
 QTextCodec *charsetCodec(const QList<vCardParam> &params);
+// The decoded value, its bytes read in the codec (UTF-8 when null): a property of many
+// values looks its codec up once.
+QString decodeQuotedPrintable(const QString &value, QTextCodec *codec);
 QByteArray encodeQuotedPrintable(const QString &value, const QList<vCardParam> &params);
 
 } // namespace vCardText

@@ -12,16 +12,27 @@ class Receiver : public QObject
     Q_OBJECT
 
 public slots:
-    void rpcAnswer(QVariant &value, QNetworkReply *) { values.append(value); }
+    void rpcAnswer(QVariant &value, QNetworkReply *reply)
+    {
+        values.append(value);
+        replies.append(reply);
+    }
     void rpcFault(int code, const QString &text)
     {
         codes.append(code);
         texts.append(text);
     }
+    void rpcFaultWithReply(int code, const QString &text, QNetworkReply *reply)
+    {
+        rpcFault(code, text);
+        replyErrors.append(reply ? reply->errorString() : QString());
+    }
 
 public:
     int count() const { return values.size() + codes.size(); }
     QVariantList values;
+    QStringList replyErrors;
+    QList<QNetworkReply *> replies;
     QList<int> codes;
     QStringList texts;
 };

@@ -4,6 +4,7 @@
 #include "ombrixdownloadprogressbar.h"
 #include "ombrixnetworkaccessmanagerv1.h"
 #include "pythonpeer.h"
+#include "rpcreceiver.h"
 
 #include "logcapture.h"
 
@@ -17,37 +18,6 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
-
-// Collects what the client hands to the slots of a call.
-class Receiver : public QObject
-{
-    Q_OBJECT
-
-public slots:
-    void rpcAnswer(QVariant &value, QNetworkReply *reply)
-    {
-        values.append(value);
-        replies.append(reply);
-    }
-    void rpcFault(int code, const QString &text)
-    {
-        codes.append(code);
-        texts.append(text);
-    }
-    void rpcFaultWithReply(int code, const QString &text, QNetworkReply *reply)
-    {
-        rpcFault(code, text);
-        replyErrors.append(reply ? reply->errorString() : QString());
-    }
-
-public:
-    int count() const { return values.size() + codes.size(); }
-    QVariantList values;
-    QStringList replyErrors;
-    QList<QNetworkReply *> replies;
-    QList<int> codes;
-    QStringList texts;
-};
 
 // An HTTP peer that answers every request with the same bytes, or keeps the
 // connections waiting until the test answers them.

@@ -13,12 +13,9 @@
 // (OMBRIX_EXTRA_CA_FILE names it).
 #define OMBRIX_STANDIN_TLS_MAIN(TestClass) OMBRIX_STANDIN_MAIN_WITH(TestClass, "--tls")
 
-// Re-runs this process under the stand-in unless it already runs under it;
-// returns only in the second case. For tests with a main of their own.
-inline void ombrixStandinReexec(int argc, char **argv, const char *option = "--http")
+// Runs this process again under the stand-in; returns only when python3 could not be started.
+inline void ombrixStandinExec(int argc, char **argv, const char *option)
 {
-    if (getenv("OMBRIX_STANDIN_BASE"))
-        return;
     std::vector<char *> args;
     args.push_back(const_cast<char *>("python3"));
     args.push_back(const_cast<char *>(OMBRIX_STANDIN_SCRIPT));
@@ -28,6 +25,15 @@ inline void ombrixStandinReexec(int argc, char **argv, const char *option = "--h
         args.push_back(argv[i]);
     args.push_back(nullptr);
     execvp("python3", args.data());
+}
+
+// Re-runs this process under the stand-in unless it already runs under it;
+// returns only in the second case. For tests with a main of their own.
+inline void ombrixStandinReexec(int argc, char **argv, const char *option = "--http")
+{
+    if (getenv("OMBRIX_STANDIN_BASE"))
+        return;
+    ombrixStandinExec(argc, argv, option);
     _exit(127);
 }
 
@@ -48,12 +54,7 @@ inline bool ombrixStandinReexecNeeded(int argc, char **argv)
 {
     if (getenv("OMBRIX_STANDIN_BASE"))
         return false;
-    std::vector<char *> args{const_cast<char *>("python3"), const_cast<char *>(OMBRIX_STANDIN_SCRIPT),
-                             const_cast<char *>("--")};
-    for (int i = 0; i < argc; ++i)
-        args.push_back(argv[i]);
-    args.push_back(nullptr);
-    execvp("python3", args.data());
+    ombrixStandinExec(argc, argv, "--http");
     return true;
 }
 
