@@ -22,16 +22,13 @@ GrovaneMainWindow::GrovaneMainWindow(QWidget *parent)
     : GrovaneMainWindowStateMachineV1(parent)
 {
     OMBRIX_LOG_TRACE << Q_FUNC_INFO;
-    m_traceOwn = false;
-    m_exercise = nullptr;
     setAttribute(Qt::WA_QuitOnClose);
     setAttribute(Qt::WA_DeleteOnClose);
 }
 
 GrovaneMainWindow::~GrovaneMainWindow()
 {
-    if (m_traceOwn)
-        OMBRIX_LOG_TRACE << Q_FUNC_INFO;
+    OMBRIX_LOG_TRACE << Q_FUNC_INFO;
     // A running exercise goes with the home page, after this window's parts: its
     // last signal must not come back to them.
     if (m_exercise)
@@ -57,8 +54,7 @@ bool GrovaneMainWindow::activationValue(const QVariant &value)
 
 void GrovaneMainWindow::slotObxGVMWSMlaunchExercise(int number)
 {
-    if (m_traceOwn)
-        OMBRIX_LOG_TRACE << Q_FUNC_INFO << number;
+    OMBRIX_LOG_TRACE << Q_FUNC_INFO << number;
     if (m_file->obxFileGetFileList(false).isEmpty()) {
         m_machine.postEvent(new GrovaneStringEvent(QStringLiteral("toObxBoxFileManager")));
         GrovaneMainWindowStateMachineV1::slotObxGVMWSMlaunchExercise(number);
@@ -114,8 +110,7 @@ void GrovaneMainWindow::slotObxGVMWSMlaunchExercise(int number)
 
 void GrovaneMainWindow::slotObxGVMWSMhomeStateEntered()
 {
-    if (m_traceOwn)
-        OMBRIX_LOG_TRACE << Q_FUNC_INFO;
+    OMBRIX_LOG_TRACE << Q_FUNC_INFO;
     if (!m_file->obxFileGetFileList(false).isEmpty()) {
         const QList<QAction *> entries = ui->menuExercices->actions();
         const QList<OmbrixZoneV1 *> zones = m_pageAccueil->zones;

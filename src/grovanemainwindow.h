@@ -26,7 +26,6 @@ protected:
     void slotObxGVMWSMhomeStateEntered() override;
 
 private:
-    bool m_traceOwn = false;
     // The exercise deletes itself when it is left.
     QPointer<QObject> m_exercise;
 };

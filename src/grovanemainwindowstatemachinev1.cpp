@@ -134,8 +134,7 @@ GrovaneMainWindowStateMachineV1::~GrovaneMainWindowStateMachineV1()
 
 void GrovaneMainWindowStateMachineV1::trace(const char *slot)
 {
-    if (m_trace)
-        OMBRIX_LOG_DEBUG << "------------" << slot << "------------";
+    OMBRIX_LOG_DEBUG << "------------" << slot << "------------";
 }
 
 OmbrixBoxFileManagerV1 *GrovaneMainWindowStateMachineV1::obxGVMWSMgetOmbrixBoxFileManager() const

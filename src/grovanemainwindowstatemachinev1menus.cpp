@@ -141,10 +141,9 @@ void GrovaneMainWindowStateMachineV1::slotSessionAuthenticated(bool enable)
     trace("slotSessionAuthenticated");
     if (!m_nam)
         return;
+    // the title follows the sign-on through the connection the constructor made
     if (enable)
         m_nam->obxSSOLogin();
-    connect(m_nam, &OmbrixNetworkAccessManagerV1::ssoAuthStatus, this,
-            &GrovaneMainWindowStateMachineV1::slotObxGVMWSMsetTitle, Qt::UniqueConnection);
 }
 
 void GrovaneMainWindowStateMachineV1::on_actionQuitter_triggered()

@@ -210,8 +210,7 @@ OmbrixEditor::~OmbrixEditor()
 
 void OmbrixEditor::trace(const char *name) const
 {
-    if (m_localDebug)
-        OMBRIX_LOG_DEBUG << " ++++++++ " << name;
+    OMBRIX_LOG_DEBUG << " ++++++++ " << name;
 }
 
 void OmbrixEditor::clearExercises()
@@ -232,16 +231,24 @@ void OmbrixEditor::releaseExercises()
     m_exerciceEnCours = -1;
 }
 
+// The unit's folder becomes the working folder, with its data/ and its conf/module.conf.
+void OmbrixEditor::adoptUnitFolder()
+{
+    if (m_unitFile) {
+        m_workingFolder = m_unitFile->obxFileGetUnitDirectory()->absolutePath();
+        QDir().mkpath(m_workingFolder + QStringLiteral("/data/"));
+    }
+    delete m_moduleConfig;
+    m_moduleConfig = new QSettings(m_workingFolder + QStringLiteral("/conf/module.conf"), QSettings::IniFormat);
+}
+
 void OmbrixEditor::obxEditorSetUnit(const QSharedPointer<OmbrixFileV1> &unit)
 {
     trace("obxEditorSetUnit");
     m_unitFile = unit;
     if (!m_unitFile)
         return;
-    m_workingFolder = m_unitFile->obxFileGetUnitDirectory()->absolutePath();
-    QDir().mkpath(m_workingFolder + QStringLiteral("/data/"));
-    delete m_moduleConfig;
-    m_moduleConfig = new QSettings(m_workingFolder + QStringLiteral("/conf/module.conf"), QSettings::IniFormat);
+    adoptUnitFolder();
 
     QSharedPointer<OmbrixLOMV1> lom = m_unitFile->obxFileGetLOM();
     if (lom) {
@@ -409,12 +416,7 @@ void OmbrixEditor::initNewProject()
         home->setEnabled(false);
     on_btnAddExercise_clicked();
 
-    if (m_unitFile) {
-        m_workingFolder = m_unitFile->obxFileGetUnitDirectory()->absolutePath();
-        QDir().mkpath(m_workingFolder + QStringLiteral("/data/"));
-    }
-    delete m_moduleConfig;
-    m_moduleConfig = new QSettings(m_workingFolder + QStringLiteral("/conf/module.conf"), QSettings::IniFormat);
+    adoptUnitFolder();
 
     m_unitTitle.clear();
     ui->leGeneralTitle->clear();
@@ -595,8 +597,7 @@ void OmbrixEditor::on_lwExercisesTitle_currentRowChanged(int row)
     m_instructionSoundFile.clear();
     for (OmbrixInstructionV1 *box : ui->frm_instructions->findChildren<OmbrixInstructionV1 *>())
         box->obxInstructionHideControlAudio();
-    if (!m_currentPicturesList.isEmpty() && m_currentPicture >= 0 && m_currentPicture < m_currentPicturesList.size())
-        m_currentPicturesList.at(m_currentPicture)->hide();
+    hideCurrentPicture();
     if (row < 0 || row >= m_exercisesSettings.size())
         return;
     const QString text = ui->lwExercisesTitle->item(row)->text();
@@ -611,8 +612,7 @@ void OmbrixEditor::on_lwExercisesTitle_currentRowChanged(int row)
 void OmbrixEditor::on_btnAddExercise_clicked()
 {
     trace("on_btnAddExercise_clicked");
-    if (!m_currentPicturesList.isEmpty() && m_currentPicture >= 0 && m_currentPicture < m_currentPicturesList.size())
-        m_currentPicturesList.at(m_currentPicture)->hide();
+    hideCurrentPicture();
     if (m_exerciceEnCours >= 0 && m_exerciceEnCours < m_exercisesSettings.size())
         saveCurrentExerciseInstructions();
     const int index = ui->lwExercisesTitle->count();
@@ -626,9 +626,6 @@ void OmbrixEditor::on_btnAddExercise_clicked()
     ui->lwExercisesTitle->addItem(title);
     while (m_exercisesSettings.size() < ui->lwExercisesTitle->count())
         m_exercisesSettings.append(new ExerciseSettings());
-    ui->lwExercisesTitle->setCurrentRow(index);
-    ui->leExerciseTitle->setText(title);
-    ui->lwExercisesTitle->item(index)->setText(title);
     ui->lwExercisesTitle->setCurrentRow(index);
     setSettingsForExercise(index);
     ui->btnDeleteExercise->setEnabled(ui->lwExercisesTitle->count() >= 1);
@@ -866,8 +863,7 @@ void OmbrixEditor::slotObxEditorAddMediathequePicture(QSharedPointer<OmbrixFileV
 {
     trace("slotObxEditorAddMediathequePicture");
     if (success != 1 || !obxFile) {
-        if (m_localDebug)
-            OMBRIX_LOG_DEBUG << "Probleme d'import de l'image";
+        OMBRIX_LOG_DEBUG << "Probleme d'import de l'image";
         return;
     }
     const QFileInfo info = obxFile->obxFileGetFileInfo(0);
@@ -914,8 +910,7 @@ void OmbrixEditor::setStepBarLocked(bool locked)
 void OmbrixEditor::on_btnAddPictures_clicked()
 {
     trace("on_btnAddPictures_clicked");
-    if (!m_currentPicturesList.isEmpty() && m_currentPicture >= 0 && m_currentPicture < m_currentPicturesList.size())
-        m_currentPicturesList.at(m_currentPicture)->hide();
+    hideCurrentPicture();
     setStepBarLocked(true);
     updateListWidgetPictures(ui->lw_Images);
     ui->swAssistant->setCurrentWidget(ui->pageEditorSelectPictures);
@@ -933,6 +928,12 @@ void OmbrixEditor::on_btnleavePicturesChoice_clicked()
         ui->lwImagesExercice->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
     }
     setStepBarLocked(false);
+}
+
+void OmbrixEditor::hideCurrentPicture()
+{
+    if (m_currentPicture >= 0 && m_currentPicture < m_currentPicturesList.size())
+        m_currentPicturesList.at(m_currentPicture)->hide();
 }
 
 void OmbrixEditor::updateListWidgetPictures(QListWidget *list)
@@ -954,8 +955,7 @@ void OmbrixEditor::slotObxEditorShowCurrentImage(int row)
     trace("slotObxEditorShowCurrentImage");
     if (row < 0 || row >= m_currentPicturesList.size())
         return;
-    if (m_currentPicture >= 0 && m_currentPicture < m_currentPicturesList.size())
-        m_currentPicturesList.at(m_currentPicture)->hide();
+    hideCurrentPicture();
     const QSharedPointer<DotlinePixmapItem> item = m_currentPicturesList.at(row);
     item->show();
     ui->leImageTitle->setText(item->obxDotlinePixmapItemGetImageTitle());
@@ -1303,8 +1303,8 @@ void OmbrixEditor::loadUnit()
     m_currentPicturesList.clear();
     m_currentPicture = 0;
     const int n = DotlineUnit::exerciseCount(conf);
-    // each element takes keys of the file: a declared size beyond that is a lie
-    const int keyBound = conf.allKeys().size();
+    // read as the exercises read them: paths resolved inside data/, sizes bounded by the file
+    const QMap<int, QList<DotlinePicture>> pictures = DotlineUnit::readPictures(conf, m_workingFolder);
     conf.beginReadArray(QStringLiteral("images"));
     for (int i = 0; i < n; ++i) {
         conf.setArrayIndex(i);
@@ -1317,33 +1317,16 @@ void OmbrixEditor::loadUnit()
             const QSignalBlocker blocker(ui->lwExercisesTitle);
             ui->lwExercisesTitle->addItem(s->title);
         }
-        const int pictures = conf.beginReadArray(QStringLiteral("pictures"));
-        for (int j = 0; j < pictures && j < keyBound; ++j) {
-            conf.setArrayIndex(j);
-            const QString relative = conf.value(QStringLiteral("cheminImage")).toString();
-            QString reason;
-            const QString file = DotlineUnit::resolveInside(m_workingFolder, relative, QStringLiteral("data"), &reason);
-            if (file.isEmpty()) {
-                OMBRIX_LOG_WARN << "image ignoree" << relative.left(200) << reason;
-                continue;
-            }
-            QSharedPointer<DotlinePixmapItem> item = createImageItem(file);
-            item->obxDotlinePixmapItemSetImageTitle(conf.value(QStringLiteral("titreImage")).toString());
-            QList<QPointF> points;
-            const int count = conf.beginReadArray(QStringLiteral("points"));
-            for (int k = 0; k < count && k < keyBound; ++k) {
-                conf.setArrayIndex(k);
-                points.append(QPointF(conf.value(QStringLiteral("pointx")).toDouble(),
-                                      conf.value(QStringLiteral("pointy")).toDouble()));
-            }
-            conf.endArray();
-            item->obxDotlinePixmapItemSetStickyLabels(points);
+        for (const DotlinePicture &picture : pictures.value(i)) {
+            QSharedPointer<DotlinePixmapItem> item =
+                createImageItem(DotlineUnit::resolveInside(m_workingFolder, picture.path));
+            item->obxDotlinePixmapItemSetImageTitle(picture.title);
+            item->obxDotlinePixmapItemSetStickyLabels(picture.points);
             m_scene->addItem(item.data());
             item->hide();
             item->setPos(0, 0);
             s->pictures.append(item);
         }
-        conf.endArray();
     }
     conf.endArray();
 
@@ -1428,7 +1411,6 @@ void OmbrixEditor::loadUnit()
 void OmbrixEditor::on_btnShowAbstract_clicked()
 {
     trace("on_btnShowAbstract_clicked");
-    writeTemporaryConfigFile();
     buildAbstract();
     ui->swAssistant->setCurrentWidget(ui->pageEditorAbstract);
 }
@@ -1750,11 +1732,10 @@ void OmbrixEditor::prepareExport()
         const QStringList entries = QDir(path).entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Unsorted);
         for (const QString &entry : entries)
             files << path + entry;
-        if (m_localDebug && qstrcmp(folder, "/conf/") != 0)
+        if (qstrcmp(folder, "/conf/") != 0)
             OMBRIX_LOG_TRACE << folder << entries.size();
     }
-    if (m_localDebug)
-        OMBRIX_LOG_TRACE << "Liste des fichiers" << files.size();
+    OMBRIX_LOG_TRACE << "Liste des fichiers" << files.size();
     if (!m_unitFile)
         return;
 
@@ -1858,8 +1839,7 @@ void OmbrixEditor::on_btnMediathequePush_clicked()
 void OmbrixEditor::slotObxEditorFileUploaded(int code)
 {
     trace("slotObxEditorFileUploaded");
-    if (m_localDebug)
-        OMBRIX_LOG_TRACE << (code == 1 ? "     Fichier uploadé" : "     Erreur d'upload");
+    OMBRIX_LOG_TRACE << (code == 1 ? "     Fichier uploadé" : "     Erreur d'upload");
 }
 
 void OmbrixEditor::slotObxEditorMediathequePushClosed()

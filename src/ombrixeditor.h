@@ -176,6 +176,7 @@ private:
     void setSettingsForExercise(int index);
     void saveCurrentExerciseInstructions();
     void updateListWidgetPictures(QListWidget *list);
+    void hideCurrentPicture();
     void setActivationTitle(OmbrixInstructionV1 *box, bool checked, const QString &on, const QString &off);
     void updateSautsGroup();
     void showInstructionBox(OmbrixInstructionV1 *shown);
@@ -189,6 +190,7 @@ private:
     QString instructionSoundPath(const QString &stored) const;
     void clearExercises();
     void releaseExercises();
+    void adoptUnitFolder();
     void initNewProject();
     void buildAbstract();
     QPair<QString, QString> *instructionPair(ExerciseSettings *s, int type) const;
@@ -214,7 +216,6 @@ private:
     QColor m_lastColor = QColor(255, 255, 0);
     OmbrixMultiMediaV1 *m_multiMedia = nullptr;
     QString m_instructionSoundFile;
-    bool m_localDebug = true;
     QGraphicsScene *m_scene = nullptr;
 };
 

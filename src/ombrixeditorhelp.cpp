@@ -241,10 +241,9 @@ GrovaneMainWindowStateMachineV1 *OmbrixEditor::helpEventWindow() const
 
 void OmbrixEditor::slotPageExercisesTabChanged(int index)
 {
-    if (m_localDebug)
-        OMBRIX_LOG_DEBUG << " ++++++++ "
-                         << "slotPageExercisesTabChanged"
-                         << "index" << index;
+    OMBRIX_LOG_DEBUG << " ++++++++ "
+                     << "slotPageExercisesTabChanged"
+                     << "index" << index;
     QString text;
     switch (index) {
     case 0:
