@@ -134,7 +134,8 @@ GrovaneMainWindowStateMachineV1::~GrovaneMainWindowStateMachineV1()
 
 void GrovaneMainWindowStateMachineV1::trace(const char *slot)
 {
-    OMBRIX_LOG_DEBUG << "------------" << slot << "------------";
+    if (m_trace)
+        OMBRIX_LOG_DEBUG << "------------" << slot << "------------";
 }
 
 OmbrixBoxFileManagerV1 *GrovaneMainWindowStateMachineV1::obxGVMWSMgetOmbrixBoxFileManager() const

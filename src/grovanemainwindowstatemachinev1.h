@@ -157,6 +157,7 @@ protected:
     QFinalState *finalState = nullptr;
     QState *boxFileManagerState = nullptr;
     QHistoryState *historyState = nullptr;
+    bool m_trace = true;
     QTranslator m_qtTranslator;
     GrovaneTranslator m_appTranslator;
     QTimeLine *m_hintTimeLine = nullptr;

@@ -210,7 +210,8 @@ OmbrixEditor::~OmbrixEditor()
 
 void OmbrixEditor::trace(const char *name) const
 {
-    OMBRIX_LOG_DEBUG << " ++++++++ " << name;
+    if (m_localDebug)
+        OMBRIX_LOG_DEBUG << " ++++++++ " << name;
 }
 
 void OmbrixEditor::clearExercises()
@@ -863,7 +864,8 @@ void OmbrixEditor::slotObxEditorAddMediathequePicture(QSharedPointer<OmbrixFileV
 {
     trace("slotObxEditorAddMediathequePicture");
     if (success != 1 || !obxFile) {
-        OMBRIX_LOG_DEBUG << "Probleme d'import de l'image";
+        if (m_localDebug)
+            OMBRIX_LOG_DEBUG << "Probleme d'import de l'image";
         return;
     }
     const QFileInfo info = obxFile->obxFileGetFileInfo(0);
@@ -1732,10 +1734,11 @@ void OmbrixEditor::prepareExport()
         const QStringList entries = QDir(path).entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Unsorted);
         for (const QString &entry : entries)
             files << path + entry;
-        if (qstrcmp(folder, "/conf/") != 0)
+        if (m_localDebug && qstrcmp(folder, "/conf/") != 0)
             OMBRIX_LOG_TRACE << folder << entries.size();
     }
-    OMBRIX_LOG_TRACE << "Liste des fichiers" << files.size();
+    if (m_localDebug)
+        OMBRIX_LOG_TRACE << "Liste des fichiers" << files.size();
     if (!m_unitFile)
         return;
 
@@ -1839,7 +1842,8 @@ void OmbrixEditor::on_btnMediathequePush_clicked()
 void OmbrixEditor::slotObxEditorFileUploaded(int code)
 {
     trace("slotObxEditorFileUploaded");
-    OMBRIX_LOG_TRACE << (code == 1 ? "     Fichier uploadé" : "     Erreur d'upload");
+    if (m_localDebug)
+        OMBRIX_LOG_TRACE << (code == 1 ? "     Fichier uploadé" : "     Erreur d'upload");
 }
 
 void OmbrixEditor::slotObxEditorMediathequePushClosed()

@@ -216,6 +216,7 @@ private:
     QColor m_lastColor = QColor(255, 255, 0);
     OmbrixMultiMediaV1 *m_multiMedia = nullptr;
     QString m_instructionSoundFile;
+    bool m_localDebug = true;
     QGraphicsScene *m_scene = nullptr;
 };
 

@@ -241,9 +241,10 @@ GrovaneMainWindowStateMachineV1 *OmbrixEditor::helpEventWindow() const
 
 void OmbrixEditor::slotPageExercisesTabChanged(int index)
 {
-    OMBRIX_LOG_DEBUG << " ++++++++ "
-                     << "slotPageExercisesTabChanged"
-                     << "index" << index;
+    if (m_localDebug)
+        OMBRIX_LOG_DEBUG << " ++++++++ "
+                         << "slotPageExercisesTabChanged"
+                         << "index" << index;
     QString text;
     switch (index) {
     case 0:
