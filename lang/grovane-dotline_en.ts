@@ -164,7 +164,7 @@
         <translation>Choose a module with the &lt;b&gt;Open&lt;/b&gt; button of the scroll: the zones that start the available exercises will then become active.</translation>
     </message>
     <message>
-        <location filename="../src/grovanemainwindow.cpp" line="+133"/>
+        <location filename="../src/grovanemainwindow.cpp" line="+128"/>
         <source>Clique sur la flèche d&apos;une des zones actives pour lancer un exercice.&lt;br/&gt;Tu peux voir les zones actives en appuyant sur la barre d&apos;espace.</source>
         <translation>Click the arrow of an active zone to start an exercise.&lt;br/&gt;Hold the space bar to see the active zones.</translation>
     </message>
@@ -806,7 +806,7 @@ Do you want to replace it?</translation>
         <translation>Guess exercise</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+84"/>
         <source>Éditeur d&apos;exercices</source>
         <translation>Exercise editor</translation>
     </message>
@@ -844,7 +844,7 @@ Do you want to replace it?</translation>
         <translation>	4) the settings of the dots: size and color (these settings are shared by all the exercises).</translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+107"/>
         <source>Saisir le titre de la série d&apos;exercices</source>
         <translation>Type the title of the set of exercises</translation>
     </message>
@@ -879,16 +879,16 @@ Do you want to replace it?</translation>
         <translation>Write the right number on each dot in %ordre% order, counting %pas% by %pas%!</translation>
     </message>
     <message>
-        <location line="+158"/>
-        <location line="+60"/>
+        <location line="+157"/>
+        <location line="+56"/>
         <location line="+15"/>
         <source>Exercice en cours : </source>
         <translation>Current exercise: </translation>
     </message>
     <message>
-        <location line="-55"/>
-        <location line="+729"/>
-        <location line="+191"/>
+        <location line="-52"/>
+        <location line="+713"/>
+        <location line="+190"/>
         <source>Exercice N°%1</source>
         <translation>Exercise %1</translation>
     </message>
@@ -1080,8 +1080,8 @@ Do you want to replace it?</translation>
         <translation>Saving</translation>
     </message>
     <message>
-        <location line="-1399"/>
-        <location line="+257"/>
+        <location line="-1380"/>
+        <location line="+252"/>
         <source>Exercice Pointe et clique activé</source>
         <translation>Point and click exercise turned on</translation>
     </message>
@@ -1091,8 +1091,8 @@ Do you want to replace it?</translation>
         <translation>Point and click exercise turned off</translation>
     </message>
     <message>
-        <location line="-257"/>
-        <location line="+263"/>
+        <location line="-252"/>
+        <location line="+258"/>
         <source>Exercice Suite continue activé</source>
         <translation>Unbroken sequence exercise turned on</translation>
     </message>
@@ -1102,8 +1102,8 @@ Do you want to replace it?</translation>
         <translation>Unbroken sequence exercise turned off</translation>
     </message>
     <message>
-        <location line="-262"/>
-        <location line="+268"/>
+        <location line="-257"/>
+        <location line="+263"/>
         <source>Exercice Sauts activé</source>
         <translation>Jumps exercise turned on</translation>
     </message>
@@ -1113,8 +1113,8 @@ Do you want to replace it?</translation>
         <translation>Jumps exercise turned off</translation>
     </message>
     <message>
-        <location line="-267"/>
-        <location line="+274"/>
+        <location line="-262"/>
+        <location line="+269"/>
         <source>Exercice Devine activé</source>
         <translation>Guess exercise turned on</translation>
     </message>
@@ -1134,7 +1134,7 @@ Do you want to replace it?</translation>
         <translation>Picture refused</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+141"/>
         <source>Aucune Image sélectionnée</source>
         <translation>No picture chosen</translation>
     </message>

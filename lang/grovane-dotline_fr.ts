@@ -159,7 +159,7 @@
 <context>
     <name>GrovaneMainWindowStateMachineV1</name>
     <message>
-        <location filename="../src/grovanemainwindow.cpp" line="+133"/>
+        <location filename="../src/grovanemainwindow.cpp" line="+128"/>
         <source>Clique sur la flèche d&apos;une des zones actives pour lancer un exercice.&lt;br/&gt;Tu peux voir les zones actives en appuyant sur la barre d&apos;espace.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -801,7 +801,7 @@ Voulez-vous le remplacer ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+84"/>
         <source>Éditeur d&apos;exercices</source>
         <translation type="unfinished"></translation>
     </message>
@@ -835,7 +835,7 @@ Voulez-vous le remplacer ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+107"/>
         <source>Saisir le titre de la série d&apos;exercices</source>
         <translation type="unfinished"></translation>
     </message>
@@ -870,16 +870,16 @@ Voulez-vous le remplacer ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+158"/>
-        <location line="+60"/>
+        <location line="+157"/>
+        <location line="+56"/>
         <location line="+15"/>
         <source>Exercice en cours : </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-55"/>
-        <location line="+729"/>
-        <location line="+191"/>
+        <location line="-52"/>
+        <location line="+713"/>
+        <location line="+190"/>
         <source>Exercice N°%1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1071,8 +1071,8 @@ Voulez-vous le remplacer ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-1399"/>
-        <location line="+257"/>
+        <location line="-1380"/>
+        <location line="+252"/>
         <source>Exercice Pointe et clique activé</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1082,8 +1082,8 @@ Voulez-vous le remplacer ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-257"/>
-        <location line="+263"/>
+        <location line="-252"/>
+        <location line="+258"/>
         <source>Exercice Suite continue activé</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1093,8 +1093,8 @@ Voulez-vous le remplacer ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-262"/>
-        <location line="+268"/>
+        <location line="-257"/>
+        <location line="+263"/>
         <source>Exercice Sauts activé</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1104,8 +1104,8 @@ Voulez-vous le remplacer ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-267"/>
-        <location line="+274"/>
+        <location line="-262"/>
+        <location line="+269"/>
         <source>Exercice Devine activé</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1125,7 +1125,7 @@ Voulez-vous le remplacer ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+141"/>
         <source>Aucune Image sélectionnée</source>
         <translation type="unfinished"></translation>
     </message>
