@@ -4,7 +4,7 @@
 <context>
     <name>AbstractExercise</name>
     <message>
-        <location filename="../src/abstractexercise.cpp" line="+95"/>
+        <location filename="../src/exercises/abstractexercise.cpp" line="+95"/>
         <source>Échec</source>
         <translation>Failure</translation>
     </message>
@@ -74,7 +74,7 @@
 <context>
     <name>DotlineRules</name>
     <message>
-        <location filename="../src/dotlinerules.cpp" line="+32"/>
+        <location filename="../src/exercises/dotlinerules.cpp" line="+32"/>
         <source>croissant</source>
         <translation>ascending</translation>
     </message>
@@ -107,7 +107,7 @@
 <context>
     <name>ExerciceDevine</name>
     <message>
-        <location filename="../src/exercicedevine.cpp" line="+35"/>
+        <location filename="../src/exercises/exercicedevine.cpp" line="+35"/>
         <source>Devine le suivant</source>
         <translation>Guess the next one</translation>
     </message>
@@ -120,7 +120,7 @@
 <context>
     <name>ExercicePointeClique</name>
     <message>
-        <location filename="../src/exercicepointeclique.cpp" line="+11"/>
+        <location filename="../src/exercises/exercicepointeclique.cpp" line="+11"/>
         <source>Pointe et Clique</source>
         <translation>Point and Click</translation>
     </message>
@@ -133,7 +133,7 @@
 <context>
     <name>ExerciceSauts</name>
     <message>
-        <location filename="../src/exercicesauts.cpp" line="+19"/>
+        <location filename="../src/exercises/exercicesauts.cpp" line="+19"/>
         <source>Sauts</source>
         <translation>Jumps</translation>
     </message>
@@ -146,7 +146,7 @@
 <context>
     <name>ExerciceSuiteContinue</name>
     <message>
-        <location filename="../src/exercicesuitecontinue.cpp" line="+12"/>
+        <location filename="../src/exercises/exercicesuitecontinue.cpp" line="+12"/>
         <source>Suite continue</source>
         <translation>Continuous sequence</translation>
     </message>
@@ -159,27 +159,27 @@
 <context>
     <name>GrovaneMainWindowStateMachineV1</name>
     <message>
-        <location filename="../src/grovanemainwindowstatemachinev1.cpp" line="+98"/>
+        <location filename="../src/mainwindow/grovanemainwindowstatemachinev1.cpp" line="+98"/>
         <source>Choisis un module en cliquant sur le bouton &lt;b&gt;Ouverture&lt;/b&gt; du parchemin, les zones de lancement des exercices disponibles deviendront alors actives.</source>
         <translation>Choose a module with the &lt;b&gt;Open&lt;/b&gt; button of the scroll: the zones that start the available exercises will then become active.</translation>
     </message>
     <message>
-        <location filename="../src/grovanemainwindow.cpp" line="+128"/>
+        <location filename="../src/mainwindow/grovanemainwindow.cpp" line="+128"/>
         <source>Clique sur la flèche d&apos;une des zones actives pour lancer un exercice.&lt;br/&gt;Tu peux voir les zones actives en appuyant sur la barre d&apos;espace.</source>
         <translation>Click the arrow of an active zone to start an exercise.&lt;br/&gt;Hold the space bar to see the active zones.</translation>
     </message>
     <message>
-        <location filename="../src/grovanemainwindowstatemachinev1.cpp" line="+2"/>
+        <location filename="../src/mainwindow/grovanemainwindowstatemachinev1.cpp" line="+2"/>
         <source>On y va ?</source>
         <translation>Shall we go?</translation>
     </message>
     <message>
-        <location filename="../src/grovanemainwindowstatemachinev1menus.cpp" line="+134"/>
+        <location filename="../src/mainwindow/grovanemainwindowstatemachinev1menus.cpp" line="+134"/>
         <source>Authentification impossible : %1 Vous travaillez en anonyme.</source>
         <translation>Sign-on failed: %1 You are working anonymously.</translation>
     </message>
     <message>
-        <location filename="../src/grovanemainwindowstatemachinev1.cpp" line="+144"/>
+        <location filename="../src/mainwindow/grovanemainwindowstatemachinev1.cpp" line="+144"/>
         <source>GrovaneMainWindow</source>
         <translation>GrovaneMainWindow</translation>
     </message>
@@ -264,7 +264,7 @@
         <translation>&amp;User</translation>
     </message>
     <message>
-        <location filename="../src/grovanemainwindowstatemachinev1menus.cpp" line="-94"/>
+        <location filename="../src/mainwindow/grovanemainwindowstatemachinev1menus.cpp" line="-94"/>
         <source>English</source>
         <translation>English</translation>
     </message>
@@ -738,7 +738,7 @@ Do you want to replace it?</translation>
 <context>
     <name>OmbrixEditor</name>
     <message>
-        <location filename="../src/ombrixeditor.cpp" line="+97"/>
+        <location filename="../src/editor/ombrixeditor.cpp" line="+97"/>
         <source>Accueil</source>
         <translation>Home</translation>
     </message>
@@ -1174,7 +1174,7 @@ Do you want to replace it?</translation>
         <translation>Converting the pictures...</translation>
     </message>
     <message>
-        <location filename="../src/ombrixeditorhelp.cpp" line="+74"/>
+        <location filename="../src/editor/ombrixeditorhelp.cpp" line="+74"/>
         <source>Bienvenue dans l&apos;éditeur de projets de Dotline.</source>
         <translation>Welcome to the Dotline project editor.</translation>
     </message>
@@ -5314,7 +5314,7 @@ domain</translation>
         <translation>Ombrix Grovane -- Dotline</translation>
     </message>
     <message>
-        <location filename="../src/ombrixeditorform.cpp" line="+93"/>
+        <location filename="../src/editor/ombrixeditorform.cpp" line="+93"/>
         <source>Créer un nouveau module</source>
         <translation>Create a new module</translation>
     </message>

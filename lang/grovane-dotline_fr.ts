@@ -4,7 +4,7 @@
 <context>
     <name>AbstractExercise</name>
     <message>
-        <location filename="../src/abstractexercise.cpp" line="+95"/>
+        <location filename="../src/exercises/abstractexercise.cpp" line="+95"/>
         <source>Échec</source>
         <translation type="unfinished"></translation>
     </message>
@@ -74,7 +74,7 @@
 <context>
     <name>DotlineRules</name>
     <message>
-        <location filename="../src/dotlinerules.cpp" line="+32"/>
+        <location filename="../src/exercises/dotlinerules.cpp" line="+32"/>
         <source>croissant</source>
         <translation type="unfinished"></translation>
     </message>
@@ -107,7 +107,7 @@
 <context>
     <name>ExerciceDevine</name>
     <message>
-        <location filename="../src/exercicedevine.cpp" line="+35"/>
+        <location filename="../src/exercises/exercicedevine.cpp" line="+35"/>
         <source>Devine le suivant</source>
         <translation type="unfinished"></translation>
     </message>
@@ -120,7 +120,7 @@
 <context>
     <name>ExercicePointeClique</name>
     <message>
-        <location filename="../src/exercicepointeclique.cpp" line="+11"/>
+        <location filename="../src/exercises/exercicepointeclique.cpp" line="+11"/>
         <source>Pointe et Clique</source>
         <translation type="unfinished"></translation>
     </message>
@@ -133,7 +133,7 @@
 <context>
     <name>ExerciceSauts</name>
     <message>
-        <location filename="../src/exercicesauts.cpp" line="+19"/>
+        <location filename="../src/exercises/exercicesauts.cpp" line="+19"/>
         <source>Sauts</source>
         <translation type="unfinished"></translation>
     </message>
@@ -146,7 +146,7 @@
 <context>
     <name>ExerciceSuiteContinue</name>
     <message>
-        <location filename="../src/exercicesuitecontinue.cpp" line="+12"/>
+        <location filename="../src/exercises/exercicesuitecontinue.cpp" line="+12"/>
         <source>Suite continue</source>
         <translation type="unfinished"></translation>
     </message>
@@ -159,12 +159,12 @@
 <context>
     <name>GrovaneMainWindowStateMachineV1</name>
     <message>
-        <location filename="../src/grovanemainwindow.cpp" line="+128"/>
+        <location filename="../src/mainwindow/grovanemainwindow.cpp" line="+128"/>
         <source>Clique sur la flèche d&apos;une des zones actives pour lancer un exercice.&lt;br/&gt;Tu peux voir les zones actives en appuyant sur la barre d&apos;espace.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/grovanemainwindowstatemachinev1.cpp" line="+98"/>
+        <location filename="../src/mainwindow/grovanemainwindowstatemachinev1.cpp" line="+98"/>
         <source>Choisis un module en cliquant sur le bouton &lt;b&gt;Ouverture&lt;/b&gt; du parchemin, les zones de lancement des exercices disponibles deviendront alors actives.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -259,7 +259,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/grovanemainwindowstatemachinev1menus.cpp" line="+40"/>
+        <location filename="../src/mainwindow/grovanemainwindowstatemachinev1menus.cpp" line="+40"/>
         <source>English</source>
         <translation type="unfinished"></translation>
     </message>
@@ -733,7 +733,7 @@ Voulez-vous le remplacer ?</source>
 <context>
     <name>OmbrixEditor</name>
     <message>
-        <location filename="../src/ombrixeditor.cpp" line="+97"/>
+        <location filename="../src/editor/ombrixeditor.cpp" line="+97"/>
         <source>Accueil</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1165,7 +1165,7 @@ Voulez-vous le remplacer ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ombrixeditorhelp.cpp" line="+74"/>
+        <location filename="../src/editor/ombrixeditorhelp.cpp" line="+74"/>
         <source>Bienvenue dans l&apos;éditeur de projets de Dotline.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5253,7 +5253,7 @@ d&apos;authentification</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ombrixeditorform.cpp" line="+93"/>
+        <location filename="../src/editor/ombrixeditorform.cpp" line="+93"/>
         <source>Créer un nouveau module</source>
         <translation type="unfinished"></translation>
     </message>

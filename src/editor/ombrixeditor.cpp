@@ -88,6 +88,8 @@ OmbrixEditor::OmbrixEditor(QWidget *parent)
       ui(new Ui::OmbrixEditor)
 {
     trace("OmbrixEditor");
+    // The status pictures live in this static library: name them so the linker keeps them.
+    Q_INIT_RESOURCE(editor);
     ui->setupUi(this);
     if (OmbrixApplicationV1 *app = OmbrixApplicationV1::obxApp())
         m_lastPicturePath = app->homePath();
