@@ -103,6 +103,12 @@ public:
     static QMap<QString, QString> obxFileReadExif(QFileInfo picture);
     bool obxFileMakeJpegCopy(QFileInfo picture, int width, QString folder);
     static QString obxFileSizeText(qint64 bytes);
+    // A picture decoded straight at a size that fits `shown` (proportions kept), or a null
+    // image when it declares no size or more than kMaxPicturePixels, or does not decode.
+    static QImage obxFileReadPicture(QIODevice *device, const QSize &shown);
+    static QImage obxFileReadPicture(const QString &path, const QSize &shown);
+    // Whether a picture file declares a size within kMaxPicturePixels (its header only).
+    static bool obxFilePictureFits(const QString &path);
     static QStringList obxFileListFiles(int depth, QString folder);
     static bool obxFileExtractEntry(QString packageFile, QString entryName, QString destination);
     static void obxFileExtractThumbnail(QString packageFile, QString destination);
