@@ -16,6 +16,7 @@
 #include "ombrixvisionneuseimagev1.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QFile>
@@ -30,6 +31,8 @@
 #include <QNetworkReply>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSaveFile>
+#include <QSet>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -722,15 +725,15 @@ void OmbrixMediathequeGetV1::readHits(const QVariantMap &answer)
             ++added;
         }
         lwRechercheHierarchie->clear();
+        QSet<QString> shown;
         for (const QString &key : {QStringLiteral("hierarchie"), QStringLiteral("TA"), QStringLiteral("RS")}) {
             if (!answer.contains(key) || answer.value(key).isNull())
                 continue;
             for (const QString &part : utf8(answer, key).split(QLatin1Char(';'))) {
-                bool present = false;
-                for (int j = 0; j < lwRechercheHierarchie->count() && !present; ++j)
-                    present = lwRechercheHierarchie->item(j)->text() == part;
-                if (!present)
+                if (!shown.contains(part)) {
+                    shown.insert(part);
                     lwRechercheHierarchie->addItem(new QListWidgetItem(QIcon(), part));
+                }
             }
         }
         if (!missingIds.isEmpty()) {
@@ -791,26 +794,19 @@ void OmbrixMediathequeGetV1::ajouteItemList(int num, QString titre, QString type
 
 void OmbrixMediathequeGetV1::lwMediathequeGetSimpleSetIcon(QListWidgetItem *itemIcone, QFileInfo ficone)
 {
-    const QIcon icon =
-        ficone.exists() ? QIcon(QPixmap(ficone.absoluteFilePath())) : QIcon(QStringLiteral(":/ombrixfilev1/fond-vide"));
-    itemIcone->setData(Qt::DecorationRole, icon);
-}
-
-void OmbrixMediathequeGetV1::lwMediathequeGetSimpleSetIcon(QString itemName, QFileInfo ficone)
-{
-    for (int i = 0; i < lwMediathequeGetSimple->count(); ++i) {
-        QListWidgetItem *item = lwMediathequeGetSimple->item(i);
-        if (item->data(RoleIconName).toString() == itemName) {
-            lwMediathequeGetSimpleSetIcon(item, ficone);
-            return;
-        }
-    }
+    const QImage picture = ficone.exists()
+        ? OmbrixFileV1::obxFileReadPicture(ficone.absoluteFilePath(), lwMediathequeGetSimple->iconSize())
+        : QImage();
+    itemIcone->setData(Qt::DecorationRole, picture.isNull() ? QIcon(QStringLiteral(":/ombrixfilev1/fond-vide"))
+                                                            : QIcon(QPixmap::fromImage(picture)));
 }
 
 void OmbrixMediathequeGetV1::communItemSelectionChange(QMap<int, QVariant> val)
 {
-    btnImage->setIconeNormale(
-        QFileInfo::exists(val.value(RoleThumbnail).toString()) ? val.value(RoleThumbnail).toString() : QString());
+    // The button's style decodes its picture whole: only one within the bound.
+    const QString thumbnail = val.value(RoleThumbnail).toString();
+    btnImage->setIconeNormale(QFileInfo::exists(thumbnail) && OmbrixFileV1::obxFilePictureFits(thumbnail) ? thumbnail
+                                                                                                        : QString());
     btnImage->update();
     lblRessourceIDValue->setText(val.value(RoleDocId).toString());
     lblTitre->setText(val.value(RoleTitle).toString());
@@ -932,19 +928,36 @@ void OmbrixMediathequeGetV1::on_tbClose_clicked()
 void OmbrixMediathequeGetV1::rpcGetThumbnails(QVariant &v, QNetworkReply *)
 {
     answerArrived();
+    // The icons by the name of their picture, found in one pass over the hits.
+    QHash<QString, QList<QListWidgetItem *>> icons;
+    for (int i = 0; i < lwMediathequeGetSimple->count(); ++i) {
+        QListWidgetItem *item = lwMediathequeGetSimple->item(i);
+        icons[item->data(RoleIconName).toString()] << item;
+    }
     const QVariantMap answer = v.toMap();
     for (int i = 0; i < answer.size(); ++i) {
         const QVariantMap entry = answer.value(QString::number(i)).toMap();
         const QString name = obxBaseName(utf8(entry, QStringLiteral("docFileName")));
         if (name.isEmpty())
             continue;
-        const QString path = thumbnailPathOf(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        QByteArray bytes = QByteArray::fromBase64(entry.value(QStringLiteral("docThumbnail")).toByteArray());
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        // A small answer can declare a picture of gigabytes: such a one is neither kept nor shown.
+        const QImage picture = OmbrixFileV1::obxFileReadPicture(&buffer, lwMediathequeGetSimple->iconSize());
+        if (picture.isNull()) {
+            OMBRIX_LOG_WARN << "thumbnail refused:" << name;
             continue;
-        file.write(QByteArray::fromBase64(entry.value(QStringLiteral("docThumbnail")).toByteArray()));
-        file.close();
-        lwMediathequeGetSimpleSetIcon(QFileInfo(path).fileName(), QFileInfo(path));
+        }
+        const QString path = thumbnailPathOf(name);
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+            file.cancelWriting();
+            continue;
+        }
+        const QIcon icon{QPixmap::fromImage(picture)};
+        for (QListWidgetItem *item : icons.value(QFileInfo(path).fileName()))
+            item->setData(Qt::DecorationRole, icon);
     }
 }
 

@@ -150,7 +150,6 @@ private:
     void showMessage(const QString &text);
     QString thumbnailPathOf(const QString &fileName) const;
     void lwMediathequeGetSimpleSetIcon(QListWidgetItem *itemIcone, QFileInfo ficone);
-    void lwMediathequeGetSimpleSetIcon(QString itemName, QFileInfo ficone);
     QMap<int, QVariant> selectedData() const;
 
     QSharedPointer<OmbrixFileV1> m_file;

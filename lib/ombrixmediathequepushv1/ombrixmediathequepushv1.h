@@ -58,6 +58,10 @@ public:
     static QString obxUnitExtension(enumMediathequeOrData service);
     // The result of an upload answer's "status": 1 accepted, -1 refused, 0 other.
     static int obxStatusResult(const QString &status);
+    // Whether an identifier handed out by a service has the media library's form: a short
+    // token of letters, digits, "-", "_" and "." (at most kMaxIdentifierLength characters).
+    static bool obxIsValidIdentifier(const QString &identifier);
+    static constexpr int kMaxIdentifierLength = 64;
 
     QSharedPointer<OmbrixLOMV1> obxGetLOM() const { return m_lom; }
     QSharedPointer<OmbrixFileV1> obxGetFile() const { return m_file; }
@@ -68,6 +72,8 @@ signals:
     void signalMediathequePushFileUploaded(int code);
     void signalMediathequePushFileOver(bool trueFalse);
     void signalMediathequePushCloseOrHide();
+    // The end of every exchange: published or not and, when not, why, in the teacher's words.
+    void signalMediathequePushResult(bool published, QString reason);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -125,6 +131,7 @@ private:
     void insertKeyword(const QString &text);
     bool keywordPresent(const QString &text) const;
     void stopWithMessage(const QString &title, const QString &text);
+    void reportResult(bool published, const QString &reason);
     void restoreWaitCursor();
     // Mapping helpers.
     void comboSlot(QListWidget *list, const QString &text);

@@ -466,7 +466,7 @@ def mediatheque_preview(handler, path):
 
 # Search service: "obx.getSearchList" finds the hits of MEDIATHEQUE_HITS whose title holds
 # a keyword ("%" finds all), or answers a status "404"; "obx.getThumbnails" and "obx.getFile"
-# serve what the hits name. Variants of the path: "/broken/Xserver2.php" (not XML),
+# serve what the hits name (mediathumb=huge: pictures declaring 20000 x 20000 pixels). Variants of the path: "/broken/Xserver2.php" (not XML),
 # "/partial/Xserver2.php" (cut in the middle), "/evil/Xserver2.php" (names holding folders,
 # a file that is a script). The unit served is the file named by "/__set?unit=<path>".
 MEDIATHEQUE_HITS = [
@@ -538,8 +538,8 @@ def mediatheque_rpc(handler, body, variant):
         for i, n in enumerate(names):
             if variant == "evil":
                 n = "../" + n
-            answer[str(i)] = {"docFileName": n,
-                              "docThumbnail": base64.b64encode(mediatheque_png(8, 6)).decode()}
+            picture = huge_png_header() if fault("mediathumb") == "huge" else mediatheque_png(8, 6)
+            answer[str(i)] = {"docFileName": n, "docThumbnail": base64.b64encode(picture).decode()}
     elif method == "obx.getFile":
         f = mediatheque_file(str(params[0]), variant)
         import base64
@@ -554,7 +554,7 @@ def mediatheque_rpc(handler, body, variant):
 
 # --- Media library upload service (POST /Xupload.php, behind authentication) -------------
 # Switches (/__set): upload=fault (an XML-RPC fault), upload=notxmlrpc, uploaduri=<text>
-# (the "URI" answered, "42" by default; "nostruct" answers a bare int), uploadstatus=<text>
+# (the "URI" answered, "42" by default; "nostruct" answers a bare int, "long" 2 MB of digits), uploadstatus=<text>
 # ("201 Created" by default). GET /__uploads lists what each call carried, with the
 # MD5 of the decoded file and its size, not the content itself.
 uploads_seen = []
@@ -592,6 +592,8 @@ def upload_answer(handler, body):
         uploads_seen.append(seen)
     if method == "obx.getNewURI":
         uri = fault("uploaduri") or "42"
+        if uri == "long":
+            uri = "7" * (2 * 1024 * 1024)
         if uri == "nostruct":
             answer = xmlrpc.client.dumps((7,), methodresponse=True)
         else:
@@ -606,14 +608,34 @@ def upload_answer(handler, body):
 # --- File-storage service of the online boxes (POST .../files/index.php, behind authentication)
 # The program reaches it only under "--boxes", which points the files endpoints here.
 # Switches (/__set): boxperso=<listing text>, boxshare=<listing text> (the "Listing" answered);
-# boxfile=nested|noname|pdf|refused (the download answered: a name with folders, no name, a
-# PDF document, status 404; the unit of "unit=<path>" otherwise); boxupload=refused (status 403).
-# An upload whose MD5 does not match its content is answered status 400. "getThumbnails"
-# answers one picture per requested name ("g-name" for a shared entry "name:g").
+# boxperso=many<N> (N files "f<i>.obx"); boxfile=nested|noname|pdf|refused (the download
+# answered: a name with folders, no name, a PDF document, status 404; the unit of "unit=<path>"
+# otherwise), or one of BOX_DOCUMENTS (a file of that name and content); boxupload=refused
+# (status 403), empty (status ""), emptystruct, nostatus (a struct without "status"), 500, false or true (a bare
+# boolean). An upload whose MD5 does not match its content is answered status 400.
+# "getThumbnails" answers one picture per requested name ("g-name" for a shared entry
+# "name:g"); boxthumb=huge makes each one declare 20000 x 20000 pixels, boxthumb=unmatched
+# adds as many pictures of files that were not asked for.
 BOX_PERSO = "-;120;01/02/2026;un.obx;\n\nx;y\n-;80;02/02/2026;deux.obx;\n"
 BOX_SHARE = ("g;0;01/02/2026;classe-a; classe-a\n-;10;03/02/2026;trois.obx; classe-a \nz\n"
              "g;0;01/02/2026;classe-b;classe-b\n-;11;04/02/2026;quatre.obx;classe-b\n"
              "g;0;01/02/2026;sans-fichier;sans-fichier\n")
+
+
+BOX_DOCUMENTS = {"script": ("lancer.sh", b"#!/bin/sh\necho pwned\n"),
+                 "desktop": ("run.desktop", b"[Desktop Entry]\nType=Application\nExec=sh -c true\n"),
+                 "html": ("page.html", b"<html><body><script>alert(1)</script></body></html>"),
+                 "picture": ("photo.png", None)}
+
+
+def huge_png_header():
+    import struct
+    import zlib
+    header = struct.pack(">IIBBBBB", 20000, 20000, 8, 2, 0, 0, 0)
+    ihdr = struct.pack(">I", len(header)) + b"IHDR" + header + struct.pack(">I", zlib.crc32(b"IHDR" + header))
+    data = zlib.compress(b"\x00" * 4096)
+    idat = struct.pack(">I", len(data)) + b"IDAT" + data + struct.pack(">I", zlib.crc32(b"IDAT" + data))
+    return b"\x89PNG\r\n\x1a\n" + ihdr + idat
 
 
 def boxfiles_rpc(handler, body):
@@ -625,7 +647,10 @@ def boxfiles_rpc(handler, body):
     params, method = xmlrpc.client.loads(body.decode("utf-8"))
     arg = params[0] if params and isinstance(params[0], dict) else {}
     if method == "ombrix.files.getList":
-        answer = {"Listing": fault("boxperso") or BOX_PERSO}
+        listing = fault("boxperso") or BOX_PERSO
+        if listing.startswith("many"):
+            listing = "".join("-;%d;01/02/2026;f%d.obx;\n" % (i, i) for i in range(int(listing[4:])))
+        answer = {"Listing": listing}
     elif method == "ombrix.files.getSharedList":
         answer = {"Listing": fault("boxshare") or BOX_SHARE}
     elif method == "ombrix.files.getThumbnails":
@@ -634,7 +659,9 @@ def boxfiles_rpc(handler, body):
             if ":" in entry:
                 name, group = entry.split(":", 1)
                 names.append(group.strip() + "-" + name)
-        png = base64.b64encode(mediatheque_png(8, 6)).decode()
+        png = base64.b64encode(huge_png_header() if fault("boxthumb") == "huge" else mediatheque_png(8, 6)).decode()
+        if fault("boxthumb") == "unmatched":
+            names += ["autre-" + n for n in names]
         answer = {"status": "200", "tabThumb": [{"name": n, "thumb": png} for n in names]}
     elif method == "ombrix.files.getFile":
         mode = fault("boxfile")
@@ -643,6 +670,10 @@ def boxfiles_rpc(handler, body):
         elif mode == "pdf":
             answer = {"status": "200", "fichier_name": "notice.pdf",
                       "fichier_content": base64.b64encode(PDF).decode()}
+        elif mode in BOX_DOCUMENTS:
+            name, data = BOX_DOCUMENTS[mode]
+            answer = {"status": "200", "fichier_name": name,
+                      "fichier_content": base64.b64encode(data or mediatheque_png(8, 6)).decode()}
         else:
             with open(fault("unit"), "rb") as f:
                 content = base64.b64encode(f.read()).decode()
@@ -654,8 +685,11 @@ def boxfiles_rpc(handler, body):
     elif method == "ombrix.files.setFile":
         data = base64.b64decode(str(arg.get("fichier_content", "")))
         good = hashlib.md5(data).hexdigest() == arg.get("fichier_md5")
-        status = "403" if fault("boxupload") == "refused" else ("200" if good else "400")
-        answer = {"status": status}
+        mode = fault("boxupload")
+        status = "403" if mode == "refused" else ("200" if good else "400")
+        answers = {"empty": {"status": ""}, "emptystruct": {}, "nostatus": {"Message": "OK"},
+                   "500": {"status": "500"}, "false": False, "true": True}
+        answer = answers.get(mode, {"status": status})
     else:
         handler._send(200, FAULT.encode(), "text/xml")
         return
