@@ -403,7 +403,7 @@
 <context>
     <name>OmbrixBoxFileManagerV1</name>
     <message>
-        <location filename="../lib/ombrixboxfilemanagerv1/ombrixboxfilemanagerv1.cpp" line="+103"/>
+        <location filename="../lib/ombrixboxfilemanagerv1/ombrixboxfilemanagerv1.cpp" line="+107"/>
         <source>Narrelis</source>
         <translation>Narrelis</translation>
     </message>
@@ -464,12 +464,11 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+244"/>
         <source>Médiathèque</source>
         <translation>Media library</translation>
     </message>
     <message>
-        <location line="-218"/>
+        <location line="+26"/>
         <source>Ouvrir</source>
         <translation>Open</translation>
     </message>
@@ -535,36 +534,56 @@
     </message>
     <message>
         <location line="+10"/>
-        <source>Ordinateur local</source>
-        <translation>This computer</translation>
+        <source>Disque Local | </source>
+        <translation>Local Disk | </translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Box personnelle</source>
-        <translation>Personal box</translation>
+        <source>Box Personnelle | </source>
+        <translation>Personal Box | </translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Box partagées</source>
-        <translation>Shared boxes</translation>
+        <source>Box Partagée | </source>
+        <translation>Shared Box | </translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>affichage simple</source>
-        <translation>simple view</translation>
+        <location line="+3"/>
+        <source>Médiathèque | </source>
+        <translation>Media Library | </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Affichage Simple</source>
+        <translation>Simple View</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>affichage complet</source>
-        <translation>full view</translation>
+        <source>Affichage Complet </source>
+        <translation>Complete View </translation>
+    </message>
+    <message>
+        <location line="+645"/>
+        <source>Le fichier %1 n&apos;a pas pu être enregistré : %2</source>
+        <translation>The file %1 could not be saved: %2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Le fichier %1 n&apos;est ni une image, ni un son, ni une vidéo, ni un document PDF : il n&apos;est pas ouvert.</source>
+        <translation>The file %1 is not a picture, a sound, a video or a PDF document: it is not opened.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Confirmation</source>
+        <translation>Confirmation</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>%1 - %2</source>
-        <translation>%1 - %2</translation>
+        <source>Êtes-vous certain de vouloir remplacer le fichier %1 ?</source>
+        <translation>Are you sure you want to replace the file %1?</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="-563"/>
         <source>Restriction</source>
         <translation>Restriction</translation>
     </message>
@@ -578,12 +597,14 @@
         <location line="+39"/>
         <location line="+5"/>
         <location line="+15"/>
-        <location line="+312"/>
+        <location line="+354"/>
+        <location line="+21"/>
+        <location line="+11"/>
         <source>Erreur</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location line="-371"/>
+        <location line="-445"/>
         <source>Ce module ne peut pas être ouvert depuis cet espace.</source>
         <translation>This module cannot be opened from this space.</translation>
     </message>
@@ -619,24 +640,12 @@
         <translation>Wrong place to save to!</translation>
     </message>
     <message>
-        <location line="+312"/>
+        <location line="+354"/>
         <source>Erreur de téléchargement du fichier !</source>
         <translation>The file could not be downloaded!</translation>
     </message>
     <message>
-        <location line="+41"/>
-        <source>Remplacer un fichier</source>
-        <translation>Replace a file</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Le fichier %1 existe déjà.
-Voulez-vous le remplacer ?</source>
-        <translation>The file %1 already exists.
-Do you want to replace it?</translation>
-    </message>
-    <message>
-        <location line="+19"/>
+        <location line="+79"/>
         <location line="+30"/>
         <source>Problème</source>
         <translation>Problem</translation>
@@ -738,7 +747,7 @@ Do you want to replace it?</translation>
 <context>
     <name>OmbrixEditor</name>
     <message>
-        <location filename="../src/editor/ombrixeditor.cpp" line="+97"/>
+        <location filename="../src/editor/ombrixeditor.cpp" line="+99"/>
         <source>Accueil</source>
         <translation>Home</translation>
     </message>
@@ -1824,7 +1833,7 @@ Do you want to replace it?</translation>
         <location line="+11"/>
         <location line="+6"/>
         <location line="+36"/>
-        <location filename="../lib/ombrixfilev1/ombrixfilev1pack.cpp" line="+609"/>
+        <location filename="../lib/ombrixfilev1/ombrixfilev1pack.cpp" line="+601"/>
         <source>Impossible d&apos;écrire le fichier %1 : %2</source>
         <translation>Cannot write the file %1: %2</translation>
     </message>
@@ -1844,7 +1853,7 @@ Do you want to replace it?</translation>
         <translation>The archive %1 is damaged (error %2).</translation>
     </message>
     <message>
-        <location filename="../lib/ombrixfilev1/ombrixfilev1pack.cpp" line="-270"/>
+        <location filename="../lib/ombrixfilev1/ombrixfilev1pack.cpp" line="-263"/>
         <source>Impossible d&apos;ajouter l&apos;entrée %1 (erreur %2).</source>
         <translation>Cannot add the entry %1 (error %2).</translation>
     </message>
@@ -1861,7 +1870,7 @@ Do you want to replace it?</translation>
         <translation>Cannot read the file %1: %2</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+72"/>
         <source>Aucun dossier de base n&apos;est donné pour le module.</source>
         <translation>No base folder is given for the module.</translation>
     </message>
@@ -1921,7 +1930,7 @@ Do you want to replace it?</translation>
         <translation>Cannot replace the file %1: %2</translation>
     </message>
     <message>
-        <location filename="../lib/ombrixfilev1/ombrixfilev1utils.cpp" line="+178"/>
+        <location filename="../lib/ombrixfilev1/ombrixfilev1utils.cpp" line="+180"/>
         <source>%1TB</source>
         <translation>%1TB</translation>
     </message>
@@ -2706,7 +2715,7 @@ File name:
 <context>
     <name>OmbrixMediathequeGetV1</name>
     <message>
-        <location filename="../lib/ombrixmediathequegetv1/ombrixmediathequegetv1.cpp" line="+177"/>
+        <location filename="../lib/ombrixmediathequegetv1/ombrixmediathequegetv1.cpp" line="+180"/>
         <source>Saisissez ici votre recherche ...</source>
         <translation>Type your search here ...</translation>
     </message>
@@ -2816,7 +2825,7 @@ File name:
         <translation>Custom1</translation>
     </message>
     <message>
-        <location line="+390"/>
+        <location line="+383"/>
         <source>&lt;h3&gt;&lt;center&gt;Mots Clés&lt;/center&gt;&lt;/h3&gt;</source>
         <translation>&lt;h3&gt;&lt;center&gt;Keywords&lt;/center&gt;&lt;/h3&gt;</translation>
     </message>
@@ -2841,7 +2850,7 @@ File name:
         <translation>The media library refused the request (%1).</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+142"/>
         <location line="+10"/>
         <source>Le fichier %1 ne peut pas être enregistré : %2</source>
         <translation>The file %1 cannot be saved: %2</translation>
@@ -2892,7 +2901,7 @@ Check with a search...</translation>
         <translation>Classification purpose</translation>
     </message>
     <message>
-        <location filename="../lib/ombrixmediathequepushv1/ombrixmediathequepushv1upload.cpp" line="+108"/>
+        <location filename="../lib/ombrixmediathequepushv1/ombrixmediathequepushv1upload.cpp" line="+142"/>
         <source>1. On demande une URI a </source>
         <translation>1. Asking for a URI from </translation>
     </message>
@@ -2912,6 +2921,7 @@ Check with a search...</translation>
         <translation>2. Answer of the media library to the URI request</translation>
     </message>
     <message>
+        <location line="+9"/>
         <location line="+7"/>
         <location line="+5"/>
         <location line="+16"/>
@@ -2920,9 +2930,14 @@ Check with a search...</translation>
         <translation>Publishing error</translation>
     </message>
     <message>
-        <location line="-122"/>
+        <location line="-129"/>
         <source>Le serveur n&apos;a pas attribué d&apos;identifiant à la ressource : rien n&apos;a été envoyé.</source>
         <translation>The server gave the resource no identifier: nothing was sent.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Le serveur a attribué un identifiant inattendu à la ressource : rien n&apos;a été envoyé.</source>
+        <translation>The server gave the resource an unexpected identifier: nothing was sent.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2977,14 +2992,24 @@ Check with a search...</translation>
         <translation>5. Answer of the server to the upload request</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Le serveur n&apos;a pas accepté la ressource (%1).</source>
         <translation>The server did not accept the resource (%1).</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>L&apos;envoi a échoué (%1).</source>
         <translation>The upload failed (%1).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Le serveur n&apos;a pas pu être joint : rien n&apos;a été publié.</source>
+        <translation>The server could not be reached: nothing was published.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Le serveur a refusé l&apos;envoi (erreur %1) : rien n&apos;a été publié.</source>
+        <translation>The server refused the upload (error %1): nothing was published.</translation>
     </message>
 </context>
 <context>
@@ -5578,7 +5603,7 @@ in between</translation>
         <translation>ODF files (*.odt)</translation>
     </message>
     <message>
-        <location filename="../lib/ombrixmediathequegetv1/ombrixmediathequegetv1.cpp" line="-468"/>
+        <location filename="../lib/ombrixmediathequegetv1/ombrixmediathequegetv1.cpp" line="-478"/>
         <source>Veuillez patienter...</source>
         <translation>Please wait...</translation>
     </message>

@@ -403,7 +403,7 @@
 <context>
     <name>OmbrixBoxFileManagerV1</name>
     <message>
-        <location filename="../lib/ombrixboxfilemanagerv1/ombrixboxfilemanagerv1.cpp" line="+103"/>
+        <location filename="../lib/ombrixboxfilemanagerv1/ombrixboxfilemanagerv1.cpp" line="+107"/>
         <source>Narrelis</source>
         <translation type="unfinished"></translation>
     </message>
@@ -464,12 +464,11 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+244"/>
         <source>Médiathèque</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-218"/>
+        <location line="+26"/>
         <source>Ouvrir</source>
         <translation type="unfinished"></translation>
     </message>
@@ -535,36 +534,56 @@
     </message>
     <message>
         <location line="+10"/>
-        <source>Ordinateur local</source>
+        <source>Disque Local | </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Box personnelle</source>
+        <source>Box Personnelle | </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Box partagées</source>
+        <source>Box Partagée | </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>affichage simple</source>
+        <location line="+3"/>
+        <source>Médiathèque | </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Affichage Simple</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>affichage complet</source>
+        <source>Affichage Complet </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+645"/>
+        <source>Le fichier %1 n&apos;a pas pu être enregistré : %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Le fichier %1 n&apos;est ni une image, ni un son, ni une vidéo, ni un document PDF : il n&apos;est pas ouvert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Confirmation</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>%1 - %2</source>
+        <source>Êtes-vous certain de vouloir remplacer le fichier %1 ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="-563"/>
         <source>Restriction</source>
         <translation type="unfinished"></translation>
     </message>
@@ -578,12 +597,14 @@
         <location line="+39"/>
         <location line="+5"/>
         <location line="+15"/>
-        <location line="+312"/>
+        <location line="+354"/>
+        <location line="+21"/>
+        <location line="+11"/>
         <source>Erreur</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-371"/>
+        <location line="-445"/>
         <source>Ce module ne peut pas être ouvert depuis cet espace.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -616,23 +637,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+312"/>
+        <location line="+354"/>
         <source>Erreur de téléchargement du fichier !</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+41"/>
-        <source>Remplacer un fichier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Le fichier %1 existe déjà.
-Voulez-vous le remplacer ?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+19"/>
+        <location line="+79"/>
         <location line="+30"/>
         <source>Problème</source>
         <translation type="unfinished"></translation>
@@ -733,7 +743,7 @@ Voulez-vous le remplacer ?</source>
 <context>
     <name>OmbrixEditor</name>
     <message>
-        <location filename="../src/editor/ombrixeditor.cpp" line="+97"/>
+        <location filename="../src/editor/ombrixeditor.cpp" line="+99"/>
         <source>Accueil</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1775,7 +1785,7 @@ Voulez-vous le remplacer ?</source>
         <location line="+11"/>
         <location line="+6"/>
         <location line="+36"/>
-        <location filename="../lib/ombrixfilev1/ombrixfilev1pack.cpp" line="+609"/>
+        <location filename="../lib/ombrixfilev1/ombrixfilev1pack.cpp" line="+601"/>
         <source>Impossible d&apos;écrire le fichier %1 : %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1795,7 +1805,7 @@ Voulez-vous le remplacer ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../lib/ombrixfilev1/ombrixfilev1pack.cpp" line="-270"/>
+        <location filename="../lib/ombrixfilev1/ombrixfilev1pack.cpp" line="-263"/>
         <source>Impossible d&apos;ajouter l&apos;entrée %1 (erreur %2).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1812,7 +1822,7 @@ Voulez-vous le remplacer ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+72"/>
         <source>Aucun dossier de base n&apos;est donné pour le module.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1872,7 +1882,7 @@ Voulez-vous le remplacer ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../lib/ombrixfilev1/ombrixfilev1utils.cpp" line="+178"/>
+        <location filename="../lib/ombrixfilev1/ombrixfilev1utils.cpp" line="+180"/>
         <source>%1TB</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2650,7 +2660,7 @@ Nom du fichier:
 <context>
     <name>OmbrixMediathequeGetV1</name>
     <message>
-        <location filename="../lib/ombrixmediathequegetv1/ombrixmediathequegetv1.cpp" line="+177"/>
+        <location filename="../lib/ombrixmediathequegetv1/ombrixmediathequegetv1.cpp" line="+180"/>
         <source>Saisissez ici votre recherche ...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2760,7 +2770,7 @@ Nom du fichier:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+390"/>
+        <location line="+383"/>
         <source>&lt;h3&gt;&lt;center&gt;Mots Clés&lt;/center&gt;&lt;/h3&gt;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2785,7 +2795,7 @@ Nom du fichier:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+142"/>
         <location line="+10"/>
         <source>Le fichier %1 ne peut pas être enregistré : %2</source>
         <translation type="unfinished"></translation>
@@ -2835,7 +2845,7 @@ Vérifiez à l&apos;aide de la recherche...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../lib/ombrixmediathequepushv1/ombrixmediathequepushv1upload.cpp" line="+108"/>
+        <location filename="../lib/ombrixmediathequepushv1/ombrixmediathequepushv1upload.cpp" line="+142"/>
         <source>1. On demande une URI a </source>
         <translation type="unfinished"></translation>
     </message>
@@ -2855,6 +2865,7 @@ Vérifiez à l&apos;aide de la recherche...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+9"/>
         <location line="+7"/>
         <location line="+5"/>
         <location line="+16"/>
@@ -2863,8 +2874,13 @@ Vérifiez à l&apos;aide de la recherche...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-122"/>
+        <location line="-129"/>
         <source>Le serveur n&apos;a pas attribué d&apos;identifiant à la ressource : rien n&apos;a été envoyé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Le serveur a attribué un identifiant inattendu à la ressource : rien n&apos;a été envoyé.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2920,13 +2936,23 @@ Vérifiez à l&apos;aide de la recherche...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Le serveur n&apos;a pas accepté la ressource (%1).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>L&apos;envoi a échoué (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Le serveur n&apos;a pas pu être joint : rien n&apos;a été publié.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Le serveur a refusé l&apos;envoi (erreur %1) : rien n&apos;a été publié.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5516,7 +5542,7 @@ Intermédiaires</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../lib/ombrixmediathequegetv1/ombrixmediathequegetv1.cpp" line="-468"/>
+        <location filename="../lib/ombrixmediathequegetv1/ombrixmediathequegetv1.cpp" line="-478"/>
         <source>Veuillez patienter...</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1,6 +1,7 @@
 #include "ombrixboxfilemanagerv1.h"
 
 #include "maiabase64text.h"
+#include "maiaxmlreader.h"
 #include "maiaxmlrpcclient.h"
 #include "ombrixapplicationv1.h"
 #include "ombrixconstantsv1.h"
@@ -14,8 +15,10 @@
 #include "ombrixssologinv1.h"
 
 #include <QButtonGroup>
+#include <QHash>
 #include <QComboBox>
 #include <QApplication>
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDateTime>
@@ -29,6 +32,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QSettings>
 #include <QShowEvent>
 #include <QStackedWidget>
@@ -51,6 +55,11 @@ static QString homeFolder()
 {
     OmbrixApplicationV1 *app = OmbrixApplicationV1::obxApp();
     return app ? app->homePath() : QDir::homePath();
+}
+
+static QString answerText(const QVariant &value)
+{
+    return value.type() == QVariant::ByteArray ? QString::fromUtf8(value.toByteArray()) : value.toString();
 }
 
 static const QStringList &unitSuffixes()
@@ -313,10 +322,10 @@ void OmbrixBoxFileManagerV1::setupForm()
     pageOmbrixBoxFileManagerSSOLogin = new QWidget;
     pageOmbrixBoxFileManagerSSOLogin->setObjectName(QStringLiteral("pageOmbrixBoxFileManagerSSOLogin"));
     QVBoxLayout *signOn = new QVBoxLayout(pageOmbrixBoxFileManagerSSOLogin);
-    OmbrixSSOLoginV1 *signOnForm = new OmbrixSSOLoginV1(pageOmbrixBoxFileManagerSSOLogin);
-    signOnForm->setObjectName(QStringLiteral("widgetOmbrixSSOLogin"));
-    signOnForm->obxSSOLoginSetCloseButtonVisible(false);
-    signOn->addWidget(signOnForm);
+    widgetOmbrixSSOLogin = new OmbrixSSOLoginV1(pageOmbrixBoxFileManagerSSOLogin);
+    widgetOmbrixSSOLogin->setObjectName(QStringLiteral("widgetOmbrixSSOLogin"));
+    widgetOmbrixSSOLogin->obxSSOLoginSetCloseButtonVisible(false);
+    signOn->addWidget(widgetOmbrixSSOLogin);
     signOn->addStretch();
     for (QWidget *page : {pageComplet, pageSimple, pageMediatheque, pageOmbrixBoxFileManagerSSOLogin})
         stackedWidgetOmbrixBoxFileManager->addWidget(page);
@@ -433,20 +442,19 @@ void OmbrixBoxFileManagerV1::updateInfo()
     QString place;
     switch (m_location) {
     case obxPC:
-        place = tr("Ordinateur local");
+        place = tr("Disque Local | ");
         break;
     case obxBoxPerso:
-        place = tr("Box personnelle");
+        place = tr("Box Personnelle | ");
         break;
     case obxBoxShare:
-        place = tr("Box partagées");
+        place = tr("Box Partagée | ");
         break;
     case obxMediatheque:
-        place = tr("Médiathèque");
+        place = tr("Médiathèque | ");
         break;
     }
-    const QString display = m_display == obxDisplaySimple ? tr("affichage simple") : tr("affichage complet");
-    lblInfo->setText(tr("%1 - %2").arg(place, display));
+    lblInfo->setText(place + (m_display == obxDisplaySimple ? tr("Affichage Simple") : tr("Affichage Complet ")));
 }
 
 void OmbrixBoxFileManagerV1::obxShowDisplayPage()
@@ -470,7 +478,7 @@ void OmbrixBoxFileManagerV1::listLocalFolder(const QDir &folder, int *index)
             m_thumbnailFolder.absolutePath() + QLatin1Char('/') + entry.completeBaseName() + QStringLiteral(".png");
         if (!QFileInfo::exists(thumbnail))
             OmbrixFileV1::obxFileExtractThumbnail(entry.absoluteFilePath(), thumbnail);
-        const QIcon icon{QPixmap(thumbnail)};
+        const QIcon icon{QPixmap::fromImage(OmbrixFileV1::obxFileReadPicture(thumbnail, obxThumbnailSize()))};
         const QString path = entry.absoluteFilePath();
 
         QListWidgetItem *iconItem = new QListWidgetItem;
@@ -518,6 +526,7 @@ bool OmbrixBoxFileManagerV1::requireSignOn(const char *retrySlot)
     if (m_nam && m_nam->obxGetSSOAuthStatus() == 1)
         return true;
     stackedWidgetOmbrixBoxFileManager->setCurrentWidget(pageOmbrixBoxFileManagerSSOLogin);
+    widgetOmbrixSSOLogin->obxSSOLoginSetFocus();
     if (m_nam) {
         m_nam->obxSSOSetLoginSuccessSlot(this, retrySlot);
         m_nam->obxSSOSetLoginFailureSlot(this, SLOT(ifAuthenticateFailed()));
@@ -552,6 +561,7 @@ void OmbrixBoxFileManagerV1::on_btnBoxPartagee_clicked()
     m_location = obxBoxShare;
     btnBoxPartagee->setChecked(true);
     nettoyageComplet();
+    lblAchetezEspaceStockage->show();
     if (!requireSignOn(SLOT(on_btnBoxPartagee_clicked())))
         return;
     requestListing("ombrix.files.getSharedList");
@@ -698,7 +708,7 @@ void OmbrixBoxFileManagerV1::on_btnNomFichierSauvegarder_clicked()
         return;
     }
     if (obxFinalSaveName(name).isEmpty()) {
-        m_replaceConfirmed = false;
+        m_replaceConfirmedName.clear();
         showMessage(tr("Erreur"),
                     tr("Le nom « %1 » n'est pas un nom de fichier valable : il ne doit contenir ni "
                        "« / », ni « \\ », ni « .. », ni commencer par un point.")
@@ -739,7 +749,9 @@ void OmbrixBoxFileManagerV1::slotObxBoxFileManagerSaveOnPC()
         return;
     // Compare what will really be written, so only an existing file of that name asks.
     const QString target = folder.absolutePath() + QLatin1Char('/') + finalName;
-    if (QFileInfo::exists(target) && !m_replaceConfirmed) {
+    const bool confirmed = finalName == m_replaceConfirmedName;
+    m_replaceConfirmedName.clear();
+    if (QFileInfo::exists(target) && !confirmed) {
         demandeConfirmationSauvegardeFichier(finalName);
         return;
     }
@@ -748,7 +760,6 @@ void OmbrixBoxFileManagerV1::slotObxBoxFileManagerSaveOnPC()
     const bool saved = m_file && m_file->obxFileSave(target);
     if (!saved)
         OMBRIX_LOG_WARN << "unit not saved:" << target << (m_file ? m_file->obxFileLastError() : QString());
-    m_replaceConfirmed = false;
     emit signalObxFileSaved(obxPC, QFileInfo(saved ? m_file->obxFileGetFileName() : target).absoluteFilePath(), saved);
     if (m_location == obxPC && isVisible())
         on_btnMonPC_clicked();
@@ -760,17 +771,20 @@ void OmbrixBoxFileManagerV1::slotObxBoxFileManagerSaveOnBox(enumOmbrixBoxFileMan
     if (finalName.isEmpty() || !m_file)
         return;
     const QString name = leNomFichierSauvegarder->text().trimmed();
-    for (int row = 0; row < twComplet->rowCount(); ++row) {
+    // A confirmation covers the one file it named: any other listed name still asks.
+    const bool confirmed = finalName == m_replaceConfirmedName;
+    m_replaceConfirmedName.clear();
+    for (int row = 0; row < twComplet->rowCount() && !confirmed; ++row) {
         const QTableWidgetItem *cell = twComplet->item(row, 1);
         const QString listed = cell ? cell->data(ReferenceRole).toString() : QString();
-        if (!listed.isEmpty() && !m_replaceConfirmed && (QFileInfo(listed).baseName() == name || listed == finalName)) {
+        if (!listed.isEmpty() && (QFileInfo(listed).baseName() == name || listed == finalName)) {
             demandeConfirmationSauvegardeFichier(listed);
             return;
         }
     }
-    const QString target = QDir::tempPath() + QLatin1Char('/') + finalName;
+    // The copy sent stays in the user's own folder, out of the shared temporary one.
+    const QString target = obxDownloadFolder().absoluteFilePath(finalName);
     preparePacking();
-    m_replaceConfirmed = false;
     if (!m_file->obxFileSave(target)) {
         OMBRIX_LOG_WARN << "unit not written for upload:" << target << m_file->obxFileLastError();
         emit signalObxFileSaved(obxPC, QFileInfo(target).absoluteFilePath(), false);
@@ -803,8 +817,10 @@ void OmbrixBoxFileManagerV1::slotUploadFile(QString fileName, QString groupe, QS
             m_nam->obxSSOSetLoginSuccessSlot(this, SLOT(retrySaveAfterSignOn()));
         return;
     }
-    if (!QFile(fileName).open(QIODevice::ReadOnly))
+    if (!QFile(fileName).open(QIODevice::ReadOnly)) {
+        reportUploadFailure(QStringLiteral("unit not readable: ") + fileName);
         return;
+    }
     QVariantMap params;
     params.insert(QStringLiteral("appname"), QCoreApplication::applicationName());
     params.insert(QStringLiteral("fichier_nom"),
@@ -823,20 +839,24 @@ void OmbrixBoxFileManagerV1::rpcFileUpload(QVariant &answer, QNetworkReply *)
 {
     m_rpc->setProgressBar(false, false, nullptr);
     const QString saved = m_file ? QFileInfo(m_file->obxFileGetFileName()).fileName() : QString();
-    // A service that says no has not stored the unit.
-    const QVariantMap map = answer.toMap();
-    const QVariant status = map.value(QStringLiteral("status"));
-    const bool refused = (answer.type() == QVariant::Bool && !answer.toBool())
-        || (status.isValid() && QString::fromUtf8(status.toByteArray()).trimmed() != QLatin1String("200"));
-    if (refused) {
-        OMBRIX_LOG_WARN << "box upload refused, status:" << QString::fromUtf8(status.toByteArray()).left(40);
-        emit signalObxFileSaved(obxPC, m_file ? QFileInfo(m_file->obxFileGetFileName()).absoluteFilePath() : QString(),
-                                false);
+    // Only a service that says so has stored the unit: an empty or odd answer has not.
+    const QString status = answerText(answer.toMap().value(QStringLiteral("status"))).trimmed();
+    const bool stored = answer.type() == QVariant::Bool ? answer.toBool() : status == QLatin1String("200");
+    if (!stored) {
+        reportUploadFailure(QStringLiteral("box upload not confirmed, status: ") + Maia::excerpt(status));
         return;
     }
     m_retryName.clear();
     m_retryGroup.clear();
     emit signalObxFileSaved(m_location, saved, true);
+}
+
+void OmbrixBoxFileManagerV1::reportUploadFailure(const QString &why)
+{
+    OMBRIX_LOG_WARN << why;
+    // The listeners tell the user (the editor's save report).
+    emit signalObxFileSaved(obxPC, m_file ? QFileInfo(m_file->obxFileGetFileName()).absoluteFilePath() : QString(),
+                            false);
 }
 
 void OmbrixBoxFileManagerV1::rpcFaultFileUpload(int code, const QString &errorMessage, QNetworkReply *)
@@ -845,8 +865,7 @@ void OmbrixBoxFileManagerV1::rpcFaultFileUpload(int code, const QString &errorMe
     OMBRIX_LOG_DEBUG << "box upload fault" << code << errorMessage.left(200);
     if (code == -32300)
         stackedWidgetOmbrixBoxFileManager->setCurrentWidget(pageOmbrixBoxFileManagerSSOLogin);
-    emit signalObxFileSaved(obxPC, m_file ? QFileInfo(m_file->obxFileGetFileName()).absoluteFilePath() : QString(),
-                            false);
+    reportUploadFailure(QStringLiteral("box upload failed"));
 }
 
 QMap<OmbrixBoxFileManagerV1::enumOmbrixBoxFileManagerSavingLocation, QString>
@@ -856,6 +875,15 @@ OmbrixBoxFileManagerV1::obxBoxFileManagerLocationNames()
             {obxBoxPerso, QStringLiteral("obxbox-personnelle")},
             {obxBoxShare, QStringLiteral("obxbox-partagee")},
             {obxMediatheque, QStringLiteral("obx-mediatheque")}};
+}
+
+QDir OmbrixBoxFileManagerV1::obxDownloadFolder()
+{
+    const QString path = homeFolder() + QStringLiteral("/grovane/.obxbox_cache/") + QCoreApplication::applicationName()
+        + QStringLiteral("/obxbox");
+    QDir().mkpath(path);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return QDir(path);
 }
 
 QString OmbrixBoxFileManagerV1::obxThumbnailCacheName(enumOmbrixBoxFileManagerSavingLocation location,
@@ -893,11 +921,6 @@ void OmbrixBoxFileManagerV1::requestListing(const char *method)
                 this, SLOT(rpcFault(int, QString, QNetworkReply *)));
 }
 
-static QString answerText(const QVariant &value)
-{
-    return value.type() == QVariant::ByteArray ? QString::fromUtf8(value.toByteArray()) : value.toString();
-}
-
 void OmbrixBoxFileManagerV1::rpcOmbrixBoxFileList(QVariant &answer, QNetworkReply *)
 {
     if (m_location != obxBoxPerso && m_location != obxBoxShare)
@@ -926,16 +949,19 @@ void OmbrixBoxFileManagerV1::rpcOmbrixBoxFileList(QVariant &answer, QNetworkRepl
         const QString fileName = fields.value(3);
         if (!group.isEmpty() && !groups.contains(group))
             groups << group;
-        const QString cacheName = obxThumbnailCacheName(
-            m_location, m_location == obxBoxShare ? group + QLatin1Char('-') + fileName : fileName);
+        const QString cacheName = listedThumbnailName(fileName, group);
         const QString thumbnail = cacheName.isEmpty() ? QString() : thumbFolder + cacheName;
         QIcon icon;
-        if (!thumbnail.isEmpty() && QFileInfo::exists(thumbnail))
-            icon = QIcon(QPixmap(thumbnail));
-        else if (m_location == obxBoxPerso)
-            missingFiles << fileName;
-        else
-            missingEntries << fileName + QLatin1Char(':') + fifth;
+        const bool cached = !thumbnail.isEmpty() && QFileInfo::exists(thumbnail);
+        if (cached)
+            icon = QIcon(QPixmap::fromImage(OmbrixFileV1::obxFileReadPicture(thumbnail, obxThumbnailSize())));
+        // A line of three fields names no file: there is no picture to ask for.
+        if (!cached && !fileName.isEmpty()) {
+            if (m_location == obxBoxPerso)
+                missingFiles << fileName;
+            else
+                missingEntries << fileName + QLatin1Char(':') + fifth;
+        }
 
         twComplet->insertRow(row);
         QListWidgetItem *iconItem = new QListWidgetItem;
@@ -971,50 +997,71 @@ void OmbrixBoxFileManagerV1::rpcOmbrixBoxFileList(QVariant &answer, QNetworkRepl
     obxShowDisplayPage();
 }
 
+QString OmbrixBoxFileManagerV1::listedThumbnailName(const QString &fileName, const QString &group) const
+{
+    return obxThumbnailCacheName(m_location, m_location == obxBoxShare ? group + QLatin1Char('-') + fileName : fileName);
+}
+
 void OmbrixBoxFileManagerV1::rpcGetThumbnails(QVariant &answer, QNetworkReply *reply)
 {
     endWaitCursor(reply);
-    QList<QListWidgetItem *> icons;
-    for (int i = 0; i < lwSimple->count(); ++i)
-        icons << lwSimple->item(i);
-    QList<QTableWidgetItem *> cells;
-    for (int r = 0; r < twComplet->rowCount(); ++r)
-        for (int c = 0; c < twComplet->columnCount(); ++c)
-            if (QTableWidgetItem *cell = twComplet->item(r, c))
-                cells << cell;
     setLocalFolders();
     const QVariantMap map = answer.toMap();
     if (answerText(map.value(QStringLiteral("status"))) != QLatin1String("200"))
         return;
+    // The listed files by the cache name of their thumbnail, found in one pass: a listing
+    // of thousands of files must not be scanned again for each picture.
+    struct Listed
+    {
+        QList<QListWidgetItem *> icons;
+        QList<QTableWidgetItem *> cells;
+    };
+    QHash<QString, Listed> listed;
+    for (int i = 0; i < lwSimple->count(); ++i) {
+        QListWidgetItem *item = lwSimple->item(i);
+        const QString name =
+            listedThumbnailName(item->data(ReferenceRole).toString(), item->data(GroupRole).toString());
+        if (!name.isEmpty())
+            listed[name].icons << item;
+    }
+    for (int r = 0; r < twComplet->rowCount(); ++r) {
+        QTableWidgetItem *cell = twComplet->item(r, 0);
+        if (!cell)
+            continue;
+        const QString name =
+            listedThumbnailName(cell->data(ReferenceRole).toString(), cell->data(GroupRole).toString());
+        if (!name.isEmpty())
+            listed[name].cells << cell;
+    }
     const QString folder = m_thumbnailFolder.absolutePath() + QLatin1Char('/');
-    const QString png = QStringLiteral(".png");
-    const QString obx = QStringLiteral(".obx");
     for (const QVariant &element : map.value(QStringLiteral("tabThumb")).toList()) {
         const QVariantMap thumb = element.toMap();
-        const QString name = QString(answerText(thumb.value(QStringLiteral("name")))).replace(obx, png);
+        const QString name = QString(answerText(thumb.value(QStringLiteral("name"))))
+                                 .replace(QStringLiteral(".obx"), QStringLiteral(".png"));
         const QString cacheName = obxThumbnailCacheName(m_location, name);
-        if (cacheName.isEmpty())
+        // Only pictures of files listed now are kept, each once.
+        const auto found = listed.find(cacheName);
+        if (cacheName.isEmpty() || found == listed.end())
             continue;
-        QFile file(folder + cacheName);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        QByteArray bytes = QByteArray::fromBase64(answerText(thumb.value(QStringLiteral("thumb"))).toLatin1());
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        const QImage picture = OmbrixFileV1::obxFileReadPicture(&buffer, obxThumbnailSize());
+        if (picture.isNull()) {
+            OMBRIX_LOG_WARN << "thumbnail refused:" << cacheName;
             continue;
-        file.write(QByteArray::fromBase64(answerText(thumb.value(QStringLiteral("thumb"))).toLatin1()));
-        file.close();
-        const QIcon icon{QPixmap(file.fileName())};
-        for (int i = 0; i < icons.size(); ++i) {
-            const QString reference = icons.at(i)->data(ReferenceRole).toString().replace(obx, png);
-            if (!reference.isEmpty() && name.contains(reference)) {
-                icons.takeAt(i)->setData(Qt::DecorationRole, icon);
-                break;
-            }
         }
-        for (int i = 0; i < cells.size(); ++i) {
-            const QString reference = cells.at(i)->data(ReferenceRole).toString().replace(obx, png);
-            if (!reference.isEmpty() && name.contains(reference)) {
-                cells.takeAt(i)->setData(Qt::DecorationRole, icon);
-                break;
-            }
+        QSaveFile file(folder + cacheName);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+            OMBRIX_LOG_WARN << "thumbnail not cached:" << file.fileName() << file.errorString();
+            file.cancelWriting();
         }
+        const QIcon icon{QPixmap::fromImage(picture)};
+        for (QListWidgetItem *item : found->icons)
+            item->setData(Qt::DecorationRole, icon);
+        for (QTableWidgetItem *cell : found->cells)
+            cell->setData(Qt::DecorationRole, icon);
+        listed.erase(found);
     }
 }
 
@@ -1037,19 +1084,36 @@ void OmbrixBoxFileManagerV1::rpcOmbrixBoxGetFile(QVariant &answer, QNetworkReply
     if (name.isEmpty() || name == QLatin1String("..") || name == QLatin1String("."))
         name = QStringLiteral("OmbrixBoxFileManagerV1-") + QTime::currentTime().toString(QStringLiteral("hhmmsszzz"))
             + QStringLiteral(".obx");
-    const QString path = QDir::tempPath() + QLatin1Char('/') + name;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        OMBRIX_LOG_WARN << "downloaded file not written:" << path;
+    const QDir folder = obxDownloadFolder();
+    const QString path = folder.absoluteFilePath(name);
+    const QByteArray content =
+        QByteArray::fromBase64(answerText(map.value(QStringLiteral("fichier_content"))).toLatin1());
+    // Written whole or not at all. A save file writes through a link: one found under that
+    // name is removed first, so that it is the link that gets replaced, never its target.
+    if (QFileInfo(path).isSymLink())
+        QFile::remove(path);
+    QSaveFile file(path);
+    if (!folder.exists() || !file.open(QIODevice::WriteOnly) || file.write(content) != content.size()
+        || !file.commit()) {
+        OMBRIX_LOG_WARN << "downloaded file not written:" << path << file.errorString();
+        file.cancelWriting();
+        showMessage(tr("Erreur"), tr("Le fichier %1 n'a pas pu être enregistré : %2")
+                                      .arg(name.toHtmlEscaped(), file.errorString().toHtmlEscaped()));
         return;
     }
-    file.write(QByteArray::fromBase64(answerText(map.value(QStringLiteral("fichier_content"))).toLatin1()));
-    file.close();
-    if (!path.endsWith(QStringLiteral(".obx"))) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    if (path.endsWith(QStringLiteral(".obx"))) {
+        openAndAnnounce(path);
         return;
     }
-    openAndAnnounce(path);
+    // Documents only: a script or a desktop entry from a shared box is never run.
+    if (!OmbrixMediathequeGetV1::obxDesktopMayOpen(path)) {
+        OMBRIX_LOG_WARN << "downloaded file not handed to the desktop:" << path;
+        showMessage(tr("Erreur"), tr("Le fichier %1 n'est ni une image, ni un son, ni une vidéo, ni un document PDF : "
+                                     "il n'est pas ouvert.")
+                                      .arg(name.toHtmlEscaped()));
+        return;
+    }
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 void OmbrixBoxFileManagerV1::rpcFault(int code, const QString &errorMessage, QNetworkReply *reply)
@@ -1064,12 +1128,13 @@ void OmbrixBoxFileManagerV1::rpcFault(int code, const QString &errorMessage, QNe
 void OmbrixBoxFileManagerV1::demandeConfirmationSauvegardeFichier(QString filename)
 {
     const QFileInfo info(filename);
-    if (m_mode == obxSave && info.isAbsolute())
-        leNomFichierSauvegarder->setText(info.completeBaseName());
     OmbrixMessageBoxV1 *box = new OmbrixMessageBoxV1(
-        tr("Remplacer un fichier"), tr("Le fichier %1 existe déjà.\nVoulez-vous le remplacer ?").arg(info.fileName()),
-        true, this);
+        tr("Confirmation"),
+        tr("Êtes-vous certain de vouloir remplacer le fichier %1 ?").arg(info.baseName().toHtmlEscaped()), true,
+        stackedWidgetOmbrixBoxFileManager->currentWidget());
     box->setObjectName(QStringLiteral("replaceConfirmation"));
+    // The box remembers which file it asked about: its OK saves under that name.
+    box->setWhatsThis(info.fileName());
     box->setMode(OmbrixMessageBoxV1::obxAcceptCancelButton);
     connect(box, &OmbrixMessageBoxV1::signalObxMessageBoxCancel, box, &QWidget::close, Qt::UniqueConnection);
     connect(box, &OmbrixMessageBoxV1::signalObxMessageBoxOK, this,
@@ -1079,7 +1144,11 @@ void OmbrixBoxFileManagerV1::demandeConfirmationSauvegardeFichier(QString filena
 
 void OmbrixBoxFileManagerV1::slotObxBoxFileManagerConfirmSave()
 {
-    m_replaceConfirmed = true;
+    const OmbrixMessageBoxV1 *box = qobject_cast<OmbrixMessageBoxV1 *>(sender());
+    if (!box || box->whatsThis().isEmpty())
+        return;
+    leNomFichierSauvegarder->setText(box->whatsThis());
+    m_replaceConfirmedName = obxFinalSaveName(box->whatsThis());
     on_btnNomFichierSauvegarder_clicked();
 }
 
