@@ -721,8 +721,8 @@ def keywords_answer(handler, path):
 
 
 # --- Person cards of the sign-on service ("ombrix.sso.getVcards" on login.php) -----------
-# Any text answers three cards ("Alice Martin", a card without a name, "Bob Durand");
-# "personne" answers an empty struct.
+# Any text answers three cards ("Alice Martin" with her e-mail and school, a card without a
+# name, "Bob Durand"); "personne" answers an empty struct.
 def vcards_answer(handler, body):
     import xmlrpc.client
     params, _ = xmlrpc.client.loads(body.decode("utf-8"))
@@ -736,6 +736,8 @@ def vcards_answer(handler, body):
             card = "BEGIN:VCARD\r\nVERSION:3.0\r\n"
             if fn:
                 card += f"FN:{fn}\r\nN:{n};;;\r\n"
+            if i == 0:
+                card += "EMAIL;TYPE=INTERNET:alice.martin@example.org\r\nORG:Ecole des Tilleuls\r\n"
             card += "END:VCARD\r\n"
             cards[str(i)] = {"vcard": card}
     handler._send(200, xmlrpc.client.dumps((cards,), methodresponse=True).encode("utf-8"))

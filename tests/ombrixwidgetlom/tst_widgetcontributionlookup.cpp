@@ -1,0 +1,151 @@
+// A contribution row's person boxes against the stand-in's sign-on service: a person picked
+// from a look-up is saved as the card the service returned.
+#include "formfixture.h"
+#include "ombrixapplicationv1.h"
+#include "ombrixnetworkaccessmanagerv1.h"
+#include "ombrixvcardcombobox.h"
+#include "ombrixwidgetcontribution.h"
+#include "ombrixwidgetscolomfrv1.h"
+#include "standin.h"
+
+#include <QAbstractItemModel>
+#include <QCompleter>
+#include <QEventLoop>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPushButton>
+#include <QTest>
+
+using namespace formtest;
+
+namespace {
+QJsonArray standinRequests(const QString &control)
+{
+    QNetworkAccessManager nam;
+    QNetworkReply *reply = nam.get(QNetworkRequest(QUrl(qEnvironmentVariable("OMBRIX_STANDIN_BASE") + control)));
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+    const QJsonArray seen = QJsonDocument::fromJson(reply->readAll()).array();
+    delete reply;
+    return seen;
+}
+
+int cardLookups()
+{
+    int n = 0;
+    for (const QJsonValue &v : standinRequests(QStringLiteral("__requests")))
+        n += v.toObject().value("body").toString().contains(QStringLiteral("ombrix.sso.getVcards")) ? 1 : 0;
+    return n;
+}
+
+bool offers(OmbrixVCardComboBox *box, const QString &name)
+{
+    const QAbstractItemModel *names = box->completer() ? box->completer()->model() : nullptr;
+    for (int i = 0; names && i < names->rowCount(); ++i)
+        if (names->index(i, 0).data().toString() == name)
+            return true;
+    return false;
+}
+
+// Types text, waits for the service's names and picks one, as the completion pop-up does.
+bool pick(OmbrixVCardComboBox *box, const QString &typed, const QString &name)
+{
+    box->setEditText(typed);
+    if (!QTest::qWaitFor([box, name] { return offers(box, name); }, 20000))
+        return false;
+    box->setEditText(name);
+    box->completerActivated(name);
+    return true;
+}
+
+// The record as "lom.xml" carries it.
+QList<vCard> savedEntities(const QSharedPointer<OmbrixLOMV1> &r, const QString &role, const QDate &date)
+{
+    OmbrixSCOLOMFrV1 read;
+    if (!read.obxLOMimportFromByteArray(r->obxLOMexportAsByteArray()))
+        return {};
+    return read.obxLOMgetLifeCycleContributionEntities(role, date);
+}
+} // namespace
+
+class TstWidgetContributionLookup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { standinRequests(QStringLiteral("__clear")); }
+
+    void signedOffTypedNameBecomesACard();
+    void pickedPersonIsTheServiceCard();
+};
+
+void TstWidgetContributionLookup::signedOffTypedNameBecomesACard()
+{
+    QVERIFY(OmbrixApplicationV1::obxApp()->networkAccessManager()->obxGetSSOAuthStatus() != 1);
+    QSharedPointer<OmbrixLOMV1> r = emptyRecord();
+    OmbrixWidgetSCOLOMFrV1 form;
+    form.show();
+    form.obxWLOMsetLOM(r);
+    auto *row = form.findChild<OmbrixWidgetContribution *>(QStringLiteral("frScoLOMFR2_3"));
+    row->findChild<QComboBox *>(QStringLiteral("cbRole"))->setCurrentText(QStringLiteral("auteur"));
+    auto *box = row->findChild<OmbrixVCardComboBox *>(QStringLiteral("cbEntite"));
+    QVERIFY(box && box->isEnabled());
+    box->setEditText(QStringLiteral("Alice Martin"));
+    QTest::qWait(1600); // past the typing pause: no look-up while signed off
+    QCOMPARE(cardLookups(), 0);
+    form.obxWLOMsaveLOM();
+    const QList<vCard> saved = savedEntities(r, QStringLiteral("author"), QDate::currentDate());
+    QCOMPARE(saved.size(), 1);
+    QCOMPARE(saved.first().formattedName(), QStringLiteral("Alice Martin"));
+    QVERIFY(!saved.first().contains(QStringLiteral("EMAIL")));
+}
+
+void TstWidgetContributionLookup::pickedPersonIsTheServiceCard()
+{
+    OmbrixNetworkAccessManagerV1 *nam = OmbrixApplicationV1::obxApp()->networkAccessManager();
+    nam->obxSSOSetLoginPassword(qEnvironmentVariable("OMBRIX_STANDIN_USER"),
+                                qEnvironmentVariable("OMBRIX_STANDIN_PASSWORD"));
+    nam->obxSSOLogin();
+    QTRY_COMPARE_WITH_TIMEOUT(nam->obxGetSSOAuthStatus(), 1, 20000);
+
+    QSharedPointer<OmbrixLOMV1> r = emptyRecord();
+    OmbrixWidgetSCOLOMFrV1 form;
+    form.show();
+    form.obxWLOMsetLOM(r);
+    auto *row = form.findChild<OmbrixWidgetContribution *>(QStringLiteral("frScoLOMFR2_3"));
+    row->findChild<QComboBox *>(QStringLiteral("cbRole"))->setCurrentText(QStringLiteral("auteur"));
+    auto *fixed = row->findChild<OmbrixVCardComboBox *>(QStringLiteral("cbEntite"));
+    QVERIFY(pick(fixed, QStringLiteral("Ali"), QStringLiteral("Alice Martin")));
+    QTest::mouseClick(row->findChild<QPushButton *>(QStringLiteral("btnPlusEntite")), Qt::LeftButton);
+    OmbrixVCardComboBox *added = nullptr;
+    for (OmbrixVCardComboBox *box : row->findChildren<OmbrixVCardComboBox *>())
+        if (box != fixed)
+            added = box;
+    QVERIFY(added);
+    QVERIFY(pick(added, QStringLiteral("Bob"), QStringLiteral("Bob Durand")));
+    QCOMPARE(cardLookups(), 2);
+    const vCard alice = fixed->obxGetVCardFromFormattedName(QStringLiteral("Alice Martin"));
+    const vCard bob = added->obxGetVCardFromFormattedName(QStringLiteral("Bob Durand"));
+    QCOMPARE(alice.property(QStringLiteral("EMAIL")).value(), QStringLiteral("alice.martin@example.org"));
+
+    form.obxWLOMsaveLOM();
+    const QList<vCard> saved = savedEntities(r, QStringLiteral("author"), QDate::currentDate());
+    QCOMPARE(saved, (QList<vCard>{alice, bob}));
+    QCOMPARE(saved.first().property(QStringLiteral("ORG")).value(), QStringLiteral("Ecole des Tilleuls"));
+}
+
+int main(int argc, char **argv)
+{
+    if (ombrixStandinReexecNeeded(argc, argv))
+        return 127;
+    OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral("1.1.4"),
+                            QStringLiteral("forms.example"), QStringLiteral("FormTests"), QStringLiteral("2.0"));
+    TstWidgetContributionLookup tc;
+    return QTest::qExec(&tc, argc, argv);
+}
+
+#include "tst_widgetcontributionlookup.moc"
