@@ -678,7 +678,8 @@ bool OmbrixBoxFileManagerV1::openAndAnnounce(const QString &path)
         OMBRIX_LOG_WARN << "unit not opened:" << path << m_file->obxFileLastError();
         showMessage(tr("Module illisible"),
                     tr("Ce module ne peut pas être ouvert :\n%1\n\n%2")
-                        .arg(QFileInfo(path).fileName(), m_file->obxFileLastError()));
+                        .arg(Maia::excerpt(QFileInfo(path).fileName()).toHtmlEscaped(),
+                             m_file->obxFileLastError().toHtmlEscaped()));
         return false;
     }
     if (m_mode == obxImport)
@@ -1095,10 +1096,10 @@ void OmbrixBoxFileManagerV1::rpcOmbrixBoxGetFile(QVariant &answer, QNetworkReply
     QSaveFile file(path);
     if (!folder.exists() || !file.open(QIODevice::WriteOnly) || file.write(content) != content.size()
         || !file.commit()) {
-        OMBRIX_LOG_WARN << "downloaded file not written:" << path << file.errorString();
+        OMBRIX_LOG_WARN << "downloaded file not written:" << Maia::excerpt(name) << file.errorString();
         file.cancelWriting();
         showMessage(tr("Erreur"), tr("Le fichier %1 n'a pas pu être enregistré : %2")
-                                      .arg(name.toHtmlEscaped(), file.errorString().toHtmlEscaped()));
+                                      .arg(Maia::excerpt(name).toHtmlEscaped(), file.errorString().toHtmlEscaped()));
         return;
     }
     if (path.endsWith(QStringLiteral(".obx"))) {
@@ -1110,7 +1111,7 @@ void OmbrixBoxFileManagerV1::rpcOmbrixBoxGetFile(QVariant &answer, QNetworkReply
         OMBRIX_LOG_WARN << "downloaded file not handed to the desktop:" << path;
         showMessage(tr("Erreur"), tr("Le fichier %1 n'est ni une image, ni un son, ni une vidéo, ni un document PDF : "
                                      "il n'est pas ouvert.")
-                                      .arg(name.toHtmlEscaped()));
+                                      .arg(Maia::excerpt(name).toHtmlEscaped()));
         return;
     }
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));
