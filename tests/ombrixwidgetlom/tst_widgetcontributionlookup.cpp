@@ -7,39 +7,19 @@
 #include "ombrixwidgetcontribution.h"
 #include "ombrixwidgetscolomfrv1.h"
 #include "standin.h"
+#include "standinclient.h"
 
 #include <QAbstractItemModel>
 #include <QCompleter>
-#include <QEventLoop>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QPushButton>
 #include <QTest>
 
 using namespace formtest;
 
 namespace {
-QJsonArray standinRequests(const QString &control)
-{
-    QNetworkAccessManager nam;
-    QNetworkReply *reply = nam.get(QNetworkRequest(QUrl(qEnvironmentVariable("OMBRIX_STANDIN_BASE") + control)));
-    QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    loop.exec();
-    const QJsonArray seen = QJsonDocument::fromJson(reply->readAll()).array();
-    delete reply;
-    return seen;
-}
-
 int cardLookups()
 {
-    int n = 0;
-    for (const QJsonValue &v : standinRequests(QStringLiteral("__requests")))
-        n += v.toObject().value("body").toString().contains(QStringLiteral("ombrix.sso.getVcards")) ? 1 : 0;
-    return n;
+    return standinCalls(QStringLiteral("ombrix.sso.getVcards"));
 }
 
 bool offers(OmbrixVCardComboBox *box, const QString &name)
@@ -94,7 +74,7 @@ class TstWidgetContributionLookup : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { standinRequests(QStringLiteral("__clear")); }
+    void init() { standinGet(QStringLiteral("__clear")); }
 
     void signedOffTypedNameBecomesACard();
     void pickedPersonIsTheServiceCard();
@@ -117,12 +97,7 @@ void TstWidgetContributionLookup::signedOffTypedNameBecomesACard()
 
 void TstWidgetContributionLookup::pickedPersonIsTheServiceCard()
 {
-    OmbrixNetworkAccessManagerV1 *nam = OmbrixApplicationV1::obxApp()->networkAccessManager();
-    nam->obxSSOSetLoginPassword(qEnvironmentVariable("OMBRIX_STANDIN_USER"),
-                                qEnvironmentVariable("OMBRIX_STANDIN_PASSWORD"));
-    nam->obxSSOLogin();
-    QTRY_COMPARE_WITH_TIMEOUT(nam->obxGetSSOAuthStatus(), 1, 20000);
-
+    signOn();
     AuthorForm f;
     QVERIFY(pick(f.fixed, QStringLiteral("Ali"), QStringLiteral("Alice Martin")));
     QTest::mouseClick(f.row->findChild<QPushButton *>(QStringLiteral("btnPlusEntite")), Qt::LeftButton);
@@ -143,14 +118,6 @@ void TstWidgetContributionLookup::pickedPersonIsTheServiceCard()
     QCOMPARE(saved.first().property(QStringLiteral("ORG")).value(), QStringLiteral("Ecole des Tilleuls"));
 }
 
-int main(int argc, char **argv)
-{
-    if (ombrixStandinReexecNeeded(argc, argv))
-        return 127;
-    OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral("1.1.4"),
-                            QStringLiteral("forms.example"), QStringLiteral("FormTests"), QStringLiteral("2.0"));
-    TstWidgetContributionLookup tc;
-    return QTest::qExec(&tc, argc, argv);
-}
+OMBRIX_STANDIN_APPLICATION_MAIN(TstWidgetContributionLookup)
 
 #include "tst_widgetcontributionlookup.moc"
