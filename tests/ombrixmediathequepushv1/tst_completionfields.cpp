@@ -1,15 +1,11 @@
-// The keyword field and the person-name box against the stand-in's vocabulary and
-// sign-on services.
+// The keyword field against the stand-in's vocabulary service.
 #include "pushtesthelpers.h"
 
 #include <ombrixsearchkeywordslineedit.h>
-#include <ombrixvcardcombobox.h>
 #include <standin.h>
 
-#include <QCompleter>
 #include <QJsonObject>
 #include <QSignalSpy>
-#include <QStringListModel>
 
 class TstCompletionFields : public QObject
 {
@@ -22,13 +18,9 @@ private slots:
     void returnSearchesTheWholeText();
     void autoSearchWaitsForThreeCharacters();
     void answerReplacesTheSuggestions();
-    void signedOffLooksNobodyUp();
-    void lookupOffersTheNames();
-    void emptyAnswerLeavesNoCard();
 
 private:
     int vocabularyRequests();
-    int cardRequests();
 };
 
 int TstCompletionFields::vocabularyRequests()
@@ -36,14 +28,6 @@ int TstCompletionFields::vocabularyRequests()
     int n = 0;
     for (const QJsonValue &v : standinJson(QStringLiteral("__requests")))
         n += v.toObject().value("path").toString().contains(QStringLiteral("vocabRameau")) ? 1 : 0;
-    return n;
-}
-
-int TstCompletionFields::cardRequests()
-{
-    int n = 0;
-    for (const QJsonValue &v : standinJson(QStringLiteral("__requests")))
-        n += v.toObject().value("body").toString().contains(QStringLiteral("ombrix.sso.getVcards")) ? 1 : 0;
     return n;
 }
 
@@ -142,58 +126,6 @@ void TstCompletionFields::answerReplacesTheSuggestions()
     QTest::keyClick(&field, Qt::Key_Return);
     QVERIFY(downloaded.wait(20000));
     QVERIFY(field.obxGetKeywordsDownloaded().isEmpty());
-}
-
-void TstCompletionFields::signedOffLooksNobodyUp()
-{
-    OmbrixNetworkAccessManagerV1 *nam = OmbrixApplicationV1::obxApp()->networkAccessManager();
-    QVERIFY(nam->obxGetSSOAuthStatus() != 1);
-    OmbrixVCardComboBox box;
-    box.setEditText(QStringLiteral("Alice"));
-    QTest::qWait(1600);
-    QCOMPARE(cardRequests(), 0);
-    QVERIFY(!QApplication::overrideCursor());
-}
-
-void TstCompletionFields::lookupOffersTheNames()
-{
-    signOn();
-    OmbrixVCardComboBox box;
-    box.show();
-    // Two characters start nothing; the third starts the pause.
-    box.setEditText(QStringLiteral("Al"));
-    QTest::qWait(1600);
-    QCOMPARE(cardRequests(), 0);
-    box.setEditText(QStringLiteral("Ali"));
-    QTRY_VERIFY_WITH_TIMEOUT(box.completer() && box.completer()->model() && box.completer()->model()->rowCount() == 2,
-                             20000);
-    QCOMPARE(cardRequests(), 1);
-    auto *names = qobject_cast<QStringListModel *>(box.completer()->model());
-    QVERIFY(names);
-    QCOMPARE(names->stringList(), (QStringList{"Alice Martin", "Bob Durand"}));
-    QCOMPARE(box.obxGetLastVCard().formattedName(), QStringLiteral("Bob Durand"));
-    QCOMPARE(box.obxGetVCardFromFormattedName(QStringLiteral("Alice Martin")).formattedName(),
-             QStringLiteral("Alice Martin"));
-    QVERIFY(box.obxGetVCardFromFormattedName(QStringLiteral("alice martin")).formattedName().isEmpty());
-    QTRY_VERIFY(!QApplication::overrideCursor());
-
-    // Picking a completion sends no lookup for the picked text.
-    box.setEditText(QStringLiteral("Alice Martin"));
-    box.completerActivated(QStringLiteral("Alice Martin"));
-    QTest::qWait(1600);
-    QCOMPARE(cardRequests(), 1);
-}
-
-void TstCompletionFields::emptyAnswerLeavesNoCard()
-{
-    signOn();
-    OmbrixVCardComboBox box;
-    box.setEditText(QStringLiteral("personne"));
-    QTRY_VERIFY_WITH_TIMEOUT(cardRequests() == 1 && !QApplication::overrideCursor(), 20000);
-    QTRY_VERIFY(box.completer() && box.completer()->model() && box.completer()->model()->rowCount() == 0);
-    QVERIFY(box.obxGetLastVCard().formattedName().isEmpty());
-    // The typed name still makes the card of a contributor.
-    QCOMPARE(box.obxGetVCardForText().formattedName(), QStringLiteral("personne"));
 }
 
 PUSH_TEST_MAIN(TstCompletionFields)

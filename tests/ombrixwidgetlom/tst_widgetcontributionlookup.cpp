@@ -7,39 +7,19 @@
 #include "ombrixwidgetcontribution.h"
 #include "ombrixwidgetscolomfrv1.h"
 #include "standin.h"
+#include "standinclient.h"
 
 #include <QAbstractItemModel>
 #include <QCompleter>
-#include <QEventLoop>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QPushButton>
 #include <QTest>
 
 using namespace formtest;
 
 namespace {
-QJsonArray standinRequests(const QString &control)
-{
-    QNetworkAccessManager nam;
-    QNetworkReply *reply = nam.get(QNetworkRequest(QUrl(qEnvironmentVariable("OMBRIX_STANDIN_BASE") + control)));
-    QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    loop.exec();
-    const QJsonArray seen = QJsonDocument::fromJson(reply->readAll()).array();
-    delete reply;
-    return seen;
-}
-
 int cardLookups()
 {
-    int n = 0;
-    for (const QJsonValue &v : standinRequests(QStringLiteral("__requests")))
-        n += v.toObject().value("body").toString().contains(QStringLiteral("ombrix.sso.getVcards")) ? 1 : 0;
-    return n;
+    return standinCalls(QStringLiteral("ombrix.sso.getVcards"));
 }
 
 bool offers(OmbrixVCardComboBox *box, const QString &name)
@@ -62,6 +42,23 @@ bool pick(OmbrixVCardComboBox *box, const QString &typed, const QString &name)
     return true;
 }
 
+// A ScoLOMFr form, shown, over an empty record; its fixed contribution row names authors.
+struct AuthorForm
+{
+    AuthorForm()
+    {
+        form.show();
+        form.obxWLOMsetLOM(record);
+        row = form.findChild<OmbrixWidgetContribution *>(QStringLiteral("frScoLOMFR2_3"));
+        row->findChild<QComboBox *>(QStringLiteral("cbRole"))->setCurrentText(QStringLiteral("auteur"));
+        fixed = row->findChild<OmbrixVCardComboBox *>(QStringLiteral("cbEntite"));
+    }
+    QSharedPointer<OmbrixLOMV1> record = emptyRecord();
+    OmbrixWidgetSCOLOMFrV1 form;
+    OmbrixWidgetContribution *row = nullptr;
+    OmbrixVCardComboBox *fixed = nullptr;
+};
+
 // The record as "lom.xml" carries it.
 QList<vCard> savedEntities(const QSharedPointer<OmbrixLOMV1> &r, const QString &role, const QDate &date)
 {
@@ -77,7 +74,7 @@ class TstWidgetContributionLookup : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { standinRequests(QStringLiteral("__clear")); }
+    void init() { standinGet(QStringLiteral("__clear")); }
 
     void signedOffTypedNameBecomesACard();
     void pickedPersonIsTheServiceCard();
@@ -86,19 +83,13 @@ private slots:
 void TstWidgetContributionLookup::signedOffTypedNameBecomesACard()
 {
     QVERIFY(OmbrixApplicationV1::obxApp()->networkAccessManager()->obxGetSSOAuthStatus() != 1);
-    QSharedPointer<OmbrixLOMV1> r = emptyRecord();
-    OmbrixWidgetSCOLOMFrV1 form;
-    form.show();
-    form.obxWLOMsetLOM(r);
-    auto *row = form.findChild<OmbrixWidgetContribution *>(QStringLiteral("frScoLOMFR2_3"));
-    row->findChild<QComboBox *>(QStringLiteral("cbRole"))->setCurrentText(QStringLiteral("auteur"));
-    auto *box = row->findChild<OmbrixVCardComboBox *>(QStringLiteral("cbEntite"));
-    QVERIFY(box && box->isEnabled());
-    box->setEditText(QStringLiteral("Alice Martin"));
+    AuthorForm f;
+    QVERIFY(f.fixed && f.fixed->isEnabled());
+    f.fixed->setEditText(QStringLiteral("Alice Martin"));
     QTest::qWait(1600); // past the typing pause: no look-up while signed off
     QCOMPARE(cardLookups(), 0);
-    form.obxWLOMsaveLOM();
-    const QList<vCard> saved = savedEntities(r, QStringLiteral("author"), QDate::currentDate());
+    f.form.obxWLOMsaveLOM();
+    const QList<vCard> saved = savedEntities(f.record, QStringLiteral("author"), QDate::currentDate());
     QCOMPARE(saved.size(), 1);
     QCOMPARE(saved.first().formattedName(), QStringLiteral("Alice Martin"));
     QVERIFY(!saved.first().contains(QStringLiteral("EMAIL")));
@@ -106,46 +97,27 @@ void TstWidgetContributionLookup::signedOffTypedNameBecomesACard()
 
 void TstWidgetContributionLookup::pickedPersonIsTheServiceCard()
 {
-    OmbrixNetworkAccessManagerV1 *nam = OmbrixApplicationV1::obxApp()->networkAccessManager();
-    nam->obxSSOSetLoginPassword(qEnvironmentVariable("OMBRIX_STANDIN_USER"),
-                                qEnvironmentVariable("OMBRIX_STANDIN_PASSWORD"));
-    nam->obxSSOLogin();
-    QTRY_COMPARE_WITH_TIMEOUT(nam->obxGetSSOAuthStatus(), 1, 20000);
-
-    QSharedPointer<OmbrixLOMV1> r = emptyRecord();
-    OmbrixWidgetSCOLOMFrV1 form;
-    form.show();
-    form.obxWLOMsetLOM(r);
-    auto *row = form.findChild<OmbrixWidgetContribution *>(QStringLiteral("frScoLOMFR2_3"));
-    row->findChild<QComboBox *>(QStringLiteral("cbRole"))->setCurrentText(QStringLiteral("auteur"));
-    auto *fixed = row->findChild<OmbrixVCardComboBox *>(QStringLiteral("cbEntite"));
-    QVERIFY(pick(fixed, QStringLiteral("Ali"), QStringLiteral("Alice Martin")));
-    QTest::mouseClick(row->findChild<QPushButton *>(QStringLiteral("btnPlusEntite")), Qt::LeftButton);
+    signOn();
+    AuthorForm f;
+    QVERIFY(pick(f.fixed, QStringLiteral("Ali"), QStringLiteral("Alice Martin")));
+    QTest::mouseClick(f.row->findChild<QPushButton *>(QStringLiteral("btnPlusEntite")), Qt::LeftButton);
     OmbrixVCardComboBox *added = nullptr;
-    for (OmbrixVCardComboBox *box : row->findChildren<OmbrixVCardComboBox *>())
-        if (box != fixed)
+    for (OmbrixVCardComboBox *box : f.row->findChildren<OmbrixVCardComboBox *>())
+        if (box != f.fixed)
             added = box;
     QVERIFY(added);
     QVERIFY(pick(added, QStringLiteral("Bob"), QStringLiteral("Bob Durand")));
     QCOMPARE(cardLookups(), 2);
-    const vCard alice = fixed->obxGetVCardFromFormattedName(QStringLiteral("Alice Martin"));
+    const vCard alice = f.fixed->obxGetVCardFromFormattedName(QStringLiteral("Alice Martin"));
     const vCard bob = added->obxGetVCardFromFormattedName(QStringLiteral("Bob Durand"));
     QCOMPARE(alice.property(QStringLiteral("EMAIL")).value(), QStringLiteral("alice.martin@example.org"));
 
-    form.obxWLOMsaveLOM();
-    const QList<vCard> saved = savedEntities(r, QStringLiteral("author"), QDate::currentDate());
+    f.form.obxWLOMsaveLOM();
+    const QList<vCard> saved = savedEntities(f.record, QStringLiteral("author"), QDate::currentDate());
     QCOMPARE(saved, (QList<vCard>{alice, bob}));
     QCOMPARE(saved.first().property(QStringLiteral("ORG")).value(), QStringLiteral("Ecole des Tilleuls"));
 }
 
-int main(int argc, char **argv)
-{
-    if (ombrixStandinReexecNeeded(argc, argv))
-        return 127;
-    OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral("1.1.4"),
-                            QStringLiteral("forms.example"), QStringLiteral("FormTests"), QStringLiteral("2.0"));
-    TstWidgetContributionLookup tc;
-    return QTest::qExec(&tc, argc, argv);
-}
+OMBRIX_STANDIN_APPLICATION_MAIN(TstWidgetContributionLookup)
 
 #include "tst_widgetcontributionlookup.moc"
