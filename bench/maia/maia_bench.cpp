@@ -6,9 +6,11 @@
 //  - calls per second served by our server and by Python's SimpleXMLRPCServer, one and eight
 //    clients, for a small call and for a call holding an int array of about 16 MiB;
 //  - the peak memory of this process around one 16 MiB call served;
+//  Python is Debian's own, /usr/bin/python3, whatever the PATH holds.
 //  - an answer of structs nested 80 deep whose members have no names.
 //   maia_bench [ROUNDS]       (10 by default; build in Release)
 //   maia_bench ROUNDS ours    our codec rows alone, for a profiler
+#include "../benchenv.h"
 #include "maiaobject.h"
 #include "maiaxmlrpcserver.h"
 
@@ -127,7 +129,7 @@ void codecRows(const char *label, const QVariant &value, int rounds)
     file.write(document.toUtf8());
     file.flush();
     QProcess python;
-    python.start(QStringLiteral("python3"),
+    python.start(QStringLiteral("/usr/bin/python3"),
                  {QStringLiteral(MAIA_BENCH_DIR "/python_codec.py"), file.fileName(), QString::number(rounds)});
     double pyDecode = 0;
     double pyEncode = 0;
@@ -253,7 +255,7 @@ void serverRows(int rounds)
     server.setMaximumHeldBytes(qint64(512) * 1024 * 1024);
 
     QProcess python;
-    python.start(QStringLiteral("python3"), {QStringLiteral(MAIA_BENCH_DIR "/python_server.py")});
+    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(MAIA_BENCH_DIR "/python_server.py")});
     python.waitForReadyRead(20000);
     const quint16 pythonPort = python.readLine().trimmed().toUShort();
 
@@ -265,7 +267,7 @@ void serverRows(int rounds)
     const QByteArray large = httpPost(largeCall(&count));
     const QByteArray largeExpected = "<int>" + QByteArray::number(count) + "</int>";
 
-    out << "server: calls per second (a new connection per call)\n";
+    out << "server: calls per second (a new connection per call), medians of five interleaved runs\n";
     struct Row
     {
         const char *what;
@@ -280,10 +282,17 @@ void serverRows(int rounds)
         {"16 MiB int array, 1 client", &large, largeExpected, 1, qMax(2, rounds / 2)},
         {"16 MiB int array, 8 clients", &large, largeExpected, 8, qMax(8, rounds)},
     };
+    // Medians of five runs, ours and Python's in turn, so that the load of the machine
+    // falls on both alike.
+    const int repeats = 5;
     for (const Row &row : rows) {
-        const double ours = runClients(server.listeningPort(), *row.request, row.expected, row.clients, row.calls);
-        const double theirs =
-            pythonPort ? runClients(pythonPort, *row.request, row.expected, row.clients, row.calls) : 0;
+        QVector<double> oursRuns, theirRuns;
+        for (int r = 0; r < repeats; ++r) {
+            oursRuns << runClients(server.listeningPort(), *row.request, row.expected, row.clients, row.calls);
+            theirRuns << (pythonPort ? runClients(pythonPort, *row.request, row.expected, row.clients, row.calls) : 0);
+        }
+        const double ours = benchMedian(oursRuns);
+        const double theirs = benchMedian(theirRuns);
         out << qSetRealNumberPrecision(1) << "  " << row.what << ": ours " << ours << "/s, python " << theirs
             << "/s, ratio " << qSetRealNumberPrecision(2) << (theirs > 0 ? ours / theirs : 0) << "\n";
         out.flush();
@@ -355,6 +364,7 @@ void memoryRow()
 
 int main(int argc, char **argv)
 {
+    benchHermeticEnvironment();
     QCoreApplication app(argc, argv);
     const int rounds = qMax(1, argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10);
     out.setRealNumberNotation(QTextStream::FixedNotation);

@@ -1,8 +1,11 @@
-// Times packing and opening a unit of about 30 MB (200 pictures, "conf/module.conf" and
-// "lom.xml"), then units of 100, 1,000 and 10,000 small files, against Info-ZIP's
-// "zip -q -r" and "unzip -q" on the same files; ours both in process and as a process
-// of its own (this program started again with --pack or --open).
+// Times packing and opening a unit of about 29 MB of photos and sounds against Info-ZIP's
+// "zip -q -r", "zip -n" (the same entries stored), "unzip -q" and the floor of copying the
+// same files ("cp -r"), then units of 100, 1,000 and 10,000 small files against zip and
+// unzip; ours both in process and as a process of its own (this program started again
+// with --pack or --open).
 //   bench_unitfile [runs]
+#include "../benchenv.h"
+
 #include <ombrixfilev1.h>
 #include <ombrixscolomfrv1.h>
 
@@ -76,9 +79,14 @@ int child(int argc, char **argv)
             return 2;
         const QStringList files = QString::fromUtf8(list.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         OmbrixFileV1 unit;
+        QElapsedTimer timer;
+        timer.start();
         if (unit.obxFileExport(QString::fromLocal8Bit(argv[2]), files, QString::fromLocal8Bit(argv[3]),
-                               QStringLiteral("obx"), true))
+                               QStringLiteral("obx"), true)) {
+            if (qEnvironmentVariableIsSet("BENCH_PHASES"))
+                fprintf(stderr, "pack %.1f ms\n", timer.nsecsElapsed() / 1e6);
             return 0;
+        }
         fprintf(stderr, "pack failed: %s\n", qPrintable(unit.obxFileLastError()));
         return 1;
     }
@@ -185,44 +193,64 @@ int smallFiles(const QString &root, int runs)
     return 0;
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+// A unit of photos and sounds as teachers make them: JPEG pictures (noise, which
+// compresses as little as a photograph), recorded sounds (WAV) and Ogg files, about 29 MB.
+QStringList makeMediaUnit(const QString &unit)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("grovane-dotline"));
-    if (argc > 1 && argv[1][0] == '-')
-        return child(argc, argv);
-    const int runs = argc > 1 ? qMax(1, atoi(argv[1])) : 5;
-
-    QTemporaryDir root;
-    const QString unit = root.path() + QStringLiteral("/unit");
     QDir().mkpath(unit + QStringLiteral("/data"));
     QDir().mkpath(unit + QStringLiteral("/conf"));
-
-    // Photographs do not compress: pictures of noise behave the same.
     QRandomGenerator random(42);
     QStringList files;
-    for (int i = 0; i < 200; ++i) {
-        QImage image(225, 225, QImage::Format_RGB32);
+    for (int i = 0; i < 100; ++i) {
+        QImage image(640, 480, QImage::Format_RGB32);
         for (int y = 0; y < image.height(); ++y) {
             auto *line = reinterpret_cast<quint32 *>(image.scanLine(y));
             for (int x = 0; x < image.width(); ++x)
                 line[x] = 0xFF000000u | (random.generate() & 0x00FFFFFFu);
         }
-        const QString path = unit + QStringLiteral("/data/image%1.png").arg(i, 3, 10, QLatin1Char('0'));
-        image.save(path, "PNG");
+        const QString path = unit + QStringLiteral("/data/photo%1.jpg").arg(i, 2, 10, QLatin1Char('0'));
+        image.save(path, "JPEG", 80);
         files << path;
     }
-    {
-        QFile conf(unit + QStringLiteral("/conf/module.conf"));
-        conf.open(QIODevice::WriteOnly);
-        for (int i = 0; i < 200; ++i)
-            conf.write(
-                QStringLiteral("[image%1]\npath=data/image%1.png\npoints=\"10,20;30,40;50,60\"\n").arg(i).toUtf8());
-        files << conf.fileName();
+    auto noiseFile = [&](const QString &path, int bytes, const QByteArray &head) {
+        QByteArray data = head;
+        data.resize(bytes);
+        random.fillRange(reinterpret_cast<quint32 *>(data.data() + 64), (bytes - 64) / 4);
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(data);
+        files << path;
+    };
+    for (int i = 0; i < 8; ++i)
+        noiseFile(unit + QStringLiteral("/data/son%1.wav").arg(i), 900 * 1024, "RIFF....WAVEfmt ");
+    for (int i = 0; i < 8; ++i)
+        noiseFile(unit + QStringLiteral("/data/voix%1.ogg").arg(i), 300 * 1024, "OggS");
+    QFile conf(unit + QStringLiteral("/conf/module.conf"));
+    conf.open(QIODevice::WriteOnly);
+    for (int i = 0; i < 100; ++i)
+        conf.write(QStringLiteral("[image%1]\npath=data/photo%1.jpg\npoints=\"10,20;30,40;50,60\"\n").arg(i).toUtf8());
+    files << conf.fileName();
+    return files;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchHermeticEnvironment();
+    if (argc > 1 && argv[1][0] == '-') {
+        QCoreApplication app(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("grovane-dotline"));
+        return child(argc, argv);
     }
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("grovane-dotline"));
+    const int runs = argc > 1 ? qMax(1, atoi(argv[1])) : 5;
+
+    QTemporaryDir root;
+    const QString unit = root.path() + QStringLiteral("/unit");
+    const QStringList files = makeMediaUnit(unit);
     OmbrixFileV1 source;
     source.obxFileGetLOM()->obxLOMsetGeneralTitle(QStringLiteral("fre"), QStringLiteral("Banc d'essai"));
     {
@@ -231,55 +259,81 @@ int main(int argc, char **argv)
         lom.write(source.obxFileGetLOM()->obxLOMexportAsByteArray());
     }
     const qint64 bytes = folderSize(unit);
-
-    const QString ours = root.path() + QStringLiteral("/ours.obx");
-    const QString theirs = root.path() + QStringLiteral("/theirs.zip");
-    QVector<double> pack, zip, open, unzip;
-    QElapsedTimer timer;
-    for (int r = 0; r < runs; ++r) {
-        QFile::remove(ours);
-        timer.start();
-        if (!source.obxFileExport(ours, files, unit, QStringLiteral("obx"), true)) {
-            fprintf(stderr, "pack failed: %s\n", qPrintable(source.obxFileLastError()));
-            return 1;
-        }
-        pack << timer.nsecsElapsed() / 1e6;
-
-        QFile::remove(theirs);
-        timer.start();
-        if (!run(QStringLiteral("zip"), {QStringLiteral("-q"), QStringLiteral("-r"), theirs, QStringLiteral(".")},
-                 unit)) {
-            fprintf(stderr, "zip failed\n");
-            return 1;
-        }
-        zip << timer.nsecsElapsed() / 1e6;
-
-        {
-            OmbrixFileV1 opened;
-            timer.start();
-            if (!opened.obxFileOpen(ours)) {
-                fprintf(stderr, "open failed: %s\n", qPrintable(opened.obxFileLastError()));
-                return 1;
-            }
-            open << timer.nsecsElapsed() / 1e6;
-        }
-
-        const QString out = root.path() + QStringLiteral("/unzipped%1").arg(r);
-        QDir().mkpath(out);
-        timer.start();
-        if (!run(QStringLiteral("unzip"), {QStringLiteral("-q"), theirs, QStringLiteral("-d"), out}, root.path())) {
-            fprintf(stderr, "unzip failed\n");
-            return 1;
-        }
-        unzip << timer.nsecsElapsed() / 1e6;
-        QDir(out).removeRecursively();
+    const QString listFile = root.path() + QStringLiteral("/list.txt");
+    {
+        QFile list(listFile);
+        list.open(QIODevice::WriteOnly);
+        list.write(files.join(QLatin1Char('\n')).toUtf8());
     }
 
-    printf("unit: %d files, %.1f MB; package %.1f MB, zip %.1f MB; median of %d runs\n", int(files.size() + 1),
-           bytes / 1048576.0, QFileInfo(ours).size() / 1048576.0, QFileInfo(theirs).size() / 1048576.0, runs);
-    printf("pack  %8.1f ms   zip -q -r  %8.1f ms   ratio %.2f\n", median(pack), median(zip),
-           median(pack) / median(zip));
-    printf("open  %8.1f ms   unzip -q   %8.1f ms   ratio %.2f\n", median(open), median(unzip),
-           median(open) / median(unzip));
+    const QString self = QCoreApplication::applicationFilePath();
+    const QString ours = root.path() + QStringLiteral("/ours.obx");
+    const QString theirs = root.path() + QStringLiteral("/theirs.zip");
+    const QString stored = root.path() + QStringLiteral("/stored.zip");
+    const QString copy = root.path() + QStringLiteral("/copy");
+    QVector<double> pack, packProc, zip, zipStored, open, openProc, unzip, cp;
+    // Interleaved: each round runs every step once, so that the load of the shared
+    // machine falls on all of them alike.
+    for (int r = 0; r < runs; ++r) {
+        QFile::remove(ours);
+        pack << timed([&] { return source.obxFileExport(ours, files, unit, QStringLiteral("obx"), true); });
+        QFile::remove(ours);
+        packProc << timed([&] { return run(self, {QStringLiteral("--pack"), ours, unit, listFile}, root.path()); });
+        QFile::remove(theirs);
+        zip << timed([&] {
+            return run(QStringLiteral("zip"), {QStringLiteral("-q"), QStringLiteral("-r"), theirs, QStringLiteral(".")},
+                       unit);
+        });
+        QFile::remove(stored);
+        zipStored << timed([&] {
+            return run(QStringLiteral("zip"),
+                       {QStringLiteral("-q"), QStringLiteral("-r"), QStringLiteral("-n"),
+                        QStringLiteral(".jpg:.wav:.ogg"), stored, QStringLiteral(".")},
+                       unit);
+        });
+        {
+            OmbrixFileV1 opened;
+            open << timed([&] { return opened.obxFileOpen(ours); });
+        }
+        QString folder;
+        openProc << timed([&] {
+            folder = runOutput(self, {QStringLiteral("--open"), ours});
+            return !folder.isEmpty();
+        });
+        if (folder.startsWith(QDir::tempPath()))
+            QDir(folder).removeRecursively();
+        const QString out = root.path() + QStringLiteral("/unzipped");
+        QDir().mkpath(out);
+        unzip << timed([&] {
+            return run(QStringLiteral("unzip"), {QStringLiteral("-q"), ours, QStringLiteral("-d"), out}, root.path());
+        });
+        QDir(out).removeRecursively();
+        cp << timed([&] { return run(QStringLiteral("cp"), {QStringLiteral("-r"), unit, copy}, root.path()); });
+        QDir(copy).removeRecursively();
+    }
+    for (const auto *v : {&pack, &packProc, &zip, &zipStored, &open, &openProc, &unzip, &cp}) {
+        if (std::find(v->begin(), v->end(), -1.0) != v->end()) {
+            fprintf(stderr, "a step failed\n");
+            return 1;
+        }
+    }
+    if (!run(QStringLiteral("unzip"), {QStringLiteral("-tq"), ours}, root.path())) {
+        fprintf(stderr, "unzip -t refuses our package\n");
+        return 1;
+    }
+
+    const double z = median(zip), zn = median(zipStored), c = median(cp), u = median(unzip);
+    printf("unit: %d files, %.1f MB; package %.1f MB, zip %.1f MB, zip -n %.1f MB; median of %d interleaved runs, "
+           "ms\n",
+           int(files.size() + 1), bytes / 1048576.0, QFileInfo(ours).size() / 1048576.0,
+           QFileInfo(theirs).size() / 1048576.0, QFileInfo(stored).size() / 1048576.0, runs);
+    printf("pack in process %8.1f   process %8.1f   zip -q -r %8.1f   zip -n %8.1f\n", median(pack),
+           median(packProc), z, zn);
+    printf("     in/zip-n %.2f  process/zip-n %.2f  in/zip %.2f  process/zip %.2f\n", median(pack) / zn,
+           median(packProc) / zn, median(pack) / z, median(packProc) / z);
+    printf("open in process %8.1f   process %8.1f   unzip -q  %8.1f   cp -r  %8.1f\n", median(open),
+           median(openProc), u, c);
+    printf("     process/cp %.2f  in/cp %.2f  in/unzip %.2f  process/unzip %.2f\n", median(openProc) / c,
+           median(open) / c, median(open) / u, median(openProc) / u);
     return smallFiles(root.path(), runs);
 }

@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 
 namespace Maia {
 
@@ -501,11 +502,18 @@ bool isAscii(const QStringRef &name)
 // what it accepts, and fails (Invalid) on anything else: attributes, names
 // with a prefix or beyond ASCII, comments, DTDs, processing instructions,
 // carriage returns, entities other than the predefined ones. The caller then
-// reads the document again with QXmlStreamReader.
+// reads the document again with QXmlStreamReader. It reads text (answers) or
+// UTF-8 bytes (calls, which the caller has checked to be valid UTF-8), the
+// latter without a whole copy as text: only the names and texts it hands out
+// are decoded.
+template <class Source>
 class PlainScanner
 {
+    using Unit = std::conditional_t<std::is_same<Source, QString>::value, QChar, char>;
+    static constexpr bool bytes = std::is_same<Unit, char>::value;
+
 public:
-    explicit PlainScanner(const QString &text)
+    explicit PlainScanner(const Source &text)
         : source(&text),
           begin(text.constData()),
           at(text.constData()),
@@ -518,39 +526,102 @@ public:
         const QXmlStreamReader::TokenType type = scan();
         if (type == QXmlStreamReader::Invalid)
             at = end, failed = true;
+        textReady = false;
         return type;
     }
-    QStringRef qualifiedName() const { return QStringRef(source, nameStart, nameSize); }
-    QStringRef text() const { return decoded ? QStringRef(&buffer) : QStringRef(source, textStart, textSize); }
+    QStringRef qualifiedName() const
+    {
+        if constexpr (bytes)
+            return QStringRef(&nameText);
+        else
+            return QStringRef(source, nameStart, nameSize);
+    }
+    QStringRef text() const
+    {
+        if (decoded)
+            return QStringRef(&buffer);
+        if constexpr (bytes) {
+            if (!textReady) {
+                decodeInto(begin + textStart, textSize, &textCache);
+                textReady = true;
+            }
+            return QStringRef(&textCache);
+        } else {
+            return QStringRef(source, textStart, textSize);
+        }
+    }
 
 private:
+    static ushort code(const Unit *p)
+    {
+        if constexpr (bytes)
+            return uchar(*p);
+        else
+            return p->unicode();
+    }
     static bool isNameStart(ushort c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
     static bool isNameChar(ushort c) { return isNameStart(c) || (c >= '0' && c <= '9') || c == '.' || c == '-'; }
     static bool isSpace(ushort c) { return c == ' ' || c == '\t' || c == '\n'; }
 
+    // UTF-8 bytes as text into a buffer kept from one token to the next.
+    static void decodeInto(const char *data, int size, QString *out)
+    {
+        out->resize(size);
+        QChar *to = out->data();
+        for (int i = 0; i < size; ++i) {
+            if (uchar(data[i]) >= 0x80) {
+                *out = QString::fromUtf8(data, size);
+                return;
+            }
+            to[i] = QLatin1Char(data[i]);
+        }
+    }
+    static void appendUnits(QString *out, const Unit *data, int size)
+    {
+        if constexpr (bytes)
+            out->append(QString::fromUtf8(data, size));
+        else
+            out->append(data, size);
+    }
+
     bool startsWith(const char *literal) const
     {
-        const QChar *p = at;
+        const Unit *p = at;
         for (; *literal; ++literal, ++p) {
-            if (p == end || p->unicode() != ushort(uchar(*literal)))
+            if (p == end || code(p) != ushort(uchar(*literal)))
                 return false;
         }
         return true;
     }
     void skipSpaces()
     {
-        while (at < end && isSpace(at->unicode()))
+        while (at < end && isSpace(code(at)))
             ++at;
     }
     bool readName()
     {
-        if (at == end || !isNameStart(at->unicode()))
+        if (at == end || !isNameStart(code(at)))
             return false;
         nameStart = int(at - begin);
-        while (at < end && isNameChar(at->unicode()))
+        while (at < end && isNameChar(code(at)))
             ++at;
         nameSize = int(at - begin) - nameStart;
+        setNameText();
         return true;
+    }
+    // Names are ASCII here: widened into a buffer that keeps its room.
+    void setNameText()
+    {
+        if constexpr (bytes) {
+            nameText.resize(nameSize);
+            QChar *to = nameText.data();
+            for (int i = 0; i < nameSize; ++i)
+                to[i] = QLatin1Char(begin[nameStart + i]);
+        }
+    }
+    bool sameName(int start, int size) const
+    {
+        return size == nameSize && std::equal(begin + start, begin + start + size, begin + nameStart);
     }
 
     // <?xml version="1.0" [encoding="..."] [standalone="..."]?>, nothing more.
@@ -558,7 +629,7 @@ private:
     {
         at += 5;
         auto pseudoAttribute = [this](const char *name, QString *value) {
-            const QChar *start = at;
+            const Unit *start = at;
             skipSpaces();
             if (at == start || !startsWith(name)) {
                 at = start;
@@ -566,19 +637,20 @@ private:
             }
             at += int(qstrlen(name));
             skipSpaces();
-            if (at == end || *at != QLatin1Char('='))
+            if (at == end || code(at) != '=')
                 return false;
             ++at;
             skipSpaces();
-            if (at == end || (*at != QLatin1Char('"') && *at != QLatin1Char('\'')))
+            if (at == end || (code(at) != '"' && code(at) != '\''))
                 return false;
-            const QChar quote = *at++;
-            const QChar *valueStart = at;
-            while (at < end && *at != quote && at - valueStart < 40)
+            const ushort quote = code(at++);
+            const Unit *valueStart = at;
+            while (at < end && code(at) != quote && at - valueStart < 40)
                 ++at;
-            if (at == end || *at != quote)
+            if (at == end || code(at) != quote)
                 return false;
-            *value = QString(valueStart, int(at - valueStart));
+            value->resize(0);
+            appendUnits(value, valueStart, int(at - valueStart));
             ++at;
             return true;
         };
@@ -601,17 +673,34 @@ private:
 
     static bool isXmlCodePoint(uint c) { return c <= 0xFFFF ? obxXmlAllowedUnit(ushort(c)) : c <= 0x10FFFF; }
 
-    // The UTF-16 units of the character at `p` (1, or 2 for a pair), or 0 for
-    // one that is not ours: forbidden by XML, or a carriage return, which the
-    // stream reader turns into a line feed.
-    static int characterUnits(const QChar *p, const QChar *end)
+    // The units of the character at `p` (UTF-16: 1, or 2 for a pair; UTF-8: 1 to 4),
+    // or 0 for one that is not ours: forbidden by XML, or a carriage return, which
+    // the stream reader turns into a line feed.
+    static int characterUnits(const Unit *p, const Unit *end)
     {
-        const ushort c = p->unicode();
-        if (c >= 0x20 && c < 0xD800)
-            return 1;
-        if (QChar::isHighSurrogate(c))
-            return p + 1 < end && p[1].isLowSurrogate() ? 2 : 0;
-        return c != '\r' && obxXmlAllowedUnit(c) ? 1 : 0;
+        const ushort c = code(p);
+        if constexpr (bytes) {
+            if (c >= 0x20 && c < 0x80)
+                return 1;
+            if (c < 0x80)
+                return c != '\r' && obxXmlAllowedUnit(c) ? 1 : 0;
+            const int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : -1;
+            if (extra < 0 || end - p <= extra)
+                return 0;
+            uint codePoint = c & (0x3F >> extra);
+            for (int i = 1; i <= extra; ++i) {
+                if ((uchar(p[i]) & 0xC0) != 0x80)
+                    return 0;
+                codePoint = (codePoint << 6) | (uchar(p[i]) & 0x3F);
+            }
+            return isXmlCodePoint(codePoint) ? extra + 1 : 0;
+        } else {
+            if (c >= 0x20 && c < 0xD800)
+                return 1;
+            if (QChar::isHighSurrogate(c))
+                return p + 1 < end && p[1].isLowSurrogate() ? 2 : 0;
+            return c != '\r' && obxXmlAllowedUnit(c) ? 1 : 0;
+        }
     }
 
     // One reference after its '&', into the buffer.
@@ -629,16 +718,16 @@ private:
                 return true;
             }
         }
-        if (at == end || *at != QLatin1Char('#'))
+        if (at == end || code(at) != '#')
             return false;
         ++at;
-        const bool hex = at < end && *at == QLatin1Char('x');
+        const bool hex = at < end && code(at) == 'x';
         if (hex)
             ++at;
-        uint code = 0;
+        uint value = 0;
         int digits = 0;
-        for (; at < end && *at != QLatin1Char(';'); ++at, ++digits) {
-            const ushort c = at->unicode();
+        for (; at < end && code(at) != ';'; ++at, ++digits) {
+            const ushort c = code(at);
             int digit;
             if (c >= '0' && c <= '9')
                 digit = c - '0';
@@ -650,16 +739,16 @@ private:
                 return false;
             if (digits >= 8)
                 return false;
-            code = code * (hex ? 16 : 10) + uint(digit);
+            value = value * (hex ? 16 : 10) + uint(digit);
         }
-        if (at == end || digits == 0 || !isXmlCodePoint(code))
+        if (at == end || digits == 0 || !isXmlCodePoint(value))
             return false;
         ++at;
-        if (code >= 0x10000) {
-            buffer.append(QChar(QChar::highSurrogate(code)));
-            buffer.append(QChar(QChar::lowSurrogate(code)));
+        if (value >= 0x10000) {
+            buffer.append(QChar(QChar::highSurrogate(value)));
+            buffer.append(QChar(QChar::lowSurrogate(value)));
         } else {
-            buffer.append(QChar(ushort(code)));
+            buffer.append(QChar(ushort(value)));
         }
         return true;
     }
@@ -667,44 +756,45 @@ private:
     // Text up to the next '<'; checked character by character.
     QXmlStreamReader::TokenType readText()
     {
-        const QChar *start = at;
+        const Unit *start = at;
+        const Unit *run = at; // start of the stretch not yet in the buffer
         decoded = false;
         bool blank = true;
         while (at < end) {
-            const ushort c = at->unicode();
+            const ushort c = code(at);
             if (c == '<')
                 break;
             if (c == '&') {
                 if (!decoded) {
-                    buffer = QString(start, int(at - start));
+                    buffer.resize(0);
                     decoded = true;
                 }
+                appendUnits(&buffer, run, int(at - run));
                 ++at;
                 if (!readReference())
                     return QXmlStreamReader::Invalid;
+                run = at;
                 blank = false;
                 continue;
             }
             const int units = characterUnits(at, end);
             if (units == 0)
                 return QXmlStreamReader::Invalid;
-            if (units == 2) {
-                if (decoded)
-                    buffer.append(at, 2);
-                at += 2;
+            if (units > 1) {
+                at += units;
                 blank = false;
                 continue;
             }
-            if (c == '>' && at - start >= 2 && at[-1] == QLatin1Char(']') && at[-2] == QLatin1Char(']'))
+            if (c == '>' && at - start >= 2 && code(at - 1) == ']' && code(at - 2) == ']')
                 return QXmlStreamReader::Invalid; // "]]>" may not stand in text
             if (blank && !isSpace(c))
                 blank = false;
-            if (decoded)
-                buffer.append(*at);
             ++at;
         }
         if (!blank && open.isEmpty())
             return QXmlStreamReader::Invalid; // text outside the root element
+        if (decoded)
+            appendUnits(&buffer, run, int(at - run));
         textStart = int(start - begin);
         textSize = int(at - start);
         return QXmlStreamReader::Characters;
@@ -730,21 +820,20 @@ private:
             failed = true; // nothing after the end
             return QXmlStreamReader::EndDocument;
         }
-        if (*at != QLatin1Char('<'))
+        if (code(at) != '<')
             return readText();
         if (at + 1 == end)
             return QXmlStreamReader::Invalid;
-        const ushort next = at[1].unicode();
+        const ushort next = code(at + 1);
         if (next == '/') {
             at += 2;
             if (open.isEmpty() || !readName())
                 return QXmlStreamReader::Invalid;
             const QPair<int, int> top = open.last();
-            if (top.second != nameSize
-                || QStringRef(source, top.first, top.second) != QStringRef(source, nameStart, nameSize))
+            if (!sameName(top.first, top.second))
                 return QXmlStreamReader::Invalid;
             skipSpaces();
-            if (at == end || *at != QLatin1Char('>'))
+            if (at == end || code(at) != '>')
                 return QXmlStreamReader::Invalid;
             ++at;
             return closeElement();
@@ -753,11 +842,11 @@ private:
             if (open.isEmpty() || !startsWith("<![CDATA["))
                 return QXmlStreamReader::Invalid;
             at += 9;
-            const QChar *start = at;
+            const Unit *start = at;
             while (true) {
                 if (at + 2 >= end)
                     return QXmlStreamReader::Invalid;
-                if (*at == QLatin1Char(']') && at[1] == QLatin1Char(']') && at[2] == QLatin1Char('>'))
+                if (code(at) == ']' && code(at + 1) == ']' && code(at + 2) == '>')
                     break;
                 const int units = characterUnits(at, end);
                 if (units == 0)
@@ -776,11 +865,11 @@ private:
         if (!readName())
             return QXmlStreamReader::Invalid;
         skipSpaces();
-        if (at < end && *at == QLatin1Char('/')) {
+        if (at < end && code(at) == '/') {
             ++at;
             closeEmpty = true;
         }
-        if (at == end || *at != QLatin1Char('>'))
+        if (at == end || code(at) != '>')
             return QXmlStreamReader::Invalid; // attributes among others
         ++at;
         open.append(qMakePair(nameStart, nameSize));
@@ -792,21 +881,25 @@ private:
         const QPair<int, int> top = open.takeLast();
         nameStart = top.first;
         nameSize = top.second;
+        setNameText();
         if (open.isEmpty())
             rootClosed = true;
         return QXmlStreamReader::EndElement;
     }
 
-    const QString *source;
-    const QChar *begin;
-    const QChar *at;
-    const QChar *end;
+    const Source *source;
+    const Unit *begin;
+    const Unit *at;
+    const Unit *end;
     QVector<QPair<int, int>> open; // names of the open elements
     int nameStart = 0;
     int nameSize = 0;
     int textStart = 0;
     int textSize = 0;
     QString buffer;
+    QString nameText;              // the current name, read from bytes
+    mutable QString textCache;     // the current text, read from bytes
+    mutable bool textReady = false;
     bool decoded = false;
     bool started = false;
     bool closeEmpty = false;
@@ -1146,7 +1239,7 @@ FastParse fastParseResponse(const QString &text, QVariant *result, FastRoad *roa
         return FastParse::Declined;
     QVariant value;
     QStringList unknownTypes;
-    FastReader<PlainScanner> plain(text);
+    FastReader<PlainScanner<QString>> plain(text);
     FastParse kind = plain.run(&value);
     unknownTypes = plain.unknownTypes;
     if (road)
@@ -1166,7 +1259,7 @@ FastParse fastParseResponse(const QString &text, QVariant *result, FastRoad *roa
     return kind;
 }
 
-bool fastParseCall(const QByteArray &body, QString *method, QVariantList *args)
+bool fastParseCall(const QByteArray &body, QString *method, QVariantList *args, FastRoad *road)
 {
     // The text road reads the bytes as UTF-8 up to a zero byte, whatever a
     // declaration or a byte order mark says: anything else is left to it.
@@ -1184,11 +1277,25 @@ bool fastParseCall(const QByteArray &body, QString *method, QVariantList *args)
     }
     QString name;
     QVariantList values;
-    // Bytes are decoded by the reader as they are read, without a whole copy as text.
-    FastReader<QXmlStreamReader> reader(body);
-    if (!reader.runCall(&name, &values))
-        return false;
-    for (const QString &type : qAsConst(reader.unknownTypes))
+    QStringList unknownTypes;
+    // The same two readers as for answers, straight from the bytes, without a whole
+    // copy as text: the plain scanner, then Qt's stream reader for what it leaves.
+    FastReader<PlainScanner<QByteArray>> plain(body);
+    if (road)
+        *road = FastRoad::Plain;
+    if (plain.runCall(&name, &values)) {
+        unknownTypes = plain.unknownTypes;
+    } else {
+        if (road)
+            *road = FastRoad::Stream;
+        name.clear();
+        values.clear();
+        FastReader<QXmlStreamReader> reader(body);
+        if (!reader.runCall(&name, &values))
+            return false;
+        unknownTypes = reader.unknownTypes;
+    }
+    for (const QString &type : qAsConst(unknownTypes))
         OMBRIX_LOG_DEBUG << "Cannot demarshal unknown type " << type;
     *method = name;
     *args = values;

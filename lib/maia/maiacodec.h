@@ -37,8 +37,9 @@ enum class FastRoad { Plain, Stream };
 FastParse fastParseResponse(const QString &text, QVariant *result, FastRoad *road = nullptr);
 
 // Reads a call document (UTF-8 bytes) without a DOM when it has the usual
-// shape; false for anything else, which the DOM road then defines.
-bool fastParseCall(const QByteArray &body, QString *method, QVariantList *args);
+// shape, through the same two readers as answers; false for anything else,
+// which the DOM road then defines.
+bool fastParseCall(const QByteArray &body, QString *method, QVariantList *args, FastRoad *road = nullptr);
 
 } // namespace Maia
 

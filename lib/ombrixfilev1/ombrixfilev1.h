@@ -14,7 +14,7 @@
 
 class OmbrixLOMV1;
 class QIODevice;
-class QuaZip;
+class OmbrixFileV1ZipWriter;
 
 // One packaged unit (".obx", a zip archive): its package path, the working folder
 // it is unpacked into or assembled in, its file list, its metadata record and the
@@ -134,10 +134,14 @@ private:
     QByteArray buildManifest(const QStringList &names);
     QByteArray buildManifestRdf();
     void addTextElement(QDomElement &parent, const QString &name, const QString &text);
-    bool writeEntry(QuaZip *zip, const QString &name, const QByteArray &data, bool stored);
-    bool writeFileEntry(QuaZip *zip, const QString &name, const QString &path);
-    bool writeEntryFrom(QuaZip *zip, const QString &name, QIODevice *in, const QString &source, bool stored);
-    bool writeThumbnail(QuaZip *zip, const QString &entryName, const QString &path);
+    struct PackedEntry;
+    static PackedEntry packBytes(const QByteArray &bytes, bool stored);
+    static PackedEntry packFile(const QString &name, const QString &path);
+    bool writePacked(OmbrixFileV1ZipWriter *zip, const QString &name, const PackedEntry &packed);
+    bool writeEntry(OmbrixFileV1ZipWriter *zip, const QString &name, const QByteArray &data, bool stored);
+    bool writeFileEntries(OmbrixFileV1ZipWriter *zip, const QStringList &names, const QStringList &paths,
+                          const QVector<bool> &folders, bool makeThumbnail);
+    bool writeThumbnail(OmbrixFileV1ZipWriter *zip, const QString &entryName, const QString &path);
     QImage thumbnailFor(const QString &entryName, const QString &path) const;
 
     static void showFailure(const QString &title, const QString &text);

@@ -61,6 +61,14 @@ void OmbrixFileV1ArchiveWriter::fail(int error)
     setErrorString(qt_error_string(m_errno));
 }
 
+// The disk starts on what is written while the rest is still being packed, so that the
+// closing sync waits for the last stretch only.
+void OmbrixFileV1ArchiveWriter::startWriteback(qint64 start, qint64 length)
+{
+    if (length > 0)
+        ::sync_file_range(m_fd, off_t(start), off_t(length), SYNC_FILE_RANGE_WRITE);
+}
+
 bool OmbrixFileV1ArchiveWriter::flushBuffer()
 {
     if (m_fd < 0 || m_errno != 0)
@@ -77,6 +85,7 @@ bool OmbrixFileV1ArchiveWriter::flushBuffer()
         }
         done += n;
     }
+    startWriteback(m_bufferStart, done);
     m_extent = qMax(m_extent, m_bufferStart + done);
     m_bufferStart += done;
     m_buffer.clear();
@@ -88,6 +97,26 @@ qint64 OmbrixFileV1ArchiveWriter::writeData(const char *data, qint64 length)
     if (m_errno != 0)
         return -1;
     const qint64 position = pos();
+    // A large block that follows what is buffered goes to the file as it is, not copied.
+    if (length >= kFlushAt && position == m_bufferStart + m_buffer.size()) {
+        if (!flushBuffer())
+            return -1;
+        qint64 done = 0;
+        while (done < length) {
+            const ssize_t n = ::pwrite(m_fd, data + done, size_t(length - done), off_t(position + done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                fail(n < 0 ? errno : ENOSPC);
+                return -1;
+            }
+            done += n;
+        }
+        startWriteback(position, length);
+        m_bufferStart = position + length;
+        m_extent = qMax(m_extent, m_bufferStart);
+        return length;
+    }
     if (m_buffer.isEmpty())
         m_bufferStart = position;
     // A write away from the buffered stretch (a header far back) lands after it.

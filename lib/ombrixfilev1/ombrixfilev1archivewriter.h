@@ -5,10 +5,9 @@
 #include <QIODevice>
 #include <QString>
 
-// The archive being written, through a buffer of its own: the zip writer goes back to
-// each entry's header once the entry is done, and that step costs no system call while
-// the header is still in the buffer. Every failed write keeps its system error, so that
-// a full disk is reported as such, and `finish()` says whether the last bytes landed.
+// The archive being written: headers and small entries gather in a buffer of its own,
+// a large block goes to the file as it is. Every failed write keeps its system error, so
+// that a full disk is reported as such, and `finish()` says whether the last bytes landed.
 class OmbrixFileV1ArchiveWriter : public QIODevice
 {
 public:
@@ -31,6 +30,7 @@ protected:
 
 private:
     bool flushBuffer();
+    void startWriteback(qint64 start, qint64 length);
     void fail(int error);
 
     QString m_path;

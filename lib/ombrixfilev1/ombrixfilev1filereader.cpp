@@ -86,7 +86,30 @@ OmbrixFileV1FileReader::Window *OmbrixFileV1FileReader::windowFor(qint64 positio
 
 qint64 OmbrixFileV1FileReader::readData(char *data, qint64 maxSize)
 {
-    qint64 position = pos();
+    return readAt(pos(), data, maxSize);
+}
+
+qint64 OmbrixFileV1FileReader::readAt(qint64 position, char *data, qint64 maxSize)
+{
+    if (m_fd < 0)
+        return -1;
+    if (maxSize >= kWindow) {
+        qint64 done = 0;
+        while (done < maxSize) {
+            const ssize_t n = ::pread(m_fd, data + done, size_t(maxSize - done), off_t(position + done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                m_failed = true;
+                setErrorString(qt_error_string(errno));
+                return done > 0 ? done : -1;
+            }
+            if (n == 0)
+                break;
+            done += n;
+        }
+        return done;
+    }
     qint64 done = 0;
     while (done < maxSize) {
         const Window *w = windowFor(position);

@@ -20,6 +20,10 @@ public:
     bool isSequential() const override { return false; }
     qint64 size() const override { return m_size; }
 
+    // Reads at `position` without moving pos(): small reads through the windows, large
+    // ones straight from the file. Answers the bytes read, -1 on an error.
+    qint64 readAt(qint64 position, char *data, qint64 maxSize);
+
 protected:
     qint64 readData(char *data, qint64 maxSize) override;
     qint64 writeData(const char *, qint64) override { return -1; }

@@ -10,6 +10,8 @@
 #include <quazip.h>
 #include <quazipfile.h>
 #include <quazipfileinfo.h>
+#include <unzip.h>
+#include <zlib.h>
 
 #include <QFile>
 #include <QSet>
@@ -54,6 +56,177 @@ int writeAll(int fd, const char *data, qint64 size)
         size -= n;
     }
     return 0;
+}
+
+// Receives one entry's bytes on their way to its file, under the caps: the whole
+// unpacked size within the budget, the entry's own ratio against the bytes really
+// taken from the archive for it.
+struct EntrySink
+{
+    enum Failure { None, OverBudget, Ratio, WriteFailed, Unreadable, Damaged };
+
+    int fd;
+    const OmbrixFileV1::UnpackLimits &limits;
+    const qint64 budget;
+    qint64 &total;
+    qint64 written = 0;
+    Failure failure = None;
+    int systemError = 0;
+
+    bool put(const char *data, qint64 n, qint64 packedSoFar)
+    {
+        if (n > budget - total)
+            return fail(OverBudget);
+        written += n;
+        total += n;
+        const qint64 packed = qMax<qint64>(packedSoFar, 1);
+        if (written > limits.ratioFloor && written / packed > limits.maxRatio)
+            return fail(Ratio);
+        if ((systemError = writeAll(fd, data, n)) != 0)
+            return fail(WriteFailed);
+        return true;
+    }
+    bool fail(Failure f)
+    {
+        failure = f;
+        return false;
+    }
+};
+
+quint16 le16(const uchar *p)
+{
+    return quint16(p[0] | (p[1] << 8));
+}
+
+quint32 le32(const uchar *p)
+{
+    return quint32(p[0]) | (quint32(p[1]) << 8) | (quint32(p[2]) << 16) | (quint32(p[3]) << 24);
+}
+
+// Blocks of the straight road: read from the archive, and inflated output.
+const qint64 kStraightIn = 1024 * 1024;
+const qint64 kStraightOut = 256 * 1024;
+
+// Where an entry's bytes lie in the archive, taken from its own headers.
+struct EntryData
+{
+    qint64 start = -1; // -1: read through the zip library
+    int method = 0;
+};
+
+// Stored and deflated entries are read straight from the archive, in large blocks; any
+// other (encrypted, another method, a header that does not agree) goes through the zip
+// library as before. `centralPosition` is the entry's record in the central directory.
+EntryData locateEntryData(OmbrixFileV1FileReader &archive, qint64 centralPosition, const QuaZipFileInfo64 &info)
+{
+    EntryData none;
+    uchar central[46];
+    if (centralPosition < 0 || archive.readAt(centralPosition, reinterpret_cast<char *>(central), 46) != 46
+        || le32(central) != 0x02014b50u)
+        return none;
+    const quint16 flags = le16(central + 8);
+    const quint16 method = le16(central + 10);
+    const quint32 localOffset = le32(central + 42);
+    if ((flags & 1) || info.method != method || localOffset == 0xFFFFFFFFu)
+        return none;
+    if (!(method == 0 && info.compressedSize == info.uncompressedSize) && method != Z_DEFLATED)
+        return none;
+    uchar local[30];
+    if (archive.readAt(localOffset, reinterpret_cast<char *>(local), 30) != 30 || le32(local) != 0x04034b50u
+        || le16(local + 8) != method || le16(local + 26) != le16(central + 28))
+        return none;
+    const qint64 start = qint64(localOffset) + 30 + le16(local + 26) + le16(local + 28);
+    if (info.compressedSize > quint64(archive.size()) || start > archive.size() - qint64(info.compressedSize))
+        return none;
+    EntryData data;
+    data.start = start;
+    data.method = method;
+    return data;
+}
+
+// Copies (stored) or inflates (deflated) one entry straight from the archive into the
+// sink, checking its size and checksum over large blocks.
+bool copyStraight(OmbrixFileV1FileReader &archive, const EntryData &data, const QuaZipFileInfo64 &info,
+                  EntrySink &sink, char *scratch)
+{
+    char *in = scratch;
+    char *outBuffer = in + kStraightIn;
+    const qint64 inSize = kStraightIn;
+    const qint64 outSize = kStraightOut;
+    const qint64 packedSize = qint64(info.compressedSize);
+    uLong crc = crc32(0L, Z_NULL, 0);
+    qint64 taken = 0;
+    if (data.method == 0) {
+        while (taken < packedSize) {
+            const qint64 n = archive.readAt(data.start + taken, in, qMin(inSize, packedSize - taken));
+            if (n <= 0)
+                return sink.fail(EntrySink::Damaged);
+            taken += n;
+            crc = crc32_z(crc, reinterpret_cast<const Bytef *>(in), size_t(n));
+            if (!sink.put(in, n, taken))
+                return false;
+        }
+    } else {
+        z_stream stream{};
+        if (inflateInit2(&stream, -MAX_WBITS) != Z_OK)
+            return sink.fail(EntrySink::Damaged);
+        int status = Z_OK;
+        while (status != Z_STREAM_END) {
+            if (stream.avail_in == 0) {
+                const qint64 n = taken < packedSize ? archive.readAt(data.start + taken, in, qMin(inSize, packedSize - taken)) : 0;
+                if (n <= 0)
+                    break;
+                taken += n;
+                stream.next_in = reinterpret_cast<Bytef *>(in);
+                stream.avail_in = uInt(n);
+            }
+            stream.next_out = reinterpret_cast<Bytef *>(outBuffer);
+            stream.avail_out = uInt(outSize);
+            status = inflate(&stream, Z_NO_FLUSH);
+            if (status != Z_OK && status != Z_STREAM_END)
+                break;
+            const qint64 produced = outSize - stream.avail_out;
+            crc = crc32_z(crc, reinterpret_cast<const Bytef *>(outBuffer), size_t(produced));
+            // Against what the inflater really took, not what was read ahead for it.
+            if (produced > 0 && !sink.put(outBuffer, produced, qint64(stream.total_in))) {
+                inflateEnd(&stream);
+                return false;
+            }
+        }
+        inflateEnd(&stream);
+        if (status != Z_STREAM_END)
+            return sink.fail(EntrySink::Damaged);
+    }
+    if (quint64(sink.written) != info.uncompressedSize || quint32(crc) != info.crc)
+        return sink.fail(EntrySink::Damaged);
+    return true;
+}
+
+// The zip library's own reading, for the entries that cannot be read straight.
+bool copyThroughZip(QuaZip &zip, OmbrixFileV1FileReader &archive, EntrySink &sink, char *buffer, qint64 chunkSize,
+                    int *zipError)
+{
+    QuaZipFile entry(&zip);
+    if (!entry.open(QIODevice::ReadOnly)) {
+        *zipError = entry.getZipError();
+        return sink.fail(EntrySink::Unreadable);
+    }
+    // The reader stands at the entry's header now; each read moves it on by what it took.
+    const qint64 readBefore = archive.pos();
+    for (;;) {
+        const qint64 n = entry.read(buffer, chunkSize);
+        if (n < 0) {
+            *zipError = entry.getZipError();
+            return sink.fail(EntrySink::Damaged);
+        }
+        if (n == 0)
+            break;
+        if (!sink.put(buffer, n, archive.pos() - readBefore))
+            return false;
+    }
+    entry.close();
+    *zipError = entry.getZipError();
+    return *zipError == UNZ_OK || sink.fail(EntrySink::Damaged);
 }
 
 } // namespace
@@ -147,9 +320,9 @@ bool OmbrixFileV1::unpackInto(const QString &fileName, const QString &folder, QS
     QSet<QString> seen;
     QSet<QString> madeFolders;
     qint64 total = 0;
-    const qint64 chunkSize = 256 * 1024;
-    if (m_copyBuffer.size() < chunkSize)
-        m_copyBuffer.resize(chunkSize);
+    const qint64 chunkSize = kStraightOut;
+    if (m_copyBuffer.size() < kStraightIn + kStraightOut)
+        m_copyBuffer.resize(int(kStraightIn + kStraightOut));
     char *buffer = m_copyBuffer.data();
 
     for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
@@ -202,13 +375,6 @@ bool OmbrixFileV1::unpackInto(const QString &fileName, const QString &folder, QS
         if (info.uncompressedSize > quint64(budget - total))
             return overBudget();
 
-        QuaZipFile entry(&zip);
-        if (!entry.open(QIODevice::ReadOnly)) {
-            m_lastError = tr("Impossible de lire l'entrée %1 (erreur %2).").arg(name).arg(entry.getZipError());
-            return false;
-        }
-        // The reader stands at the entry's header now; each read moves it on by what it took.
-        const qint64 readBefore = archive.pos();
         // Written straight to the system: a write that fails says why at once (a full
         // disk, not "Unknown error"), and a name someone slipped in meanwhile is not followed.
         const int out =
@@ -218,47 +384,32 @@ bool OmbrixFileV1::unpackInto(const QString &fileName, const QString &folder, QS
             m_lastError = tr("Impossible d'écrire le fichier %1 : %2").arg(target, writeFailureText(error));
             return false;
         }
-        int failure = 0;
-        auto writeFailed = [&](int error) {
-            ::close(out);
-            m_lastError = tr("Impossible d'écrire le fichier %1 : %2").arg(target, writeFailureText(error));
-            return false;
-        };
-        auto damaged = [&]() {
-            ::close(out);
-            m_lastError = tr("L'entrée %1 est endommagée (erreur %2).").arg(name).arg(entry.getZipError());
-            return false;
-        };
-        qint64 written = 0;
-        for (;;) {
-            const qint64 n = entry.read(buffer, chunkSize);
-            if (n < 0)
-                return damaged();
-            if (n == 0)
-                break;
-            if (n > budget - total) {
-                ::close(out);
+        EntrySink sink{out, limits, budget, total};
+        const EntryData data = locateEntryData(archive, unzGetOffset64(zip.getUnzFile()), info);
+        int zipError = UNZ_OK;
+        const bool copied = data.start >= 0 ? copyStraight(archive, data, info, sink, buffer)
+                                            : copyThroughZip(zip, archive, sink, buffer, chunkSize, &zipError);
+        const bool closed = ::close(out) == 0;
+        const int closeError = closed ? 0 : errno;
+        if (!copied || !closed) {
+            switch (!closed && sink.failure == EntrySink::None ? EntrySink::WriteFailed : sink.failure) {
+            case EntrySink::OverBudget:
                 return overBudget();
-            }
-            written += n;
-            total += n;
-            // Against the bytes the reader really took for this entry, not its declared size.
-            const qint64 packed = qMax<qint64>(archive.pos() - readBefore, 1);
-            if (written > limits.ratioFloor && written / packed > limits.maxRatio) {
-                ::close(out);
+            case EntrySink::Ratio:
                 m_lastError = tr("L'entrée %1 est anormalement compressée.").arg(name);
                 return false;
+            case EntrySink::WriteFailed:
+                m_lastError = tr("Impossible d'écrire le fichier %1 : %2")
+                                  .arg(target, writeFailureText(closed ? sink.systemError : closeError));
+                return false;
+            case EntrySink::Unreadable:
+                m_lastError = tr("Impossible de lire l'entrée %1 (erreur %2).").arg(name).arg(zipError);
+                return false;
+            case EntrySink::Damaged:
+            case EntrySink::None:
+                m_lastError = tr("L'entrée %1 est endommagée (erreur %2).").arg(name).arg(zipError);
+                return false;
             }
-            if ((failure = writeAll(out, buffer, n)) != 0)
-                return writeFailed(failure);
-        }
-        entry.close();
-        if (entry.getZipError() != UNZ_OK)
-            return damaged();
-        if (::close(out) != 0) {
-            const int error = errno;
-            m_lastError = tr("Impossible d'écrire le fichier %1 : %2").arg(target, writeFailureText(error));
-            return false;
         }
         if (m_reservedNames.contains(name))
             reservedSeen->append(name);

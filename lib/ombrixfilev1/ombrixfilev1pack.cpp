@@ -4,15 +4,13 @@
 
 #include "ombrixfilev1archivewriter.h"
 #include "ombrixfilev1filereader.h"
+#include "ombrixfilev1zipwriter.h"
 #include "ombrixloggerv1.h"
 
 #include <ombrixapplicationv1.h>
 #include <ombrixscolomfrv1.h>
 #include <ombrixxmltext.h>
 
-#include <quazip.h>
-#include <quazipfile.h>
-#include <quazipnewinfo.h>
 #include <zlib.h>
 
 #include <QBuffer>
@@ -23,10 +21,14 @@
 #include <QLocale>
 #include <QPainter>
 #include <QTemporaryFile>
+#include <QThreadPool>
 
 #include <cerrno>
 #include <cstdio>
+#include <future>
+#include <limits>
 #include <memory>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -276,91 +278,189 @@ bool OmbrixFileV1::obxFileSave(QString destination)
 
 namespace {
 
-QuaZipNewInfo entryInfo(const QString &name, const QDateTime &time)
+// Suffixes of formats that are compressed already: stored without trying.
+bool knownCompressed(const QString &name)
 {
-    // Its constructor reads the clock and the time zone; one copy made once is enough.
-    static const QuaZipNewInfo prototype{QString()};
-    QuaZipNewInfo info = prototype;
-    info.name = name;
-    info.dateTime = time;
-    info.internalAttr = 0;
-    info.externalAttr = 0x81A40000u; // regular file, mode 100644
-    return info;
+    static const QSet<QString> suffixes{
+        QStringLiteral("jpg"),  QStringLiteral("jpeg"), QStringLiteral("png"), QStringLiteral("gif"),
+        QStringLiteral("webp"), QStringLiteral("ogg"),  QStringLiteral("oga"), QStringLiteral("ogv"),
+        QStringLiteral("opus"), QStringLiteral("mp3"),  QStringLiteral("m4a"), QStringLiteral("mp4"),
+        QStringLiteral("m4v"),  QStringLiteral("webm"), QStringLiteral("flac"), QStringLiteral("zip"),
+        QStringLiteral("obx"),  QStringLiteral("gz"),   QStringLiteral("xz"),  QStringLiteral("bz2"),
+        QStringLiteral("7z"),
+    };
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot >= 0 && name.lastIndexOf(QLatin1Char('/')) < dot && suffixes.contains(name.mid(dot + 1).toLower());
 }
 
-} // namespace
+// Below this a file is deflated whatever it holds: the layout's own rule, at no cost.
+const int kStoreFrom = 4096;
 
-bool OmbrixFileV1::writeEntry(QuaZip *zip, const QString &name, const QByteArray &data, bool stored)
+// Other files that do not shrink (recorded sounds, pictures under another name) show it
+// on a fast-level try of their start.
+bool looksIncompressible(const QByteArray &bytes)
 {
-    QByteArray bytes = data;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    return writeEntryFrom(zip, name, &buffer, name, stored);
-}
-
-namespace {
-
-// Photos and recorded sounds are compressed already: deflating them gains nothing and
-// takes most of a save's time. A quick fast-level try on the start of the file tells.
-bool looksIncompressible(QIODevice *in)
-{
-    const QByteArray sample = in->peek(64 * 1024);
-    if (sample.size() < 4096)
-        return false;
-    uLongf packedSize = compressBound(uLong(sample.size()));
+    const int sampleSize = qMin(bytes.size(), 64 * 1024);
+    uLongf packedSize = compressBound(uLong(sampleSize));
     QByteArray packed(int(packedSize), Qt::Uninitialized);
     if (compress2(reinterpret_cast<Bytef *>(packed.data()), &packedSize,
-                  reinterpret_cast<const Bytef *>(sample.constData()), uLong(sample.size()), 1)
+                  reinterpret_cast<const Bytef *>(bytes.constData()), uLong(sampleSize), 1)
         != Z_OK)
         return false;
-    return packedSize >= uLongf(sample.size()) / 100 * 97;
+    return packedSize >= uLongf(sampleSize) / 100 * 97;
 }
 
 } // namespace
 
-bool OmbrixFileV1::writeFileEntry(QuaZip *zip, const QString &name, const QString &path)
+// One entry made ready for the archive: its bytes as they will be written (deflated
+// or not), their checksum and size before compression.
+struct OmbrixFileV1::PackedEntry
 {
-    OmbrixFileV1FileReader in(path);
-    if (!in.open(QIODevice::ReadOnly)) {
-        m_lastError = tr("Impossible de lire le fichier %1 : %2").arg(path, in.errorString());
-        return false;
+    QByteArray payload;
+    quint32 crc = 0;
+    qint64 size = 0;
+    bool stored = true;
+    QString error; // the file could not be read
+};
+
+OmbrixFileV1::PackedEntry OmbrixFileV1::packBytes(const QByteArray &bytes, bool stored)
+{
+    PackedEntry entry;
+    entry.size = bytes.size();
+    entry.crc = quint32(crc32_z(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef *>(bytes.constData()),
+                                size_t(bytes.size())));
+    entry.stored = stored;
+    if (stored) {
+        entry.payload = bytes;
+        return entry;
     }
-    return writeEntryFrom(zip, name, &in, path, looksIncompressible(&in));
+    // The same stream the zip library makes for a deflated entry: raw, default level.
+    z_stream stream{};
+    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+        entry.error = QStringLiteral("deflate");
+        return entry;
+    }
+    entry.payload.resize(int(deflateBound(&stream, uLong(bytes.size()))));
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(bytes.constData()));
+    stream.avail_in = uInt(bytes.size());
+    stream.next_out = reinterpret_cast<Bytef *>(entry.payload.data());
+    stream.avail_out = uInt(entry.payload.size());
+    const int status = deflate(&stream, Z_FINISH);
+    entry.payload.resize(int(stream.total_out));
+    deflateEnd(&stream);
+    if (status != Z_STREAM_END)
+        entry.error = QStringLiteral("deflate");
+    return entry;
 }
 
-bool OmbrixFileV1::writeEntryFrom(QuaZip *zip, const QString &name, QIODevice *in, const QString &source, bool stored)
+OmbrixFileV1::PackedEntry OmbrixFileV1::packFile(const QString &name, const QString &path)
 {
-    QuaZipFile entry(zip);
-    const bool opened = stored ? entry.open(QIODevice::WriteOnly, entryInfo(name, m_entryTime), nullptr, 0, 0, 0)
-                               : entry.open(QIODevice::WriteOnly, entryInfo(name, m_entryTime), nullptr, 0, Z_DEFLATED,
-                                            Z_DEFAULT_COMPRESSION, false, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
-    if (!opened) {
-        m_lastError = tr("Impossible d'ajouter l'entrée %1 (erreur %2).").arg(name).arg(entry.getZipError());
-        return false;
+    OmbrixFileV1FileReader in(path);
+    PackedEntry failed;
+    if (!in.open(QIODevice::ReadOnly)) {
+        failed.error = in.errorString();
+        return failed;
     }
-    const qint64 chunkSize = 256 * 1024;
-    if (m_copyBuffer.size() < chunkSize)
-        m_copyBuffer.resize(chunkSize);
-    char *buffer = m_copyBuffer.data();
+    // Read whole: the size the system reports, then whatever follows (a file that grew).
+    QByteArray bytes;
+    const qint64 expected = in.size();
+    if (expected > std::numeric_limits<int>::max() - 1) {
+        failed.error = qt_error_string(EFBIG);
+        return failed;
+    }
+    bytes.resize(int(expected));
+    qint64 done = 0;
     for (;;) {
-        const qint64 n = in->read(buffer, chunkSize);
+        if (done == bytes.size()) {
+            if (bytes.size() > std::numeric_limits<int>::max() - 65536) {
+                failed.error = qt_error_string(EFBIG);
+                return failed;
+            }
+            bytes.resize(bytes.size() + 65536);
+        }
+        const qint64 n = in.readAt(done, bytes.data() + done, bytes.size() - done);
         if (n < 0) {
-            m_lastError = tr("Impossible de lire le fichier %1 : %2").arg(source, in->errorString());
-            return false;
+            failed.error = in.errorString();
+            return failed;
         }
         if (n == 0)
             break;
-        if (entry.write(buffer, n) != n) {
-            m_lastError = tr("Impossible d'écrire l'entrée %1 (erreur %2).").arg(name).arg(entry.getZipError());
-            return false;
-        }
+        done += n;
     }
-    entry.close();
-    if (entry.getZipError() != ZIP_OK) {
-        m_lastError = tr("Impossible d'écrire l'entrée %1 (erreur %2).").arg(name).arg(entry.getZipError());
+    bytes.resize(int(done));
+    const bool store = bytes.size() >= kStoreFrom && (knownCompressed(name) || looksIncompressible(bytes));
+    return packBytes(bytes, store);
+}
+
+bool OmbrixFileV1::writePacked(OmbrixFileV1ZipWriter *zip, const QString &name, const PackedEntry &packed)
+{
+    if (!zip->addEntry(name, packed.payload, packed.crc, packed.size, packed.stored)) {
+        m_lastError = tr("Impossible d'écrire l'entrée %1 (erreur %2).").arg(name).arg(-1);
         return false;
     }
     ++m_entriesWritten;
+    return true;
+}
+
+bool OmbrixFileV1::writeEntry(OmbrixFileV1ZipWriter *zip, const QString &name, const QByteArray &data, bool stored)
+{
+    return writePacked(zip, name, packBytes(data, stored));
+}
+
+bool OmbrixFileV1::writeFileEntries(OmbrixFileV1ZipWriter *zip, const QStringList &names, const QStringList &paths,
+                                    const QVector<bool> &folders, bool makeThumbnail)
+{
+    // Files are read and compressed on every core, each into its own buffer, and written
+    // in list order; what waits in memory is held to a few entries per core.
+    QThreadPool pool;
+    const int ahead = qMax(2, pool.maxThreadCount() * 2);
+    const qint64 maxWaiting = qint64(256) * 1024 * 1024;
+    std::vector<std::shared_ptr<std::packaged_task<PackedEntry()>>> tasks(size_t(paths.size()));
+    std::vector<std::future<PackedEntry>> results(size_t(paths.size()));
+    QVector<qint64> sizes(paths.size(), 0);
+    qint64 waiting = 0;
+    int next = 0;
+    auto submit = [&](int i) {
+        if (folders.at(i))
+            return;
+        const QString name = names.at(i);
+        const QString path = paths.at(i);
+        tasks[i] = std::make_shared<std::packaged_task<PackedEntry()>>([name, path] { return packFile(name, path); });
+        results[i] = tasks[i]->get_future();
+        auto task = tasks[i];
+        pool.start([task] { (*task)(); });
+        sizes[i] = QFileInfo(path).size();
+        waiting += sizes.at(i);
+    };
+    auto stop = [&]() {
+        pool.clear();
+        pool.waitForDone();
+        return false;
+    };
+
+    bool thumbnailWritten = false;
+    for (int i = 0; i < paths.size(); ++i) {
+        while (next < paths.size() && (next <= i || (next < i + ahead && waiting < maxWaiting)))
+            submit(next++);
+        if (!folders.at(i)) {
+            if (!tasks.at(i))
+                return stop();
+            const PackedEntry packed = results[i].get();
+            waiting -= sizes.at(i);
+            tasks[i].reset();
+            if (!packed.error.isEmpty()) {
+                m_lastError = tr("Impossible de lire le fichier %1 : %2").arg(paths.at(i), packed.error);
+                return stop();
+            }
+            if (!writePacked(zip, names.at(i), packed))
+                return stop();
+        }
+        if (makeThumbnail && !thumbnailWritten) {
+            if (!writeThumbnail(zip, names.at(i), paths.at(i)))
+                return stop();
+            thumbnailWritten = true;
+        }
+    }
     return true;
 }
 
@@ -402,7 +502,7 @@ QImage OmbrixFileV1::thumbnailFor(const QString &entryName, const QString &path)
     return QImage(background);
 }
 
-bool OmbrixFileV1::writeThumbnail(QuaZip *zip, const QString &entryName, const QString &path)
+bool OmbrixFileV1::writeThumbnail(OmbrixFileV1ZipWriter *zip, const QString &entryName, const QString &path)
 {
     const QImage thumbnail = thumbnailFor(entryName, path);
     QByteArray png;
@@ -558,17 +658,8 @@ bool OmbrixFileV1::obxFileExport(QString destination, QStringList files, QString
             m_lastError = tr("Impossible de créer le fichier %1 : %2").arg(destination, out.errorString());
             return failCreate();
         }
-        QuaZip zip(&out);
-        zip.setAutoClose(false);
-        zip.setUtf8Enabled(true);
-        if (!zip.open(QuaZip::mdCreate)) {
-            m_lastError = tr("Impossible de créer le fichier %1 (erreur %2).").arg(destination).arg(zip.getZipError());
-            return failCreate();
-        }
-        // The local time as a fixed offset: the same wall clock, without a time zone
-        // lookup for each entry.
-        const QDateTime now = QDateTime::currentDateTime();
-        m_entryTime = QDateTime(now.date(), now.time(), Qt::OffsetFromUTC, now.offsetFromUtc());
+        m_entryTime = QDateTime::currentDateTime();
+        OmbrixFileV1ZipWriter zip(&out, m_entryTime);
 
         if (unitPackage) {
             ok = writeEntry(&zip, QStringLiteral("mimetype"), QByteArrayLiteral("application/ombrix"), true)
@@ -581,19 +672,10 @@ bool OmbrixFileV1::obxFileExport(QString destination, QStringList files, QString
                 && writeEntry(&zip, QStringLiteral("lom.xml"), m_lom->obxLOMexportAsByteArray(), false);
         }
 
-        bool thumbnailWritten = false;
-        for (int i = 0; ok && i < packed.size(); ++i) {
-            if (!folders.at(i))
-                ok = writeFileEntry(&zip, names.at(i), packed.at(i));
-            if (ok && makeThumbnail && !thumbnailWritten) {
-                ok = writeThumbnail(&zip, names.at(i), packed.at(i));
-                thumbnailWritten = true;
-            }
-        }
-        zip.close();
-        if (ok && zip.getZipError() != ZIP_OK) {
-            m_lastError =
-                tr("Impossible de terminer le fichier %1 (erreur %2).").arg(destination).arg(zip.getZipError());
+        if (ok)
+            ok = writeFileEntries(&zip, names, packed, folders, makeThumbnail);
+        if (ok && !zip.finish()) {
+            m_lastError = tr("Impossible de terminer le fichier %1 (erreur %2).").arg(destination).arg(-1);
             ok = false;
         }
         if (!out.finish() || out.systemError() != 0) {

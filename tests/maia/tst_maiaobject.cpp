@@ -852,7 +852,24 @@ void TestMaiaObject::directCallReaderAgreesWithTheDom_data()
         << QByteArray("<?xml version='1.0'?>\n<methodCall>\n<methodName>m</methodName>\n<params>\n</params>\n"
                       "</methodCall>\n")
         << true;
+    QTest::newRow("python's with references and characters beyond the BMP")
+        << QByteArray("<?xml version='1.0'?>\n<methodCall>\n<methodName>m</methodName>\n<params>\n<param>\n"
+                      "<value><string>a&amp;b &lt;&#233;&#x1F600; \xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80</string>"
+                      "</value>\n</param>\n<param>\n<value><![CDATA[\xe2\x82\xac<]]></value>\n</param>\n"
+                      "</params>\n</methodCall>\n")
+        << true;
     QTest::newRow("no params element") << QByteArray("<methodCall><methodName>m</methodName></methodCall>") << true;
+    // Left by the plain scanner, read by the stream reader.
+    QTest::newRow("attribute on the root")
+        << QByteArray("<methodCall a=\"1\"><methodName>m</methodName><params><param><value><int>3</int>"
+                      "</value></param></params></methodCall>")
+        << true;
+    QTest::newRow("carriage returns")
+        << QByteArray("<methodCall>\r\n<methodName>m</methodName>\r\n<params><param><value>a\r\nb</value>"
+                      "</param></params></methodCall>")
+        << true;
+    QTest::newRow("U+FFFE in a text")
+        << QByteArray("<methodCall><methodName>m\xef\xbf\xbe</methodName></methodCall>") << false;
     QTest::newRow("any root, any param name")
         << QByteArray("<x><methodName>m</methodName><params><p><value><int>2</int></value><junk/></p>"
                       "<param/></params><more/></x>")
@@ -886,9 +903,14 @@ void TestMaiaObject::directCallReaderAgreesWithTheDom()
     QFETCH(bool, direct);
     QString method;
     QVariantList args;
-    QCOMPARE(Maia::fastParseCall(body, &method, &args), direct);
+    Maia::FastRoad road = Maia::FastRoad::Stream;
+    QCOMPARE(Maia::fastParseCall(body, &method, &args, &road), direct);
     if (!direct)
         return;
+    // Calls as we and Python write them are read by the plain tokenizer, straight from the bytes.
+    const QByteArray tag(QTest::currentDataTag());
+    if (tag.startsWith("ours") || tag.startsWith("python's"))
+        QCOMPARE(road, Maia::FastRoad::Plain);
     // What the server's DOM road gives for the same body.
     QDomDocument doc;
     Maia::XmlReadError error;

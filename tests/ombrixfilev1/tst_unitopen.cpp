@@ -5,6 +5,8 @@
 #include <ombrixscolomfrv1.h>
 
 #include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
 
 #include <memory>
 #include <sys/stat.h>
@@ -40,6 +42,8 @@ private slots:
 
     void craftedArchives_data();
     void craftedArchives();
+    void readsEveryLayout_data();
+    void readsEveryLayout();
     void caps_data();
     void caps();
     void secondOpenStartsFresh();
@@ -429,6 +433,7 @@ void TestUnitOpen::craftedArchives_data()
     QTest::newRow("duplicate names") << QStringLiteral("duplicate.zip") << false;
     QTest::newRow("truncated") << QStringLiteral("truncated.zip") << false;
     QTest::newRow("bad crc") << QStringLiteral("badcrc.zip") << false;
+    QTest::newRow("bad crc in a deflated entry") << QStringLiteral("badcrc-deflated.zip") << false;
     QTest::newRow("NUL in a name") << QStringLiteral("nul-name.zip") << false;
     QTest::newRow("control character in a name") << QStringLiteral("control-name.zip") << false;
     QTest::newRow("line break in a name") << QStringLiteral("newline-name.zip") << false;
@@ -467,6 +472,50 @@ void TestUnitOpen::craftedArchives()
         for (const QString &f : previousFiles)
             QVERIFY2(QFileInfo::exists(f), qPrintable(f));
         QCOMPARE(tempFolders(), before);
+    }
+}
+
+// Entries are read straight from the archive: each lands whole, whatever the headers
+// hold besides (extra fields in the local header only, ZIP64 sizes, data descriptors),
+// exactly as the zip library itself decodes it.
+void TestUnitOpen::readsEveryLayout_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("local extra fields and ZIP64") << QStringLiteral("layouts.zip");
+    QTest::newRow("data descriptors") << QStringLiteral("descriptors.zip");
+    QTest::newRow("Info-ZIP") << QStringLiteral("info-zip.zip");
+}
+
+void TestUnitOpen::readsEveryLayout()
+{
+    QFETCH(QString, file);
+    if (file == QLatin1String("info-zip.zip") && !QFileInfo::exists(fixture(file))) {
+        const QString folder = m_root.path() + QStringLiteral("/info-zip");
+        QByteArray text;
+        for (int i = 0; i < 20000; ++i)
+            text += "point " + QByteArray::number(i) + '\n';
+        QByteArray noise(200 * 1024, Qt::Uninitialized);
+        QRandomGenerator generator(11);
+        for (char &c : noise)
+            c = char(generator.bounded(256));
+        QVERIFY(writeFile(folder + QStringLiteral("/conf/module.conf"), text));
+        QVERIFY(writeFile(folder + QStringLiteral("/data/photo.jpg"), noise));
+        QProcess zip;
+        zip.setWorkingDirectory(folder);
+        zip.start(QStringLiteral("zip"), {QStringLiteral("-q"), QStringLiteral("-r"), QStringLiteral("-n"),
+                                          QStringLiteral(".jpg"), fixture(file), QStringLiteral(".")});
+        QVERIFY(zip.waitForFinished(60000));
+        QCOMPARE(zip.exitCode(), 0);
+    }
+    const QList<Entry> entries = readEntries(fixture(file));
+    QVERIFY(!entries.isEmpty());
+    OmbrixFileV1 unit;
+    QVERIFY2(unit.obxFileOpen(fixture(file)), qPrintable(unit.obxFileLastError()));
+    const QString dir = unit.obxFileGetUnitDirectory()->absolutePath();
+    for (const Entry &e : entries) {
+        if (e.name.endsWith(QLatin1Char('/')))
+            continue;
+        QVERIFY2(readFile(dir + QLatin1Char('/') + e.name) == e.data, qPrintable(e.name));
     }
 }
 

@@ -68,6 +68,9 @@ private slots:
     void setFileList();
     void nonAsciiNames();
     void compressedDataIsStored();
+    void storedBySuffix_data();
+    void storedBySuffix();
+    void manyEntriesKeepTheirOrder();
 
 private:
     // A unit folder: conf/module.conf, then two pictures and a text.
@@ -790,6 +793,86 @@ void TestUnitPack::compressedDataIsStored()
     OmbrixFileV1 opened;
     QVERIFY2(opened.obxFileOpen(destination), qPrintable(opened.obxFileLastError()));
     QCOMPARE(readFile(opened.obxFileGetUnitDirectory()->absolutePath() + QStringLiteral("/data/photo.jpg")), noise);
+}
+
+// Files of formats that are compressed already are stored without a try of their bytes,
+// whatever they hold; any other suffix is tried, and a small file is deflated.
+void TestUnitPack::storedBySuffix_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("method");
+    QTest::newRow("photo") << QStringLiteral("data/photo.jpg") << 20000 << 0;
+    QTest::newRow("suffix in capitals") << QStringLiteral("data/PHOTO.JPEG") << 20000 << 0;
+    QTest::newRow("picture") << QStringLiteral("data/dessin.png") << 20000 << 0;
+    QTest::newRow("Ogg sound") << QStringLiteral("data/voix.ogg") << 20000 << 0;
+    QTest::newRow("small photo") << QStringLiteral("data/petit.jpg") << 4000 << 8;
+    QTest::newRow("recorded sound, tried") << QStringLiteral("data/son.wav") << 20000 << 8;
+    QTest::newRow("suffix of a folder only") << QStringLiteral("data/album.jpg/texte") << 20000 << 8;
+}
+
+void TestUnitPack::storedBySuffix()
+{
+    QFETCH(QString, name);
+    QFETCH(int, size);
+    QFETCH(int, method);
+    OmbrixFileV1 unit;
+    const QString folder = unit.obxFileGetUnitDirectory()->absolutePath();
+    QByteArray text;
+    while (text.size() < size)
+        text += "Relie les points dans l'ordre. ";
+    text.truncate(size);
+    QVERIFY(writeFile(folder + QLatin1Char('/') + name, text));
+    const QString destination = m_root.path() + QStringLiteral("/suffix.obx");
+    QVERIFY(unit.obxFileExport(destination, {folder + QLatin1Char('/') + name}, folder, QStringLiteral("obx"), false));
+    for (const Entry &e : readEntries(destination)) {
+        if (e.name == name) {
+            QCOMPARE(e.method, method);
+            QVERIFY(e.data == text);
+            return;
+        }
+    }
+    QFAIL("entry missing");
+}
+
+// Entries are prepared on several cores and must still come out in list order, each
+// with its own bytes, the thumbnail right after the first.
+void TestUnitPack::manyEntriesKeepTheirOrder()
+{
+    OmbrixFileV1 unit;
+    const QString folder = unit.obxFileGetUnitDirectory()->absolutePath();
+    QRandomGenerator generator(5);
+    QStringList paths;
+    QStringList expected = kReserved;
+    QHash<QString, QByteArray> contents;
+    for (int i = 0; i < 300; ++i) {
+        // Sizes far apart, so that the workers finish out of order.
+        const int size = (i % 7 == 0) ? 600 * 1024 : int(generator.bounded(1, 9000));
+        QByteArray data(size, Qt::Uninitialized);
+        const bool noise = i % 2 == 0;
+        for (int k = 0; k < size; ++k)
+            data[k] = noise ? char(generator.bounded(256)) : char('a' + (k * 7 + i) % 26);
+        const QString name = QStringLiteral("data/f%1.%2").arg(299 - i, 3, 10, QLatin1Char('0')).arg(noise ? "jpg" : "txt");
+        QVERIFY(writeFile(folder + QLatin1Char('/') + name, data));
+        paths << folder + QLatin1Char('/') + name;
+        expected << name;
+        if (i == 0)
+            expected << QStringLiteral("Thumbnails/thumbnail.png");
+        contents.insert(name, data);
+    }
+    const QString destination = m_root.path() + QStringLiteral("/many.obx");
+    QVERIFY2(unit.obxFileExport(destination, paths, folder, QStringLiteral("obx"), true),
+             qPrintable(unit.obxFileLastError()));
+    const QList<Entry> entries = readEntries(destination);
+    QCOMPARE(names(entries), expected);
+    for (const Entry &e : entries) {
+        if (contents.contains(e.name))
+            QVERIFY2(e.data == contents.value(e.name), qPrintable(e.name));
+    }
+    bool ok = false;
+    const QByteArray listing = runPython({QStringLiteral("list"), destination}, &ok);
+    QVERIFY(ok);
+    QVERIFY2(listing.contains("\"bad\": null"), listing.constData());
 }
 
 QTEST_MAIN(TestUnitPack)

@@ -132,6 +132,36 @@ def crafted(out, outside):
     # Each entry under the per-entry floor; together far beyond the archive's size.
     plain_zip(out + "/many-small-bombs.zip", [("z%03d.bin" % i, b"\0" * (256 * 1024)) for i in range(100)])
     plain_zip(out + "/many.zip", [("f%03d.txt" % i, b"x") for i in range(50)])
+    # A deflated entry with one byte of its stream changed.
+    plain_zip(out + "/badcrc-deflated.zip", [("data.txt", b"".join(b"ligne %d\n" % i for i in range(2000)))])
+    data = bytearray(open(out + "/badcrc-deflated.zip", "rb").read())
+    data[30 + len("data.txt") + 200] ^= 0x01
+    open(out + "/badcrc-deflated.zip", "wb").write(bytes(data))
+    # Headers laid out otherwise than ours: local extra fields the central directory does
+    # not repeat, ZIP64 sizes, data descriptors after the data.
+    payload = random.Random(3).randbytes(300 * 1024)
+    text = b"".join(b"point %d\n" % i for i in range(20000))
+    with zipfile.ZipFile(out + "/layouts.zip", "w") as z:
+        info = entry("extra-stored.bin", zipfile.ZIP_STORED)
+        info.extra = struct.pack("<HH", 0x7875, 11) + bytes([1, 4]) + struct.pack("<I", 0) + bytes([4]) + \
+            struct.pack("<I", 0)
+        z.writestr(info, payload)
+        info = entry("extra-deflated.txt")
+        info.extra = struct.pack("<HH", 0xCAFE, 5) + b"12345"
+        z.writestr(info, text)
+        with z.open(entry("zip64.bin", zipfile.ZIP_STORED), "w", force_zip64=True) as f:
+            f.write(payload[:5000])
+        with z.open(entry("zip64.txt"), "w", force_zip64=True) as f:
+            f.write(text[:5000])
+    with open(out + "/descriptors.zip", "wb") as raw:
+        class Unseekable:
+            def write(self, b):
+                return raw.write(b)
+            def flush(self):
+                raw.flush()
+        with zipfile.ZipFile(Unseekable(), "w") as z:
+            z.writestr(entry("a.txt"), text)
+            z.writestr(entry("b.bin", zipfile.ZIP_STORED), payload[:7000])
 
 
 def main():

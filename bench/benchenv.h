@@ -1,0 +1,46 @@
+#ifndef BENCHENV_H
+#define BENCHENV_H
+
+// What every bench and the processes it starts share: no proxy discovery, every service
+// at a closed port of 127.0.0.1, and, when a folder is given, a private home and
+// configuration, so that a figure never waits on the network or on the user's own files.
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QVector>
+
+#include <algorithm>
+
+inline void benchHermeticEnvironment(const QString &home = QString())
+{
+    qputenv("OMBRIX_WPAD_LOOKUP", "off");
+    const QByteArray closed = "http://127.0.0.1:9/";
+    for (const char *name :
+         {"OMBRIX_SCHOOL_XML_ENDPOINT", "OMBRIX_SCHOOL_FILES_ENDPOINT", "OMBRIX_INTERNET_XML_ENDPOINT",
+          "OMBRIX_INTERNET_FILES_ENDPOINT", "OMBRIX_UPDATE_URL", "OMBRIX_ACTIVITY_LOGS_URL", "OMBRIX_FEED_URL",
+          "OMBRIX_FORUM_URL", "OMBRIX_PROXY_TEST_URL", "OMBRIX_MEDIATHEQUE_URL", "OMBRIX_DATA_URL",
+          "OMBRIX_FICHIERS_URL", "OMBRIX_PICTURE_CACHE_URL", "OMBRIX_KEYWORDS_URL"})
+        qputenv(name, closed);
+    qputenv("OMBRIX_SCHOOL_SERVER_HOST", "127.0.0.1");
+    qputenv("OMBRIX_AUTH_HOST", "127.0.0.1");
+    if (!home.isEmpty()) {
+        for (const char *sub : {"/.config", "/.cache", "/.local/share", "/runtime"})
+            QDir().mkpath(home + QLatin1String(sub));
+        QFile::setPermissions(home + QStringLiteral("/runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("HOME", QFile::encodeName(home));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + QStringLiteral("/.config")));
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(home + QStringLiteral("/.cache")));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(home + QStringLiteral("/.local/share")));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home + QStringLiteral("/runtime")));
+    }
+}
+
+template <typename T>
+T benchMedian(QVector<T> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.isEmpty() ? T() : v.at(v.size() / 2);
+}
+
+#endif // BENCHENV_H
