@@ -159,7 +159,7 @@ void OmbrixMessageBoxV1::setupForm()
     ui->lblIcone->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     ui->lblIcone->setMinimumSize(0, 0);
     ui->lblIcone->setMaximumSize(92, 92);
-    ui->lblIcone->setPixmap(QPixmap(QString::fromLatin1(oupsPicture)));
+    setIcon(QPixmap(QString::fromLatin1(oupsPicture)));
     ui->lblIcone->setScaledContents(false);
     ui->titleGrid->addWidget(ui->lblIcone, 1, 0);
 
@@ -325,18 +325,73 @@ void OmbrixMessageBoxV1::setWink(bool wink)
     m_wink = wink;
     if (wink) {
         const QPixmap picture(QString::fromLatin1(winkPicture));
-        ui->lblIcone->setPixmap(picture);
+        setIcon(picture);
         OMBRIX_LOG_DEBUG << "OmbrixMessageBoxV1::setWink" << ui->lblIcone->size() << picture.size();
     } else {
-        ui->lblIcone->setPixmap(QPixmap(QString::fromLatin1(oupsPicture)));
+        setIcon(QPixmap(QString::fromLatin1(oupsPicture)));
     }
+}
+
+void OmbrixMessageBoxV1::setIcon(const QPixmap &picture)
+{
+    m_icon = picture;
+    ui->lblIcone->setPixmap(picture);
+    if (m_fitted.isValid())
+        fitContents();
+}
+
+void OmbrixMessageBoxV1::setFittedGeometry(const QRect &rect)
+{
+    m_fitted = rect;
+    fitContents();
+}
+
+void OmbrixMessageBoxV1::fitContents()
+{
+    // The box no longer grows to its contents: they are made to fit its rectangle.
+    ui->gridLayout->setSizeConstraint(QLayout::SetNoConstraint);
+    setMinimumSize(0, 0);
+    setFixedSize(m_fitted.size());
+    move(m_fitted.topLeft());
+    // What is empty takes no room.
+    ui->frmMultimedia->setVisible(m_multiMedia != nullptr);
+    ui->customFrame->setVisible(!ui->customFrame->findChildren<QWidget *>().isEmpty());
+    if (QSpacerItem *spacer = ui->buttonRow->itemAt(0) ? ui->buttonRow->itemAt(0)->spacerItem() : nullptr) {
+        const bool buttons = m_mode != obxNoButton;
+        spacer->changeSize(buttons ? 40 : 0, buttons ? 20 : 0, QSizePolicy::Expanding, QSizePolicy::Minimum);
+        ui->buttonRow->invalidate();
+    }
+
+    const int width = m_fitted.width();
+    const int height = m_fitted.height();
+    for (int step = 20; step >= 5; --step) {
+        const double k = step / 20.0;
+        const int margin = qRound(11 * k);
+        ui->mainFrameLayout->setContentsMargins(margin, margin, margin, margin);
+        ui->mainFrameLayout->setSpacing(qRound(6 * k));
+        const int icon = qRound(92 * k);
+        ui->lblIcone->setMaximumSize(icon, icon);
+        if (!m_icon.isNull())
+            ui->lblIcone->setPixmap(m_icon.scaled(qMin(icon, m_icon.width()), qMin(icon, m_icon.height()),
+                                                  Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        setTitleFontSize(qMax(6, qRound(16 * k)));
+        QFont font = ui->lblTexte->font();
+        font.setPointSize(qMax(6, qRound(12 * k)));
+        ui->lblTexte->setFont(font);
+        ui->gridLayout->invalidate();
+        const int need = ui->gridLayout->hasHeightForWidth() ? ui->gridLayout->totalHeightForWidth(width)
+                                                             : ui->gridLayout->totalMinimumSize().height();
+        if (need <= height && ui->gridLayout->totalMinimumSize().width() <= width)
+            break;
+    }
+    ui->gridLayout->activate();
 }
 
 void OmbrixMessageBoxV1::showMessage(const QString &title, const QString &text, bool wink)
 {
     ui->lblTitre->setText(title);
     ui->lblTexte->setText(text);
-    setWink(wink);
+    setWink(wink); // fits a box that keeps its rectangle
     repaint();
     show();
 }
@@ -349,7 +404,7 @@ QString OmbrixMessageBoxV1::getTitle() const
 void OmbrixMessageBoxV1::setPicture(const QString &path)
 {
     if (QFile::exists(path))
-        ui->lblIcone->setPixmap(QPixmap(path));
+        setIcon(QPixmap(path));
 }
 
 void OmbrixMessageBoxV1::setTitleFontSize(int points)

@@ -206,7 +206,7 @@ void GrovaneMainWindowStateMachineV1::slotObxGVMWSMdemo()
     trace("slotObxGVMWSMdemo");
     OmbrixApplicationV1 *app = OmbrixApplicationV1::obxApp();
     const float r = app ? *app->displayRatio() : 1.0f;
-    m_hintBox->setGeometry(hintGeometry(r));
+    m_hintBox->setFittedGeometry(hintGeometry(r));
     m_hintBox->show();
     const bool open = unitIsOpen();
     m_pageAccueil->showBubbles(true, !open);
