@@ -5,6 +5,7 @@
 #include "exercicepointeclique.h"
 #include "exercicesauts.h"
 #include "exercicesuitecontinue.h"
+#include "grovaneshortcutguard.h"
 #include "grovanestringevent.h"
 #include "ombrixfilev1.h"
 #include "ombrixloggerv1.h"
@@ -24,6 +25,7 @@ GrovaneMainWindow::GrovaneMainWindow(QWidget *parent)
     OMBRIX_LOG_TRACE << Q_FUNC_INFO;
     setAttribute(Qt::WA_QuitOnClose);
     setAttribute(Qt::WA_DeleteOnClose);
+    m_shortcutGuard = new GrovaneShortcutGuard(ui->menuExercices, this);
 }
 
 GrovaneMainWindow::~GrovaneMainWindow()
@@ -102,6 +104,7 @@ void GrovaneMainWindow::slotObxGVMWSMlaunchExercise(int number)
         break;
     }
     if (exercise) {
+        m_shortcutGuard->obxGuardBeforeExercise();
         m_exercise = exercise;
         connect(exercise, SIGNAL(exerciseExited()), this, SLOT(slotObxGVMWSMbackFromExercise()));
     }
