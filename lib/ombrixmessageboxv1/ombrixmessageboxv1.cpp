@@ -362,14 +362,14 @@ void OmbrixMessageBoxV1::fitContents()
         ui->buttonRow->invalidate();
     }
 
-    const int width = m_fitted.width();
+    // From the full sizes down, the first that lays out with nothing cut.
     const int height = m_fitted.height();
     for (int step = 20; step >= 5; --step) {
         const double k = step / 20.0;
         const int margin = qRound(11 * k);
         ui->mainFrameLayout->setContentsMargins(margin, margin, margin, margin);
         ui->mainFrameLayout->setSpacing(qRound(6 * k));
-        const int icon = qRound(92 * k);
+        const int icon = qMin(qRound(92 * k), height / 3);
         ui->lblIcone->setMaximumSize(icon, icon);
         if (!m_icon.isNull())
             ui->lblIcone->setPixmap(m_icon.scaled(qMin(icon, m_icon.width()), qMin(icon, m_icon.height()),
@@ -378,13 +378,19 @@ void OmbrixMessageBoxV1::fitContents()
         QFont font = ui->lblTexte->font();
         font.setPointSize(qMax(6, qRound(12 * k)));
         ui->lblTexte->setFont(font);
-        ui->gridLayout->invalidate();
-        const int need = ui->gridLayout->hasHeightForWidth() ? ui->gridLayout->totalHeightForWidth(width)
-                                                             : ui->gridLayout->totalMinimumSize().height();
-        if (need <= height && ui->gridLayout->totalMinimumSize().width() <= width)
+        // Laid out at once, also while hidden, so that what each label got can be read.
+        for (QLayout *layout : {static_cast<QLayout *>(ui->gridLayout), static_cast<QLayout *>(ui->mainFrameLayout)}) {
+            layout->invalidate();
+            layout->activate();
+        }
+        const QLabel *text = ui->lblTexte;
+        const QLabel *title = ui->lblTitre;
+        const bool textFits = text->heightForWidth(text->width()) <= text->height();
+        const bool titleFits =
+            title->sizeHint().height() <= title->height() && title->minimumSizeHint().width() <= title->width();
+        if (textFits && titleFits)
             break;
     }
-    ui->gridLayout->activate();
 }
 
 void OmbrixMessageBoxV1::showMessage(const QString &title, const QString &text, bool wink)
