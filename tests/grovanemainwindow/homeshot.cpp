@@ -4,7 +4,7 @@
 // "Mode Démo" hint), -exercise.png (the jumps exercise's presentation over the home
 // page) and -question.png (its first question). "en" switches to English (run it from
 // the build folder, which holds lang/); "signedon" gives the window the status bar a
-// sign-on brings.
+// sign-on brings; a path ending in ".obx" is opened in place of the test's own unit.
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -70,7 +70,12 @@ int main(int argc, char **argv)
     w->form()->action_Ouvrir_un_module->trigger();
     if (!QTest::qWaitFor([&] { return inState(w, "boxFileManagerState"); }, 10000))
         return 3;
-    w->obxGVMWSMgetOmbrixBoxFileManager()->ouvertureFichier(unit.path());
+    QString unitPath = unit.path();
+    for (const QString &o : options) {
+        if (o.endsWith(QLatin1String(".obx")))
+            unitPath = o;
+    }
+    w->obxGVMWSMgetOmbrixBoxFileManager()->ouvertureFichier(unitPath);
     if (!QTest::qWaitFor([&] { return inState(w, "homeState"); }, 10000))
         return 4;
     w->obxGVMWSMgetOmbrixPageAccueil()->showBubbles(true, false);
