@@ -20,14 +20,12 @@ public:
     // To call once the exercise exists: puts the guard before the event filter the
     // exercise installed on the application.
     void obxGuardBeforeExercise();
-    // The key whose release is still to be consumed, 0 when none.
-    int obxPendingKey() const { return m_key; }
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QPointer<QMenu> m_menu;
-    int m_key = 0;
+    int m_key = 0; // the key whose release is still to be consumed
 };
 
 #endif // GROVANESHORTCUTGUARD_H
