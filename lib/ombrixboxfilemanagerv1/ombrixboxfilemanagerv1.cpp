@@ -1052,11 +1052,8 @@ void OmbrixBoxFileManagerV1::rpcGetThumbnails(QVariant &answer, QNetworkReply *r
             OMBRIX_LOG_WARN << "thumbnail refused:" << cacheName;
             continue;
         }
-        QSaveFile file(folder + cacheName);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-            OMBRIX_LOG_WARN << "thumbnail not cached:" << file.fileName() << file.errorString();
-            file.cancelWriting();
-        }
+        if (!OmbrixFileV1::obxFileWriteCache(folder + cacheName, bytes))
+            continue;
         const QIcon icon{QPixmap::fromImage(picture)};
         for (QListWidgetItem *item : found->icons)
             item->setData(Qt::DecorationRole, icon);

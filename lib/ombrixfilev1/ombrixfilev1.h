@@ -109,6 +109,9 @@ public:
     static QImage obxFileReadPicture(const QString &path, const QSize &shown);
     // Whether a picture file declares a size within kMaxPicturePixels (its header only).
     static bool obxFilePictureFits(const QString &path);
+    // Writes a cache file (a thumbnail): checked, and removed when not written whole. Not
+    // synced to disk, so that thousands of them cost no wait each.
+    static bool obxFileWriteCache(const QString &path, const QByteArray &bytes);
     static QStringList obxFileListFiles(int depth, QString folder);
     static bool obxFileExtractEntry(QString packageFile, QString entryName, QString destination);
     static void obxFileExtractThumbnail(QString packageFile, QString destination);

@@ -338,3 +338,16 @@ bool OmbrixFileV1::obxFilePictureFits(const QString &path)
 {
     return declaresFittingSize(QImageReader(path).size());
 }
+
+bool OmbrixFileV1::obxFileWriteCache(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() && file.flush()) {
+        file.close();
+        return file.error() == QFileDevice::NoError;
+    }
+    OMBRIX_LOG_WARN << "OmbrixFileV1: cache file not written:" << path << file.errorString();
+    file.close();
+    file.remove();
+    return false;
+}

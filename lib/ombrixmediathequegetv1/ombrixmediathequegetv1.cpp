@@ -31,7 +31,6 @@
 #include <QNetworkReply>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSet>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -950,11 +949,8 @@ void OmbrixMediathequeGetV1::rpcGetThumbnails(QVariant &v, QNetworkReply *)
             continue;
         }
         const QString path = thumbnailPathOf(name);
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-            file.cancelWriting();
+        if (!OmbrixFileV1::obxFileWriteCache(path, bytes))
             continue;
-        }
         const QIcon icon{QPixmap::fromImage(picture)};
         for (QListWidgetItem *item : icons.value(QFileInfo(path).fileName()))
             item->setData(Qt::DecorationRole, icon);

@@ -334,6 +334,22 @@ private slots:
         QCOMPARE(messageBoxes(box), opened ? 0 : 1);
     }
 
+    void downloadUnderAnOverlongNameIsReported()
+    {
+        standin(QStringLiteral("__set?boxfile=longname"));
+        Box box(nullptr, Box::obxOpen);
+        listBox(box, "on_btnBoxPerso_clicked", 2);
+        QSignalSpy selected(&box, &Box::signalObxFileSelected);
+        box.ouvertureFichier(QStringLiteral("un.obx"), QString(), false);
+        QTRY_COMPARE_WITH_TIMEOUT(messageBoxes(box), 1, 20000);
+        QCOMPARE(selected.size(), 0);
+        int longest = 0;
+        for (QLabel *label : box.findChild<OmbrixMessageBoxV1 *>()->findChildren<QLabel *>())
+            longest = qMax(longest, label->text().size());
+        QVERIFY2(longest < 400, qPrintable(QString::number(longest)));
+        QVERIFY(Box::obxDownloadFolder().entryList(QDir::Files).isEmpty());
+    }
+
     void downloadReplacesAPlantedLink()
     {
         const QString victim = QDir::homePath() + QStringLiteral("/victime.txt");

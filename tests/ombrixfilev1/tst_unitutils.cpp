@@ -32,6 +32,7 @@ private slots:
     void rewriteLOM();
     void readPicture_data();
     void readPicture();
+    void writeCache();
 
 private:
     QTemporaryDir m_root;
@@ -75,6 +76,19 @@ void TestUnitUtils::readPicture()
     QVERIFY(writeFile(path, bytes));
     QCOMPARE(OmbrixFileV1::obxFileReadPicture(path, QSize(96, 96)).size(), read.isValid() ? read : QSize(0, 0));
     QCOMPARE(OmbrixFileV1::obxFilePictureFits(path), read.isValid());
+}
+
+void TestUnitUtils::writeCache()
+{
+    const QString path = m_root.path() + QStringLiteral("/cache.png");
+    QVERIFY(writeFile(path, "a longer older content"));
+    QVERIFY(OmbrixFileV1::obxFileWriteCache(path, "new"));
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), QByteArray("new"));
+    const QString nowhere = m_root.path() + QStringLiteral("/missing/cache.png");
+    QVERIFY(!OmbrixFileV1::obxFileWriteCache(nowhere, "x"));
+    QVERIFY(!QFileInfo::exists(nowhere));
 }
 
 void TestUnitUtils::initTestCase()

@@ -625,7 +625,8 @@ BOX_SHARE = ("g;0;01/02/2026;classe-a; classe-a\n-;10;03/02/2026;trois.obx; clas
 BOX_DOCUMENTS = {"script": ("lancer.sh", b"#!/bin/sh\necho pwned\n"),
                  "desktop": ("run.desktop", b"[Desktop Entry]\nType=Application\nExec=sh -c true\n"),
                  "html": ("page.html", b"<html><body><script>alert(1)</script></body></html>"),
-                 "picture": ("photo.png", None)}
+                 "picture": ("photo.png", None),
+                 "longname": ("a" * 100000 + ".obx", b"PK")}
 
 
 def huge_png_header():
