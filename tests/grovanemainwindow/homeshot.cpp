@@ -1,7 +1,7 @@
 // Screenshots of the program's road for looking at the screen by eye:
 //   xvfb-run -a -s "-screen 0 1280x800x24" ./homeshot /tmp/shot-1280
 // Writes <prefix>-splash.png, -home.png (a unit open, bubbles shown), -hint.png (the
-// "Mode Démo" hint) and -exercise.png (the jumps exercise running over the home page).
+// "Mode Démo" hint), -help.png (the help page) and -exercise.png (the jumps exercise running over the home page).
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -12,7 +12,9 @@
 
 #include "grovanemainwindow.h"
 #include "ombrixapplicationv1.h"
+#include "ombrixaproposv1.h"
 #include "ombrixboxfilemanagerv1.h"
+#include "ombrixgraphicmenuv1.h"
 #include "ombrixpageaccueilv1.h"
 #include "ombrixsplashscreenv1.h"
 #include "unitpackage.h"
@@ -37,6 +39,8 @@ int main(int argc, char **argv)
     OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral("1.1.4"),
                             QStringLiteral("nubrant.example"), QStringLiteral("Nubrant"), QStringLiteral("2.0"));
     app.setLongName(QStringLiteral("Ombrix Grovane -- Dotline"));
+    // As main does: the language chosen at an earlier start.
+    GrovaneMainWindow::obxApplySavedLanguage();
     const QString prefix = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("home");
 
     UnitPackage unit(UnitPackage::activate(true, true, true, false));
@@ -66,6 +70,11 @@ int main(int argc, char **argv)
     w->obxGVMWSMgetOmbrixPageAccueil()->showBubbles(false, false);
     emit w->obxGVMWSMgetOmbrixPageAccueil()->signalObxPageAccueilMousePressed();
     shoot(prefix + QStringLiteral("-hint.png"));
+
+    // The help page.
+    emit w->obxGVMWSMgetOmbrixPageAccueil()->graphicMenu->btnAideTriggered();
+    shoot(prefix + QStringLiteral("-help.png"));
+    emit w->form()->pageAbout->signalObxAproposBtnCloseClicked();
 
     w->form()->menuExercices->actions().at(2)->trigger();
     if (!QTest::qWaitFor([&] { return inState(w, "exerciseState"); }, 10000))
