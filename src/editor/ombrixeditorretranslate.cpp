@@ -29,6 +29,7 @@ QList<QPair<QString, QString>> OmbrixEditor::stepTitles()
 void OmbrixEditor::retranslateForm()
 {
     m_stepAssistant->setStepTitles(stepTitles());
+    ui->teAideAccueil->setHtml(getStringAccueil());
     m_fileDialog->setWindowTitle(tr("Sélectionner une image"));
     m_fileDialog->setNameFilter(tr("Fichiers Images (*.png *.jpg *.JPG *.jpeg *.svg)"));
     ui->obxMediathequeGet->obxSetCustomBouton1Text(tr("Ajouter"));
