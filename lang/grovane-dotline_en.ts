@@ -109,7 +109,7 @@
     <message>
         <location filename="../src/exercises/exercicedevine.cpp" line="+35"/>
         <source>Devine le suivant</source>
-        <translation>Guess the next one</translation>
+        <translation>Guess the next</translation>
     </message>
     <message>
         <location line="+46"/>
@@ -122,7 +122,7 @@
     <message>
         <location filename="../src/exercises/exercicepointeclique.cpp" line="+11"/>
         <source>Pointe et Clique</source>
-        <translation>Point and Click</translation>
+        <translation>Point and click</translation>
     </message>
     <message>
         <location line="+34"/>
@@ -802,7 +802,7 @@
     <message>
         <location line="+1"/>
         <source>Exercice Suite Continue</source>
-        <translation>Unbroken sequence exercise</translation>
+        <translation>Continuous sequence exercise</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -812,7 +812,7 @@
     <message>
         <location line="+1"/>
         <source>Exercice Devine</source>
-        <translation>Guess exercise</translation>
+        <translation>Guess the next exercise</translation>
     </message>
     <message>
         <location line="+84"/>
@@ -959,7 +959,7 @@
     <message>
         <location line="+1"/>
         <source>Consigne Suite continue</source>
-        <translation>Unbroken sequence instruction</translation>
+        <translation>Continuous sequence instruction</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -969,7 +969,7 @@
     <message>
         <location line="+1"/>
         <source>Consigne Devine</source>
-        <translation>Guess instruction</translation>
+        <translation>Guess the next instruction</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1009,7 +1009,7 @@
     <message>
         <location line="+3"/>
         <source>Exercice Suite continue</source>
-        <translation>Unbroken sequence exercise</translation>
+        <translation>Continuous sequence exercise</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1026,7 +1026,7 @@
     <message>
         <location line="-4"/>
         <source>Exercice Sauts et Devine</source>
-        <translation>Jumps and Guess exercise</translation>
+        <translation>Jumps and Guess the next exercise</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1103,12 +1103,12 @@
         <location line="-252"/>
         <location line="+258"/>
         <source>Exercice Suite continue activé</source>
-        <translation>Unbroken sequence exercise turned on</translation>
+        <translation>Continuous sequence exercise turned on</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Exercice Suite continue désactivé</source>
-        <translation>Unbroken sequence exercise turned off</translation>
+        <translation>Continuous sequence exercise turned off</translation>
     </message>
     <message>
         <location line="-257"/>
@@ -1125,12 +1125,12 @@
         <location line="-262"/>
         <location line="+269"/>
         <source>Exercice Devine activé</source>
-        <translation>Guess exercise turned on</translation>
+        <translation>Guess the next exercise turned on</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Exercice Devine désactivé</source>
-        <translation>Guess exercise turned off</translation>
+        <translation>Guess the next exercise turned off</translation>
     </message>
     <message>
         <location line="+117"/>
@@ -1312,7 +1312,7 @@
         <location line="+2"/>
         <source>Permet d&apos;activer ou de désactiver l&apos;exercice Pointe et Clique.
 </source>
-        <translation>Activates or deactivates the Point and Click exercise.
+        <translation>Activates or deactivates the Point and click exercise.
 </translation>
     </message>
     <message>
@@ -1324,7 +1324,7 @@
         <location line="+2"/>
         <source>Permet d&apos;activer ou de désactiver l&apos;exercice Suite Continue.
 </source>
-        <translation>Activates or deactivates the Continuous Sequence exercise.
+        <translation>Activates or deactivates the Continuous sequence exercise.
 </translation>
     </message>
     <message>
@@ -1424,7 +1424,7 @@
         <source>Le numéro de la gommette sera affiché lors de la réalisation de l&apos;exercice.
  Les numéro affichés correspondront aux paramètres choisis dans l&apos;exercice Suite continue.</source>
         <translation>The dot&apos;s number is shown while the exercise is done.
- The numbers shown follow the settings chosen for the Continuous Sequence exercise.</translation>
+ The numbers shown follow the settings chosen for the Continuous sequence exercise.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1614,7 +1614,7 @@
     <message>
         <location line="+1"/>
         <source>Les exercices Sauts et Devine partagent les mêmes paramètres.</source>
-        <translation>The Jumps and Guess exercises share the same settings.</translation>
+        <translation>The Jumps and Guess the next exercises share the same settings.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1632,6 +1632,200 @@
         <location line="+19"/>
         <source>Survolez les zones actives pour être guidé</source>
         <translation>Move the mouse over the active areas to be guided</translation>
+    </message>
+    <message>
+        <source>Créer un nouveau module</source>
+        <translation>Create a new module</translation>
+    </message>
+    <message>
+        <source>Modifier le module en cours</source>
+        <translation>Change the current module</translation>
+    </message>
+    <message>
+        <source>Modifier un module existant</source>
+        <translation>Change an existing module</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Dans cette étape, vous déterminerez les paramètres valables pour l&apos;ensemble des exercices.&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p style=&quot;margin-left:20px&quot;&gt;Le titre du projet&lt;/p&gt;&lt;p style=&quot;margin-left:20px&quot;&gt;La description du projet et son niveau de difficulté&lt;/p&gt;&lt;p style=&quot;margin-left:20px&quot;&gt;L&apos;auteur&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In this step, you choose the settings that hold for all the exercises.&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p style=&quot;margin-left:20px&quot;&gt;The title of the project&lt;/p&gt;&lt;p style=&quot;margin-left:20px&quot;&gt;The description of the project and how difficult it is&lt;/p&gt;&lt;p style=&quot;margin-left:20px&quot;&gt;The author&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Titre et langue du projet</source>
+        <translation>Title and language of the project</translation>
+    </message>
+    <message>
+        <source>Description du projet</source>
+        <translation>Description of the project</translation>
+    </message>
+    <message>
+        <source>Niveau de difficulté</source>
+        <translation>Difficulty level</translation>
+    </message>
+    <message>
+        <source>Auteur</source>
+        <translation>Author</translation>
+    </message>
+    <message>
+        <source>Afficher un résumé</source>
+        <translation>Show a summary</translation>
+    </message>
+    <message>
+        <source>Essa&amp;yer</source>
+        <translation>&amp;Try</translation>
+    </message>
+    <message>
+        <source>&amp;Enregistrer</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Publier</source>
+        <translation>&amp;Publish</translation>
+    </message>
+    <message>
+        <source>Ajouter un autre exercice</source>
+        <translation>Add another exercise</translation>
+    </message>
+    <message>
+        <source>Nombre d&apos;images à présenter</source>
+        <translation>Number of pictures to show</translation>
+    </message>
+    <message>
+        <source>Supprimer cet exercice</source>
+        <translation>Delete this exercise</translation>
+    </message>
+    <message>
+        <source>1) Gestion des exercices</source>
+        <translation>1) Exercises</translation>
+    </message>
+    <message>
+        <source>Ajouter des images</source>
+        <translation>Add pictures</translation>
+    </message>
+    <message>
+        <source>Supprimer cette image</source>
+        <translation>Delete this picture</translation>
+    </message>
+    <message>
+        <source>2 ) Gestion des Images</source>
+        <translation>2 ) Pictures</translation>
+    </message>
+    <message>
+        <source>Pointe et clique</source>
+        <translation>Point and click</translation>
+    </message>
+    <message>
+        <source>Montrer les nombres</source>
+        <translation>Show the numbers</translation>
+    </message>
+    <message>
+        <source>Suite Continue</source>
+        <translation>Continuous sequence</translation>
+    </message>
+    <message>
+        <source>Valeur de départ</source>
+        <translation>Start value</translation>
+    </message>
+    <message>
+        <source>Ordre</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Croissant</source>
+        <translation>Increasing</translation>
+    </message>
+    <message>
+        <source>Décroissant </source>
+        <translation>Decreasing </translation>
+    </message>
+    <message>
+        <source>Sauts et Devine</source>
+        <translation>Jumps and Guess the next</translation>
+    </message>
+    <message>
+        <source>Pas</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Nb de valeurs
+Intermédiaires</source>
+        <translation>Number of values
+in between</translation>
+    </message>
+    <message>
+        <source>3) Paramétrage des activités</source>
+        <translation>3) Activity settings</translation>
+    </message>
+    <message>
+        <source>Taille et couleurs des gommettes</source>
+        <translation>Size and colors of the dots</translation>
+    </message>
+    <message>
+        <source>Taille des gommettes</source>
+        <translation>Size of the dots</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Sélectionné</source>
+        <translation>Selected</translation>
+    </message>
+    <message>
+        <source>Cliqué</source>
+        <translation>Clicked</translation>
+    </message>
+    <message>
+        <source>Première gommette</source>
+        <translation>First dot</translation>
+    </message>
+    <message>
+        <source>Dernière gommette</source>
+        <translation>Last dot</translation>
+    </message>
+    <message>
+        <source>Tester</source>
+        <translation>Try out</translation>
+    </message>
+    <message>
+        <source>4) Paramétrage des gommettes</source>
+        <translation>4) Dot settings</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Consignes à afficher pour&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Instructions to show for&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Suite continue</source>
+        <translation>Continuous sequence</translation>
+    </message>
+    <message>
+        <source>Sauts</source>
+        <translation>Jumps</translation>
+    </message>
+    <message>
+        <source>Devine</source>
+        <translation>Guess the next</translation>
+    </message>
+    <message>
+        <source>Ombrix Data</source>
+        <translation>Ombrix Data</translation>
+    </message>
+    <message>
+        <source>Disque local</source>
+        <translation>Local disk</translation>
+    </message>
+    <message>
+        <source>J&apos;ai fini de sélectionner des images</source>
+        <translation>I have finished choosing pictures</translation>
+    </message>
+    <message>
+        <source>Complétez les champs ci-dessous permettra une indexation conforme à la norme SCOLOMFr facilitant les recherches pertinentes.</source>
+        <translation>Filling in the fields below gives an indexing that follows the SCOLOMFr standard and makes relevant searches easier.</translation>
+    </message>
+    <message>
+        <source>Revenir</source>
+        <translation>Go back</translation>
     </message>
 </context>
 <context>
@@ -3285,7 +3479,7 @@ Check with a search...</translation>
     <message>
         <location line="+1"/>
         <source>Suite continue</source>
-        <translation>Number sequence</translation>
+        <translation>Continuous sequence</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5452,7 +5646,7 @@ domain</translation>
     <message>
         <location line="+7"/>
         <source>Suite Continue</source>
-        <translation>Unbroken sequence</translation>
+        <translation>Continuous sequence</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -5481,7 +5675,7 @@ domain</translation>
     <message>
         <location line="-14"/>
         <source>Sauts et Devine</source>
-        <translation>Jumps and Guess</translation>
+        <translation>Jumps and Guess the next</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -5557,7 +5751,7 @@ in between</translation>
     <message>
         <location line="+9"/>
         <source>Suite continue</source>
-        <translation>Unbroken sequence</translation>
+        <translation>Continuous sequence</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5567,7 +5761,7 @@ in between</translation>
     <message>
         <location line="+1"/>
         <source>Devine</source>
-        <translation>Guess</translation>
+        <translation>Guess the next</translation>
     </message>
     <message>
         <location line="+42"/>

@@ -1586,6 +1586,199 @@
         <source>Survolez les zones actives pour être guidé</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Créer un nouveau module</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modifier le module en cours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modifier un module existant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Dans cette étape, vous déterminerez les paramètres valables pour l&apos;ensemble des exercices.&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p style=&quot;margin-left:20px&quot;&gt;Le titre du projet&lt;/p&gt;&lt;p style=&quot;margin-left:20px&quot;&gt;La description du projet et son niveau de difficulté&lt;/p&gt;&lt;p style=&quot;margin-left:20px&quot;&gt;L&apos;auteur&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Titre et langue du projet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description du projet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Niveau de difficulté</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auteur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Afficher un résumé</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Essa&amp;yer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Enregistrer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Publier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajouter un autre exercice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre d&apos;images à présenter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supprimer cet exercice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1) Gestion des exercices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajouter des images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supprimer cette image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 ) Gestion des Images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pointe et clique</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Montrer les nombres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suite Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valeur de départ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ordre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Croissant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Décroissant </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sauts et Devine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nb de valeurs
+Intermédiaires</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3) Paramétrage des activités</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taille et couleurs des gommettes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taille des gommettes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sélectionné</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cliqué</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Première gommette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dernière gommette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tester</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4) Paramétrage des gommettes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Consignes à afficher pour&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suite continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sauts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Devine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ombrix Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disque local</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>J&apos;ai fini de sélectionner des images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Complétez les champs ci-dessous permettra une indexation conforme à la norme SCOLOMFr facilitant les recherches pertinentes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Revenir</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OmbrixExerciceV1</name>

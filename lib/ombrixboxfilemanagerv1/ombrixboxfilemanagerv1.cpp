@@ -153,12 +153,10 @@ static void setButtonPictures(OmbrixFlatBoutonV1 *button, const QString &picture
     button->setIconeDisabled(base + QStringLiteral("Disabled"));
 }
 
-OmbrixFlatBoutonV1 *OmbrixBoxFileManagerV1::topButton(const char *name, const QString &text, const QString &picture,
-                                                      bool checkable)
+OmbrixFlatBoutonV1 *OmbrixBoxFileManagerV1::topButton(const char *name, const QString &picture, bool checkable)
 {
     OmbrixFlatBoutonV1 *button = new OmbrixFlatBoutonV1(frmCompletHaut);
     button->setObjectName(QLatin1String(name));
-    button->setText(text);
     button->setMaximumSize(120, 110);
     button->setCouleurTexteNormale(QColor(255, 255, 255));
     button->setCouleurTexteSurvol(QColor(170, 170, 170));
@@ -185,7 +183,6 @@ void OmbrixBoxFileManagerV1::setupForm()
 {
     resize(1341, 561);
     setStyleSheet(QStringLiteral("background-color:#e5e6e1; "));
-    setWindowTitle(tr("Gestionnaire de fichiers OmbrixBox"));
     QGridLayout *grid = new QGridLayout(this);
     grid->setObjectName(QStringLiteral("gridLayout"));
     grid->setSpacing(1);
@@ -198,16 +195,16 @@ void OmbrixBoxFileManagerV1::setupForm()
     QGridLayout *top = new QGridLayout(frmCompletHaut);
     top->setObjectName(QStringLiteral("gridLayout_8"));
     top->setHorizontalSpacing(1);
-    btnChangeAffichage = topButton("btnChangeAffichage", tr("Affichage"), QStringLiteral("affichageComplet"), false);
+    btnChangeAffichage = topButton("btnChangeAffichage", QStringLiteral("affichageComplet"), false);
     separationVH1 = separator("separationVH1", frmCompletHaut);
-    btnMonPC = topButton("btnMonPC", tr("Local"), QStringLiteral("disqueDur"), true);
+    btnMonPC = topButton("btnMonPC", QStringLiteral("disqueDur"), true);
     QFont bold = btnMonPC->font();
     bold.setPointSize(9);
     bold.setBold(true);
     btnMonPC->setFont(bold);
-    btnBoxPerso = topButton("btnBoxPerso", tr("Box"), QStringLiteral("box"), true);
-    btnBoxPartagee = topButton("btnBoxPartagee", tr("Partage"), QStringLiteral("boxes"), true);
-    btnMediatheque = topButton("btnMediatheque", tr("Médiathèque"), QStringLiteral("mediatheque"), true);
+    btnBoxPerso = topButton("btnBoxPerso", QStringLiteral("box"), true);
+    btnBoxPartagee = topButton("btnBoxPartagee", QStringLiteral("boxes"), true);
+    btnMediatheque = topButton("btnMediatheque", QStringLiteral("mediatheque"), true);
     QButtonGroup *places = new QButtonGroup(this);
     places->setExclusive(true);
     for (OmbrixFlatBoutonV1 *b : {btnMonPC, btnBoxPerso, btnBoxPartagee, btnMediatheque})
@@ -224,7 +221,7 @@ void OmbrixBoxFileManagerV1::setupForm()
     leRecherche->setObjectName(QStringLiteral("leRecherche"));
     leRecherche->setStyleSheet(QStringLiteral("padding: 0 0 0 25px;\nbackground: url(:/ombrixboxfilemanagerv1/loupe) "
                                               "no-repeat left;\nheight: 25px;\nborder-radius: 5px;\nwidth: 220px;\n"));
-    btnRechercher = topButton("btnRechercher", QString(), QStringLiteral("go"), false);
+    btnRechercher = topButton("btnRechercher", QStringLiteral("go"), false);
     btnRechercher->setParent(frmRecherche);
     btnRechercher->setMaximumSize(40, 40);
     cbChoixAppliImporter = new QComboBox(frmRecherche);
@@ -233,9 +230,9 @@ void OmbrixBoxFileManagerV1::setupForm()
     search->addWidget(btnRechercher, 0, 1);
     search->addWidget(cbChoixAppliImporter, 2, 0, 1, 2);
     QFrame *separationVH3 = separator("separationVH3", frmCompletHaut);
-    btnOuvrir = topButton("btnOuvrir", tr("Ouvrir"), QStringLiteral("ouvrir"), false);
-    btnSupprimer = topButton("btnSupprimer", tr("Supprimer"), QStringLiteral("supprimer"), false);
-    btnFermer = topButton("btnFermer", tr("Fermer"), QStringLiteral("quitter"), false);
+    btnOuvrir = topButton("btnOuvrir", QStringLiteral("ouvrir"), false);
+    btnSupprimer = topButton("btnSupprimer", QStringLiteral("supprimer"), false);
+    btnFermer = topButton("btnFermer", QStringLiteral("quitter"), false);
     top->addWidget(btnChangeAffichage, 0, 0);
     top->addWidget(separationVH1, 0, 2);
     top->addWidget(btnMonPC, 0, 3);
@@ -258,15 +255,15 @@ void OmbrixBoxFileManagerV1::setupForm()
     widgetFichierSauvegarder = new QWidget(this);
     widgetFichierSauvegarder->setObjectName(QStringLiteral("widgetFichierSauvegarder"));
     QHBoxLayout *save = new QHBoxLayout(widgetFichierSauvegarder);
-    QLabel *lblNom = new QLabel(tr("Nom du fichier à sauvegarder :"), widgetFichierSauvegarder);
+    QLabel *lblNom = new QLabel(widgetFichierSauvegarder);
     lblNom->setObjectName(QStringLiteral("lblNomFichierSauvegarder"));
     leNomFichierSauvegarder = new QLineEdit(widgetFichierSauvegarder);
     leNomFichierSauvegarder->setObjectName(QStringLiteral("leNomFichierSauvegarder"));
-    QLabel *lblGroupe = new QLabel(tr("Groupe :"), widgetFichierSauvegarder);
+    QLabel *lblGroupe = new QLabel(widgetFichierSauvegarder);
     lblGroupe->setObjectName(QStringLiteral("lblNomGroupeSauvegarder"));
     cbGroupeSauvegarder = new QComboBox(widgetFichierSauvegarder);
     cbGroupeSauvegarder->setObjectName(QStringLiteral("cbGroupeSauvegarder"));
-    btnNomFichierSauvegarder = new QPushButton(tr("&Sauvegarder"), widgetFichierSauvegarder);
+    btnNomFichierSauvegarder = new QPushButton(widgetFichierSauvegarder);
     btnNomFichierSauvegarder->setObjectName(QStringLiteral("btnNomFichierSauvegarder"));
     save->addWidget(lblNom);
     save->addWidget(leNomFichierSauvegarder, 1);
@@ -282,8 +279,6 @@ void OmbrixBoxFileManagerV1::setupForm()
     twComplet = new QTableWidget(pageComplet);
     twComplet->setObjectName(QStringLiteral("twComplet"));
     twComplet->setColumnCount(5);
-    twComplet->setHorizontalHeaderLabels(
-        {QString(), tr("Taille"), tr("Date"), tr("Nom du fichier ou du dossier"), tr("Groupe")});
     twComplet->verticalHeader()->setVisible(false);
     twComplet->setShowGrid(false);
     twComplet->setCornerButtonEnabled(false);
@@ -339,13 +334,61 @@ void OmbrixBoxFileManagerV1::setupForm()
     lblAchetezEspaceStockage->setWordWrap(true);
     lblAchetezEspaceStockage->setAlignment(Qt::AlignCenter);
     lblAchetezEspaceStockage->setOpenExternalLinks(true);
+    (new QVBoxLayout(frFooter))->addWidget(lblAchetezEspaceStockage);
+    grid->addWidget(frFooter, 4, 0);
+    retranslateForm();
+}
+
+void OmbrixBoxFileManagerV1::retranslateForm()
+{
+    setWindowTitle(modeTitle());
+    const struct
+    {
+        QAbstractButton *button;
+        QString text;
+    } buttons[] = {
+        {btnChangeAffichage, tr("Affichage")},
+        {btnMonPC, tr("Local")},
+        {btnBoxPerso, tr("Box")},
+        {btnBoxPartagee, tr("Partage")},
+        {btnMediatheque, tr("Médiathèque")},
+        {btnOuvrir, tr("Ouvrir")},
+        {btnSupprimer, tr("Supprimer")},
+        {btnFermer, tr("Fermer")},
+        {btnNomFichierSauvegarder, tr("&Sauvegarder")},
+    };
+    for (const auto &b : buttons)
+        b.button->setText(b.text);
+    if (auto *label = widgetFichierSauvegarder->findChild<QLabel *>(QStringLiteral("lblNomFichierSauvegarder")))
+        label->setText(tr("Nom du fichier à sauvegarder :"));
+    if (auto *label = widgetFichierSauvegarder->findChild<QLabel *>(QStringLiteral("lblNomGroupeSauvegarder")))
+        label->setText(tr("Groupe :"));
+    twComplet->setHorizontalHeaderLabels(
+        {QString(), tr("Taille"), tr("Date"), tr("Nom du fichier ou du dossier"), tr("Groupe")});
     lblAchetezEspaceStockage->setText(
         tr("<span style=\"font-size:16pt; font-weight:600;\">Rendez-vous sur la <a "
            "href=\"https://boutique.%1/boutique/fr/16-espace-de-stockage\">boutique en ligne</a> pour acheter "
            "votre espace de stockage.</span>")
             .arg(QCoreApplication::organizationDomain()));
-    (new QVBoxLayout(frFooter))->addWidget(lblAchetezEspaceStockage);
-    grid->addWidget(frFooter, 4, 0);
+}
+
+// The dialog's title for its mode (the form's own for an import).
+QString OmbrixBoxFileManagerV1::modeTitle() const
+{
+    if (m_mode == obxOpen)
+        return tr("Gestionnaire de fichiers Ombrix : Mode Ouverture");
+    if (m_mode == obxSave)
+        return tr("Gestionnaire de fichiers Ombrix : Mode Sauvegarde");
+    return tr("Gestionnaire de fichiers OmbrixBox");
+}
+
+void OmbrixBoxFileManagerV1::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange && lblInfo) {
+        retranslateForm();
+        updateInfo();
+    }
+    QWidget::changeEvent(event);
 }
 
 void OmbrixBoxFileManagerV1::applySettingsFile()
@@ -427,12 +470,12 @@ void OmbrixBoxFileManagerV1::nettoyageComplet()
         widgetFichierSauvegarder->hide();
         for (QWidget *w : openOnly)
             w->show();
-        setWindowTitle(tr("Gestionnaire de fichiers Ombrix : Mode Ouverture"));
+        setWindowTitle(modeTitle());
     } else if (m_mode == obxSave) {
         widgetFichierSauvegarder->show();
         for (QWidget *w : openOnly)
             w->hide();
-        setWindowTitle(tr("Gestionnaire de fichiers Ombrix : Mode Sauvegarde"));
+        setWindowTitle(modeTitle());
     }
     updateInfo();
 }

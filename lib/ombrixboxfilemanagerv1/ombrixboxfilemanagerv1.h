@@ -96,6 +96,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private slots:
     void on_twComplet_itemDoubleClicked(QTableWidgetItem *item);
@@ -131,7 +132,9 @@ private slots:
 
 private:
     void setupForm();
-    OmbrixFlatBoutonV1 *topButton(const char *name, const QString &text, const QString &picture, bool checkable);
+    OmbrixFlatBoutonV1 *topButton(const char *name, const QString &picture, bool checkable);
+    void retranslateForm();
+    QString modeTitle() const;
     void setLocalFolders();
     void listLocalFolder(const QDir &folder, int *index);
     void updateInfo();

@@ -2,6 +2,7 @@
 
 #include "maiaxmlrpcclient.h"
 #include "ombrixapplicationv1.h"
+#include "ombrixchildtextsv1.h"
 #include "ombrixfilev1.h"
 #include "ombrixflatboutonv1.h"
 // The loading animation's header reads guarded pointers to these two types inline.
@@ -176,7 +177,6 @@ OmbrixMediathequeGetV1::OmbrixMediathequeGetV1(QWidget *parent, QString serviceN
     btnCustom1->hide();
     stackedWidget->setCurrentWidget(PageRecherche);
     frmMerciNouvelleRecherche->hide();
-    leRecherche->setPlaceholderText(tr("Saisissez ici votre recherche ..."));
 
     m_viewer = new OmbrixVisionneuseImageV1(this, true);
     m_viewer->hide();
@@ -190,11 +190,49 @@ OmbrixMediathequeGetV1::~OmbrixMediathequeGetV1()
         QApplication::restoreOverrideCursor();
 }
 
+void OmbrixMediathequeGetV1::retranslateForm()
+{
+    setWindowTitle(tr("Form"));
+    leRecherche->setPlaceholderText(tr("Saisissez ici votre recherche ..."));
+    twMediathequeGetComplet->setHorizontalHeaderLabels(
+        {tr("Titre"), tr("Type"), tr("Date"), tr("Taille"), tr("Note"), tr("Contributeur")});
+    obxSetChildTexts(
+        this,
+        {
+            {"btnRecherche", tr("&Rechercher")},
+            {"lblMosClesDeVotreRecherche", tr("Mots clés actuels :")},
+            {"lblHierarchie", tr("Autres mots clés :")},
+            {"lblMerciNouvelleRecherche",
+             tr("Merci pour votre participation, vous pouvez "
+                "maintenant faire une nouvelle recherche.")},
+            {"lblFaitesUneRecherche",
+             tr("Entrez le mot que vous recherchez et appuyez sur "
+                "entrée ou cliquez sur le bouton Rechercher.")},
+            {"lblAucuneReponse",
+             tr("Votre recherche n'a donné aucune réponse ... c'est gênant ! Voulez-vous compléter "
+                "ce formulaire pour signaler à notre équipe qu'il faudrait rajouter des ressources "
+                "dans ce domaine ?")},
+            {"cbAvertirQuandDispo", tr("Avertissez-moi quand des ressources correspondantes seront disponibles")},
+            {"lblAdresseMail", tr("Adresse mail :")},
+            {"btnSignaler", tr("&Signaler")},
+            {"lblVotreRecherche", tr("Votre recherche :")},
+            {"lblCommentaires", tr("Commentaires (cadre d'utilisation, idées, remarques...)")},
+            {"lblRessourceID", tr("Ref.")},
+            {"btnTelecharger", tr("&Télécharger")},
+        });
+}
+
+void OmbrixMediathequeGetV1::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange && leRecherche)
+        retranslateForm();
+    QWidget::changeEvent(event);
+}
+
 void OmbrixMediathequeGetV1::setupForm()
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("OmbrixMediathequeGetV1"));
-    setWindowTitle(tr("Form"));
     resize(950, 509);
     QGridLayout *grid = new QGridLayout(this);
     grid->setObjectName(QStringLiteral("gridLayout_9"));
@@ -210,9 +248,9 @@ void OmbrixMediathequeGetV1::setupForm()
     bar->setContentsMargins(0, 0, 0, 0);
     leRecherche = new QLineEdit(frmSearch);
     named(leRecherche, "leRecherche");
-    btnRecherche = new QPushButton(tr("&Rechercher"), frmSearch);
+    btnRecherche = new QPushButton(frmSearch);
     named(btnRecherche, "btnRecherche");
-    QLabel *current = new QLabel(tr("Mots clés actuels :"), frmSearch);
+    QLabel *current = new QLabel(frmSearch);
     named(current, "lblMosClesDeVotreRecherche");
     current->setMaximumHeight(20);
     lwRechercheMotsCles = new QListWidget(frmSearch);
@@ -257,7 +295,7 @@ void OmbrixMediathequeGetV1::setupForm()
     named(frmRecherche, "frmRecherche");
     QHBoxLayout *others = new QHBoxLayout(frmRecherche);
     others->setContentsMargins(0, 0, 0, 2);
-    QLabel *otherLabel = new QLabel(tr("Autres mots clés :"), frmRecherche);
+    QLabel *otherLabel = new QLabel(frmRecherche);
     named(otherLabel, "lblHierarchie");
     otherLabel->setMaximumHeight(20);
     lwRechercheHierarchie = new QListWidget(frmRecherche);
@@ -280,14 +318,11 @@ void OmbrixMediathequeGetV1::setupForm()
     QVBoxLayout *hint = new QVBoxLayout(PageRecherche);
     frmMerciNouvelleRecherche = new QFrame(PageRecherche);
     named(frmMerciNouvelleRecherche, "frmMerciNouvelleRecherche");
-    QLabel *thanks =
-        new QLabel(tr("Merci pour votre participation, vous pouvez maintenant faire une nouvelle recherche."),
-                   frmMerciNouvelleRecherche);
+    QLabel *thanks = new QLabel(frmMerciNouvelleRecherche);
+    named(thanks, "lblMerciNouvelleRecherche");
     thanks->setWordWrap(true);
     (new QVBoxLayout(frmMerciNouvelleRecherche))->addWidget(thanks);
-    QLabel *doSearch = new QLabel(tr("Entrez le mot que vous recherchez et appuyez sur entrée ou cliquez sur le "
-                                     "bouton Rechercher."),
-                                  PageRecherche);
+    QLabel *doSearch = new QLabel(PageRecherche);
     named(doSearch, "lblFaitesUneRecherche");
     doSearch->setWordWrap(true);
     hint->addWidget(frmMerciNouvelleRecherche);
@@ -297,8 +332,6 @@ void OmbrixMediathequeGetV1::setupForm()
     named(pageResultats, "pageResultats");
     twMediathequeGetComplet = new QTableWidget(0, 6, pageResultats);
     named(twMediathequeGetComplet, "twMediathequeGetComplet");
-    twMediathequeGetComplet->setHorizontalHeaderLabels(
-        {tr("Titre"), tr("Type"), tr("Date"), tr("Taille"), tr("Note"), tr("Contributeur")});
     twMediathequeGetComplet->setContextMenuPolicy(Qt::CustomContextMenu);
     twMediathequeGetComplet->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     twMediathequeGetComplet->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -336,10 +369,7 @@ void OmbrixMediathequeGetV1::setupForm()
     QGridLayout *alert = new QGridLayout(frmEchec);
     alert->setSpacing(2);
     alert->setContentsMargins(4, 4, 4, 4);
-    QLabel *none = new QLabel(tr("Votre recherche n'a donné aucune réponse ... c'est gênant ! Voulez-vous compléter ce "
-                                 "formulaire pour signaler à notre équipe qu'il faudrait rajouter des ressources dans "
-                                 "ce domaine ?"),
-                              frmEchec);
+    QLabel *none = new QLabel(frmEchec);
     named(none, "lblAucuneReponse");
     none->setWordWrap(true);
     leRechercheRappel = new QLineEdit(frmEchec);
@@ -347,21 +377,24 @@ void OmbrixMediathequeGetV1::setupForm()
     leRechercheRappel->setEnabled(false);
     teCommentairesRappel = new QPlainTextEdit(frmEchec);
     named(teCommentairesRappel, "teCommentairesRappel");
-    cbAvertirQuandDispo =
-        new QCheckBox(tr("Avertissez-moi quand des ressources correspondantes seront disponibles"), frmEchec);
+    cbAvertirQuandDispo = new QCheckBox(frmEchec);
     named(cbAvertirQuandDispo, "cbAvertirQuandDispo");
-    lblAdresseMail = new QLabel(tr("Adresse mail :"), frmEchec);
+    lblAdresseMail = new QLabel(frmEchec);
     named(lblAdresseMail, "lblAdresseMail");
     lblAdresseMail->setEnabled(false);
     leAdresseMailRappel = new QLineEdit(frmEchec);
     named(leAdresseMailRappel, "leAdresseMailRappel");
     leAdresseMailRappel->setEnabled(false);
-    btnSignaler = new QPushButton(tr("&Signaler"), frmEchec);
+    btnSignaler = new QPushButton(frmEchec);
     named(btnSignaler, "btnSignaler");
     alert->addWidget(none, 0, 0, 1, 2);
-    alert->addWidget(new QLabel(tr("Votre recherche :"), frmEchec), 1, 0);
+    QLabel *yourSearch = new QLabel(frmEchec);
+    named(yourSearch, "lblVotreRecherche");
+    alert->addWidget(yourSearch, 1, 0);
     alert->addWidget(leRechercheRappel, 1, 1);
-    alert->addWidget(new QLabel(tr("Commentaires (cadre d'utilisation, idées, remarques...)"), frmEchec), 2, 0, 1, 2);
+    QLabel *comments = new QLabel(frmEchec);
+    named(comments, "lblCommentaires");
+    alert->addWidget(comments, 2, 0, 1, 2);
     alert->addWidget(teCommentairesRappel, 3, 1);
     alert->addWidget(cbAvertirQuandDispo, 4, 0, 1, 2);
     alert->addWidget(lblAdresseMail, 5, 0);
@@ -398,7 +431,7 @@ void OmbrixMediathequeGetV1::setupForm()
     lblTitre = new QLabel(head);
     named(lblTitre, "OmbrixMediathequeGetV1lblTitre");
     lblTitre->setWordWrap(true);
-    QLabel *ref = new QLabel(tr("Ref."), head);
+    QLabel *ref = new QLabel(head);
     named(ref, "lblRessourceID");
     lblRessourceIDValue = new QLabel(head);
     named(lblRessourceIDValue, "lblRessourceIDValue");
@@ -424,8 +457,9 @@ void OmbrixMediathequeGetV1::setupForm()
     }
     details->addWidget(texts, 2, 0, 1, 6);
     QHBoxLayout *buttons = new QHBoxLayout;
-    btnTelecharger = new QPushButton(tr("&Télécharger"), thumbnailPage);
+    btnTelecharger = new QPushButton(thumbnailPage);
     named(btnTelecharger, "btnTelecharger");
+    // Its text is the caller's (obxSetCustomBouton1Text).
     btnCustom1 = new QPushButton(tr("Custom1"), thumbnailPage);
     named(btnCustom1, "btnCustom1");
     buttons->addWidget(btnTelecharger);
@@ -444,6 +478,7 @@ void OmbrixMediathequeGetV1::setupForm()
     setTabOrder(leRecherche, btnRecherche);
     connect(leRecherche, &QLineEdit::returnPressed, btnRecherche, &QPushButton::click);
     stackedWidget->setCurrentWidget(pageResultats);
+    retranslateForm();
     QMetaObject::connectSlotsByName(this);
 }
 

@@ -142,8 +142,12 @@ private slots:
     void rpcVote(QVariant &v, QNetworkReply *reply);
     void slotDownloadFinished(QNetworkReply *reply);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void setupForm();
+    void retranslateForm();
     void answerArrived();
     void waitForAnswer();
     void readHits(const QVariantMap &answer);

@@ -16,6 +16,7 @@ class OmbrixFileV1;
 class OmbrixLOMV1;
 class OmbrixSCOLOMFrV1;
 class OmbrixNetworkAccessManagerV1;
+class QAction;
 class QComboBox;
 class QListWidget;
 class QListWidgetItem;
@@ -77,6 +78,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private slots:
     void slotObxMediathequePushClean();
@@ -122,6 +124,7 @@ private slots:
     void on_btnOmbrixMediathequePushQuit_clicked();
 
 private:
+    void retranslateForm();
     OmbrixSCOLOMFrV1 *scoLom() const;
     OmbrixNetworkAccessManagerV1 *manager() const;
     void log(const QString &line);
@@ -154,6 +157,9 @@ private:
     QString m_updateLomUri;
     QString m_language;
     QMenu *m_keywordMenu = nullptr;
+    QAction *m_removeKeyword = nullptr;
+    // The description field's hint, untranslated.
+    const char *m_descriptionHint = nullptr;
     QMap<QString, QString> m_nomenclatureFiles;
     QWidget *m_lastPage = nullptr;
     int m_waitCursors = 0;

@@ -208,6 +208,9 @@ void OmbrixMessageBoxV1::setupForm()
     ui->mainFrameLayout->addLayout(ui->buttonRow, 3, 0);
 
     retranslateForm();
+    ui->lblIcone->setText(QString());
+    ui->lblTitre->setText(QString());
+    ui->lblTexte->setText(QString());
     QMetaObject::connectSlotsByName(this);
 }
 
@@ -224,9 +227,14 @@ void OmbrixMessageBoxV1::retranslateForm()
     ui->btnNon->setWhatsThis(tr("no"));
     ui->btnOui->setText(tr("Oui"));
     ui->btnOui->setWhatsThis(tr("yes"));
-    ui->lblIcone->setText(QString());
-    ui->lblTitre->setText(QString());
-    ui->lblTexte->setText(QString());
+}
+
+// The title and the text are the caller's: only the box's own words follow the language.
+void OmbrixMessageBoxV1::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateForm();
+    QWidget::changeEvent(event);
 }
 
 void OmbrixMessageBoxV1::applyColours()

@@ -88,6 +88,8 @@ private slots:
     void setLastClicked();
 
 protected:
+    void changeEvent(QEvent *event) override;
+
     // The form's widgets; the widgets themselves belong to the box.
     struct Form
     {

@@ -66,6 +66,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private slots:
     void actualiseListeVignettesUtilisateurs(QListWidget *lw);
@@ -94,6 +95,7 @@ private slots:
 
 private:
     void buildForm();
+    void retranslateForm();
     void recordLogin(const QString &login);
     void recordDomain(QString domain);
     void answerReceived(QVariant &v, QNetworkReply *reply, const QString &networkMessage);

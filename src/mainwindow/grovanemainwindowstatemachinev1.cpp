@@ -87,7 +87,8 @@ GrovaneMainWindowStateMachineV1::GrovaneMainWindowStateMachineV1(QWidget *parent
             Qt::UniqueConnection);
     connect(m_activityFilter, &ActivityFilter::userActive, this, &GrovaneMainWindowStateMachineV1::slotObxGVMWSMendDemo,
             Qt::UniqueConnection);
-    loadTranslators(QLocale::system().name());
+    const QString saved = obxSavedLanguage();
+    loadTranslators(saved.isEmpty() ? QLocale::system().name() : saved);
 
     m_pageAccueil = new OmbrixPageAccueilV1(ui->pageHome);
     connect(m_pageAccueil, SIGNAL(boutonPressed(int)), this, SLOT(slotObxGVMWSMlaunchExercise(int)),
@@ -95,8 +96,9 @@ GrovaneMainWindowStateMachineV1::GrovaneMainWindowStateMachineV1(QWidget *parent
     connect(m_pageAccueil, SIGNAL(signalObxPageAccueilMousePressed()), this, SLOT(slotObxGVMWSMdemo()),
             Qt::UniqueConnection);
 
-    m_hintText = tr("Choisis un module en cliquant sur le bouton <b>Ouverture</b> du parchemin, les zones de "
-                    "lancement des exercices disponibles deviendront alors actives.");
+    m_hintSource = QT_TR_NOOP("Choisis un module en cliquant sur le bouton <b>Ouverture</b> du parchemin, les zones "
+                              "de lancement des exercices disponibles deviendront alors actives.");
+    m_hintText = tr(m_hintSource);
     m_hintBox = new OmbrixMessageBoxV1(tr("On y va ?"), m_hintText, false, m_pageAccueil);
     m_hintBox->setMode(OmbrixMessageBoxV1::obxNoButton);
     m_hintBox->setWink(true);

@@ -1,8 +1,8 @@
 // Screenshots of the program's road for looking at the screen by eye:
 //   xvfb-run -a -s "-screen 0 1280x800x24" ./homeshot /tmp/shot-1280 [en] [signedon]
 // Writes <prefix>-splash.png, -home.png (a unit open, bubbles shown), -hint.png (the
-// "Mode Démo" hint), -exercise.png (the jumps exercise's presentation over the home
-// page) and -question.png (its first question). "en" switches to English (run it from
+// "Mode Démo" hint), -help.png (the help page), -exercise.png (the jumps exercise's
+// presentation over the home page) and -question.png (its first question). "en" switches to English (run it from
 // the build folder, which holds lang/); "signedon" gives the window the status bar a
 // sign-on brings; a path ending in ".obx" is opened in place of the test's own unit.
 #include <QAction>
@@ -16,9 +16,11 @@
 #include "abstractexercise.h"
 #include "grovanemainwindow.h"
 #include "ombrixapplicationv1.h"
+#include "ombrixaproposv1.h"
 #include "ombrixboxfilemanagerv1.h"
 #include "ombrixexercicewidgettelecommandev1.h"
 #include "ombrixexercicewidgettelecommandev1form.h"
+#include "ombrixgraphicmenuv1.h"
 #include "ombrixnetworkaccessmanagerv1.h"
 #include "ombrixpageaccueilv1.h"
 #include "ombrixsplashscreenv1.h"
@@ -44,6 +46,8 @@ int main(int argc, char **argv)
     OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral("1.1.4"),
                             QStringLiteral("nubrant.example"), QStringLiteral("Nubrant"), QStringLiteral("2.0"));
     app.setLongName(QStringLiteral("Ombrix Grovane -- Dotline"));
+    // As main does: the language chosen at an earlier start.
+    GrovaneMainWindow::obxApplySavedLanguage();
     const QString prefix = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("home");
     const QStringList options = QCoreApplication::arguments().mid(2);
 
@@ -83,6 +87,11 @@ int main(int argc, char **argv)
     w->obxGVMWSMgetOmbrixPageAccueil()->showBubbles(false, false);
     emit w->obxGVMWSMgetOmbrixPageAccueil()->signalObxPageAccueilMousePressed();
     shoot(prefix + QStringLiteral("-hint.png"));
+
+    // The help page.
+    emit w->obxGVMWSMgetOmbrixPageAccueil()->graphicMenu->btnAideTriggered();
+    shoot(prefix + QStringLiteral("-help.png"));
+    emit w->form()->pageAbout->signalObxAproposBtnCloseClicked();
 
     w->form()->menuExercices->actions().at(2)->trigger();
     if (!QTest::qWaitFor([&] { return inState(w, "exerciseState"); }, 10000))

@@ -34,7 +34,9 @@
 #include "ombrixzonev1.h"
 #include "standin.h"
 #include "unitpackage.h"
+#include "windowstate.h"
 
+#include <QSettings>
 #include <QStatusBar>
 
 using Box = OmbrixBoxFileManagerV1;
@@ -52,18 +54,6 @@ class TestMainWindow : public QObject
         return names;
     }
     static bool in(GrovaneMainWindow *w, const char *state) { return states(w).contains(QLatin1String(state)); }
-
-    // A window at the home state, shown at a laptop size.
-    static GrovaneMainWindow *homeWindow()
-    {
-        GrovaneMainWindow *w = new GrovaneMainWindow(nullptr);
-        w->resize(1280, 800);
-        if (!QTest::qWaitFor([&] { return in(w, "homeState"); }, 10000)) {
-            delete w;
-            return nullptr;
-        }
-        return w;
-    }
 
     // Opens the unit through the open dialog, the only road of a unit into the window.
     static bool openUnit(GrovaneMainWindow *w, const QString &path)
@@ -671,29 +661,33 @@ private slots:
             en = w->findChild<QAction *>("en");
         QAction *fr = w->findChild<QAction *>("fr");
         QVERIFY(en && fr);
-        const QString entry = w->form()->menuExercices->actions().at(3)->text();
+        const QString language = app()->language();
         en->trigger();
         QVERIFY(en->isChecked());
         QVERIFY(!fr->isChecked());
-        QCOMPARE(w->windowTitle(), QCoreApplication::translate("GrovaneMainWindowStateMachineV1", "GrovaneMainWindow"));
+        // The title is composed again at once, not left at the form's placeholder.
+        QCOMPARE(w->windowTitle(), QStringLiteral("Ombrix Grovane -- Dotline"));
         QCOMPARE(w->form()->menuFichier->title(), QStringLiteral("&File"));
         QCOMPARE(w->form()->actionQuitter->text(), QStringLiteral("&Quit"));
         OmbrixPageAccueilV1 *page = w->obxGVMWSMgetOmbrixPageAccueil();
         QCOMPARE(page->zones.at(3)->bulle()->text(), QStringLiteral("Guess the next"));
         QTRY_COMPARE_WITH_TIMEOUT(page->graphicMenu->findChild<QPushButton *>("obxGraphicMenuBtnQuit")->text(),
                                   QStringLiteral("Exit"), 10000);
-        // The Exercices entries keep the texts they were made with.
-        QCOMPARE(w->form()->menuExercices->actions().at(3)->text(), entry);
+        // The Exercices entries follow the zones they launch.
+        QCOMPARE(w->form()->menuExercices->actions().at(3)->text(), QStringLiteral("Guess the next"));
         fr->trigger();
         QVERIFY(fr->isChecked());
         QVERIFY(!en->isChecked());
         // French is the language of the texts: it shows them whatever was loaded before.
         QCOMPARE(w->form()->menuFichier->title(), QStringLiteral("&Fichier"));
         QCOMPARE(w->obxGVMWSMgetOmbrixPageAccueil()->zones.at(3)->bulle()->text(), QStringLiteral("Devine le suivant"));
+        QCOMPARE(w->form()->menuExercices->actions().at(3)->text(), QStringLiteral("Devine le suivant"));
         QTRY_COMPARE_WITH_TIMEOUT(page->graphicMenu->findChild<QPushButton *>("obxGraphicMenuBtnQuit")->text(),
                                   QStringLiteral("Sortie"), 10000);
         w.reset();
         QCoreApplication::removeTranslator(&systemEnglish);
+        app()->setLanguage(language);
+        QSettings().remove(QStringLiteral("interface/language"));
         QDir::setCurrent(previous);
     }
 
@@ -771,6 +765,9 @@ private slots:
 int main(int argc, char **argv)
 {
     ombrixStandinReexec(argc, argv);
+    // A private configuration: the language menu writes its choice there.
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral("1.1.4"),
                             QStringLiteral("nubrant.example"), QStringLiteral("Nubrant"), QStringLiteral("2.0"));
     TestMainWindow tc;
