@@ -143,7 +143,7 @@ private:
     bool writePacked(OmbrixFileV1ZipWriter *zip, const QString &name, const PackedEntry &packed);
     bool writeEntry(OmbrixFileV1ZipWriter *zip, const QString &name, const QByteArray &data, bool stored);
     bool writeFileEntries(OmbrixFileV1ZipWriter *zip, const QStringList &names, const QStringList &paths,
-                          const QVector<bool> &folders, bool makeThumbnail);
+                          const QVector<bool> &folders, const QVector<qint64> &sizes, bool makeThumbnail);
     bool writeThumbnail(OmbrixFileV1ZipWriter *zip, const QString &entryName, const QString &path);
     QImage thumbnailFor(const QString &entryName, const QString &path) const;
 

@@ -21,6 +21,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QTemporaryFile>
+#include <QThread>
 #include <QThreadPool>
 
 #include <cerrno>
@@ -408,33 +409,37 @@ bool OmbrixFileV1::writeEntry(OmbrixFileV1ZipWriter *zip, const QString &name, c
 }
 
 bool OmbrixFileV1::writeFileEntries(OmbrixFileV1ZipWriter *zip, const QStringList &names, const QStringList &paths,
-                                    const QVector<bool> &folders, bool makeThumbnail)
+                                    const QVector<bool> &folders, const QVector<qint64> &sizes, bool makeThumbnail)
 {
-    // Files are read and compressed on every core, each into its own buffer, and written
-    // in list order; what waits in memory is held to a few entries per core.
-    QThreadPool pool;
-    const int ahead = qMax(2, pool.maxThreadCount() * 2);
+    // Large files are read and compressed on every core, each into its own buffer, and
+    // written in list order; what waits in memory is held to a few entries per core.
+    // Small ones cost less packed here, in their turn, than handed to another core.
+    const qint64 poolFrom = 64 * 1024;
+    std::unique_ptr<QThreadPool> pool;
+    const int ahead = qMax(2, QThread::idealThreadCount() * 2);
     const qint64 maxWaiting = qint64(256) * 1024 * 1024;
     std::vector<std::shared_ptr<std::packaged_task<PackedEntry()>>> tasks(size_t(paths.size()));
     std::vector<std::future<PackedEntry>> results(size_t(paths.size()));
-    QVector<qint64> sizes(paths.size(), 0);
     qint64 waiting = 0;
     int next = 0;
     auto submit = [&](int i) {
-        if (folders.at(i))
+        if (folders.at(i) || sizes.at(i) < poolFrom)
             return;
+        if (!pool)
+            pool.reset(new QThreadPool);
         const QString name = names.at(i);
         const QString path = paths.at(i);
         tasks[i] = std::make_shared<std::packaged_task<PackedEntry()>>([name, path] { return packFile(name, path); });
         results[i] = tasks[i]->get_future();
         auto task = tasks[i];
-        pool.start([task] { (*task)(); });
-        sizes[i] = QFileInfo(path).size();
+        pool->start([task] { (*task)(); });
         waiting += sizes.at(i);
     };
     auto stop = [&]() {
-        pool.clear();
-        pool.waitForDone();
+        if (pool) {
+            pool->clear();
+            pool->waitForDone();
+        }
         return false;
     };
 
@@ -443,11 +448,12 @@ bool OmbrixFileV1::writeFileEntries(OmbrixFileV1ZipWriter *zip, const QStringLis
         while (next < paths.size() && (next <= i || (next < i + ahead && waiting < maxWaiting)))
             submit(next++);
         if (!folders.at(i)) {
-            if (!tasks.at(i))
-                return stop();
-            const PackedEntry packed = results[i].get();
-            waiting -= sizes.at(i);
-            tasks[i].reset();
+            const bool queued = bool(tasks.at(i));
+            const PackedEntry packed = queued ? results[i].get() : packFile(names.at(i), paths.at(i));
+            if (queued) {
+                waiting -= sizes.at(i);
+                tasks[i].reset();
+            }
             if (!packed.error.isEmpty()) {
                 m_lastError = tr("Impossible de lire le fichier %1 : %2").arg(paths.at(i), packed.error);
                 return stop();
@@ -578,6 +584,7 @@ bool OmbrixFileV1::obxFileExport(QString destination, QStringList files, QString
     QStringList names;
     QStringList packed;
     QVector<bool> folders;
+    QVector<qint64> sizes;
     int dataEntries = 0;
     for (const QString &file : qAsConst(files)) {
         const QFileInfo info(file);
@@ -607,6 +614,7 @@ bool OmbrixFileV1::obxFileExport(QString destination, QStringList files, QString
         names << name;
         packed << absolute;
         folders << info.isDir();
+        sizes << info.size();
         if (!info.isDir())
             ++dataEntries;
     }
@@ -673,7 +681,7 @@ bool OmbrixFileV1::obxFileExport(QString destination, QStringList files, QString
         }
 
         if (ok)
-            ok = writeFileEntries(&zip, names, packed, folders, makeThumbnail);
+            ok = writeFileEntries(&zip, names, packed, folders, sizes, makeThumbnail);
         if (ok && !zip.finish()) {
             m_lastError = tr("Impossible de terminer le fichier %1 (erreur %2).").arg(destination).arg(-1);
             ok = false;
