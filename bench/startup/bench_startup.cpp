@@ -15,6 +15,7 @@
 #include <cstdio>
 
 #include "grovanemainwindow.h"
+#include "standin.h"
 #include "ombrixapplicationv1.h"
 #include "ombrixsplashscreenv1.h"
 
@@ -151,6 +152,8 @@ T median(QList<T> v)
 
 int main(int argc, char **argv)
 {
+    // The children inherit it.
+    ombrixHermeticEnvironment();
     if (argc >= 3 && qstrcmp(argv[1], "--child") == 0)
         return qstrcmp(argv[2], "bare") == 0 ? bare(argc, argv) : program(argc, argv);
 
