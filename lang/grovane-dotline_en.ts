@@ -3461,8 +3461,8 @@ domain</translation>
         <translation>The service could not handle the request (%1).</translation>
     </message>
     <message>
-        <source>Service d&apos;authentification injoignable</source>
-        <translation>Sign-on service unreachable</translation>
+        <source>Service injoignable</source>
+        <translation>Service unreachable</translation>
     </message>
     <message>
         <source>Le service d&apos;authentification a refusé la connexion.</source>

@@ -3400,7 +3400,7 @@ d&apos;authentification</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Service d&apos;authentification injoignable</source>
+        <source>Service injoignable</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

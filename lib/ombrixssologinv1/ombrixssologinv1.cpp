@@ -191,10 +191,11 @@ void OmbrixSSOLoginV1::buildForm()
     // The red disk alone says nothing to a child: the words go beside it.
     lblServeurPingTexte = new QLabel(frameCentral);
     lblServeurPingTexte->setObjectName(QStringLiteral("lblServeurPingTexte"));
-    lblServeurPingTexte->setGeometry(440, 130, 110, 60);
+    // In the free band above the disk, light enough to read on the dark frame.
+    lblServeurPingTexte->setGeometry(262, 40, 214, 48);
     lblServeurPingTexte->setWordWrap(true);
-    lblServeurPingTexte->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    lblServeurPingTexte->setStyleSheet(QStringLiteral("color: #b00000; background: transparent;"));
+    lblServeurPingTexte->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblServeurPingTexte->setStyleSheet(QStringLiteral("color: #ffb3b3; background: transparent;"));
 
     const QString whiteTransparent = QStringLiteral("color: #fff;\nbackground: transparent;");
 
@@ -447,7 +448,7 @@ void OmbrixSSOLoginV1::slotNetworkTestError(int code, int elapsedTime)
     Q_UNUSED(code)
     Q_UNUSED(elapsedTime)
     lblServeurPing->setPixmap(QPixmap(QStringLiteral(":/ombrixssologinv1/serveur-rouge")));
-    lblServeurPingTexte->setText(tr("Service d'authentification injoignable"));
+    lblServeurPingTexte->setText(tr("Service injoignable"));
     setServiceButtonsEnabled(false);
 }
 

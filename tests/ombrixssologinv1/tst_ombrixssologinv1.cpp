@@ -157,7 +157,7 @@ private slots:
             qputenv("OMBRIX_INTERNET_XML_ENDPOINT", qgetenv("OMBRIX_STANDIN_REFUSED_BASE"));
             OmbrixSSOLoginV1 form;
             form.show();
-            QTRY_COMPARE_WITH_TIMEOUT(words(form)->text(), QStringLiteral("Service d'authentification injoignable"),
+            QTRY_COMPARE_WITH_TIMEOUT(words(form)->text(), QStringLiteral("Service injoignable"),
                                       10000);
         }
         qputenv("OMBRIX_INTERNET_XML_ENDPOINT", usual);
