@@ -273,6 +273,10 @@
         <source>Français</source>
         <translation>Français</translation>
     </message>
+    <message>
+        <source>Un autre utilisateur occupe le nom de partage de la connexion : la connexion n&apos;est pas partagée avec les autres applications.</source>
+        <translation>Another user holds the name used to share the sign-on: the sign-on is not shared with the other applications.</translation>
+    </message>
 </context>
 <context>
     <name>MaiaObject</name>
@@ -3519,6 +3523,14 @@ Check with a search...</translation>
         <source>Mot de passe :</source>
         <translation>Password:</translation>
     </message>
+    <message>
+        <source>Mot de passe non enregistré</source>
+        <translation>Password not saved</translation>
+    </message>
+    <message>
+        <source>Le mot de passe du proxy ne peut pas être enregistré sur cet ordinateur. Il servira jusqu&apos;à la fermeture du programme, puis il sera oublié.</source>
+        <translation>The proxy password cannot be saved on this computer. It will be used until the program closes, then forgotten.</translation>
+    </message>
 </context>
 <context>
     <name>OmbrixRecorder</name>
@@ -3666,6 +3678,26 @@ domain</translation>
         <location line="+8"/>
         <source>Le service n&apos;a pas pu traiter la demande (%1).</source>
         <translation>The service could not handle the request (%1).</translation>
+    </message>
+    <message>
+        <source>Service injoignable</source>
+        <translation>Service unreachable</translation>
+    </message>
+    <message>
+        <source>Le service d&apos;authentification a refusé la connexion.</source>
+        <translation>The sign-on service refused the connection.</translation>
+    </message>
+    <message>
+        <source>Le service d&apos;authentification n&apos;est pas joignable : vérifiez la connexion au réseau.</source>
+        <translation>The sign-on service cannot be reached: check the network connection.</translation>
+    </message>
+    <message>
+        <source>Le service d&apos;authentification ne répond pas à temps : réessayez plus tard.</source>
+        <translation>The sign-on service does not answer in time: try again later.</translation>
+    </message>
+    <message>
+        <source>Le certificat du service d&apos;authentification a été refusé : la connexion n&apos;est pas sûre.</source>
+        <translation>The sign-on service&apos;s certificate was refused: the connection is not safe.</translation>
     </message>
 </context>
 <context>

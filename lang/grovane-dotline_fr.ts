@@ -273,6 +273,10 @@
         <source>Authentification impossible : %1 Vous travaillez en anonyme.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Un autre utilisateur occupe le nom de partage de la connexion : la connexion n&apos;est pas partagée avec les autres applications.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MaiaObject</name>
@@ -3460,6 +3464,14 @@ Vérifiez à l&apos;aide de la recherche...</source>
         <source>Mot de passe :</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Mot de passe non enregistré</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le mot de passe du proxy ne peut pas être enregistré sur cet ordinateur. Il servira jusqu&apos;à la fermeture du programme, puis il sera oublié.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OmbrixRecorder</name>
@@ -3604,6 +3616,26 @@ d&apos;authentification</source>
     <message>
         <location line="+8"/>
         <source>Le service n&apos;a pas pu traiter la demande (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service injoignable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le service d&apos;authentification a refusé la connexion.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le service d&apos;authentification n&apos;est pas joignable : vérifiez la connexion au réseau.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le service d&apos;authentification ne répond pas à temps : réessayez plus tard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le certificat du service d&apos;authentification a été refusé : la connexion n&apos;est pas sûre.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -549,10 +549,7 @@ void OmbrixAproposV1::requestFeed(Feed feed)
     QNetworkReply *reply = m_networkManager->get(request);
     reply->setObjectName(QStringLiteral("aproposFeed-") + QLatin1String(words[feed]));
     // Stops a feed that grows beyond any page of news.
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
-        if (received > kFeedBytesMax)
-            reply->abort();
-    });
+    OmbrixNetworkAccessManagerV1::obxLimitSize(reply, kFeedBytesMax);
     m_replies[feed] = reply;
 }
 

@@ -172,10 +172,7 @@ void OmbrixVisionneuseImageV1::obxLoadUrl(QUrl url)
     request.setTransferTimeout(transferTimeoutMs());
     QNetworkReply *reply = nam->get(request);
     reply->setObjectName(QStringLiteral("fromOmbrixVisionneuseImageV1"));
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
-        if (received > MaxDownloadBytes)
-            reply->abort();
-    });
+    OmbrixNetworkAccessManagerV1::obxLimitSize(reply, MaxDownloadBytes);
     m_pending.append(reply);
 }
 

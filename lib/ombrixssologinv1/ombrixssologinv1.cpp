@@ -186,6 +186,14 @@ void OmbrixSSOLoginV1::buildForm()
     lblServeurPing->setObjectName(QStringLiteral("lblServeurPing"));
     lblServeurPing->setGeometry(480, 90, 48, 40);
     lblServeurPing->setPixmap(QPixmap(QStringLiteral(":/ombrixssologinv1/serveur-rouge")));
+    // The red disk alone says nothing to a child: the words go beside it.
+    lblServeurPingTexte = new QLabel(frameCentral);
+    lblServeurPingTexte->setObjectName(QStringLiteral("lblServeurPingTexte"));
+    // In the free band above the disk, light enough to read on the dark frame.
+    lblServeurPingTexte->setGeometry(262, 40, 214, 48);
+    lblServeurPingTexte->setWordWrap(true);
+    lblServeurPingTexte->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblServeurPingTexte->setStyleSheet(QStringLiteral("color: #ffb3b3; background: transparent;"));
 
     const QString whiteTransparent = QStringLiteral("color: #fff;\nbackground: transparent;");
 
@@ -460,6 +468,7 @@ void OmbrixSSOLoginV1::slotNetworkTestOk(int elapsedTime)
 {
     Q_UNUSED(elapsedTime)
     lblServeurPing->setPixmap(QPixmap(QStringLiteral(":/ombrixssologinv1/serveur-vert")));
+    lblServeurPingTexte->clear();
     setServiceButtonsEnabled(true);
 }
 
@@ -468,6 +477,7 @@ void OmbrixSSOLoginV1::slotNetworkTestError(int code, int elapsedTime)
     Q_UNUSED(code)
     Q_UNUSED(elapsedTime)
     lblServeurPing->setPixmap(QPixmap(QStringLiteral(":/ombrixssologinv1/serveur-rouge")));
+    lblServeurPingTexte->setText(tr("Service injoignable"));
     setServiceButtonsEnabled(false);
 }
 
@@ -504,7 +514,9 @@ void OmbrixSSOLoginV1::showEvent(QShowEvent *event)
         connect(m_networkTests, &OmbrixNetworkTests::signalOk, this, &OmbrixSSOLoginV1::slotNetworkTestOk,
                 Qt::UniqueConnection);
     }
-    m_networkTests->obxRunTest(OmbrixSiteSettingsV1::authenticationHost(), 443, 10);
+    // The sign-on service itself: its host and port (443 for HTTPS).
+    const QUrl service(OmbrixSiteSettingsV1::internetXmlEndpoint());
+    m_networkTests->obxRunTest(service.host(), service.port(443), 10);
     slotObxSSOShowPageLogin();
     leLogin->clear();
     lePassword->clear();
@@ -578,8 +590,7 @@ void OmbrixSSOLoginV1::slotSSOAuthStatus(int code)
 {
     popWaitCursor();
     if (code == -1) {
-        obxSSOLoginDisplayStatusMessage(QPixmap(QString::fromLatin1(errorPicture)),
-                                        tr("Identifiant ou mot de passe incorrect ..."), pageLogin);
+        obxSSOLoginDisplayStatusMessage(QPixmap(QString::fromLatin1(errorPicture)), failureText(), pageLogin);
     } else if (code == 1) {
         obxSSOLoginDisplayStatusMessage(
             QPixmap(QString::fromLatin1(successPicture)),
@@ -597,6 +608,25 @@ void OmbrixSSOLoginV1::slotSSOAuthStatus(int code)
         slotCleanSSOLoginPass();
     }
     emit signalSSOAuthDone(code);
+}
+
+QString OmbrixSSOLoginV1::failureText() const
+{
+    // Only refused credentials are the user's to mend; the others say what went wrong.
+    switch (m_manager ? m_manager->obxGetSSOLastFailure() : OmbrixNetworkAccessManagerV1::obxCredentialsRefused) {
+    case OmbrixNetworkAccessManagerV1::obxAnswerRefused:
+        return tr("Le service d'authentification a refusé la connexion.");
+    case OmbrixNetworkAccessManagerV1::obxUnreachable:
+        return tr("Le service d'authentification n'est pas joignable : vérifiez la connexion au réseau.");
+    case OmbrixNetworkAccessManagerV1::obxNoAnswer:
+        return tr("Le service d'authentification ne répond pas à temps : réessayez plus tard.");
+    case OmbrixNetworkAccessManagerV1::obxCertificateRefused:
+        return tr("Le certificat du service d'authentification a été refusé : la connexion n'est pas sûre.");
+    case OmbrixNetworkAccessManagerV1::obxNoFailure:
+    case OmbrixNetworkAccessManagerV1::obxCredentialsRefused:
+        break;
+    }
+    return tr("Identifiant ou mot de passe incorrect ...");
 }
 
 void OmbrixSSOLoginV1::obxSSOLoginStatus(int status)

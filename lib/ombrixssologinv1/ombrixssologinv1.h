@@ -94,6 +94,8 @@ private slots:
     void on_btnParametresValider_clicked();
 
 private:
+    // Why the last sign-on failed, in words for the user.
+    QString failureText() const;
     void buildForm();
     void retranslateForm();
     void recordLogin(const QString &login);
@@ -122,6 +124,7 @@ private:
     QStackedWidget *stack = nullptr;
     QToolButton *btnClose = nullptr;
     QLabel *lblServeurPing = nullptr;
+    QLabel *lblServeurPingTexte = nullptr;
     QWidget *pageLogin = nullptr;
     QWidget *pageCreerCompte = nullptr;
     QWidget *pageMotDePasseOublie = nullptr;

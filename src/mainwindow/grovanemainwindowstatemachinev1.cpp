@@ -12,6 +12,7 @@
 #include "ombrixidentitesv1.h"
 #include "ombrixloggerv1.h"
 #include "ombrixmessageboxv1.h"
+#include "ombrixlocalsocketipcserverv1.h"
 #include "ombrixnetworkaccessmanagerv1.h"
 #include "ombrixpageaccueilv1.h"
 #include "ombrixzonev1.h"
@@ -30,6 +31,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QState>
 #include <QTimeLine>
 #include <QVBoxLayout>
@@ -77,6 +79,9 @@ GrovaneMainWindowStateMachineV1::GrovaneMainWindowStateMachineV1(QWidget *parent
         connect(m_nam, &OmbrixNetworkAccessManagerV1::ssoAuthStatus, this,
                 &GrovaneMainWindowStateMachineV1::slotSignOnOutcome, Qt::UniqueConnection);
         slotSignOnOutcome(m_nam->obxGetSSOAuthStatus());
+        if (m_nam->obxIpcServer() && m_nam->obxIpcServer()->obxNameHeldByOtherUser())
+            statusBar()->showMessage(tr("Un autre utilisateur occupe le nom de partage de la connexion : la "
+                                        "connexion n'est pas partagée avec les autres applications."));
     }
 
     m_activityFilter = new ActivityFilter(app ? static_cast<QObject *>(app) : QCoreApplication::instance());

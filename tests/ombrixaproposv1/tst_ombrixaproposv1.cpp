@@ -294,6 +294,11 @@ private slots:
         QTest::newRow("nested too deep") << "feeds-deep"
                                          << "slotObxAproposShowResource"
                                          << "textResources" << waiting;
+        // A byte every half second: ended by the limit counted from the sending.
+        QTest::newRow("news dripping") << "~feed-drip/feeds"
+                                       << "slotObxAproposShowNews"
+                                       << "textNews"
+                                       << "Le site n'est pas accessible";
     }
 
     void failures()
@@ -303,6 +308,8 @@ private slots:
         QFETCH(QString, pageName);
         QFETCH(QString, shown);
         qputenv("OMBRIX_FEED_URL", (standinBase() + base).toUtf8());
+        QSettings().setValue(QStringLiteral("network/feedTimeoutMs"), 1500);
+        auto restore = qScopeGuard([] { QSettings().remove(QStringLiteral("network/feedTimeoutMs")); });
         OmbrixAproposV1 box;
         QVERIFY(QMetaObject::invokeMethod(&box, slot.toLatin1().constData()));
         QTRY_VERIFY_WITH_TIMEOUT(box.findChildren<QNetworkReply *>().isEmpty()

@@ -17,6 +17,8 @@ private slots:
     void returnSearchesTheWholeText_data();
     void returnSearchesTheWholeText();
     void autoSearchWaitsForThreeCharacters();
+    void slowOrHugeAnswerEndsAtItsLimit_data();
+    void slowOrHugeAnswerEndsAtItsLimit();
     void answerReplacesTheSuggestions();
 
 private:
@@ -89,6 +91,40 @@ void TstCompletionFields::returnSearchesTheWholeText()
     QUrlQuery query(url);
     QCOMPARE(query.queryItemValue(QStringLiteral("task")), QStringLiteral("search"));
     QCOMPARE(query.queryItemValue(QStringLiteral("arg"), QUrl::FullyDecoded), text);
+}
+
+void TstCompletionFields::slowOrHugeAnswerEndsAtItsLimit_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("fault");
+    // A byte every 200 ms: Qt's own idle timer would wait for ever.
+    QTest::newRow("answer dripping") << "chat"
+                                     << "drip=200";
+    // 600 MiB without a declared size, against a cap of 4 MiB.
+    QTest::newRow("answer far over its cap") << "flood"
+                                             << "";
+}
+
+void TstCompletionFields::slowOrHugeAnswerEndsAtItsLimit()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, fault);
+    QSettings().setValue(QStringLiteral("keywords/timeoutMs"), 1500);
+    auto restore = qScopeGuard([] { QSettings().remove(QStringLiteral("keywords")); });
+    if (!fault.isEmpty())
+        standinGet(QStringLiteral("__set?") + fault);
+    OmbrixSearchKeywordsLineEdit field;
+    QSignalSpy downloaded(&field, &OmbrixSearchKeywordsLineEdit::obxSignalKeywordsDownloaded);
+    field.setText(text);
+    QTest::keyClick(&field, Qt::Key_Return);
+    QVERIFY(downloaded.wait(15000));
+    QVERIFY(field.obxGetKeywordsDownloaded().isEmpty());
+    QVERIFY(!QApplication::overrideCursor());
+    // Cut near its cap: the peer could not send much more than the kernel's buffers hold.
+    for (const QJsonValue &v : standinJson(QStringLiteral("__requests"))) {
+        const qint64 sent = qint64(v.toObject().value("sent").toDouble());
+        QVERIFY2(sent < 48 * 1024 * 1024, qPrintable(QString::number(sent)));
+    }
 }
 
 void TstCompletionFields::autoSearchWaitsForThreeCharacters()
