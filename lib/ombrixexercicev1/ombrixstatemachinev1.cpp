@@ -6,6 +6,7 @@
 #include "stringevent.h"
 #include "stringtransition.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -75,12 +76,6 @@ void OmbrixStateMachineV1::addStringTransition(QState *source, const char *text,
     m_transitions.append(tr);
 }
 
-void OmbrixStateMachineV1::addSignalTransition(QState *source, const QObject *sender, const char *signal,
-                                               QAbstractState *target)
-{
-    m_transitions.append(source->addTransition(sender, signal, target));
-}
-
 void OmbrixStateMachineV1::buildMachine()
 {
     sequenceMachine = new QStateMachine(this);
@@ -123,23 +118,23 @@ void OmbrixStateMachineV1::buildMachine()
     termineSequence->setObjectName(QStringLiteral("termineSequence"));
 
     Ui::OmbrixExerciceWidgetTelecommandeV1 *t = m_telecommande->ui;
-    const char *clicked = SIGNAL(clicked());
+    const auto clicked = &QAbstractButton::clicked;
 
     // Transitions.
     addStringTransition(testJouerPresentationSequence, "passePresentationSequence", finInitSequence);
     addStringTransition(testJouerPresentationSequence, "jouePresentationSequence", initSequence);
-    addSignalTransition(initSequence, initSequence, SIGNAL(entered()), presentationSequence);
+    addSignalTransition(initSequence, initSequence, &QState::entered, presentationSequence);
     addSignalTransition(presentationSequence, t->btnSuivant, clicked, finInitSequence);
-    addSignalTransition(finInitSequence, finInitSequence, SIGNAL(entered()), exercices);
-    addSignalTransition(exercices, exercices, SIGNAL(finished()), bilanSequence);
+    addSignalTransition(finInitSequence, finInitSequence, &QState::entered, exercices);
+    addSignalTransition(exercices, exercices, &QState::finished, bilanSequence);
     addStringTransition(testJouerPresentationExercice, "passePresentationExercice", finInitExo);
     addStringTransition(testJouerPresentationExercice, "jouePresentationExercice", initExo);
-    addSignalTransition(initExo, initExo, SIGNAL(entered()), presentationExercices);
+    addSignalTransition(initExo, initExo, &QState::entered, presentationExercices);
     addSignalTransition(presentationExercices, t->btnSuivant, clicked, finInitExo);
-    addSignalTransition(finInitExo, finInitExo, SIGNAL(entered()), realisationExercice);
-    addSignalTransition(realisationExercice, realisationExercice, SIGNAL(finished()), testJouerBilanExercice);
+    addSignalTransition(finInitExo, finInitExo, &QState::entered, realisationExercice);
+    addSignalTransition(realisationExercice, realisationExercice, &QState::finished, testJouerBilanExercice);
     addSignalTransition(realisationExercice, t->btnVerifier, clicked, bilanExercice);
-    addSignalTransition(initQuestion, this, SIGNAL(signalinitQuestionFinished()), Question);
+    addSignalTransition(initQuestion, this, &OmbrixStateMachineV1::signalinitQuestionFinished, Question);
     addSignalTransition(Question, t->btnVerifier, clicked, afficheVerificationQuestion);
     addSignalTransition(Question, t->btnCorriger, clicked, afficheCorrectionQuestion);
     addStringTransition(Question, "QuestionVerifie", afficheVerificationQuestion);
@@ -161,7 +156,7 @@ void OmbrixStateMachineV1::buildMachine()
     addStringTransition(finCorrectionQuestion, "QuestionRedoCorrect", Question);
     addStringTransition(testJouerBilanExercice, "joueBilanExercice", bilanExercice);
     addStringTransition(testJouerBilanExercice, "passeBilanExercice", finExercice);
-    addSignalTransition(bilanExercice, this, SIGNAL(signalSequenceFinished()), bilanSequence);
+    addSignalTransition(bilanExercice, this, &OmbrixStateMachineV1::signalSequenceFinished, bilanSequence);
     addSignalTransition(bilanExercice, t->btnRefaire, clicked, testJouerPresentationExercice);
     addSignalTransition(bilanExercice, t->btnSuivant, clicked, finExercice);
     addStringTransition(finExercice, "exercicesloop", testJouerPresentationExercice);

@@ -16,8 +16,9 @@ class OmbrixGraphicsTetesWidgetV1;
 
 /* The exercise's state machine: sequence, exercise presentations, questions with their
  * verification and correction, exercise and sequence summaries. The graph is built once by
- * the constructor; the most derived exercise starts the machine. Connections are made by
- * name here, so virtual slots reach the derived overrides and the others stay this layer's. */
+ * the constructor; the most derived exercise starts the machine. The state and remote-control
+ * slots are connected by name here, so virtual slots reach the derived overrides and the others
+ * stay this layer's; the transitions' signals are checked when compiling. */
 class OmbrixStateMachineV1 : public OmbrixExerciceV1
 {
     Q_OBJECT
@@ -143,7 +144,11 @@ protected:
 private:
     void buildMachine();
     void addStringTransition(QState *source, const char *text, QAbstractState *target);
-    void addSignalTransition(QState *source, const QObject *sender, const char *signal, QAbstractState *target);
+    template <typename Sender, typename Signal>
+    void addSignalTransition(QState *source, const Sender *sender, Signal signal, QAbstractState *target)
+    {
+        m_transitions.append(source->addTransition(sender, signal, target));
+    }
 };
 
 #endif

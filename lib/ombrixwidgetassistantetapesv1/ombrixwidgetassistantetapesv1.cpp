@@ -94,12 +94,13 @@ void OmbrixWidgetAssistantEtapesV1::setSteps(const QList<QPair<QString, QString>
     m_steps.clear();
     for (int k = 0; k < etapes.size(); ++k) {
         auto *button = new OmbrixFlatBoutonV1(nullptr);
-        connect(button, SIGNAL(clicked()), m_signalMapper, SLOT(map()));
+        connect(button, &QAbstractButton::clicked, m_signalMapper, qOverload<>(&QSignalMapper::map));
         m_signalMapper->setMapping(button, k);
         hLayoutBoutons->insertWidget(k + 2, button);
         m_steps.insert(k, StepEntry{button, etapes.at(k).first, etapes.at(k).second});
     }
-    connect(m_signalMapper, SIGNAL(mapped(int)), this, SLOT(boutonEtapeClicked(int)), Qt::UniqueConnection);
+    connect(m_signalMapper, &QSignalMapper::mappedInt, this, &OmbrixWidgetAssistantEtapesV1::boutonEtapeClicked,
+            Qt::UniqueConnection);
     m_stepCount = etapes.size();
     obxWidgetAssistantSetEtapeCourante(0);
 }
