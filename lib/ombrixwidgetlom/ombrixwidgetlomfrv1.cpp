@@ -144,8 +144,8 @@ void OmbrixWidgetLOMFrV1::obxWLOMsetLOM(const QSharedPointer<OmbrixLOMV1> &lom)
     if (!codes.isEmpty())
         cbLOMFR1_2Lang->setCurrentIndex(cbLOMFR1_2Lang->findText(languages.value(codes.first()), Qt::MatchExactly));
     cbLOMFR1_2Lang->blockSignals(blocked);
-    connect(cbLOMFR1_2Lang, SIGNAL(currentIndexChanged(int)), this, SLOT(obxWLOMchangeTitle(int)),
-            Qt::UniqueConnection);
+    connect(cbLOMFR1_2Lang, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &OmbrixWidgetLOMFrV1::obxWLOMchangeTitle, Qt::UniqueConnection);
 
     // The title shows once a language is chosen; a text left from an earlier record
     // must not go into this one.

@@ -625,8 +625,8 @@ void OmbrixWidgetLOMSuiteV1::obxWLOMsetLOM(const QSharedPointer<OmbrixLOMV1> &lo
     loadVocabularyField(F5_6, s->obxLOMgetEducationalContext());
 
     OmbrixWidgetLOMCombo::obxAppendLabels(cbLangLOM5_7, languages);
-    connect(cbLangLOM5_7, SIGNAL(currentIndexChanged(int)), this, SLOT(obxWLOMChangeLang5_7(int)),
-            Qt::UniqueConnection);
+    connect(cbLangLOM5_7, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &OmbrixWidgetLOMSuiteV1::obxWLOMChangeLang5_7, Qt::UniqueConnection);
     const QStringList rangeLanguages = s->obxLOMgetEducationalTypicalAgeRangeLanguages();
     if (rangeLanguages.isEmpty())
         addEducationalTypicalAgeRange();
@@ -635,8 +635,8 @@ void OmbrixWidgetLOMSuiteV1::obxWLOMsetLOM(const QSharedPointer<OmbrixLOMV1> &lo
             addEducationalTypicalAgeRange(code, range);
 
     OmbrixWidgetLOMCombo::obxAppendLabels(cbLangLOM5_10, languages);
-    connect(cbLangLOM5_10, SIGNAL(currentIndexChanged(int)), this, SLOT(obxWLOMChangeLang5_10(int)),
-            Qt::UniqueConnection);
+    connect(cbLangLOM5_10, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &OmbrixWidgetLOMSuiteV1::obxWLOMChangeLang5_10, Qt::UniqueConnection);
     const QStringList descriptionLanguages = s->obxLOMgetEducationalDescriptionLanguages();
     if (descriptionLanguages.isEmpty())
         addEducationalDescription();
@@ -647,8 +647,8 @@ void OmbrixWidgetLOMSuiteV1::obxWLOMsetLOM(const QSharedPointer<OmbrixLOMV1> &lo
     loadVocabularyField(F5_12, s->obxLOMgetEducationalActivities());
 
     OmbrixWidgetLOMCombo::obxAppendLabels(cbLangLOM5_13, languages);
-    connect(cbLangLOM5_13, SIGNAL(currentIndexChanged(int)), this, SLOT(obxWLOMChangeLang5_13(int)),
-            Qt::UniqueConnection);
+    connect(cbLangLOM5_13, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &OmbrixWidgetLOMSuiteV1::obxWLOMChangeLang5_13, Qt::UniqueConnection);
     const QStringList creditLanguages = s->obxLOMgetEducationalCreditLanguages();
     if (creditLanguages.isEmpty())
         addEducationalValidation();
@@ -675,8 +675,8 @@ void OmbrixWidgetLOMSuiteV1::obxWLOMsetLOM(const QSharedPointer<OmbrixLOMV1> &lo
 
     OmbrixWidgetLOMCombo::obxAppendLabels(cbLangLOM6_3, languages);
     obxWLOMChangeLang6_3(0);
-    connect(cbLangLOM6_3, SIGNAL(currentIndexChanged(int)), this, SLOT(obxWLOMChangeLang6_3(int)),
-            Qt::UniqueConnection);
+    connect(cbLangLOM6_3, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &OmbrixWidgetLOMSuiteV1::obxWLOMChangeLang6_3, Qt::UniqueConnection);
     const QStringList rightsLanguages = s->obxLOMgetRightsDescriptionLanguages();
     if (!rightsLanguages.isEmpty()) {
         OmbrixWidgetLOMCombo::obxSelectLabel(cbLangLOM6_3, languages.value(rightsLanguages.first()), languages.size());

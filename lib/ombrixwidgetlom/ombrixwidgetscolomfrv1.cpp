@@ -214,8 +214,8 @@ void OmbrixWidgetSCOLOMFrV1::obxWLOMsetLOM(const QSharedPointer<OmbrixLOMV1> &lo
     for (const QString &code : codes)
         addCBLang(OmbrixWidgetLOMCombo::obxLabelOf(languages, code));
 
-    connect(cbSCOLOMFR1_4Langs, SIGNAL(currentIndexChanged(int)), this, SLOT(obxWLOMchangeDescription(int)),
-            Qt::UniqueConnection);
+    connect(cbSCOLOMFR1_4Langs, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &OmbrixWidgetSCOLOMFrV1::obxWLOMchangeDescription, Qt::UniqueConnection);
     OmbrixWidgetLOMCombo::obxAppendLabels(cbSCOLOMFR1_4Langs, languages);
     const QStringList descriptionLanguages = m_lom->obxLOMgetGeneralDescriptionLanguages();
     if (descriptionLanguages.isEmpty())
