@@ -206,9 +206,12 @@ void OmbrixAproposV1::setupForm()
     m_form->tabWidget->addTab(m_form->tabAbout, QString());
 
     setWindowTitle(tr("A Propos du logiciel"));
-    // Before the slots are connected by name, so that no feed is asked for here.
+    // Before the slots are connected, so that no feed is asked for here.
     m_form->tabWidget->setCurrentIndex(3);
-    QMetaObject::connectSlotsByName(this);
+    connect(m_form->tabWidget, &QTabWidget::currentChanged, this, &OmbrixAproposV1::on_tabWidget_currentChanged);
+    connect(m_form->lblPosezVotreQuestion, &QLabel::linkActivated, this,
+            &OmbrixAproposV1::on_lblPosezVotreQuestion_linkActivated);
+    connect(m_form->btnAproposClose, &QAbstractButton::clicked, this, &OmbrixAproposV1::on_btnAproposClose_clicked);
 }
 
 void OmbrixAproposV1::retranslateForm()

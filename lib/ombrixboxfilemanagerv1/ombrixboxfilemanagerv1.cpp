@@ -132,7 +132,26 @@ OmbrixBoxFileManagerV1::OmbrixBoxFileManagerV1(QWidget *parent, enumOmbrixBoxFil
     }
     applySettingsFile();
 
-    QMetaObject::connectSlotsByName(this);
+    using Self = OmbrixBoxFileManagerV1;
+    connect(twComplet, &QTableWidget::itemDoubleClicked, this, &Self::on_twComplet_itemDoubleClicked);
+    connect(lwSimple, &QListWidget::itemDoubleClicked, this, &Self::on_lwSimple_itemDoubleClicked);
+    connect(leRecherche, &QLineEdit::returnPressed, this, &Self::on_leRecherche_returnPressed);
+    connect(cbChoixAppliImporter, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &Self::on_cbChoixAppliImporter_currentIndexChanged);
+    const QList<QPair<QAbstractButton *, void (Self::*)()>> buttons = {
+        {btnMonPC, &Self::on_btnMonPC_clicked},
+        {btnMediatheque, &Self::on_btnMediatheque_clicked},
+        {btnBoxPerso, &Self::on_btnBoxPerso_clicked},
+        {btnBoxPartagee, &Self::on_btnBoxPartagee_clicked},
+        {btnOuvrir, &Self::on_btnOuvrir_clicked},
+        {btnSupprimer, &Self::on_btnSupprimer_clicked},
+        {btnNomFichierSauvegarder, &Self::on_btnNomFichierSauvegarder_clicked},
+        {btnFermer, &Self::on_btnFermer_clicked},
+        {btnChangeAffichage, &Self::on_btnChangeAffichage_clicked},
+        {btnRechercher, &Self::on_btnRechercher_clicked},
+    };
+    for (const auto &button : buttons)
+        connect(button.first, &QAbstractButton::clicked, this, button.second);
     obxSetOpenOrSaveEnum(mode, QString());
 }
 

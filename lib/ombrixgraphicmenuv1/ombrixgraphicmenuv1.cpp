@@ -151,7 +151,18 @@ void OmbrixGraphicMenuV1::setupForm()
     for (QWidget *w : findChildren<QWidget *>())
         w->setFocusPolicy(Qt::NoFocus);
     retranslateForm();
-    QMetaObject::connectSlotsByName(this);
+    using Self = OmbrixGraphicMenuV1;
+    const QList<QPair<QAbstractButton *, void (Self::*)()>> buttons = {
+        {ui->obxGraphicMenuBtnBox, &Self::on_obxGraphicMenuBtnBox_clicked},
+        {ui->obxGraphicMenuBtnQuit, &Self::on_obxGraphicMenuBtnQuit_clicked},
+        {ui->obxGraphicMenuBtnClose, &Self::on_obxGraphicMenuBtnClose_clicked},
+        {ui->obxGraphicMenuBtnHelp, &Self::on_obxGraphicMenuBtnHelp_clicked},
+        {ui->obxGraphicMenuBtnReport, &Self::on_obxGraphicMenuBtnReport_clicked},
+        {ui->obxGraphicMenuBtnSettings, &Self::on_obxGraphicMenuBtnSettings_clicked},
+        {ui->obxGraphicMenuBtnOpenMenu, &Self::on_obxGraphicMenuBtnOpenMenu_clicked},
+    };
+    for (const auto &button : buttons)
+        connect(button.first, &QAbstractButton::clicked, this, button.second);
 }
 
 void OmbrixGraphicMenuV1::retranslateForm()

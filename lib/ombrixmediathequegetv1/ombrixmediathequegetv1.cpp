@@ -479,7 +479,27 @@ void OmbrixMediathequeGetV1::setupForm()
     connect(leRecherche, &QLineEdit::returnPressed, btnRecherche, &QPushButton::click);
     stackedWidget->setCurrentWidget(pageResultats);
     retranslateForm();
-    QMetaObject::connectSlotsByName(this);
+    using Self = OmbrixMediathequeGetV1;
+    const QList<QPair<QAbstractButton *, void (Self::*)()>> buttons = {
+        {btnRecherche, &Self::on_btnRecherche_clicked},     {btnCustom1, &Self::on_btnCustom1_clicked},
+        {btnSignaler, &Self::on_btnSignaler_clicked},       {tbVueIcones, &Self::on_tbVueIcones_clicked},
+        {tbVueListe, &Self::on_tbVueListe_clicked},         {tbClose, &Self::on_tbClose_clicked},
+        {btnTelecharger, &Self::on_btnTelecharger_clicked}, {btnImage, &Self::on_btnImage_clicked},
+    };
+    for (const auto &button : buttons)
+        connect(button.first, &QAbstractButton::clicked, this, button.second);
+    connect(cbAvertirQuandDispo, &QAbstractButton::toggled, this, &Self::on_cbAvertirQuandDispo_toggled);
+    connect(leRecherche, &QLineEdit::editingFinished, this, &Self::on_leRecherche_editingFinished);
+    connect(twMediathequeGetComplet, &QTableWidget::itemSelectionChanged, this,
+            &Self::on_twMediathequeGetComplet_itemSelectionChanged);
+    connect(twMediathequeGetComplet, &QTableWidget::itemDoubleClicked, this,
+            &Self::on_twMediathequeGetComplet_itemDoubleClicked);
+    connect(lwMediathequeGetSimple, &QListWidget::itemSelectionChanged, this,
+            &Self::on_lwMediathequeGetSimple_itemSelectionChanged);
+    connect(lwMediathequeGetSimple, &QListWidget::itemDoubleClicked, this,
+            &Self::on_lwMediathequeGetSimple_itemDoubleClicked);
+    connect(lwRechercheMotsCles, &QListWidget::itemClicked, this, &Self::on_lwRechercheMotsCles_itemClicked);
+    connect(lwRechercheHierarchie, &QListWidget::itemClicked, this, &Self::on_lwRechercheHierarchie_itemClicked);
 }
 
 void OmbrixMediathequeGetV1::obxSetServiceDistant(QString name)

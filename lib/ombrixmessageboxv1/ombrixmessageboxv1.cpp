@@ -211,7 +211,12 @@ void OmbrixMessageBoxV1::setupForm()
     ui->lblIcone->setText(QString());
     ui->lblTitre->setText(QString());
     ui->lblTexte->setText(QString());
-    QMetaObject::connectSlotsByName(this);
+    using Self = OmbrixMessageBoxV1;
+    connect(ui->btnOK, &QAbstractButton::clicked, this, &Self::on_btnOK_clicked);
+    connect(ui->btnFermer, &QAbstractButton::clicked, this, &Self::on_btnFermer_clicked);
+    connect(ui->btnAnnuler, &QAbstractButton::clicked, this, &Self::on_btnAnnuler_clicked);
+    connect(ui->btnOui, &QAbstractButton::clicked, this, &Self::on_btnOui_clicked);
+    connect(ui->btnNon, &QAbstractButton::clicked, this, &Self::on_btnNon_clicked);
 }
 
 void OmbrixMessageBoxV1::retranslateForm()
