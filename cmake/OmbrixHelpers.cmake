@@ -5,6 +5,10 @@ set(OMBRIX_TEST_RUNTIME_DIR ${CMAKE_BINARY_DIR}/test-runtime)
 file(MAKE_DIRECTORY ${OMBRIX_TEST_RUNTIME_DIR})
 file(CHMOD ${OMBRIX_TEST_RUNTIME_DIR} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 
+# Every test runs under LeakSanitizer (with OMBRIX_SANITIZE); this file lists the system
+# libraries' own leaks, and their child processes inherit it.
+set(OMBRIX_LSAN_SUPPRESSIONS ${CMAKE_SOURCE_DIR}/tests/sanitizers/lsan.supp)
+
 # ombrix_add_folders(<glob> [EXCLUDE <folder>...])
 # Adds every folder matching the glob (relative to the current source folder) that holds
 # a CMakeLists.txt.
@@ -68,7 +72,7 @@ function(ombrix_add_test name)
     OMBRIX_STANDIN_SCRIPT="${CMAKE_SOURCE_DIR}/tests/standin/standin.py")
   # The shared stand-in of the online services and its C++ side; small shared test helpers.
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/standin ${CMAKE_SOURCE_DIR}/tests/common)
-  set(env "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${OMBRIX_TEST_RUNTIME_DIR};ASAN_OPTIONS=detect_leaks=0:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;OMBRIX_TESTING=1;OMBRIX_WPAD_LOOKUP=off;${T_ENVIRONMENT}")
+  set(env "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${OMBRIX_TEST_RUNTIME_DIR};ASAN_OPTIONS=detect_leaks=1:abort_on_error=1;LSAN_OPTIONS=suppressions=${OMBRIX_LSAN_SUPPRESSIONS}:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;OMBRIX_TESTING=1;OMBRIX_WPAD_LOOKUP=off;${T_ENVIRONMENT}")
   if(NOT T_SPLIT)
     if(T_WRAPPER)
       add_test(NAME ${name} COMMAND ${T_WRAPPER} $<TARGET_FILE:${name}>)

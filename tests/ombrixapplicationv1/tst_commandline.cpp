@@ -40,7 +40,6 @@ class TestCommandLine : public QObject
         // The program's local socket in the run's own folder: a stopped program leaves it there.
         env.insert("TMPDIR", home->path());
         env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("ASAN_OPTIONS", "detect_leaks=0");
         return env;
     }
     QString logFile() const { return home->filePath("grovane/ombrix-quendis/logs/grovane-dotline.log"); }

@@ -118,7 +118,6 @@ private slots:
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("CHILD_LOG", log);
-        env.insert("ASAN_OPTIONS", "detect_leaks=0");
         child.setProcessEnvironment(env);
         child.start(QCoreApplication::applicationFilePath(), {"--fatal-child"});
         QVERIFY(child.waitForFinished(60000));
@@ -153,6 +152,8 @@ private slots:
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("LC_ALL", locale);
+        // The child ends as soon as its application object is made, network requests still
+        // starting: on a loaded machine what the network manager holds then is left behind.
         env.insert("ASAN_OPTIONS", "detect_leaks=0");
         child.setProcessEnvironment(env);
         child.setWorkingDirectory(fromBuildFolder ? QStringLiteral(OMBRIX_BINARY_DIR) : elsewhere.path());
@@ -166,7 +167,6 @@ private slots:
     {
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("ASAN_OPTIONS", "detect_leaks=0");
         child.setProcessEnvironment(env);
         child.start(QCoreApplication::applicationFilePath(), {"--unnamed-child"});
         QVERIFY(child.waitForFinished(60000));
@@ -181,7 +181,6 @@ private slots:
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("HOME", home.path());
-        env.insert("ASAN_OPTIONS", "detect_leaks=0");
         child.setProcessEnvironment(env);
         child.start(QCoreApplication::applicationFilePath(), {"--exit-child"});
         QVERIFY(child.waitForFinished(60000));
