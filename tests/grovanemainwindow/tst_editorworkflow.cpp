@@ -90,15 +90,19 @@ class TestEditorWorkflow : public QObject
             return QStringLiteral("<no exercise>");
         running->setObxDelaiAffichage(60);
         running->setObxDelais(60, 60, 60);
-        QTest::qWaitFor([&] { return exerciseIn(running, "presentationExercices"); }, 20000);
+        if (!QTest::qWaitFor([&] { return exerciseIn(running, "presentationExercices"); }, 20000))
+            return QStringLiteral("<not presented>");
         running->getObxWidgetTelecommande()->ui->btnSuivant->click();
-        QTest::qWaitFor([&] { return !running->obxSonConsigne().isEmpty(); }, 20000);
+        if (!QTest::qWaitFor([&] { return !running->obxSonConsigne().isEmpty(); }, 20000))
+            return QStringLiteral("<no instruction sound>");
         const QString sound = running->obxSonConsigne();
         const int dots = running->obxPastilles().size();
-        QTest::qWaitFor([&] { return running->getObxWidgetTelecommande()->ui->btnQuitter->isVisible(); }, 10000);
+        if (!QTest::qWaitFor([&] { return running->getObxWidgetTelecommande()->ui->btnQuitter->isVisible(); }, 10000))
+            return QStringLiteral("<no quit button>");
         running->getObxWidgetTelecommande()->ui->btnQuitter->click();
         running->getObxWidgetTelecommande()->ui->btnQuitterRetourMenuPrincipal->click();
-        QTest::qWaitFor([&] { return exercise.isNull() && in(w, "homeState"); }, 10000);
+        if (!QTest::qWaitFor([&] { return exercise.isNull() && in(w, "homeState"); }, 10000))
+            return QStringLiteral("<not back home>");
         return sound + QStringLiteral("|") + QString::number(dots);
     }
 

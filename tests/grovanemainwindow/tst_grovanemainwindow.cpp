@@ -175,6 +175,37 @@ private slots:
         QVERIFY(qobject_cast<ExercicePointeClique *>(w->obxGVMWcurrentExercise()));
     }
 
+    // Off the home page no road starts an exercise, not even a shortcut whose entry is on.
+    void launchOnlyFromHome_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::newRow("open dialog") << "boxFileManagerState";
+        QTest::newRow("editor") << "editorState";
+    }
+    void launchOnlyFromHome()
+    {
+        QFETCH(QString, state);
+        UnitPackage unit(UnitPackage::activate(true, true, true, true));
+        QVERIFY2(unit.ok, qPrintable(unit.error));
+        QScopedPointer<GrovaneMainWindow> w(homeWindow());
+        QVERIFY(w);
+        w->show();
+        QVERIFY(openUnit(w.data(), unit.path()));
+        if (state == QLatin1String("editorState"))
+            w->form()->action_Editeur_de_modules->trigger();
+        else
+            w->form()->action_Ouvrir_un_module->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), qPrintable(state)), 10000);
+        QAction *entry = w->form()->menuExercices->actions().at(2);
+        QVERIFY(entry->isEnabled());
+        entry->trigger();
+        emit w->obxGVMWSMgetOmbrixPageAccueil()->boutonPressed(2);
+        QTest::qWait(200);
+        QVERIFY(in(w.data(), qPrintable(state)));
+        QVERIFY(!w->obxGVMWcurrentExercise());
+        QCOMPARE(w->obxGVMWSMcurrentExercise(), -1);
+    }
+
     // Closing the window with an exercise running releases the exercise with it.
     void closeDuringExercise()
     {
@@ -490,6 +521,40 @@ private slots:
         w->form()->pageAbout->findChild<QPushButton *>("btnAproposClose")->click();
         QCOMPARE(w->form()->sw_mainWindow->currentWidget(), w->form()->pageHome);
         QVERIFY(w->form()->menuBar->isEnabled());
+    }
+
+    // "Mode Démo" switched off stays off when the home page comes back, and on again brings
+    // the hint back.
+    void demoModeOffSurvivesHome()
+    {
+        UnitPackage unit(UnitPackage::activate(false, true, false, false));
+        QVERIFY(unit.ok);
+        QScopedPointer<GrovaneMainWindow> w(homeWindow());
+        QVERIFY(w);
+        w->show();
+        QVERIFY(openUnit(w.data(), unit.path()));
+        OmbrixMessageBoxV1 *box = w->obxGVMWSMhintBox();
+        OmbrixPageAccueilV1 *page = w->obxGVMWSMgetOmbrixPageAccueil();
+        w->obxGVMWSMhintTimeLine()->setDuration(300);
+        QAction *demo = w->form()->actionMode_D_mo;
+        demo->trigger();
+        QVERIFY(!demo->isChecked());
+
+        w->form()->action_Ouvrir_un_module->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "boxFileManagerState"), 10000);
+        emit w->obxGVMWSMgetOmbrixBoxFileManager()->signalObxFileCloseOrHide();
+        QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "homeState"), 10000);
+        ActivityFilter *filter = w->obxGVMWSMactivityFilter();
+        filter->setInterval(100);
+        emit page->signalObxPageAccueilMousePressed();
+        QVERIFY(!box->isVisible());
+        QTest::qWait(600);
+        QVERIFY(!box->isVisible());
+
+        demo->trigger();
+        QVERIFY(demo->isChecked());
+        QTRY_VERIFY_WITH_TIMEOUT(box->isVisible(), 10000);
+        filter->setInterval(600000);
     }
 
     // Holding the right button on the window shows every zone's bubble.

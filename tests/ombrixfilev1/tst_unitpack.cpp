@@ -531,14 +531,15 @@ void TestUnitPack::unwritableFolder()
     QVERIFY(unit.obxFileExport(target + QStringLiteral("/unit.obx"), files, folder, QStringLiteral("obx"), true));
     const QByteArray previous = readFile(target + QStringLiteral("/unit.obx"));
     QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    const bool writable = QTemporaryFile(target + QStringLiteral("/probe.XXXXXX")).open();
-    if (writable) {
-        QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QSKIP("Running with rights that ignore folder permissions");
-    }
-    const bool saved =
-        unit.obxFileExport(target + QStringLiteral("/unit.obx"), files, folder, QStringLiteral("obx"), true);
+    bool applied = false;
+    bool writable = true;
+    const bool saved = withoutPermissionOverride(&applied, [&] {
+        writable = QTemporaryFile(target + QStringLiteral("/probe.XXXXXX")).open();
+        return unit.obxFileExport(target + QStringLiteral("/unit.obx"), files, folder, QStringLiteral("obx"), true);
+    });
     QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QVERIFY(applied);
+    QVERIFY2(!writable, "the folder still takes new files");
     QVERIFY(!saved);
     QCOMPARE(readFile(target + QStringLiteral("/unit.obx")), previous);
     QTRY_COMPARE(failureBoxes().size(), 1);
