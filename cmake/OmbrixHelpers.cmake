@@ -65,7 +65,7 @@ function(ombrix_add_test name)
     set(T_TIMEOUT 300)
   endif()
   add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE Qt5::Test ${T_LIBS})
+  target_link_libraries(${name} PRIVATE Qt5::Test grovaneversion ${T_LIBS})
   target_compile_definitions(${name} PRIVATE
     OMBRIX_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
     OMBRIX_BINARY_DIR="${CMAKE_BINARY_DIR}"

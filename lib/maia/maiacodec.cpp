@@ -20,6 +20,17 @@
 
 namespace Maia {
 
+QString answerText(const QVariant &value)
+{
+    if (value.type() != QVariant::ByteArray)
+        return value.toString();
+    QByteArray bytes = value.toByteArray();
+    const int nul = bytes.indexOf('\0');
+    if (nul >= 0)
+        bytes.truncate(nul);
+    return QString::fromUtf8(bytes);
+}
+
 namespace {
 
 bool isPairStart(const QChar *data, int i, int size)

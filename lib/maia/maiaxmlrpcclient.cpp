@@ -151,10 +151,10 @@ QNetworkReply *MaiaXmlRpcClient::call(QString method, QVariantList args, QObject
     args.clear();
     int refusal = 0;
     if (body.isEmpty()) {
-        refusal = -32602;
+        refusal = MaiaFault::InvalidParameters;
         why = QStringLiteral("client error: %1").arg(why);
     } else if (!manager) {
-        refusal = -32300;
+        refusal = MaiaFault::TransportError;
         why = QStringLiteral("client error: no network access manager");
     }
     if (refusal != 0) {
@@ -247,25 +247,25 @@ void MaiaXmlRpcClient::watchProgress(QNetworkReply *reply, int timeoutMsecs)
 QString MaiaXmlRpcClient::answerText(QNetworkReply *reply)
 {
     if (reply->property(timedOutProperty).isValid())
-        return MaiaFault(-32300,
+        return MaiaFault(MaiaFault::TransportError,
                          QStringLiteral("no answer within %1 s :: %2")
                              .arg(reply->property(timedOutProperty).toInt() / 1000.0)
                              .arg(int(QNetworkReply::TimeoutError)))
             .toString();
     if (reply->property(encodingProperty).isValid())
-        return MaiaFault(-32700,
+        return MaiaFault(MaiaFault::NotWellFormed,
                          QStringLiteral("parse error: response in the content encoding \"%1\", not asked for")
                              .arg(reply->property(encodingProperty).toString()))
             .toString();
     if (reply->property(tooLargeProperty).toBool() || reply->bytesAvailable() > Maia::maximumDocumentSize)
-        return MaiaFault(-32700,
+        return MaiaFault(MaiaFault::NotWellFormed,
                          QStringLiteral("parse error: response larger than %1 bytes").arg(Maia::maximumDocumentSize))
             .toString();
     if (reply->error() != QNetworkReply::NoError) {
         QString text = reply->errorString();
         if (reply->error() != QNetworkReply::UnknownContentError)
             text += QStringLiteral(" :: ") + QString::number(int(reply->error()));
-        return MaiaFault(-32300, text).toString();
+        return MaiaFault(MaiaFault::TransportError, text).toString();
     }
     return decodeAnswer(reply->readAll());
 }

@@ -23,13 +23,12 @@ class QWidget;
 //
 // Response slots take (QVariant&, QNetworkReply*), fault slots
 // (int, const QString&, QNetworkReply*) or a leading part of that list.
-// Fault codes: -32300 network or HTTP error, -32700 answer not well formed or
-// over the size and depth limits, -32600 not an XML-RPC answer, -32602 an
-// argument that XML-RPC cannot carry; any other code is the server's own.
+// Fault codes: the named codes of MaiaFault (TransportError, NotWellFormed,
+// NotXmlRpc, InvalidParameters); any other code is the server's own.
 //
 // Every call ends: a call that moves less than a few bytes in a whole timeout
 // period (the setting "xmlrpc/timeout", in seconds, 60 by default) is
-// aborted with the fault -32300.
+// aborted with MaiaFault::TransportError.
 class MaiaXmlRpcClient : public QObject
 {
     Q_OBJECT

@@ -1,6 +1,8 @@
 #include "ombrixboxfilemanagerv1.h"
 
 #include "maiabase64text.h"
+#include "maiacodec.h"
+#include "maiafault.h"
 #include "maiaxmlrpcclient.h"
 #include "ombrixapplicationv1.h"
 #include "ombrixconstantsv1.h"
@@ -843,7 +845,7 @@ void OmbrixBoxFileManagerV1::rpcFaultFileUpload(int code, const QString &errorMe
 {
     m_rpc->setProgressBar(false, false, nullptr);
     OMBRIX_LOG_DEBUG << "box upload fault" << code << errorMessage.left(200);
-    if (code == -32300)
+    if (code == MaiaFault::TransportError)
         stackedWidgetOmbrixBoxFileManager->setCurrentWidget(pageOmbrixBoxFileManagerSSOLogin);
     emit signalObxFileSaved(obxPC, m_file ? QFileInfo(m_file->obxFileGetFileName()).absoluteFilePath() : QString(),
                             false);
@@ -893,11 +895,6 @@ void OmbrixBoxFileManagerV1::requestListing(const char *method)
                 this, SLOT(rpcFault(int, QString, QNetworkReply *)));
 }
 
-static QString answerText(const QVariant &value)
-{
-    return value.type() == QVariant::ByteArray ? QString::fromUtf8(value.toByteArray()) : value.toString();
-}
-
 void OmbrixBoxFileManagerV1::rpcOmbrixBoxFileList(QVariant &answer, QNetworkReply *)
 {
     if (m_location != obxBoxPerso && m_location != obxBoxShare)
@@ -905,7 +902,7 @@ void OmbrixBoxFileManagerV1::rpcOmbrixBoxFileList(QVariant &answer, QNetworkRepl
     twComplet->setSortingEnabled(false);
     lwSimple->setSortingEnabled(false);
     setLocalFolders();
-    const QString listing = answerText(answer.toMap().value(QStringLiteral("Listing")));
+    const QString listing = Maia::answerText(answer.toMap().value(QStringLiteral("Listing")));
     QStringList groups;
     QStringList missingFiles;
     QStringList missingEntries;
@@ -984,21 +981,21 @@ void OmbrixBoxFileManagerV1::rpcGetThumbnails(QVariant &answer, QNetworkReply *r
                 cells << cell;
     setLocalFolders();
     const QVariantMap map = answer.toMap();
-    if (answerText(map.value(QStringLiteral("status"))) != QLatin1String("200"))
+    if (Maia::answerText(map.value(QStringLiteral("status"))) != QLatin1String("200"))
         return;
     const QString folder = m_thumbnailFolder.absolutePath() + QLatin1Char('/');
     const QString png = QStringLiteral(".png");
     const QString obx = QStringLiteral(".obx");
     for (const QVariant &element : map.value(QStringLiteral("tabThumb")).toList()) {
         const QVariantMap thumb = element.toMap();
-        const QString name = QString(answerText(thumb.value(QStringLiteral("name")))).replace(obx, png);
+        const QString name = QString(Maia::answerText(thumb.value(QStringLiteral("name")))).replace(obx, png);
         const QString cacheName = obxThumbnailCacheName(m_location, name);
         if (cacheName.isEmpty())
             continue;
         QFile file(folder + cacheName);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             continue;
-        file.write(QByteArray::fromBase64(answerText(thumb.value(QStringLiteral("thumb"))).toLatin1()));
+        file.write(QByteArray::fromBase64(Maia::answerText(thumb.value(QStringLiteral("thumb"))).toLatin1()));
         file.close();
         const QIcon icon{QPixmap(file.fileName())};
         for (int i = 0; i < icons.size(); ++i) {
@@ -1023,7 +1020,7 @@ void OmbrixBoxFileManagerV1::rpcOmbrixBoxGetFile(QVariant &answer, QNetworkReply
     endWaitCursor(reply);
     m_rpc->setProgressBar(false, false, nullptr);
     const QVariantMap map = answer.toMap();
-    if (answerText(map.value(QStringLiteral("status"))) != QLatin1String("200")) {
+    if (Maia::answerText(map.value(QStringLiteral("status"))) != QLatin1String("200")) {
         emit signalObxBoxFileManagerDownloadError(reply ? reply->error() : QNetworkReply::UnknownServerError);
         if (isVisible())
             showMessage(tr("Erreur"), tr("Erreur de téléchargement du fichier !"),
@@ -1032,7 +1029,7 @@ void OmbrixBoxFileManagerV1::rpcOmbrixBoxGetFile(QVariant &answer, QNetworkReply
     }
     // The name comes from the service: only its last component is used.
     QString name = map.contains(QStringLiteral("fichier_name"))
-        ? QFileInfo(answerText(map.value(QStringLiteral("fichier_name")))).fileName()
+        ? QFileInfo(Maia::answerText(map.value(QStringLiteral("fichier_name")))).fileName()
         : QString();
     if (name.isEmpty() || name == QLatin1String("..") || name == QLatin1String("."))
         name = QStringLiteral("OmbrixBoxFileManagerV1-") + QTime::currentTime().toString(QStringLiteral("hhmmsszzz"))
@@ -1043,7 +1040,7 @@ void OmbrixBoxFileManagerV1::rpcOmbrixBoxGetFile(QVariant &answer, QNetworkReply
         OMBRIX_LOG_WARN << "downloaded file not written:" << path;
         return;
     }
-    file.write(QByteArray::fromBase64(answerText(map.value(QStringLiteral("fichier_content"))).toLatin1()));
+    file.write(QByteArray::fromBase64(Maia::answerText(map.value(QStringLiteral("fichier_content"))).toLatin1()));
     file.close();
     if (!path.endsWith(QStringLiteral(".obx"))) {
         QDesktopServices::openUrl(QUrl::fromLocalFile(path));
@@ -1057,7 +1054,7 @@ void OmbrixBoxFileManagerV1::rpcFault(int code, const QString &errorMessage, QNe
     endWaitCursor(reply);
     m_rpc->setProgressBar(false, false, nullptr);
     OMBRIX_LOG_DEBUG << "file storage fault" << code << errorMessage.left(200);
-    if (code == -32300)
+    if (code == MaiaFault::TransportError)
         stackedWidgetOmbrixBoxFileManager->setCurrentWidget(pageOmbrixBoxFileManagerSSOLogin);
 }
 

@@ -2,6 +2,8 @@
 #include "ombrixmediathequepushv1.h"
 
 #include "maiabase64text.h"
+#include "maiacodec.h"
+#include "maiafault.h"
 #include "maiaxmlrpcclient.h"
 #include "ombrixapplicationv1.h"
 #include "ombrixfilev1.h"
@@ -22,19 +24,6 @@
 namespace {
 
 const QString kFre = QStringLiteral("fre");
-
-QString answerText(const QVariantMap &answer, const QString &name)
-{
-    const QVariant value = answer.value(name);
-    if (value.type() == QVariant::ByteArray) {
-        QByteArray bytes = value.toByteArray();
-        const int nul = bytes.indexOf('\0');
-        if (nul >= 0)
-            bytes.truncate(nul);
-        return QString::fromUtf8(bytes);
-    }
-    return value.toString();
-}
 
 QString slug(const QString &text)
 {
@@ -125,7 +114,7 @@ void OmbrixMediathequePushV1::rpcGetNewURI(QVariant &v, QNetworkReply *reply)
         log(tr("2. Réponse de la médiathèque à la demande d'URI"));
         break;
     }
-    const QString identifier = answerText(v.toMap(), QStringLiteral("URI")).trimmed();
+    const QString identifier = Maia::answerText(v.toMap().value(QStringLiteral("URI"))).trimmed();
     restoreWaitCursor();
     // Without an identifier the resource would be published under a name shared with others.
     if (identifier.isEmpty() || identifier == QLatin1String("0")) {
@@ -244,11 +233,11 @@ void OmbrixMediathequePushV1::rpcSetFile(QVariant &v, QNetworkReply *reply)
     restoreWaitCursor();
     m_client->setProgressBar(false, false, nullptr);
     const QVariantMap answer = v.toMap();
-    const QString status = answerText(answer, QStringLiteral("status"));
+    const QString status = Maia::answerText(answer.value(QStringLiteral("status")));
     log(tr("5. Réponse du serveur à la demande d'upload"));
     log(status);
-    log(answerText(answer, QStringLiteral("SendOK")));
-    log(answerText(answer, QStringLiteral("Message")));
+    log(Maia::answerText(answer.value(QStringLiteral("SendOK"))));
+    log(Maia::answerText(answer.value(QStringLiteral("Message"))));
     const int result = obxStatusResult(status);
     if (result != 1)
         OmbrixMessageBoxV1::showBox(tr("Le serveur n'a pas accepté la ressource (%1).").arg(status.left(80)),
@@ -262,7 +251,7 @@ void OmbrixMediathequePushV1::rpcFault(int code, QString errorMessage)
     OMBRIX_LOG_WARN << "upload fault" << code << errorMessage.left(120);
     restoreWaitCursor();
     m_client->setProgressBar(false, false, nullptr);
-    if (code == -32300 && m_manager)
+    if (code == MaiaFault::TransportError && m_manager)
         m_manager->obxSSOLogin();
     ui->btnOmbrixMediathequePushUpload->setEnabled(true);
     // The wizard stays usable: its quit button is in the navigation frame.

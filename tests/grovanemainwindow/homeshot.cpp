@@ -3,6 +3,7 @@
 // Writes <prefix>-splash.png, -home.png (a unit open, bubbles shown), -hint.png (the
 // "Mode Démo" hint) and -exercise.png (the jumps exercise running over the home page).
 #include <QAction>
+#include "grovaneversion.h"
 #include <QApplication>
 #include <QMenu>
 #include <QPushButton>
@@ -34,7 +35,7 @@ static void shoot(const QString &file)
 
 int main(int argc, char **argv)
 {
-    OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral("1.1.4"),
+    OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral(GROVANE_VERSION),
                             QStringLiteral("nubrant.example"), QStringLiteral("Nubrant"), QStringLiteral("2.0"));
     app.setLongName(QStringLiteral("Ombrix Grovane -- Dotline"));
     const QString prefix = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("home");

@@ -1,4 +1,5 @@
 #include <QtTest>
+#include "grovaneversion.h"
 #include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -139,7 +140,7 @@ private slots:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("output");
         QTest::newRow("help") << QStringList{"--help"} << 0 << "--nolog";
-        QTest::newRow("version") << QStringList{"--version"} << 0 << "grovane-dotline 1.1.4";
+        QTest::newRow("version") << QStringList{"--version"} << 0 << "grovane-dotline " GROVANE_VERSION;
         QTest::newRow("user without @") << QStringList{"-u", "eleve.nubrant.example", "-p", "pw"} << 0 << "--nolog";
         QTest::newRow("one-letter domain end") << QStringList{"-u", "eleve@nubrant.e", "-p", "pw"} << 0 << "--nolog";
         QTest::newRow("user without password") << QStringList{"-u", "eleve@nubrant.example"} << 0 << "--nolog";

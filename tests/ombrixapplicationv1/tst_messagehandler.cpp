@@ -1,4 +1,5 @@
 #include <QtTest>
+#include "grovaneversion.h"
 #include <cstdio>
 #include <QTemporaryDir>
 
@@ -27,7 +28,7 @@ static int runChild(const QString &mode, int argc, char **argv)
     if (mode == QLatin1String("--exit-child")) {
         int count = 1;
         char *args[] = {argv[0], nullptr};
-        OmbrixApplicationV1 app(count, args, QStringLiteral("grovane-dotline"), QStringLiteral("1.1.4"),
+        OmbrixApplicationV1 app(count, args, QStringLiteral("grovane-dotline"), QStringLiteral(GROVANE_VERSION),
                                 QStringLiteral("nubrant.example"), QStringLiteral("Nubrant"), QStringLiteral("2.0"));
         app.parseCommandLine();
         for (int i = 0; i < 3000; ++i)
@@ -38,7 +39,7 @@ static int runChild(const QString &mode, int argc, char **argv)
     if (mode == QLatin1String("--language-child")) {
         int count = 1;
         char *args[] = {argv[0], nullptr};
-        OmbrixApplicationV1 app(count, args, QStringLiteral("grovane-dotline"), QStringLiteral("1.1.4"),
+        OmbrixApplicationV1 app(count, args, QStringLiteral("grovane-dotline"), QStringLiteral(GROVANE_VERSION),
                                 QStringLiteral("nubrant.example"), QStringLiteral("Nubrant"), QStringLiteral("2.0"));
         // The last field comes from Qt's own translations of that language.
         printf("%s|%s|%s\n", qPrintable(app.language()),

@@ -2,6 +2,7 @@
 // server and shows the answer; a second process sends nothing; redirections.
 // Scenarios that need a process of their own run this same program as a child.
 #include "ombrixapplicationv1.h"
+#include "grovaneversion.h"
 #include "ombrixflatboutonv1.h"
 #include "ombrixmessageboxv1.h"
 #include "ombrixnetworkaccessmanagerv1.h"
@@ -252,7 +253,7 @@ int runChild(int argc, char **argv, const QByteArray &mode)
     if (mode == "old")
         facts.created = facts.clock.addMonths(-24).addSecs(-1);
     OmbrixApplicationV1::setPlatformFacts(&facts);
-    OmbrixApplicationV1 app(argc, argv, qEnvironmentVariable("OBX_UPDATE_APPNAME"), "1.1.4", "nubrant.example",
+    OmbrixApplicationV1 app(argc, argv, qEnvironmentVariable("OBX_UPDATE_APPNAME"), GROVANE_VERSION, "nubrant.example",
                             "Nubrant", "2.0");
     QTextStream out(stdout);
     out << (updatePending(&app) ? "SENT" : "NOT SENT") << "\n";
@@ -463,7 +464,7 @@ void TestUpdateCheck::firstProcessSendsTheRequestAndShowsTheAnswer()
     QCOMPARE(boxes, 1);
     QCOMPARE(g_server->paths.size(), 1);
     const QString expected = "/main/application/" + QCoreApplication::applicationName()
-        + "/version/1.1.4/os/linux-raring-deb-i386/dist/raring/format/xml/uid/"
+        + "/version/" GROVANE_VERSION "/os/linux-raring-deb-i386/dist/raring/format/xml/uid/"
         + QString::fromLatin1(aabbId) + "/age/MTAw/";
     QCOMPARE(g_server->paths.first(), expected);
     QCOMPARE(app->osString(), QString("linux-raring-deb-i386"));
@@ -660,7 +661,7 @@ int main(int argc, char **argv)
     qputenv("OMBRIX_UPDATE_URL", QByteArray("http://127.0.0.1:") + QByteArray::number(port) + "/main");
     OmbrixApplicationV1::setPlatformFacts(&fakeFacts());
     // A name of its own, so that no other run holds the update marker.
-    OmbrixApplicationV1 app(argc, argv, QString("obxupdtest%1").arg(::getpid()), "1.1.4", "nubrant.example",
+    OmbrixApplicationV1 app(argc, argv, QString("obxupdtest%1").arg(::getpid()), GROVANE_VERSION, "nubrant.example",
                             "Nubrant", "2.0");
     HttpServer server;
     server.port = port;

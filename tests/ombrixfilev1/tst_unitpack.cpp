@@ -1,6 +1,7 @@
 // Packing: the entry layout of a unit package, its XML documents, the thumbnail,
 // plain archives, round trips and failed saves.
 #include "unittesthelpers.h"
+#include "grovaneversion.h"
 
 #include <ombrixfilev1.h>
 #include <ombrixscolomfrv1.h>
@@ -84,7 +85,7 @@ void TestUnitPack::initTestCase()
     QVERIFY(QDir().mkpath(m_tmp));
     qputenv("TMPDIR", m_tmp.toLocal8Bit());
     QCoreApplication::setApplicationName(QStringLiteral("grovane-dotline"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.1.4"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(GROVANE_VERSION));
 }
 
 void TestUnitPack::cleanup()
@@ -397,7 +398,7 @@ void TestUnitPack::metaDocument()
     QCOMPARE(text("dc:language"), QLocale::system().name().section(QLatin1Char('_'), 0, 0));
     QCOMPARE(text("meta:keyword"), QString());
     QCOMPARE(text("dc:subject"), QString());
-    QVERIFY(text("meta:generator").startsWith(QStringLiteral("grovane-dotline/1.1.4$Unix ")));
+    QVERIFY(text("meta:generator").startsWith(QStringLiteral("grovane-dotline/" GROVANE_VERSION "$Unix ")));
 
     QVERIFY(doc.setContent(entryData(destination, QStringLiteral("content.xml"))));
     const QDomElement body = doc.documentElement()
