@@ -3,7 +3,6 @@
 #include "maiafault.h"
 #include "maiaobject.h"
 #include "maiaxmlreader.h"
-#include "ombrixdownloadprogressbar.h"
 #include "ombrixloggerv1.h"
 #include "ombrixnetworkaccessmanagerv1.h"
 
@@ -73,13 +72,33 @@ MaiaXmlRpcClient::MaiaXmlRpcClient(QUrl url, QString userAgent, QObject *parent)
     setUrl(url);
 }
 
+namespace {
+
+MaiaXmlRpcClient::ProgressWindowFactory &progressWindowFactory()
+{
+    static MaiaXmlRpcClient::ProgressWindowFactory factory;
+    return factory;
+}
+
+// Hidden at once (a window's close() slot), deleted by the event loop.
+void endProgressWindow(QObject *window)
+{
+    QMetaObject::invokeMethod(window, "close");
+    window->deleteLater();
+}
+
+} // namespace
+
+void MaiaXmlRpcClient::setProgressWindowFactory(const ProgressWindowFactory &factory)
+{
+    progressWindowFactory() = factory;
+}
+
 MaiaXmlRpcClient::~MaiaXmlRpcClient()
 {
-    for (const QPointer<OmbrixDownloadProgressBar> &window : qAsConst(progressWindows)) {
-        if (window) {
-            window->close();
-            window->deleteLater();
-        }
+    for (const QPointer<QObject> &window : qAsConst(progressWindows)) {
+        if (window)
+            endProgressWindow(window);
     }
 }
 
@@ -111,7 +130,7 @@ void MaiaXmlRpcClient::setUserAgent(QString userAgent)
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("text/xml"));
 }
 
-void MaiaXmlRpcClient::setProgressBar(bool show, bool upload, QWidget *parent)
+void MaiaXmlRpcClient::setProgressBar(bool show, bool upload, QObject *parent)
 {
     progressEnabled = show;
     progressUpload = upload;
@@ -180,13 +199,11 @@ QNetworkReply *MaiaXmlRpcClient::call(QString method, QVariantList args, QObject
     watchSize(reply);
     watchProgress(reply, timeout);
 
-    if (progressEnabled) {
-        auto *bar = new OmbrixDownloadProgressBar(reply, progressParent.data());
-        if (progressUpload)
-            bar->obxSetUpload(true);
-        bar->show();
-        progressBar = bar;
-        progressWindows.insert(reply, bar);
+    if (progressEnabled && progressWindowFactory()) {
+        if (QObject *window = progressWindowFactory()(reply, progressUpload, progressParent.data())) {
+            progressBar = window;
+            progressWindows.insert(reply, window);
+        }
     }
 
     callmap[reply] = object;
@@ -278,10 +295,8 @@ void MaiaXmlRpcClient::replyFinished(QNetworkReply *reply)
     const QString answer = answerText(reply);
 
     if (progressWindows.contains(reply)) {
-        if (QPointer<OmbrixDownloadProgressBar> window = progressWindows.take(reply)) {
-            window->close();
-            window->deleteLater();
-        }
+        if (QPointer<QObject> window = progressWindows.take(reply))
+            endProgressWindow(window);
     }
 
     MaiaObject *object = callmap.take(reply);

@@ -12,11 +12,11 @@
 #include <QUrl>
 #include <QVariantList>
 
+#include <functional>
+
 class MaiaObject;
-class OmbrixDownloadProgressBar;
 class OmbrixNetworkAccessManagerV1;
 class QNetworkReply;
-class QWidget;
 
 // Sends XML-RPC calls to one endpoint through the application's network access
 // manager and hands each answer, or fault, to the slots named in the call.
@@ -44,7 +44,13 @@ public:
     void setUrl(QUrl url);
     void setUserAgent(QString userAgent);
     // A null parent keeps the one given before.
-    void setProgressBar(bool show, bool upload, QWidget *parent);
+    void setProgressBar(bool show, bool upload, QObject *parent);
+
+    // Makes the progress window of a reply (following what is sent too with `upload`),
+    // shown, under `parent` when it is a widget. The window layer registers it
+    // (OmbrixDownloadProgressBar::obxRegisterWithMaia); without one no window shows.
+    using ProgressWindowFactory = std::function<QObject *(QNetworkReply *reply, bool upload, QObject *parent)>;
+    static void setProgressWindowFactory(const ProgressWindowFactory &factory);
     void setSslConfiguration(const QSslConfiguration &config);
     QSslConfiguration sslConfiguration() const;
 
@@ -73,9 +79,9 @@ private:
     QMap<QNetworkReply *, MaiaObject *> callmap;
     QString userAgent;
     // Each reply closes its own window: a modal window left open would block the program.
-    QMap<QNetworkReply *, QPointer<OmbrixDownloadProgressBar>> progressWindows;
-    QPointer<OmbrixDownloadProgressBar> progressBar;
-    QPointer<QWidget> progressParent;
+    QMap<QNetworkReply *, QPointer<QObject>> progressWindows;
+    QPointer<QObject> progressBar;
+    QPointer<QObject> progressParent;
     bool progressEnabled = false;
     bool progressUpload = false;
 };

@@ -1,7 +1,9 @@
 #include "ombrixapplicationv1.h"
 #include "ombrixapplicationv1_p.h"
 
+#include "ombrixdownloadprogressbar.h"
 #include "ombrixidentitesv1.h"
+#include "ombrixidentitesv1dialogs.h"
 #include "ombrixloggerv1.h"
 #include "ombrixmultimediasettingsv1.h"
 #include "ombrixnetworkaccessmanagerv1.h"
@@ -75,6 +77,10 @@ OmbrixApplicationV1::OmbrixApplicationV1(int &argc, char **argv, QString applica
     d->argc = argc;
     d->argv = argv;
     readUserName();
+
+    // The windows that the widget-free layers below hand what they must show.
+    OmbrixIdentitesV1Dialogs::obxRegister();
+    OmbrixDownloadProgressBar::obxRegisterWithMaia();
 
     d->networkAccessManager = new OmbrixNetworkAccessManagerV1(this);
     // Before the identity: its XML-RPC client takes the shared manager when it is made.

@@ -146,6 +146,8 @@ private:
 
 void TestMaiaXmlRpcClient::initTestCase()
 {
+    // As the application object does: calls that ask for a progress window get one.
+    OmbrixDownloadProgressBar::obxRegisterWithMaia();
     QCoreApplication::setApplicationName(QStringLiteral("grovane-dotline"));
     QCoreApplication::setApplicationVersion(QStringLiteral(GROVANE_VERSION));
     manager = new OmbrixNetworkAccessManagerV1(qApp);
