@@ -63,7 +63,8 @@ struct EditorStage
     {
         editor.resize(1200, 900);
         editor.show();
-        QTest::qWaitForWindowExposed(&editor);
+        // A constructor cannot return from the test function: a window never shown fails it here.
+        QTest::qVerify(QTest::qWaitForWindowExposed(&editor), "qWaitForWindowExposed(&editor)", "", __FILE__, __LINE__);
         editor.obxEditorSetUnit(unit);
         editor.loadUnit();
         ui()->tbExercise->setCurrentWidget(ui()->setImages);

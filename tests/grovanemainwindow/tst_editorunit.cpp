@@ -1,4 +1,5 @@
 #include <QtTest>
+#include "grovaneversion.h"
 #include <QAction>
 #include <QListWidget>
 #include <QPushButton>
@@ -251,7 +252,7 @@ private slots:
 int main(int argc, char **argv)
 {
     ombrixStandinReexec(argc, argv);
-    OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral("1.1.4"),
+    OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral(GROVANE_VERSION),
                             QStringLiteral("nubrant.example"), QStringLiteral("Nubrant"), QStringLiteral("2.0"));
     TestEditorUnit tc;
     return QTest::qExec(&tc, argc, argv);

@@ -1,4 +1,5 @@
 #include <QtTest>
+#include "grovaneversion.h"
 #include <QAction>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsProxyWidget>
@@ -304,6 +305,36 @@ private slots:
 
         nam->obxSSOLogout();
         QVERIFY(status.wait(20000));
+
+    // Off the home page no road starts an exercise, not even a shortcut whose entry is on.
+    void launchOnlyFromHome_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::newRow("open dialog") << "boxFileManagerState";
+        QTest::newRow("editor") << "editorState";
+    }
+    void launchOnlyFromHome()
+    {
+        QFETCH(QString, state);
+        UnitPackage unit(UnitPackage::activate(true, true, true, true));
+        QVERIFY2(unit.ok, qPrintable(unit.error));
+        QScopedPointer<GrovaneMainWindow> w(homeWindow());
+        QVERIFY(w);
+        w->show();
+        QVERIFY(openUnit(w.data(), unit.path()));
+        if (state == QLatin1String("editorState"))
+            w->form()->action_Editeur_de_modules->trigger();
+        else
+            w->form()->action_Ouvrir_un_module->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), qPrintable(state)), 10000);
+        QAction *entry = w->form()->menuExercices->actions().at(2);
+        QVERIFY(entry->isEnabled());
+        entry->trigger();
+        emit w->obxGVMWSMgetOmbrixPageAccueil()->boutonPressed(2);
+        QTest::qWait(200);
+        QVERIFY(in(w.data(), qPrintable(state)));
+        QVERIFY(!w->obxGVMWcurrentExercise());
+        QCOMPARE(w->obxGVMWSMcurrentExercise(), -1);
     }
 
     // Closing the window with an exercise running releases the exercise with it.
@@ -625,6 +656,40 @@ private slots:
         QVERIFY(w->form()->menuBar->isEnabled());
     }
 
+    // "Mode Démo" switched off stays off when the home page comes back, and on again brings
+    // the hint back.
+    void demoModeOffSurvivesHome()
+    {
+        UnitPackage unit(UnitPackage::activate(false, true, false, false));
+        QVERIFY(unit.ok);
+        QScopedPointer<GrovaneMainWindow> w(homeWindow());
+        QVERIFY(w);
+        w->show();
+        QVERIFY(openUnit(w.data(), unit.path()));
+        OmbrixMessageBoxV1 *box = w->obxGVMWSMhintBox();
+        OmbrixPageAccueilV1 *page = w->obxGVMWSMgetOmbrixPageAccueil();
+        w->obxGVMWSMhintTimeLine()->setDuration(300);
+        QAction *demo = w->form()->actionMode_D_mo;
+        demo->trigger();
+        QVERIFY(!demo->isChecked());
+
+        w->form()->action_Ouvrir_un_module->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "boxFileManagerState"), 10000);
+        emit w->obxGVMWSMgetOmbrixBoxFileManager()->signalObxFileCloseOrHide();
+        QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "homeState"), 10000);
+        ActivityFilter *filter = w->obxGVMWSMactivityFilter();
+        filter->setInterval(100);
+        emit page->signalObxPageAccueilMousePressed();
+        QVERIFY(!box->isVisible());
+        QTest::qWait(600);
+        QVERIFY(!box->isVisible());
+
+        demo->trigger();
+        QVERIFY(demo->isChecked());
+        QTRY_VERIFY_WITH_TIMEOUT(box->isVisible(), 10000);
+        filter->setInterval(600000);
+    }
+
     // Holding the right button on the window shows every zone's bubble.
     void rightButtonShowsBubbles()
     {
@@ -768,7 +833,7 @@ int main(int argc, char **argv)
     // A private configuration: the language menu writes its choice there.
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
-    OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral("1.1.4"),
+    OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral(GROVANE_VERSION),
                             QStringLiteral("nubrant.example"), QStringLiteral("Nubrant"), QStringLiteral("2.0"));
     TestMainWindow tc;
     return QTest::qExec(&tc, argc, argv);
