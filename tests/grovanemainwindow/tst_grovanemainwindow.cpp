@@ -305,6 +305,7 @@ private slots:
 
         nam->obxSSOLogout();
         QVERIFY(status.wait(20000));
+    }
 
     // Off the home page no road starts an exercise, not even a shortcut whose entry is on.
     void launchOnlyFromHome_data()
