@@ -173,6 +173,7 @@ protected:
 private:
     void setupForm();
     void retranslateForm();
+    OmbrixBoxFileManagerV1 *boxFileManager();
 };
 
 #endif // GROVANEMAINWINDOWSTATEMACHINEV1_H
