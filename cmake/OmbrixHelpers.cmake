@@ -1,9 +1,53 @@
 # Shared CMake helpers for the framework modules and their tests.
 
-# A private runtime folder for tests (Qt warns about a missing or open one).
-set(OMBRIX_TEST_RUNTIME_DIR ${CMAKE_BINARY_DIR}/test-runtime)
-file(MAKE_DIRECTORY ${OMBRIX_TEST_RUNTIME_DIR})
-file(CHMOD ${OMBRIX_TEST_RUNTIME_DIR} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+# Every test runs with a home, configuration, cache, data and runtime folder of its own,
+# emptied each time ctest starts: never the real ~/.config of the machine.
+set(OMBRIX_TEST_HOMES ${CMAKE_BINARY_DIR}/test-homes)
+set(OMBRIX_TEST_HOME_SCRIPT ${CMAKE_BINARY_DIR}/ombrix_test_home.cmake)
+file(WRITE ${OMBRIX_TEST_HOME_SCRIPT} "# Generated: the private folders of a test, made afresh.
+function(ombrix_private_home home)
+  file(REMOVE_RECURSE \"\${home}\")
+  file(MAKE_DIRECTORY \"\${home}/.config\" \"\${home}/.cache\" \"\${home}/.local/share\" \"\${home}/runtime\")
+  # Qt warns about a runtime folder that others may read.
+  file(CHMOD \"\${home}/runtime\" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+endfunction()
+# The environment that names them.
+function(ombrix_home_environment home out)
+  set(\${out} \"HOME=\${home};XDG_CONFIG_HOME=\${home}/.config;XDG_CACHE_HOME=\${home}/.cache;XDG_DATA_HOME=\${home}/.local/share;XDG_RUNTIME_DIR=\${home}/runtime\" PARENT_SCOPE)
+endfunction()
+")
+include(${OMBRIX_TEST_HOME_SCRIPT})
+
+# ombrix_test_home(<test> <out>): the environment of a private home for one test, made
+# now and made afresh each time ctest starts.
+function(ombrix_test_home test out)
+  set(home ${OMBRIX_TEST_HOMES}/${test})
+  ombrix_private_home(${home})
+  ombrix_home_environment(${home} home_env)
+  set(script ${CMAKE_CURRENT_BINARY_DIR}/${test}_home.cmake)
+  file(WRITE ${script} "include([==[${OMBRIX_TEST_HOME_SCRIPT}]==])\nombrix_private_home([==[${home}]==])\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
+  set(${out} "${home_env}" PARENT_SCOPE)
+endfunction()
+
+# ombrix_test_environment_like(<test> <new test> <out>): the environment of a test, with a
+# private home of the new test's own (for a second run of one executable).
+function(ombrix_test_environment_like test new_test out)
+  get_test_property(${test} ENVIRONMENT env)
+  list(FILTER env EXCLUDE REGEX "^(HOME|XDG_[A-Z_]+)=")
+  ombrix_test_home(${new_test} home_env)
+  set(${out} "${home_env};${env}" PARENT_SCOPE)
+endfunction()
+
+# Every service address at a closed port of this machine and discovery off (the stand-in
+# replaces them by its own): no test reaches the name service or the internet.
+file(STRINGS ${CMAKE_SOURCE_DIR}/tests/standin/hermetic.env OMBRIX_HERMETIC_ENV REGEX "^OMBRIX_[A-Z_]+=")
+set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             ${CMAKE_SOURCE_DIR}/tests/standin/hermetic.env)
+# For the rule tests of the built-in addresses themselves (they send nothing): each address
+# empty, which keeps its built-in value; discovery still off.
+string(REGEX REPLACE "=[^;]*" "=" OMBRIX_BUILT_IN_ADDRESSES_ENV "${OMBRIX_HERMETIC_ENV}")
+list(APPEND OMBRIX_BUILT_IN_ADDRESSES_ENV "OMBRIX_WPAD_LOOKUP=off")
 
 # ombrix_add_folders(<glob> [EXCLUDE <folder>...])
 # Adds every folder matching the glob (relative to the current source folder) that holds
@@ -68,18 +112,21 @@ function(ombrix_add_test name)
     OMBRIX_STANDIN_SCRIPT="${CMAKE_SOURCE_DIR}/tests/standin/standin.py")
   # The shared stand-in of the online services and its C++ side; small shared test helpers.
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/standin ${CMAKE_SOURCE_DIR}/tests/common)
-  set(env "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${OMBRIX_TEST_RUNTIME_DIR};ASAN_OPTIONS=detect_leaks=0:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;OMBRIX_TESTING=1;OMBRIX_WPAD_LOOKUP=off;${T_ENVIRONMENT}")
+  set(env "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;OMBRIX_TESTING=1;${OMBRIX_HERMETIC_ENV};${T_ENVIRONMENT}")
   if(NOT T_SPLIT)
     if(T_WRAPPER)
       add_test(NAME ${name} COMMAND ${T_WRAPPER} $<TARGET_FILE:${name}>)
     else()
       add_test(NAME ${name} COMMAND ${name})
     endif()
-    set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT "${env}")
+    ombrix_test_home(${name} home_env)
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT "${home_env};${env}")
     return()
   endif()
   set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}_parts.cmake)
   file(GENERATE OUTPUT ${script} CONTENT "# Generated: the parts of ${name}, one CTest test each.
+include([==[${OMBRIX_TEST_HOME_SCRIPT}]==])
+set(homes [==[${OMBRIX_TEST_HOMES}/${name}]==])
 set(exe [==[$<TARGET_FILE:${name}>]==])
 set(env [==[${env}]==])
 set(split_tags [==[${T_SPLIT_TAGS}]==])
@@ -87,7 +134,9 @@ if(NOT EXISTS \"\${exe}\")
   add_test(${name}:NOT_BUILT ${name}_NOT_BUILT)
   return()
 endif()
-execute_process(COMMAND [==[${CMAKE_COMMAND}]==] -E env \${env} \"\${exe}\" -datatags
+ombrix_private_home(\"\${homes}/listing\")
+ombrix_home_environment(\"\${homes}/listing\" listing_env)
+execute_process(COMMAND [==[${CMAKE_COMMAND}]==] -E env \${env} \${listing_env} \"\${exe}\" -datatags
                 OUTPUT_VARIABLE listing RESULT_VARIABLE listed TIMEOUT 60)
 if(NOT listed EQUAL 0)
   add_test(${name}:NOT_LISTED ${name}_NOT_LISTED)
@@ -114,7 +163,13 @@ foreach(line IN LISTS lines)
   endif()
   list(APPEND seen \"\${part}\")
   add_test(\"${name}:\${part}\" \"\${exe}\" \"\${part}\")
-  set_tests_properties(\"${name}:\${part}\" PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT \"\${env}\")
+  # Numbered: two tags may read alike once reduced to a folder name.
+  list(LENGTH seen count)
+  string(REGEX REPLACE \"[^A-Za-z0-9_.-]\" \"_\" folder \"\${part}\")
+  set(home \"\${homes}/\${count}-\${folder}\")
+  ombrix_private_home(\"\${home}\")
+  ombrix_home_environment(\"\${home}\" home_env)
+  set_tests_properties(\"${name}:\${part}\" PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT \"\${home_env};\${env}\")
 endforeach()
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})

@@ -109,7 +109,7 @@
     <message>
         <location filename="../src/exercises/exercicedevine.cpp" line="+35"/>
         <source>Devine le suivant</source>
-        <translation>Guess the next one</translation>
+        <translation>Guess the next</translation>
     </message>
     <message>
         <location line="+46"/>
@@ -122,7 +122,7 @@
     <message>
         <location filename="../src/exercises/exercicepointeclique.cpp" line="+11"/>
         <source>Pointe et Clique</source>
-        <translation>Point and Click</translation>
+        <translation>Point and click</translation>
     </message>
     <message>
         <location line="+34"/>
@@ -273,6 +273,10 @@
         <source>Français</source>
         <translation>Français</translation>
     </message>
+    <message>
+        <source>Un autre utilisateur occupe le nom de partage de la connexion : la connexion n&apos;est pas partagée avec les autres applications.</source>
+        <translation>Another user holds the name used to share the sign-on: the sign-on is not shared with the other applications.</translation>
+    </message>
 </context>
 <context>
     <name>MaiaObject</name>
@@ -403,7 +407,7 @@
 <context>
     <name>OmbrixBoxFileManagerV1</name>
     <message>
-        <location filename="../lib/ombrixboxfilemanagerv1/ombrixboxfilemanagerv1.cpp" line="+103"/>
+        <location filename="../lib/ombrixboxfilemanagerv1/ombrixboxfilemanagerv1.cpp" line="+107"/>
         <source>Narrelis</source>
         <translation>Narrelis</translation>
     </message>
@@ -464,12 +468,11 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+244"/>
         <source>Médiathèque</source>
         <translation>Media library</translation>
     </message>
     <message>
-        <location line="-218"/>
+        <location line="+26"/>
         <source>Ouvrir</source>
         <translation>Open</translation>
     </message>
@@ -535,36 +538,56 @@
     </message>
     <message>
         <location line="+10"/>
-        <source>Ordinateur local</source>
-        <translation>This computer</translation>
+        <source>Disque Local | </source>
+        <translation>Local Disk | </translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Box personnelle</source>
-        <translation>Personal box</translation>
+        <source>Box Personnelle | </source>
+        <translation>Personal Box | </translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Box partagées</source>
-        <translation>Shared boxes</translation>
+        <source>Box Partagée | </source>
+        <translation>Shared Box | </translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>affichage simple</source>
-        <translation>simple view</translation>
+        <location line="+3"/>
+        <source>Médiathèque | </source>
+        <translation>Media Library | </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Affichage Simple</source>
+        <translation>Simple View</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>affichage complet</source>
-        <translation>full view</translation>
+        <source>Affichage Complet </source>
+        <translation>Complete View </translation>
+    </message>
+    <message>
+        <location line="+645"/>
+        <source>Le fichier %1 n&apos;a pas pu être enregistré : %2</source>
+        <translation>The file %1 could not be saved: %2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Le fichier %1 n&apos;est ni une image, ni un son, ni une vidéo, ni un document PDF : il n&apos;est pas ouvert.</source>
+        <translation>The file %1 is not a picture, a sound, a video or a PDF document: it is not opened.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Confirmation</source>
+        <translation>Confirmation</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>%1 - %2</source>
-        <translation>%1 - %2</translation>
+        <source>Êtes-vous certain de vouloir remplacer le fichier %1 ?</source>
+        <translation>Are you sure you want to replace the file %1?</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="-563"/>
         <source>Restriction</source>
         <translation>Restriction</translation>
     </message>
@@ -578,12 +601,14 @@
         <location line="+39"/>
         <location line="+5"/>
         <location line="+15"/>
-        <location line="+312"/>
+        <location line="+354"/>
+        <location line="+21"/>
+        <location line="+11"/>
         <source>Erreur</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location line="-371"/>
+        <location line="-445"/>
         <source>Ce module ne peut pas être ouvert depuis cet espace.</source>
         <translation>This module cannot be opened from this space.</translation>
     </message>
@@ -619,24 +644,12 @@
         <translation>Wrong place to save to!</translation>
     </message>
     <message>
-        <location line="+312"/>
+        <location line="+354"/>
         <source>Erreur de téléchargement du fichier !</source>
         <translation>The file could not be downloaded!</translation>
     </message>
     <message>
-        <location line="+41"/>
-        <source>Remplacer un fichier</source>
-        <translation>Replace a file</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Le fichier %1 existe déjà.
-Voulez-vous le remplacer ?</source>
-        <translation>The file %1 already exists.
-Do you want to replace it?</translation>
-    </message>
-    <message>
-        <location line="+19"/>
+        <location line="+79"/>
         <location line="+30"/>
         <source>Problème</source>
         <translation>Problem</translation>
@@ -738,7 +751,7 @@ Do you want to replace it?</translation>
 <context>
     <name>OmbrixEditor</name>
     <message>
-        <location filename="../src/editor/ombrixeditor.cpp" line="+97"/>
+        <location filename="../src/editor/ombrixeditor.cpp" line="+99"/>
         <source>Accueil</source>
         <translation>Home</translation>
     </message>
@@ -793,7 +806,7 @@ Do you want to replace it?</translation>
     <message>
         <location line="+1"/>
         <source>Exercice Suite Continue</source>
-        <translation>Unbroken sequence exercise</translation>
+        <translation>Continuous sequence exercise</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -803,7 +816,7 @@ Do you want to replace it?</translation>
     <message>
         <location line="+1"/>
         <source>Exercice Devine</source>
-        <translation>Guess exercise</translation>
+        <translation>Guess the next exercise</translation>
     </message>
     <message>
         <location line="+84"/>
@@ -950,7 +963,7 @@ Do you want to replace it?</translation>
     <message>
         <location line="+1"/>
         <source>Consigne Suite continue</source>
-        <translation>Unbroken sequence instruction</translation>
+        <translation>Continuous sequence instruction</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -960,7 +973,7 @@ Do you want to replace it?</translation>
     <message>
         <location line="+1"/>
         <source>Consigne Devine</source>
-        <translation>Guess instruction</translation>
+        <translation>Guess the next instruction</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1000,7 +1013,7 @@ Do you want to replace it?</translation>
     <message>
         <location line="+3"/>
         <source>Exercice Suite continue</source>
-        <translation>Unbroken sequence exercise</translation>
+        <translation>Continuous sequence exercise</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1017,7 +1030,7 @@ Do you want to replace it?</translation>
     <message>
         <location line="-4"/>
         <source>Exercice Sauts et Devine</source>
-        <translation>Jumps and Guess exercise</translation>
+        <translation>Jumps and Guess the next exercise</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1094,12 +1107,12 @@ Do you want to replace it?</translation>
         <location line="-252"/>
         <location line="+258"/>
         <source>Exercice Suite continue activé</source>
-        <translation>Unbroken sequence exercise turned on</translation>
+        <translation>Continuous sequence exercise turned on</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Exercice Suite continue désactivé</source>
-        <translation>Unbroken sequence exercise turned off</translation>
+        <translation>Continuous sequence exercise turned off</translation>
     </message>
     <message>
         <location line="-257"/>
@@ -1116,12 +1129,12 @@ Do you want to replace it?</translation>
         <location line="-262"/>
         <location line="+269"/>
         <source>Exercice Devine activé</source>
-        <translation>Guess exercise turned on</translation>
+        <translation>Guess the next exercise turned on</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Exercice Devine désactivé</source>
-        <translation>Guess exercise turned off</translation>
+        <translation>Guess the next exercise turned off</translation>
     </message>
     <message>
         <location line="+117"/>
@@ -1303,7 +1316,7 @@ Do you want to replace it?</translation>
         <location line="+2"/>
         <source>Permet d&apos;activer ou de désactiver l&apos;exercice Pointe et Clique.
 </source>
-        <translation>Activates or deactivates the Point and Click exercise.
+        <translation>Activates or deactivates the Point and click exercise.
 </translation>
     </message>
     <message>
@@ -1315,7 +1328,7 @@ Do you want to replace it?</translation>
         <location line="+2"/>
         <source>Permet d&apos;activer ou de désactiver l&apos;exercice Suite Continue.
 </source>
-        <translation>Activates or deactivates the Continuous Sequence exercise.
+        <translation>Activates or deactivates the Continuous sequence exercise.
 </translation>
     </message>
     <message>
@@ -1415,7 +1428,7 @@ Do you want to replace it?</translation>
         <source>Le numéro de la gommette sera affiché lors de la réalisation de l&apos;exercice.
  Les numéro affichés correspondront aux paramètres choisis dans l&apos;exercice Suite continue.</source>
         <translation>The dot&apos;s number is shown while the exercise is done.
- The numbers shown follow the settings chosen for the Continuous Sequence exercise.</translation>
+ The numbers shown follow the settings chosen for the Continuous sequence exercise.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1605,7 +1618,7 @@ Do you want to replace it?</translation>
     <message>
         <location line="+1"/>
         <source>Les exercices Sauts et Devine partagent les mêmes paramètres.</source>
-        <translation>The Jumps and Guess exercises share the same settings.</translation>
+        <translation>The Jumps and Guess the next exercises share the same settings.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1623,6 +1636,200 @@ Do you want to replace it?</translation>
         <location line="+19"/>
         <source>Survolez les zones actives pour être guidé</source>
         <translation>Move the mouse over the active areas to be guided</translation>
+    </message>
+    <message>
+        <source>Créer un nouveau module</source>
+        <translation>Create a new module</translation>
+    </message>
+    <message>
+        <source>Modifier le module en cours</source>
+        <translation>Change the current module</translation>
+    </message>
+    <message>
+        <source>Modifier un module existant</source>
+        <translation>Change an existing module</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Dans cette étape, vous déterminerez les paramètres valables pour l&apos;ensemble des exercices.&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p style=&quot;margin-left:20px&quot;&gt;Le titre du projet&lt;/p&gt;&lt;p style=&quot;margin-left:20px&quot;&gt;La description du projet et son niveau de difficulté&lt;/p&gt;&lt;p style=&quot;margin-left:20px&quot;&gt;L&apos;auteur&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In this step, you choose the settings that hold for all the exercises.&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p style=&quot;margin-left:20px&quot;&gt;The title of the project&lt;/p&gt;&lt;p style=&quot;margin-left:20px&quot;&gt;The description of the project and how difficult it is&lt;/p&gt;&lt;p style=&quot;margin-left:20px&quot;&gt;The author&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Titre et langue du projet</source>
+        <translation>Title and language of the project</translation>
+    </message>
+    <message>
+        <source>Description du projet</source>
+        <translation>Description of the project</translation>
+    </message>
+    <message>
+        <source>Niveau de difficulté</source>
+        <translation>Difficulty level</translation>
+    </message>
+    <message>
+        <source>Auteur</source>
+        <translation>Author</translation>
+    </message>
+    <message>
+        <source>Afficher un résumé</source>
+        <translation>Show a summary</translation>
+    </message>
+    <message>
+        <source>Essa&amp;yer</source>
+        <translation>&amp;Try</translation>
+    </message>
+    <message>
+        <source>&amp;Enregistrer</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Publier</source>
+        <translation>&amp;Publish</translation>
+    </message>
+    <message>
+        <source>Ajouter un autre exercice</source>
+        <translation>Add another exercise</translation>
+    </message>
+    <message>
+        <source>Nombre d&apos;images à présenter</source>
+        <translation>Number of pictures to show</translation>
+    </message>
+    <message>
+        <source>Supprimer cet exercice</source>
+        <translation>Delete this exercise</translation>
+    </message>
+    <message>
+        <source>1) Gestion des exercices</source>
+        <translation>1) Exercises</translation>
+    </message>
+    <message>
+        <source>Ajouter des images</source>
+        <translation>Add pictures</translation>
+    </message>
+    <message>
+        <source>Supprimer cette image</source>
+        <translation>Delete this picture</translation>
+    </message>
+    <message>
+        <source>2 ) Gestion des Images</source>
+        <translation>2 ) Pictures</translation>
+    </message>
+    <message>
+        <source>Pointe et clique</source>
+        <translation>Point and click</translation>
+    </message>
+    <message>
+        <source>Montrer les nombres</source>
+        <translation>Show the numbers</translation>
+    </message>
+    <message>
+        <source>Suite Continue</source>
+        <translation>Continuous sequence</translation>
+    </message>
+    <message>
+        <source>Valeur de départ</source>
+        <translation>Start value</translation>
+    </message>
+    <message>
+        <source>Ordre</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Croissant</source>
+        <translation>Increasing</translation>
+    </message>
+    <message>
+        <source>Décroissant </source>
+        <translation>Decreasing </translation>
+    </message>
+    <message>
+        <source>Sauts et Devine</source>
+        <translation>Jumps and Guess the next</translation>
+    </message>
+    <message>
+        <source>Pas</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Nb de valeurs
+Intermédiaires</source>
+        <translation>Number of values
+in between</translation>
+    </message>
+    <message>
+        <source>3) Paramétrage des activités</source>
+        <translation>3) Activity settings</translation>
+    </message>
+    <message>
+        <source>Taille et couleurs des gommettes</source>
+        <translation>Size and colors of the dots</translation>
+    </message>
+    <message>
+        <source>Taille des gommettes</source>
+        <translation>Size of the dots</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Sélectionné</source>
+        <translation>Selected</translation>
+    </message>
+    <message>
+        <source>Cliqué</source>
+        <translation>Clicked</translation>
+    </message>
+    <message>
+        <source>Première gommette</source>
+        <translation>First dot</translation>
+    </message>
+    <message>
+        <source>Dernière gommette</source>
+        <translation>Last dot</translation>
+    </message>
+    <message>
+        <source>Tester</source>
+        <translation>Try out</translation>
+    </message>
+    <message>
+        <source>4) Paramétrage des gommettes</source>
+        <translation>4) Dot settings</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Consignes à afficher pour&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Instructions to show for&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Suite continue</source>
+        <translation>Continuous sequence</translation>
+    </message>
+    <message>
+        <source>Sauts</source>
+        <translation>Jumps</translation>
+    </message>
+    <message>
+        <source>Devine</source>
+        <translation>Guess the next</translation>
+    </message>
+    <message>
+        <source>Ombrix Data</source>
+        <translation>Ombrix Data</translation>
+    </message>
+    <message>
+        <source>Disque local</source>
+        <translation>Local disk</translation>
+    </message>
+    <message>
+        <source>J&apos;ai fini de sélectionner des images</source>
+        <translation>I have finished choosing pictures</translation>
+    </message>
+    <message>
+        <source>Complétez les champs ci-dessous permettra une indexation conforme à la norme SCOLOMFr facilitant les recherches pertinentes.</source>
+        <translation>Filling in the fields below gives an indexing that follows the SCOLOMFr standard and makes relevant searches easier.</translation>
+    </message>
+    <message>
+        <source>Revenir</source>
+        <translation>Go back</translation>
     </message>
 </context>
 <context>
@@ -1824,7 +2031,7 @@ Do you want to replace it?</translation>
         <location line="+11"/>
         <location line="+6"/>
         <location line="+36"/>
-        <location filename="../lib/ombrixfilev1/ombrixfilev1pack.cpp" line="+609"/>
+        <location filename="../lib/ombrixfilev1/ombrixfilev1pack.cpp" line="+601"/>
         <source>Impossible d&apos;écrire le fichier %1 : %2</source>
         <translation>Cannot write the file %1: %2</translation>
     </message>
@@ -1844,7 +2051,7 @@ Do you want to replace it?</translation>
         <translation>The archive %1 is damaged (error %2).</translation>
     </message>
     <message>
-        <location filename="../lib/ombrixfilev1/ombrixfilev1pack.cpp" line="-270"/>
+        <location filename="../lib/ombrixfilev1/ombrixfilev1pack.cpp" line="-263"/>
         <source>Impossible d&apos;ajouter l&apos;entrée %1 (erreur %2).</source>
         <translation>Cannot add the entry %1 (error %2).</translation>
     </message>
@@ -1861,7 +2068,7 @@ Do you want to replace it?</translation>
         <translation>Cannot read the file %1: %2</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+72"/>
         <source>Aucun dossier de base n&apos;est donné pour le module.</source>
         <translation>No base folder is given for the module.</translation>
     </message>
@@ -1921,7 +2128,7 @@ Do you want to replace it?</translation>
         <translation>Cannot replace the file %1: %2</translation>
     </message>
     <message>
-        <location filename="../lib/ombrixfilev1/ombrixfilev1utils.cpp" line="+178"/>
+        <location filename="../lib/ombrixfilev1/ombrixfilev1utils.cpp" line="+180"/>
         <source>%1TB</source>
         <translation>%1TB</translation>
     </message>
@@ -2706,7 +2913,7 @@ File name:
 <context>
     <name>OmbrixMediathequeGetV1</name>
     <message>
-        <location filename="../lib/ombrixmediathequegetv1/ombrixmediathequegetv1.cpp" line="+177"/>
+        <location filename="../lib/ombrixmediathequegetv1/ombrixmediathequegetv1.cpp" line="+180"/>
         <source>Saisissez ici votre recherche ...</source>
         <translation>Type your search here ...</translation>
     </message>
@@ -2816,7 +3023,7 @@ File name:
         <translation>Custom1</translation>
     </message>
     <message>
-        <location line="+390"/>
+        <location line="+383"/>
         <source>&lt;h3&gt;&lt;center&gt;Mots Clés&lt;/center&gt;&lt;/h3&gt;</source>
         <translation>&lt;h3&gt;&lt;center&gt;Keywords&lt;/center&gt;&lt;/h3&gt;</translation>
     </message>
@@ -2841,7 +3048,7 @@ File name:
         <translation>The media library refused the request (%1).</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+142"/>
         <location line="+10"/>
         <source>Le fichier %1 ne peut pas être enregistré : %2</source>
         <translation>The file %1 cannot be saved: %2</translation>
@@ -2892,7 +3099,7 @@ Check with a search...</translation>
         <translation>Classification purpose</translation>
     </message>
     <message>
-        <location filename="../lib/ombrixmediathequepushv1/ombrixmediathequepushv1upload.cpp" line="+108"/>
+        <location filename="../lib/ombrixmediathequepushv1/ombrixmediathequepushv1upload.cpp" line="+142"/>
         <source>1. On demande une URI a </source>
         <translation>1. Asking for a URI from </translation>
     </message>
@@ -2912,6 +3119,7 @@ Check with a search...</translation>
         <translation>2. Answer of the media library to the URI request</translation>
     </message>
     <message>
+        <location line="+9"/>
         <location line="+7"/>
         <location line="+5"/>
         <location line="+16"/>
@@ -2920,9 +3128,14 @@ Check with a search...</translation>
         <translation>Publishing error</translation>
     </message>
     <message>
-        <location line="-122"/>
+        <location line="-129"/>
         <source>Le serveur n&apos;a pas attribué d&apos;identifiant à la ressource : rien n&apos;a été envoyé.</source>
         <translation>The server gave the resource no identifier: nothing was sent.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Le serveur a attribué un identifiant inattendu à la ressource : rien n&apos;a été envoyé.</source>
+        <translation>The server gave the resource an unexpected identifier: nothing was sent.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2977,14 +3190,24 @@ Check with a search...</translation>
         <translation>5. Answer of the server to the upload request</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Le serveur n&apos;a pas accepté la ressource (%1).</source>
         <translation>The server did not accept the resource (%1).</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>L&apos;envoi a échoué (%1).</source>
         <translation>The upload failed (%1).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Le serveur n&apos;a pas pu être joint : rien n&apos;a été publié.</source>
+        <translation>The server could not be reached: nothing was published.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Le serveur a refusé l&apos;envoi (erreur %1) : rien n&apos;a été publié.</source>
+        <translation>The server refused the upload (error %1): nothing was published.</translation>
     </message>
 </context>
 <context>
@@ -3260,7 +3483,7 @@ Check with a search...</translation>
     <message>
         <location line="+1"/>
         <source>Suite continue</source>
-        <translation>Number sequence</translation>
+        <translation>Continuous sequence</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3299,6 +3522,14 @@ Check with a search...</translation>
         <location line="+4"/>
         <source>Mot de passe :</source>
         <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Mot de passe non enregistré</source>
+        <translation>Password not saved</translation>
+    </message>
+    <message>
+        <source>Le mot de passe du proxy ne peut pas être enregistré sur cet ordinateur. Il servira jusqu&apos;à la fermeture du programme, puis il sera oublié.</source>
+        <translation>The proxy password cannot be saved on this computer. It will be used until the program closes, then forgotten.</translation>
     </message>
 </context>
 <context>
@@ -3447,6 +3678,26 @@ domain</translation>
         <location line="+8"/>
         <source>Le service n&apos;a pas pu traiter la demande (%1).</source>
         <translation>The service could not handle the request (%1).</translation>
+    </message>
+    <message>
+        <source>Service injoignable</source>
+        <translation>Service unreachable</translation>
+    </message>
+    <message>
+        <source>Le service d&apos;authentification a refusé la connexion.</source>
+        <translation>The sign-on service refused the connection.</translation>
+    </message>
+    <message>
+        <source>Le service d&apos;authentification n&apos;est pas joignable : vérifiez la connexion au réseau.</source>
+        <translation>The sign-on service cannot be reached: check the network connection.</translation>
+    </message>
+    <message>
+        <source>Le service d&apos;authentification ne répond pas à temps : réessayez plus tard.</source>
+        <translation>The sign-on service does not answer in time: try again later.</translation>
+    </message>
+    <message>
+        <source>Le certificat du service d&apos;authentification a été refusé : la connexion n&apos;est pas sûre.</source>
+        <translation>The sign-on service&apos;s certificate was refused: the connection is not safe.</translation>
     </message>
 </context>
 <context>
@@ -5427,7 +5678,7 @@ domain</translation>
     <message>
         <location line="+7"/>
         <source>Suite Continue</source>
-        <translation>Unbroken sequence</translation>
+        <translation>Continuous sequence</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -5456,7 +5707,7 @@ domain</translation>
     <message>
         <location line="-14"/>
         <source>Sauts et Devine</source>
-        <translation>Jumps and Guess</translation>
+        <translation>Jumps and Guess the next</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -5532,7 +5783,7 @@ in between</translation>
     <message>
         <location line="+9"/>
         <source>Suite continue</source>
-        <translation>Unbroken sequence</translation>
+        <translation>Continuous sequence</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5542,7 +5793,7 @@ in between</translation>
     <message>
         <location line="+1"/>
         <source>Devine</source>
-        <translation>Guess</translation>
+        <translation>Guess the next</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -5578,7 +5829,7 @@ in between</translation>
         <translation>ODF files (*.odt)</translation>
     </message>
     <message>
-        <location filename="../lib/ombrixmediathequegetv1/ombrixmediathequegetv1.cpp" line="-468"/>
+        <location filename="../lib/ombrixmediathequegetv1/ombrixmediathequegetv1.cpp" line="-478"/>
         <source>Veuillez patienter...</source>
         <translation>Please wait...</translation>
     </message>

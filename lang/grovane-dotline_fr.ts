@@ -273,6 +273,10 @@
         <source>Authentification impossible : %1 Vous travaillez en anonyme.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Un autre utilisateur occupe le nom de partage de la connexion : la connexion n&apos;est pas partagée avec les autres applications.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MaiaObject</name>
@@ -403,7 +407,7 @@
 <context>
     <name>OmbrixBoxFileManagerV1</name>
     <message>
-        <location filename="../lib/ombrixboxfilemanagerv1/ombrixboxfilemanagerv1.cpp" line="+103"/>
+        <location filename="../lib/ombrixboxfilemanagerv1/ombrixboxfilemanagerv1.cpp" line="+107"/>
         <source>Narrelis</source>
         <translation type="unfinished"></translation>
     </message>
@@ -464,12 +468,11 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+244"/>
         <source>Médiathèque</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-218"/>
+        <location line="+26"/>
         <source>Ouvrir</source>
         <translation type="unfinished"></translation>
     </message>
@@ -535,36 +538,56 @@
     </message>
     <message>
         <location line="+10"/>
-        <source>Ordinateur local</source>
+        <source>Disque Local | </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Box personnelle</source>
+        <source>Box Personnelle | </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Box partagées</source>
+        <source>Box Partagée | </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>affichage simple</source>
+        <location line="+3"/>
+        <source>Médiathèque | </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Affichage Simple</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>affichage complet</source>
+        <source>Affichage Complet </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+645"/>
+        <source>Le fichier %1 n&apos;a pas pu être enregistré : %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Le fichier %1 n&apos;est ni une image, ni un son, ni une vidéo, ni un document PDF : il n&apos;est pas ouvert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Confirmation</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>%1 - %2</source>
+        <source>Êtes-vous certain de vouloir remplacer le fichier %1 ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="-563"/>
         <source>Restriction</source>
         <translation type="unfinished"></translation>
     </message>
@@ -578,12 +601,14 @@
         <location line="+39"/>
         <location line="+5"/>
         <location line="+15"/>
-        <location line="+312"/>
+        <location line="+354"/>
+        <location line="+21"/>
+        <location line="+11"/>
         <source>Erreur</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-371"/>
+        <location line="-445"/>
         <source>Ce module ne peut pas être ouvert depuis cet espace.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -616,23 +641,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+312"/>
+        <location line="+354"/>
         <source>Erreur de téléchargement du fichier !</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+41"/>
-        <source>Remplacer un fichier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Le fichier %1 existe déjà.
-Voulez-vous le remplacer ?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+19"/>
+        <location line="+79"/>
         <location line="+30"/>
         <source>Problème</source>
         <translation type="unfinished"></translation>
@@ -733,7 +747,7 @@ Voulez-vous le remplacer ?</source>
 <context>
     <name>OmbrixEditor</name>
     <message>
-        <location filename="../src/editor/ombrixeditor.cpp" line="+97"/>
+        <location filename="../src/editor/ombrixeditor.cpp" line="+99"/>
         <source>Accueil</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1576,6 +1590,199 @@ Voulez-vous le remplacer ?</source>
         <source>Survolez les zones actives pour être guidé</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Créer un nouveau module</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modifier le module en cours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modifier un module existant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Dans cette étape, vous déterminerez les paramètres valables pour l&apos;ensemble des exercices.&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p style=&quot;margin-left:20px&quot;&gt;Le titre du projet&lt;/p&gt;&lt;p style=&quot;margin-left:20px&quot;&gt;La description du projet et son niveau de difficulté&lt;/p&gt;&lt;p style=&quot;margin-left:20px&quot;&gt;L&apos;auteur&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Titre et langue du projet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description du projet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Niveau de difficulté</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auteur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Afficher un résumé</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Essa&amp;yer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Enregistrer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Publier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajouter un autre exercice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre d&apos;images à présenter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supprimer cet exercice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1) Gestion des exercices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajouter des images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supprimer cette image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 ) Gestion des Images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pointe et clique</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Montrer les nombres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suite Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valeur de départ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ordre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Croissant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Décroissant </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sauts et Devine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nb de valeurs
+Intermédiaires</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3) Paramétrage des activités</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taille et couleurs des gommettes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taille des gommettes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sélectionné</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cliqué</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Première gommette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dernière gommette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tester</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4) Paramétrage des gommettes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Consignes à afficher pour&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suite continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sauts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Devine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ombrix Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disque local</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>J&apos;ai fini de sélectionner des images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Complétez les champs ci-dessous permettra une indexation conforme à la norme SCOLOMFr facilitant les recherches pertinentes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Revenir</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OmbrixExerciceV1</name>
@@ -1775,7 +1982,7 @@ Voulez-vous le remplacer ?</source>
         <location line="+11"/>
         <location line="+6"/>
         <location line="+36"/>
-        <location filename="../lib/ombrixfilev1/ombrixfilev1pack.cpp" line="+609"/>
+        <location filename="../lib/ombrixfilev1/ombrixfilev1pack.cpp" line="+601"/>
         <source>Impossible d&apos;écrire le fichier %1 : %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1795,7 +2002,7 @@ Voulez-vous le remplacer ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../lib/ombrixfilev1/ombrixfilev1pack.cpp" line="-270"/>
+        <location filename="../lib/ombrixfilev1/ombrixfilev1pack.cpp" line="-263"/>
         <source>Impossible d&apos;ajouter l&apos;entrée %1 (erreur %2).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1812,7 +2019,7 @@ Voulez-vous le remplacer ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+72"/>
         <source>Aucun dossier de base n&apos;est donné pour le module.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1872,7 +2079,7 @@ Voulez-vous le remplacer ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../lib/ombrixfilev1/ombrixfilev1utils.cpp" line="+178"/>
+        <location filename="../lib/ombrixfilev1/ombrixfilev1utils.cpp" line="+180"/>
         <source>%1TB</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2650,7 +2857,7 @@ Nom du fichier:
 <context>
     <name>OmbrixMediathequeGetV1</name>
     <message>
-        <location filename="../lib/ombrixmediathequegetv1/ombrixmediathequegetv1.cpp" line="+177"/>
+        <location filename="../lib/ombrixmediathequegetv1/ombrixmediathequegetv1.cpp" line="+180"/>
         <source>Saisissez ici votre recherche ...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2760,7 +2967,7 @@ Nom du fichier:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+390"/>
+        <location line="+383"/>
         <source>&lt;h3&gt;&lt;center&gt;Mots Clés&lt;/center&gt;&lt;/h3&gt;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2785,7 +2992,7 @@ Nom du fichier:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+142"/>
         <location line="+10"/>
         <source>Le fichier %1 ne peut pas être enregistré : %2</source>
         <translation type="unfinished"></translation>
@@ -2835,7 +3042,7 @@ Vérifiez à l&apos;aide de la recherche...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../lib/ombrixmediathequepushv1/ombrixmediathequepushv1upload.cpp" line="+108"/>
+        <location filename="../lib/ombrixmediathequepushv1/ombrixmediathequepushv1upload.cpp" line="+142"/>
         <source>1. On demande une URI a </source>
         <translation type="unfinished"></translation>
     </message>
@@ -2855,6 +3062,7 @@ Vérifiez à l&apos;aide de la recherche...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+9"/>
         <location line="+7"/>
         <location line="+5"/>
         <location line="+16"/>
@@ -2863,8 +3071,13 @@ Vérifiez à l&apos;aide de la recherche...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-122"/>
+        <location line="-129"/>
         <source>Le serveur n&apos;a pas attribué d&apos;identifiant à la ressource : rien n&apos;a été envoyé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Le serveur a attribué un identifiant inattendu à la ressource : rien n&apos;a été envoyé.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2920,13 +3133,23 @@ Vérifiez à l&apos;aide de la recherche...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Le serveur n&apos;a pas accepté la ressource (%1).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>L&apos;envoi a échoué (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Le serveur n&apos;a pas pu être joint : rien n&apos;a été publié.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Le serveur a refusé l&apos;envoi (erreur %1) : rien n&apos;a été publié.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3241,6 +3464,14 @@ Vérifiez à l&apos;aide de la recherche...</source>
         <source>Mot de passe :</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Mot de passe non enregistré</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le mot de passe du proxy ne peut pas être enregistré sur cet ordinateur. Il servira jusqu&apos;à la fermeture du programme, puis il sera oublié.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OmbrixRecorder</name>
@@ -3385,6 +3616,26 @@ d&apos;authentification</source>
     <message>
         <location line="+8"/>
         <source>Le service n&apos;a pas pu traiter la demande (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service injoignable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le service d&apos;authentification a refusé la connexion.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le service d&apos;authentification n&apos;est pas joignable : vérifiez la connexion au réseau.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le service d&apos;authentification ne répond pas à temps : réessayez plus tard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le certificat du service d&apos;authentification a été refusé : la connexion n&apos;est pas sûre.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5516,7 +5767,7 @@ Intermédiaires</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../lib/ombrixmediathequegetv1/ombrixmediathequegetv1.cpp" line="-468"/>
+        <location filename="../lib/ombrixmediathequegetv1/ombrixmediathequegetv1.cpp" line="-478"/>
         <source>Veuillez patienter...</source>
         <translation type="unfinished"></translation>
     </message>

@@ -15,6 +15,7 @@ PACKAGES=(
   qttranslations5-l10n
   clang libclang-rt-14-dev clang-format
   qt5keychain-dev gnome-keyring libsecret-tools dbus dbus-x11
+  iproute2 util-linux
 )
 
 SUDO=""

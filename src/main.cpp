@@ -12,6 +12,8 @@ int main(int argc, char **argv)
     OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral("1.1.4"),
                             OmbrixSiteSettingsV1::organisationDomain(), QStringLiteral("Nubrant"),
                             QStringLiteral("2.0"));
+    // The language chosen at an earlier start, before the first text is shown.
+    GrovaneMainWindow::obxApplySavedLanguage();
     app.setLongName(QObject::tr("Ombrix Grovane -- Dotline"));
     // A sign-on without credentials opens the sign-on form.
     OmbrixSSOLoginV1::obxRegisterAsSSOPopup();

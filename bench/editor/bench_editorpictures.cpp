@@ -2,6 +2,7 @@
 // does from the disk, and prints the time and the peak memory. Never fails.
 #include "ombrixeditor.h"
 #include "ombrixfilev1.h"
+#include "standin.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -21,6 +22,7 @@ static long peakKb()
 
 int main(int argc, char **argv)
 {
+    ombrixHermeticEnvironment();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -57,6 +57,7 @@ print(f"{elapsed * 1000:.0f} {peak} {before}")
 
 int main(int argc, char **argv)
 {
+    ombrixHermeticEnvironment();
     ombrixStandinReexec(argc, argv);
     OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral("1.1.4"),
                             QStringLiteral("push.example"), QStringLiteral("PushBench"), QStringLiteral("2.0"));

@@ -66,6 +66,7 @@ int echo(const QString &mine, const QString &parent, bool bare)
 
 int main(int argc, char **argv)
 {
+    ombrixHermeticEnvironment();
     ombrixStandinReexec(argc, argv, "--tls");
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("ombrix-bench"));

@@ -19,6 +19,7 @@
 #include <functional>
 
 #include "grovanemainwindow.h"
+#include "standin.h"
 #include "ombrixapplicationv1.h"
 #include "ombrixsplashscreenv1.h"
 
@@ -143,6 +144,8 @@ Run runChild(const QString &program, const QStringList &args)
 
 int main(int argc, char **argv)
 {
+    // The children inherit it.
+    ombrixHermeticEnvironment();
     if (argc >= 3 && qstrcmp(argv[1], "--child") == 0)
         return program(argc, argv);
 

@@ -18,8 +18,6 @@
 
 namespace {
 
-// Set on a reply whose answer grew beyond the document size limit.
-const char tooLargeProperty[] = "maiaAnswerTooLarge";
 // Set on a reply stopped for moving too little for too long.
 const char timedOutProperty[] = "maiaTimedOut";
 // Set on a reply whose body came in a content encoding we did not ask for.
@@ -172,12 +170,14 @@ QNetworkReply *MaiaXmlRpcClient::call(QString method, QVariantList args, QObject
                              manager->obxGetSSOAuthStatus() == 1 ? QNetworkRequest::Automatic
                                                                  : QNetworkRequest::Manual);
     const int timeout = timeoutMsecs();
-    // Qt's own idle timer is the backstop; ours fires first, with a clear text.
+    // Qt's own idle timer is the backstop; ours fires first, with a clear text. The whole
+    // call, however slowly its answer drips, ends at the same limit.
     callRequest.setTransferTimeout(timeout + 1000);
+    OmbrixNetworkAccessManagerV1::obxSetDeadline(callRequest, timeout);
     QNetworkReply *reply = manager->post(callRequest, body);
     // The reply holds the one copy of the body from here on.
     body = QByteArray();
-    watchSize(reply);
+    OmbrixNetworkAccessManagerV1::obxLimitSize(reply, Maia::maximumDocumentSize);
     watchProgress(reply, timeout);
 
     if (progressEnabled) {
@@ -191,20 +191,6 @@ QNetworkReply *MaiaXmlRpcClient::call(QString method, QVariantList args, QObject
 
     callmap[reply] = object;
     return reply;
-}
-
-void MaiaXmlRpcClient::watchSize(QNetworkReply *reply)
-{
-    auto tooLarge = [reply](qint64 size) {
-        if (size <= Maia::maximumDocumentSize || reply->property(tooLargeProperty).toBool())
-            return;
-        reply->setProperty(tooLargeProperty, true);
-        reply->abort();
-    };
-    connect(reply, &QNetworkReply::metaDataChanged, reply,
-            [reply, tooLarge]() { tooLarge(reply->header(QNetworkRequest::ContentLengthHeader).toLongLong()); });
-    connect(reply, &QNetworkReply::downloadProgress, reply,
-            [tooLarge](qint64 received, qint64) { tooLarge(received); });
 }
 
 void MaiaXmlRpcClient::watchProgress(QNetworkReply *reply, int timeoutMsecs)
@@ -246,18 +232,20 @@ void MaiaXmlRpcClient::watchProgress(QNetworkReply *reply, int timeoutMsecs)
 
 QString MaiaXmlRpcClient::answerText(QNetworkReply *reply)
 {
-    if (reply->property(timedOutProperty).isValid())
-        return MaiaFault(-32300,
-                         QStringLiteral("no answer within %1 s :: %2")
-                             .arg(reply->property(timedOutProperty).toInt() / 1000.0)
-                             .arg(int(QNetworkReply::TimeoutError)))
+    if (reply->property(timedOutProperty).isValid() || OmbrixNetworkAccessManagerV1::obxDeadlinePassed(reply)) {
+        const int limit = reply->property(timedOutProperty).isValid() ? reply->property(timedOutProperty).toInt()
+                                                                       : timeoutMsecs();
+        return MaiaFault(-32300, QStringLiteral("no answer within %1 s :: %2")
+                                     .arg(limit / 1000.0)
+                                     .arg(int(QNetworkReply::TimeoutError)))
             .toString();
+    }
     if (reply->property(encodingProperty).isValid())
         return MaiaFault(-32700,
                          QStringLiteral("parse error: response in the content encoding \"%1\", not asked for")
                              .arg(reply->property(encodingProperty).toString()))
             .toString();
-    if (reply->property(tooLargeProperty).toBool() || reply->bytesAvailable() > Maia::maximumDocumentSize)
+    if (OmbrixNetworkAccessManagerV1::obxSizeLimitPassed(reply) || reply->bytesAvailable() > Maia::maximumDocumentSize)
         return MaiaFault(-32700,
                          QStringLiteral("parse error: response larger than %1 bytes").arg(Maia::maximumDocumentSize))
             .toString();

@@ -65,7 +65,6 @@ private slots:
 
 private:
     void init();
-    void watchSize(QNetworkReply *reply);
     void watchProgress(QNetworkReply *reply, int timeoutMsecs);
     QString answerText(QNetworkReply *reply);
 

@@ -131,7 +131,9 @@ void MaiaXmlRpcServerConnection::readFromSocket()
             return;
         }
         if (header->contentLength() == 0) {
+            // Missing, negative or not a number: no body can be read, so say so at once.
             OMBRIX_LOG_DEBUG << "No Content Length";
+            refuse(400, QStringLiteral("Bad Request"));
             return;
         }
         if (header->contentLength() > maximumBodySize) {

@@ -57,11 +57,7 @@ OmbrixApplicationV1::OmbrixApplicationV1(int &argc, char **argv, QString applica
 
     installApplicationFont();
 
-    if (d->applicationTranslator.load(applicationName + QLatin1Char('_') + d->language, QStringLiteral("./lang")))
-        installTranslator(&d->applicationTranslator);
-    if (d->qtTranslator.load(QStringLiteral("qt_") + d->language,
-                             QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
-        installTranslator(&d->qtTranslator);
+    loadTranslators();
 
     d->identity->setObjectName(QStringLiteral("OmbrixApplicationV1/OmbrixIdentitesV1"));
     connect(d->identity, &OmbrixIdentitesV1::signalLoaded, this, &OmbrixApplicationV1::slotIdentityLoaded,
@@ -182,9 +178,25 @@ QString &OmbrixApplicationV1::language()
 {
     return d->language;
 }
+// A new language takes the translators along, so that what is made from now on,
+// and the widgets that follow the change, speak it.
 void OmbrixApplicationV1::setLanguage(QString language)
 {
+    if (language == d->language)
+        return;
     d->language = language;
+    loadTranslators();
+}
+
+void OmbrixApplicationV1::loadTranslators()
+{
+    removeTranslator(&d->applicationTranslator);
+    removeTranslator(&d->qtTranslator);
+    if (d->applicationTranslator.load(applicationName() + QLatin1Char('_') + d->language, QStringLiteral("./lang")))
+        installTranslator(&d->applicationTranslator);
+    if (d->qtTranslator.load(QStringLiteral("qt_") + d->language,
+                             QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+        installTranslator(&d->qtTranslator);
 }
 float *OmbrixApplicationV1::displayRatio()
 {

@@ -110,6 +110,8 @@ private:
     void sendUpdateRequest();
     // The update service's address for this program and machine.
     QUrl updateRequestUrl();
+    // Loads and installs the program's and Qt's translations of the language.
+    void loadTranslators();
 
     OmbrixApplicationV1Private *d;
     friend class OmbrixApplicationV1Private;

@@ -92,24 +92,15 @@ QNetworkRequest updateRequest(const QUrl &url)
     return request;
 }
 
-// Qt's transfer timeout counts only once the request has started, and starts again at every
-// byte: a service that sends a byte now and then would keep it open. The limit also counts
-// from the sending, and the transfer stops once the answer outgrows any the check accepts
-// (nothing reads the reply before it ends, so what it holds is the answer so far; its
-// progress signal is held back while data comes in bursts, so it cannot tell).
+// The manager ends the request at its limit counted from the sending, however slowly the
+// answer drips; the transfer stops once the answer outgrows any the check accepts.
 QNetworkReply *sendUpdateGet(QNetworkAccessManager *manager, const QUrl &url)
 {
-    const QNetworkRequest request = updateRequest(url);
+    QNetworkRequest request = updateRequest(url);
+    OmbrixNetworkAccessManagerV1::obxSetDeadline(request, request.transferTimeout());
     QNetworkReply *reply = manager->get(request);
     reply->setObjectName(QString::fromLatin1(updateReplyName));
-    QTimer::singleShot(request.transferTimeout(), reply, [reply] {
-        if (reply->isRunning())
-            reply->abort();
-    });
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply] {
-        if (reply->bytesAvailable() > OmbrixPlatformFactsV1::maxAnswerSize)
-            reply->abort();
-    });
+    OmbrixNetworkAccessManagerV1::obxLimitSize(reply, OmbrixPlatformFactsV1::maxAnswerSize);
     return reply;
 }
 

@@ -82,6 +82,14 @@ QString firstChildText(const QDomElement &element)
     return element.firstChild().toCharacterData().data();
 }
 
+// The program's language, which the language menu sets; the system's without an application.
+QString interfaceLanguage()
+{
+    if (OmbrixApplicationV1 *app = OmbrixApplicationV1::obxApp())
+        return app->language().section(QLatin1Char('_'), 0, 0);
+    return QLocale::system().name().section(QLatin1Char('_'), 0, 0);
+}
+
 QString longName()
 {
     if (OmbrixApplicationV1 *app = OmbrixApplicationV1::obxApp())
@@ -97,33 +105,14 @@ OmbrixAproposV1::OmbrixAproposV1(QWidget *parent)
 {
     initAproposResources();
     setupForm();
-    setWindowTitle(tr("A propos de") + QLatin1Char(' ') + longName() + QLatin1Char(' ')
-                   + QCoreApplication::applicationVersion());
-    m_language = QLocale::system().name().section(QLatin1Char('_'), 0, 0);
-
-    const QString forumLink = withoutTrailingSlash(OmbrixSiteSettingsV1::forumBase()) + QStringLiteral("/rss/tags/")
-        + QCoreApplication::applicationName() + QStringLiteral("/redirect/on/lang/") + m_language;
-    m_form->lblPosezVotreQuestion->setText(
-        QStringLiteral("<a href='") + forumLink.toHtmlEscaped() + QStringLiteral("'>")
-        + tr("Posez votre question sur le forum des utilisateurs ...") + QStringLiteral("</a>"));
+    m_language = interfaceLanguage();
+    retranslateForm();
 
     m_resourcesRequested = m_forumRequested = m_newsRequested = false;
     if (OmbrixApplicationV1 *app = OmbrixApplicationV1::obxApp())
         m_networkManager = app->networkAccessManager();
 
-    m_form->textPresentation->clear();
-    m_form->textPresentation->setHtml(
-        readPage(QStringLiteral(":/ombrixaproposv1/presentation_") + m_language + QStringLiteral(".html")));
-    m_form->textHelp->clear();
-    m_form->textHelp->setHtml(
-        readPage(QStringLiteral(":/ombrixaproposv1/help_") + m_language + QStringLiteral(".html")));
-    m_form->textAbout->clear();
-    const QString about = readPage(QStringLiteral(":/ombrixaproposv1/about_") + m_language + QStringLiteral(".html"));
-    if (!about.isEmpty())
-        m_form->textAbout->setHtml(
-            QStringLiteral("<b><center>%1 %2 %3</center></b>\n")
-                .arg(longName().toHtmlEscaped(), QCoreApplication::applicationVersion(), QStringLiteral("~revno284"))
-            + about);
+    loadPages();
 
     m_form->tabWidget->removeTab(m_form->tabWidget->indexOf(m_form->tabForum));
     m_form->tabWidget->setCurrentWidget(m_form->tabHelp);
@@ -168,12 +157,10 @@ void OmbrixAproposV1::setupForm()
     close->setIconeSurvol(QStringLiteral(":/ombrixaproposv1/buttons/closeHover"));
     close->setIconePressed(QStringLiteral(":/ombrixaproposv1/buttons/closePressed"));
     close->setBackgroundAlignement(QStringLiteral("center top"));
-    close->setText(tr("&Fermer"));
-    close->setToolTip(tr("Fermer la boite à propos"));
     grid->addWidget(close, 0, 1);
     grid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 1, 1);
 
-    auto page = [this](const char *pageName, const char *browserName, QTextBrowser **browser, const QString &title) {
+    auto page = [this](const char *pageName, const char *browserName, QTextBrowser **browser) {
         auto *tab = new QWidget;
         tab->setObjectName(QLatin1String(pageName));
         auto *layout = new QGridLayout(tab);
@@ -181,22 +168,21 @@ void OmbrixAproposV1::setupForm()
         (*browser)->setObjectName(QLatin1String(browserName));
         (*browser)->setFrameShape(QFrame::NoFrame);
         layout->addWidget(*browser, 0, 0, 1, 2);
-        m_form->tabWidget->addTab(tab, title);
+        m_form->tabWidget->addTab(tab, QString());
         return tab;
     };
-    m_form->tabPresentation =
-        page("tabPresentation", "textPresentation", &m_form->textPresentation, tr("Présentation"));
+    m_form->tabPresentation = page("tabPresentation", "textPresentation", &m_form->textPresentation);
     m_form->textPresentation->setOpenExternalLinks(true);
     m_form->textPresentation->setOpenLinks(true);
-    m_form->tabHelp = page("tabHelp", "textHelp", &m_form->textHelp, tr("Aide intégrée"));
+    m_form->tabHelp = page("tabHelp", "textHelp", &m_form->textHelp);
     m_form->textHelp->setFont(andika);
     m_form->textHelp->setOpenExternalLinks(true);
-    m_form->tabResources = page("tabResources", "textResources", &m_form->textResources, tr("Ressources"));
+    m_form->tabResources = page("tabResources", "textResources", &m_form->textResources);
     m_form->textResources->setOpenExternalLinks(true);
-    m_form->tabNews = page("tabNews", "textNews", &m_form->textNews, tr("Nouveautés"));
+    m_form->tabNews = page("tabNews", "textNews", &m_form->textNews);
     m_form->textNews->setStyleSheet(QStringLiteral("h1{color: rgb(255, 0, 0);}"));
     m_form->textNews->setOpenExternalLinks(true);
-    m_form->tabForum = page("tabForum", "textForum", &m_form->textForum, tr("Forum"));
+    m_form->tabForum = page("tabForum", "textForum", &m_form->textForum);
     m_form->textForum->setOpenExternalLinks(true);
     m_form->lblPosezVotreQuestion = new QLabel(m_form->tabForum);
     m_form->lblPosezVotreQuestion->setObjectName(QStringLiteral("lblPosezVotreQuestion"));
@@ -204,8 +190,51 @@ void OmbrixAproposV1::setupForm()
     m_form->lblPosezVotreQuestion->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse
                                                            | Qt::LinksAccessibleByKeyboard);
     static_cast<QGridLayout *>(m_form->tabForum->layout())->addWidget(m_form->lblPosezVotreQuestion, 1, 1);
-    m_form->tabContribute = page("tabContribute", "textContribute", &m_form->textContribute, tr("Contribuez"));
+    m_form->tabContribute = page("tabContribute", "textContribute", &m_form->textContribute);
     m_form->textContribute->setOpenExternalLinks(true);
+
+    m_form->tabAbout = new QWidget;
+    m_form->tabAbout->setObjectName(QStringLiteral("tabAbout"));
+    auto *aboutLayout = new QGridLayout(m_form->tabAbout);
+    m_form->lblAbout = new QLabel(m_form->tabAbout);
+    m_form->lblAbout->setObjectName(QStringLiteral("lblAbout"));
+    aboutLayout->addWidget(m_form->lblAbout, 0, 0);
+    m_form->textAbout = new QTextBrowser(m_form->tabAbout);
+    m_form->textAbout->setObjectName(QStringLiteral("textAbout"));
+    m_form->textAbout->setFrameShape(QFrame::NoFrame);
+    aboutLayout->addWidget(m_form->textAbout, 0, 1);
+    m_form->tabWidget->addTab(m_form->tabAbout, QString());
+
+    setWindowTitle(tr("A Propos du logiciel"));
+    // Before the slots are connected by name, so that no feed is asked for here.
+    m_form->tabWidget->setCurrentIndex(3);
+    QMetaObject::connectSlotsByName(this);
+}
+
+void OmbrixAproposV1::retranslateForm()
+{
+    setWindowTitle(tr("A propos de") + QLatin1Char(' ') + longName() + QLatin1Char(' ')
+                   + QCoreApplication::applicationVersion());
+    m_form->btnAproposClose->setText(tr("&Fermer"));
+    m_form->btnAproposClose->setToolTip(tr("Fermer la boite à propos"));
+    const struct
+    {
+        QWidget *page;
+        QString title;
+    } tabs[] = {
+        {m_form->tabPresentation, tr("Présentation")},
+        {m_form->tabHelp, tr("Aide intégrée")},
+        {m_form->tabResources, tr("Ressources")},
+        {m_form->tabNews, tr("Nouveautés")},
+        {m_form->tabForum, tr("Forum")},
+        {m_form->tabContribute, tr("Contribuez")},
+        {m_form->tabAbout, tr("À propos")},
+    };
+    for (const auto &tab : tabs) {
+        const int index = m_form->tabWidget->indexOf(tab.page);
+        if (index >= 0)
+            m_form->tabWidget->setTabText(index, tab.title);
+    }
     m_form->textContribute->setHtml(
         tr("<h3>Soutenez le projet</h3>"
            "<ol>"
@@ -219,27 +248,70 @@ void OmbrixAproposV1::setupForm()
            "(<a href='https://listes.nubrant.example/dev'>la liste</a>).</li>"
            "<li>Parlez-en autour de vous !</li>"
            "</ol>"));
-
-    m_form->tabAbout = new QWidget;
-    m_form->tabAbout->setObjectName(QStringLiteral("tabAbout"));
-    auto *aboutLayout = new QGridLayout(m_form->tabAbout);
-    m_form->lblAbout = new QLabel(m_form->tabAbout);
-    m_form->lblAbout->setObjectName(QStringLiteral("lblAbout"));
-    aboutLayout->addWidget(m_form->lblAbout, 0, 0);
-    m_form->textAbout = new QTextBrowser(m_form->tabAbout);
-    m_form->textAbout->setObjectName(QStringLiteral("textAbout"));
-    m_form->textAbout->setFrameShape(QFrame::NoFrame);
-    aboutLayout->addWidget(m_form->textAbout, 0, 1);
-    m_form->tabWidget->addTab(m_form->tabAbout, tr("À propos"));
-
+    // A feed page keeps what its feed brought once it was asked for.
     const QString placeholder = tr("Le contenu de cette page est téléchargé à son ouverture.");
-    m_form->textResources->setPlainText(placeholder);
-    m_form->textNews->setPlainText(placeholder);
-    m_form->textForum->setPlainText(placeholder);
-    setWindowTitle(tr("A Propos du logiciel"));
-    // Before the slots are connected by name, so that no feed is asked for here.
-    m_form->tabWidget->setCurrentIndex(3);
-    QMetaObject::connectSlotsByName(this);
+    if (!m_resourcesRequested)
+        m_form->textResources->setPlainText(placeholder);
+    if (!m_newsRequested)
+        m_form->textNews->setPlainText(placeholder);
+    if (!m_forumRequested)
+        m_form->textForum->setPlainText(placeholder);
+
+    const QString forumLink = withoutTrailingSlash(OmbrixSiteSettingsV1::forumBase()) + QStringLiteral("/rss/tags/")
+        + QCoreApplication::applicationName() + QStringLiteral("/redirect/on/lang/") + m_language;
+    m_form->lblPosezVotreQuestion->setText(
+        QStringLiteral("<a href='") + forumLink.toHtmlEscaped() + QStringLiteral("'>")
+        + tr("Posez votre question sur le forum des utilisateurs ...") + QStringLiteral("</a>"));
+
+    if (m_menuHelp)
+        m_menuHelp->setTitle(tr("&Aide"));
+    const struct
+    {
+        QAction *action;
+        QString text;
+    } entries[] = {
+        {m_actionHelp, tr("Aide intégrée...")},
+        {m_actionResources, tr("Ressources pédagogiques...")},
+        {m_actionNews, tr("Nouveautés...")},
+        {m_actionContribute, tr("Contribuez...")},
+        {m_actionAbout, tr("À Propos de ce logiciel...")},
+    };
+    for (const auto &entry : entries)
+        if (entry.action)
+            entry.action->setText(entry.text);
+}
+
+// A language without its own page shows the French one: a tab is never empty.
+QString OmbrixAproposV1::readPageOf(const QString &name) const
+{
+    const QString base = QStringLiteral(":/ombrixaproposv1/") + name + QLatin1Char('_');
+    const QString page = readPage(base + m_language + QStringLiteral(".html"));
+    return page.isEmpty() ? readPage(base + QStringLiteral("fr.html")) : page;
+}
+
+void OmbrixAproposV1::loadPages()
+{
+    m_form->textPresentation->clear();
+    m_form->textPresentation->setHtml(readPageOf(QStringLiteral("presentation")));
+    m_form->textHelp->clear();
+    m_form->textHelp->setHtml(readPageOf(QStringLiteral("help")));
+    m_form->textAbout->clear();
+    const QString about = readPageOf(QStringLiteral("about"));
+    if (!about.isEmpty())
+        m_form->textAbout->setHtml(
+            QStringLiteral("<b><center>%1 %2 %3</center></b>\n")
+                .arg(longName().toHtmlEscaped(), QCoreApplication::applicationVersion(), QStringLiteral("~revno284"))
+            + about);
+}
+
+void OmbrixAproposV1::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_language = interfaceLanguage();
+        retranslateForm();
+        loadPages();
+    }
+    QWidget::changeEvent(event);
 }
 
 QString OmbrixAproposV1::readPage(const QString &resource)
@@ -316,6 +388,7 @@ void OmbrixAproposV1::obxAproposInstallHelpMenu(QObject *window)
     }
     if (menuBar && !window->findChild<QMenu *>(QStringLiteral("menuAide"))) {
         auto *menu = new QMenu(tr("&Aide"), menuBar);
+        m_menuHelp = menu;
         menu->setObjectName(QStringLiteral("menuAide"));
         menuBar->addMenu(menu);
         auto entry = [&](const QString &text, void (OmbrixAproposV1::*slot)()) {
@@ -476,10 +549,7 @@ void OmbrixAproposV1::requestFeed(Feed feed)
     QNetworkReply *reply = m_networkManager->get(request);
     reply->setObjectName(QStringLiteral("aproposFeed-") + QLatin1String(words[feed]));
     // Stops a feed that grows beyond any page of news.
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
-        if (received > kFeedBytesMax)
-            reply->abort();
-    });
+    OmbrixNetworkAccessManagerV1::obxLimitSize(reply, kFeedBytesMax);
     m_replies[feed] = reply;
 }
 

@@ -8,6 +8,7 @@
 
 class QAction;
 class QLabel;
+class QMenu;
 class QNetworkAccessManager;
 class QNetworkReply;
 class QTabWidget;
@@ -34,6 +35,9 @@ public:
 signals:
     void signalObxAproposSetindex(int onglet);
     void signalObxAproposBtnCloseClicked();
+
+protected:
+    void changeEvent(QEvent *event) override;
 
 private slots:
     void on_tabWidget_currentChanged(int index);
@@ -76,6 +80,11 @@ private:
     enum Feed { Resources, News, Forum };
 
     void setupForm();
+    // Every text of the box and of its help menu, in the current language.
+    void retranslateForm();
+    // The presentation, help and about pages of the box's language.
+    void loadPages();
+    QString readPageOf(const QString &name) const;
     void applyStyle();
     static QString readPage(const QString &resource);
     void requestFeed(Feed feed);
@@ -105,6 +114,7 @@ private:
     bool m_newsRequested = false;
     QString m_language;
     QPointer<QNetworkReply> m_replies[3];
+    QPointer<QMenu> m_menuHelp;
     QAction *m_actionHelp = nullptr;
     QAction *m_actionResources = nullptr;
     QAction *m_actionNews = nullptr;

@@ -1,6 +1,7 @@
 #include "ombrixboxfilemanagerv1.h"
 
 #include "maiabase64text.h"
+#include "maiaxmlreader.h"
 #include "maiaxmlrpcclient.h"
 #include "ombrixapplicationv1.h"
 #include "ombrixconstantsv1.h"
@@ -14,8 +15,10 @@
 #include "ombrixssologinv1.h"
 
 #include <QButtonGroup>
+#include <QHash>
 #include <QComboBox>
 #include <QApplication>
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDateTime>
@@ -29,6 +32,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QSettings>
 #include <QShowEvent>
 #include <QStackedWidget>
@@ -51,6 +55,11 @@ static QString homeFolder()
 {
     OmbrixApplicationV1 *app = OmbrixApplicationV1::obxApp();
     return app ? app->homePath() : QDir::homePath();
+}
+
+static QString answerText(const QVariant &value)
+{
+    return value.type() == QVariant::ByteArray ? QString::fromUtf8(value.toByteArray()) : value.toString();
 }
 
 static const QStringList &unitSuffixes()
@@ -144,12 +153,10 @@ static void setButtonPictures(OmbrixFlatBoutonV1 *button, const QString &picture
     button->setIconeDisabled(base + QStringLiteral("Disabled"));
 }
 
-OmbrixFlatBoutonV1 *OmbrixBoxFileManagerV1::topButton(const char *name, const QString &text, const QString &picture,
-                                                      bool checkable)
+OmbrixFlatBoutonV1 *OmbrixBoxFileManagerV1::topButton(const char *name, const QString &picture, bool checkable)
 {
     OmbrixFlatBoutonV1 *button = new OmbrixFlatBoutonV1(frmCompletHaut);
     button->setObjectName(QLatin1String(name));
-    button->setText(text);
     button->setMaximumSize(120, 110);
     button->setCouleurTexteNormale(QColor(255, 255, 255));
     button->setCouleurTexteSurvol(QColor(170, 170, 170));
@@ -176,7 +183,6 @@ void OmbrixBoxFileManagerV1::setupForm()
 {
     resize(1341, 561);
     setStyleSheet(QStringLiteral("background-color:#e5e6e1; "));
-    setWindowTitle(tr("Gestionnaire de fichiers OmbrixBox"));
     QGridLayout *grid = new QGridLayout(this);
     grid->setObjectName(QStringLiteral("gridLayout"));
     grid->setSpacing(1);
@@ -189,16 +195,16 @@ void OmbrixBoxFileManagerV1::setupForm()
     QGridLayout *top = new QGridLayout(frmCompletHaut);
     top->setObjectName(QStringLiteral("gridLayout_8"));
     top->setHorizontalSpacing(1);
-    btnChangeAffichage = topButton("btnChangeAffichage", tr("Affichage"), QStringLiteral("affichageComplet"), false);
+    btnChangeAffichage = topButton("btnChangeAffichage", QStringLiteral("affichageComplet"), false);
     separationVH1 = separator("separationVH1", frmCompletHaut);
-    btnMonPC = topButton("btnMonPC", tr("Local"), QStringLiteral("disqueDur"), true);
+    btnMonPC = topButton("btnMonPC", QStringLiteral("disqueDur"), true);
     QFont bold = btnMonPC->font();
     bold.setPointSize(9);
     bold.setBold(true);
     btnMonPC->setFont(bold);
-    btnBoxPerso = topButton("btnBoxPerso", tr("Box"), QStringLiteral("box"), true);
-    btnBoxPartagee = topButton("btnBoxPartagee", tr("Partage"), QStringLiteral("boxes"), true);
-    btnMediatheque = topButton("btnMediatheque", tr("Médiathèque"), QStringLiteral("mediatheque"), true);
+    btnBoxPerso = topButton("btnBoxPerso", QStringLiteral("box"), true);
+    btnBoxPartagee = topButton("btnBoxPartagee", QStringLiteral("boxes"), true);
+    btnMediatheque = topButton("btnMediatheque", QStringLiteral("mediatheque"), true);
     QButtonGroup *places = new QButtonGroup(this);
     places->setExclusive(true);
     for (OmbrixFlatBoutonV1 *b : {btnMonPC, btnBoxPerso, btnBoxPartagee, btnMediatheque})
@@ -215,7 +221,7 @@ void OmbrixBoxFileManagerV1::setupForm()
     leRecherche->setObjectName(QStringLiteral("leRecherche"));
     leRecherche->setStyleSheet(QStringLiteral("padding: 0 0 0 25px;\nbackground: url(:/ombrixboxfilemanagerv1/loupe) "
                                               "no-repeat left;\nheight: 25px;\nborder-radius: 5px;\nwidth: 220px;\n"));
-    btnRechercher = topButton("btnRechercher", QString(), QStringLiteral("go"), false);
+    btnRechercher = topButton("btnRechercher", QStringLiteral("go"), false);
     btnRechercher->setParent(frmRecherche);
     btnRechercher->setMaximumSize(40, 40);
     cbChoixAppliImporter = new QComboBox(frmRecherche);
@@ -224,9 +230,9 @@ void OmbrixBoxFileManagerV1::setupForm()
     search->addWidget(btnRechercher, 0, 1);
     search->addWidget(cbChoixAppliImporter, 2, 0, 1, 2);
     QFrame *separationVH3 = separator("separationVH3", frmCompletHaut);
-    btnOuvrir = topButton("btnOuvrir", tr("Ouvrir"), QStringLiteral("ouvrir"), false);
-    btnSupprimer = topButton("btnSupprimer", tr("Supprimer"), QStringLiteral("supprimer"), false);
-    btnFermer = topButton("btnFermer", tr("Fermer"), QStringLiteral("quitter"), false);
+    btnOuvrir = topButton("btnOuvrir", QStringLiteral("ouvrir"), false);
+    btnSupprimer = topButton("btnSupprimer", QStringLiteral("supprimer"), false);
+    btnFermer = topButton("btnFermer", QStringLiteral("quitter"), false);
     top->addWidget(btnChangeAffichage, 0, 0);
     top->addWidget(separationVH1, 0, 2);
     top->addWidget(btnMonPC, 0, 3);
@@ -249,15 +255,15 @@ void OmbrixBoxFileManagerV1::setupForm()
     widgetFichierSauvegarder = new QWidget(this);
     widgetFichierSauvegarder->setObjectName(QStringLiteral("widgetFichierSauvegarder"));
     QHBoxLayout *save = new QHBoxLayout(widgetFichierSauvegarder);
-    QLabel *lblNom = new QLabel(tr("Nom du fichier à sauvegarder :"), widgetFichierSauvegarder);
+    QLabel *lblNom = new QLabel(widgetFichierSauvegarder);
     lblNom->setObjectName(QStringLiteral("lblNomFichierSauvegarder"));
     leNomFichierSauvegarder = new QLineEdit(widgetFichierSauvegarder);
     leNomFichierSauvegarder->setObjectName(QStringLiteral("leNomFichierSauvegarder"));
-    QLabel *lblGroupe = new QLabel(tr("Groupe :"), widgetFichierSauvegarder);
+    QLabel *lblGroupe = new QLabel(widgetFichierSauvegarder);
     lblGroupe->setObjectName(QStringLiteral("lblNomGroupeSauvegarder"));
     cbGroupeSauvegarder = new QComboBox(widgetFichierSauvegarder);
     cbGroupeSauvegarder->setObjectName(QStringLiteral("cbGroupeSauvegarder"));
-    btnNomFichierSauvegarder = new QPushButton(tr("&Sauvegarder"), widgetFichierSauvegarder);
+    btnNomFichierSauvegarder = new QPushButton(widgetFichierSauvegarder);
     btnNomFichierSauvegarder->setObjectName(QStringLiteral("btnNomFichierSauvegarder"));
     save->addWidget(lblNom);
     save->addWidget(leNomFichierSauvegarder, 1);
@@ -273,8 +279,6 @@ void OmbrixBoxFileManagerV1::setupForm()
     twComplet = new QTableWidget(pageComplet);
     twComplet->setObjectName(QStringLiteral("twComplet"));
     twComplet->setColumnCount(5);
-    twComplet->setHorizontalHeaderLabels(
-        {QString(), tr("Taille"), tr("Date"), tr("Nom du fichier ou du dossier"), tr("Groupe")});
     twComplet->verticalHeader()->setVisible(false);
     twComplet->setShowGrid(false);
     twComplet->setCornerButtonEnabled(false);
@@ -313,10 +317,10 @@ void OmbrixBoxFileManagerV1::setupForm()
     pageOmbrixBoxFileManagerSSOLogin = new QWidget;
     pageOmbrixBoxFileManagerSSOLogin->setObjectName(QStringLiteral("pageOmbrixBoxFileManagerSSOLogin"));
     QVBoxLayout *signOn = new QVBoxLayout(pageOmbrixBoxFileManagerSSOLogin);
-    OmbrixSSOLoginV1 *signOnForm = new OmbrixSSOLoginV1(pageOmbrixBoxFileManagerSSOLogin);
-    signOnForm->setObjectName(QStringLiteral("widgetOmbrixSSOLogin"));
-    signOnForm->obxSSOLoginSetCloseButtonVisible(false);
-    signOn->addWidget(signOnForm);
+    widgetOmbrixSSOLogin = new OmbrixSSOLoginV1(pageOmbrixBoxFileManagerSSOLogin);
+    widgetOmbrixSSOLogin->setObjectName(QStringLiteral("widgetOmbrixSSOLogin"));
+    widgetOmbrixSSOLogin->obxSSOLoginSetCloseButtonVisible(false);
+    signOn->addWidget(widgetOmbrixSSOLogin);
     signOn->addStretch();
     for (QWidget *page : {pageComplet, pageSimple, pageMediatheque, pageOmbrixBoxFileManagerSSOLogin})
         stackedWidgetOmbrixBoxFileManager->addWidget(page);
@@ -330,13 +334,61 @@ void OmbrixBoxFileManagerV1::setupForm()
     lblAchetezEspaceStockage->setWordWrap(true);
     lblAchetezEspaceStockage->setAlignment(Qt::AlignCenter);
     lblAchetezEspaceStockage->setOpenExternalLinks(true);
+    (new QVBoxLayout(frFooter))->addWidget(lblAchetezEspaceStockage);
+    grid->addWidget(frFooter, 4, 0);
+    retranslateForm();
+}
+
+void OmbrixBoxFileManagerV1::retranslateForm()
+{
+    setWindowTitle(modeTitle());
+    const struct
+    {
+        QAbstractButton *button;
+        QString text;
+    } buttons[] = {
+        {btnChangeAffichage, tr("Affichage")},
+        {btnMonPC, tr("Local")},
+        {btnBoxPerso, tr("Box")},
+        {btnBoxPartagee, tr("Partage")},
+        {btnMediatheque, tr("Médiathèque")},
+        {btnOuvrir, tr("Ouvrir")},
+        {btnSupprimer, tr("Supprimer")},
+        {btnFermer, tr("Fermer")},
+        {btnNomFichierSauvegarder, tr("&Sauvegarder")},
+    };
+    for (const auto &b : buttons)
+        b.button->setText(b.text);
+    if (auto *label = widgetFichierSauvegarder->findChild<QLabel *>(QStringLiteral("lblNomFichierSauvegarder")))
+        label->setText(tr("Nom du fichier à sauvegarder :"));
+    if (auto *label = widgetFichierSauvegarder->findChild<QLabel *>(QStringLiteral("lblNomGroupeSauvegarder")))
+        label->setText(tr("Groupe :"));
+    twComplet->setHorizontalHeaderLabels(
+        {QString(), tr("Taille"), tr("Date"), tr("Nom du fichier ou du dossier"), tr("Groupe")});
     lblAchetezEspaceStockage->setText(
         tr("<span style=\"font-size:16pt; font-weight:600;\">Rendez-vous sur la <a "
            "href=\"https://boutique.%1/boutique/fr/16-espace-de-stockage\">boutique en ligne</a> pour acheter "
            "votre espace de stockage.</span>")
             .arg(QCoreApplication::organizationDomain()));
-    (new QVBoxLayout(frFooter))->addWidget(lblAchetezEspaceStockage);
-    grid->addWidget(frFooter, 4, 0);
+}
+
+// The dialog's title for its mode (the form's own for an import).
+QString OmbrixBoxFileManagerV1::modeTitle() const
+{
+    if (m_mode == obxOpen)
+        return tr("Gestionnaire de fichiers Ombrix : Mode Ouverture");
+    if (m_mode == obxSave)
+        return tr("Gestionnaire de fichiers Ombrix : Mode Sauvegarde");
+    return tr("Gestionnaire de fichiers OmbrixBox");
+}
+
+void OmbrixBoxFileManagerV1::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange && lblInfo) {
+        retranslateForm();
+        updateInfo();
+    }
+    QWidget::changeEvent(event);
 }
 
 void OmbrixBoxFileManagerV1::applySettingsFile()
@@ -418,12 +470,12 @@ void OmbrixBoxFileManagerV1::nettoyageComplet()
         widgetFichierSauvegarder->hide();
         for (QWidget *w : openOnly)
             w->show();
-        setWindowTitle(tr("Gestionnaire de fichiers Ombrix : Mode Ouverture"));
+        setWindowTitle(modeTitle());
     } else if (m_mode == obxSave) {
         widgetFichierSauvegarder->show();
         for (QWidget *w : openOnly)
             w->hide();
-        setWindowTitle(tr("Gestionnaire de fichiers Ombrix : Mode Sauvegarde"));
+        setWindowTitle(modeTitle());
     }
     updateInfo();
 }
@@ -433,20 +485,19 @@ void OmbrixBoxFileManagerV1::updateInfo()
     QString place;
     switch (m_location) {
     case obxPC:
-        place = tr("Ordinateur local");
+        place = tr("Disque Local | ");
         break;
     case obxBoxPerso:
-        place = tr("Box personnelle");
+        place = tr("Box Personnelle | ");
         break;
     case obxBoxShare:
-        place = tr("Box partagées");
+        place = tr("Box Partagée | ");
         break;
     case obxMediatheque:
-        place = tr("Médiathèque");
+        place = tr("Médiathèque | ");
         break;
     }
-    const QString display = m_display == obxDisplaySimple ? tr("affichage simple") : tr("affichage complet");
-    lblInfo->setText(tr("%1 - %2").arg(place, display));
+    lblInfo->setText(place + (m_display == obxDisplaySimple ? tr("Affichage Simple") : tr("Affichage Complet ")));
 }
 
 void OmbrixBoxFileManagerV1::obxShowDisplayPage()
@@ -470,7 +521,7 @@ void OmbrixBoxFileManagerV1::listLocalFolder(const QDir &folder, int *index)
             m_thumbnailFolder.absolutePath() + QLatin1Char('/') + entry.completeBaseName() + QStringLiteral(".png");
         if (!QFileInfo::exists(thumbnail))
             OmbrixFileV1::obxFileExtractThumbnail(entry.absoluteFilePath(), thumbnail);
-        const QIcon icon{QPixmap(thumbnail)};
+        const QIcon icon{QPixmap::fromImage(OmbrixFileV1::obxFileReadPicture(thumbnail, obxThumbnailSize()))};
         const QString path = entry.absoluteFilePath();
 
         QListWidgetItem *iconItem = new QListWidgetItem;
@@ -518,6 +569,7 @@ bool OmbrixBoxFileManagerV1::requireSignOn(const char *retrySlot)
     if (m_nam && m_nam->obxGetSSOAuthStatus() == 1)
         return true;
     stackedWidgetOmbrixBoxFileManager->setCurrentWidget(pageOmbrixBoxFileManagerSSOLogin);
+    widgetOmbrixSSOLogin->obxSSOLoginSetFocus();
     if (m_nam) {
         m_nam->obxSSOSetLoginSuccessSlot(this, retrySlot);
         m_nam->obxSSOSetLoginFailureSlot(this, SLOT(ifAuthenticateFailed()));
@@ -552,6 +604,7 @@ void OmbrixBoxFileManagerV1::on_btnBoxPartagee_clicked()
     m_location = obxBoxShare;
     btnBoxPartagee->setChecked(true);
     nettoyageComplet();
+    lblAchetezEspaceStockage->show();
     if (!requireSignOn(SLOT(on_btnBoxPartagee_clicked())))
         return;
     requestListing("ombrix.files.getSharedList");
@@ -668,7 +721,8 @@ bool OmbrixBoxFileManagerV1::openAndAnnounce(const QString &path)
         OMBRIX_LOG_WARN << "unit not opened:" << path << m_file->obxFileLastError();
         showMessage(tr("Module illisible"),
                     tr("Ce module ne peut pas être ouvert :\n%1\n\n%2")
-                        .arg(QFileInfo(path).fileName(), m_file->obxFileLastError()));
+                        .arg(Maia::excerpt(QFileInfo(path).fileName()).toHtmlEscaped(),
+                             m_file->obxFileLastError().toHtmlEscaped()));
         return false;
     }
     if (m_mode == obxImport)
@@ -698,7 +752,7 @@ void OmbrixBoxFileManagerV1::on_btnNomFichierSauvegarder_clicked()
         return;
     }
     if (obxFinalSaveName(name).isEmpty()) {
-        m_replaceConfirmed = false;
+        m_replaceConfirmedName.clear();
         showMessage(tr("Erreur"),
                     tr("Le nom « %1 » n'est pas un nom de fichier valable : il ne doit contenir ni "
                        "« / », ni « \\ », ni « .. », ni commencer par un point.")
@@ -739,7 +793,9 @@ void OmbrixBoxFileManagerV1::slotObxBoxFileManagerSaveOnPC()
         return;
     // Compare what will really be written, so only an existing file of that name asks.
     const QString target = folder.absolutePath() + QLatin1Char('/') + finalName;
-    if (QFileInfo::exists(target) && !m_replaceConfirmed) {
+    const bool confirmed = finalName == m_replaceConfirmedName;
+    m_replaceConfirmedName.clear();
+    if (QFileInfo::exists(target) && !confirmed) {
         demandeConfirmationSauvegardeFichier(finalName);
         return;
     }
@@ -748,7 +804,6 @@ void OmbrixBoxFileManagerV1::slotObxBoxFileManagerSaveOnPC()
     const bool saved = m_file && m_file->obxFileSave(target);
     if (!saved)
         OMBRIX_LOG_WARN << "unit not saved:" << target << (m_file ? m_file->obxFileLastError() : QString());
-    m_replaceConfirmed = false;
     emit signalObxFileSaved(obxPC, QFileInfo(saved ? m_file->obxFileGetFileName() : target).absoluteFilePath(), saved);
     if (m_location == obxPC && isVisible())
         on_btnMonPC_clicked();
@@ -760,17 +815,20 @@ void OmbrixBoxFileManagerV1::slotObxBoxFileManagerSaveOnBox(enumOmbrixBoxFileMan
     if (finalName.isEmpty() || !m_file)
         return;
     const QString name = leNomFichierSauvegarder->text().trimmed();
-    for (int row = 0; row < twComplet->rowCount(); ++row) {
+    // A confirmation covers the one file it named: any other listed name still asks.
+    const bool confirmed = finalName == m_replaceConfirmedName;
+    m_replaceConfirmedName.clear();
+    for (int row = 0; row < twComplet->rowCount() && !confirmed; ++row) {
         const QTableWidgetItem *cell = twComplet->item(row, 1);
         const QString listed = cell ? cell->data(ReferenceRole).toString() : QString();
-        if (!listed.isEmpty() && !m_replaceConfirmed && (QFileInfo(listed).baseName() == name || listed == finalName)) {
+        if (!listed.isEmpty() && (QFileInfo(listed).baseName() == name || listed == finalName)) {
             demandeConfirmationSauvegardeFichier(listed);
             return;
         }
     }
-    const QString target = QDir::tempPath() + QLatin1Char('/') + finalName;
+    // The copy sent stays in the user's own folder, out of the shared temporary one.
+    const QString target = obxDownloadFolder().absoluteFilePath(finalName);
     preparePacking();
-    m_replaceConfirmed = false;
     if (!m_file->obxFileSave(target)) {
         OMBRIX_LOG_WARN << "unit not written for upload:" << target << m_file->obxFileLastError();
         emit signalObxFileSaved(obxPC, QFileInfo(target).absoluteFilePath(), false);
@@ -803,8 +861,10 @@ void OmbrixBoxFileManagerV1::slotUploadFile(QString fileName, QString groupe, QS
             m_nam->obxSSOSetLoginSuccessSlot(this, SLOT(retrySaveAfterSignOn()));
         return;
     }
-    if (!QFile(fileName).open(QIODevice::ReadOnly))
+    if (!QFile(fileName).open(QIODevice::ReadOnly)) {
+        reportUploadFailure(QStringLiteral("unit not readable: ") + fileName);
         return;
+    }
     QVariantMap params;
     params.insert(QStringLiteral("appname"), QCoreApplication::applicationName());
     params.insert(QStringLiteral("fichier_nom"),
@@ -823,20 +883,24 @@ void OmbrixBoxFileManagerV1::rpcFileUpload(QVariant &answer, QNetworkReply *)
 {
     m_rpc->setProgressBar(false, false, nullptr);
     const QString saved = m_file ? QFileInfo(m_file->obxFileGetFileName()).fileName() : QString();
-    // A service that says no has not stored the unit.
-    const QVariantMap map = answer.toMap();
-    const QVariant status = map.value(QStringLiteral("status"));
-    const bool refused = (answer.type() == QVariant::Bool && !answer.toBool())
-        || (status.isValid() && QString::fromUtf8(status.toByteArray()).trimmed() != QLatin1String("200"));
-    if (refused) {
-        OMBRIX_LOG_WARN << "box upload refused, status:" << QString::fromUtf8(status.toByteArray()).left(40);
-        emit signalObxFileSaved(obxPC, m_file ? QFileInfo(m_file->obxFileGetFileName()).absoluteFilePath() : QString(),
-                                false);
+    // Only a service that says so has stored the unit: an empty or odd answer has not.
+    const QString status = answerText(answer.toMap().value(QStringLiteral("status"))).trimmed();
+    const bool stored = answer.type() == QVariant::Bool ? answer.toBool() : status == QLatin1String("200");
+    if (!stored) {
+        reportUploadFailure(QStringLiteral("box upload not confirmed, status: ") + Maia::excerpt(status));
         return;
     }
     m_retryName.clear();
     m_retryGroup.clear();
     emit signalObxFileSaved(m_location, saved, true);
+}
+
+void OmbrixBoxFileManagerV1::reportUploadFailure(const QString &why)
+{
+    OMBRIX_LOG_WARN << why;
+    // The listeners tell the user (the editor's save report).
+    emit signalObxFileSaved(obxPC, m_file ? QFileInfo(m_file->obxFileGetFileName()).absoluteFilePath() : QString(),
+                            false);
 }
 
 void OmbrixBoxFileManagerV1::rpcFaultFileUpload(int code, const QString &errorMessage, QNetworkReply *)
@@ -845,8 +909,7 @@ void OmbrixBoxFileManagerV1::rpcFaultFileUpload(int code, const QString &errorMe
     OMBRIX_LOG_DEBUG << "box upload fault" << code << errorMessage.left(200);
     if (code == -32300)
         stackedWidgetOmbrixBoxFileManager->setCurrentWidget(pageOmbrixBoxFileManagerSSOLogin);
-    emit signalObxFileSaved(obxPC, m_file ? QFileInfo(m_file->obxFileGetFileName()).absoluteFilePath() : QString(),
-                            false);
+    reportUploadFailure(QStringLiteral("box upload failed"));
 }
 
 QMap<OmbrixBoxFileManagerV1::enumOmbrixBoxFileManagerSavingLocation, QString>
@@ -856,6 +919,15 @@ OmbrixBoxFileManagerV1::obxBoxFileManagerLocationNames()
             {obxBoxPerso, QStringLiteral("obxbox-personnelle")},
             {obxBoxShare, QStringLiteral("obxbox-partagee")},
             {obxMediatheque, QStringLiteral("obx-mediatheque")}};
+}
+
+QDir OmbrixBoxFileManagerV1::obxDownloadFolder()
+{
+    const QString path = homeFolder() + QStringLiteral("/grovane/.obxbox_cache/") + QCoreApplication::applicationName()
+        + QStringLiteral("/obxbox");
+    QDir().mkpath(path);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return QDir(path);
 }
 
 QString OmbrixBoxFileManagerV1::obxThumbnailCacheName(enumOmbrixBoxFileManagerSavingLocation location,
@@ -893,11 +965,6 @@ void OmbrixBoxFileManagerV1::requestListing(const char *method)
                 this, SLOT(rpcFault(int, QString, QNetworkReply *)));
 }
 
-static QString answerText(const QVariant &value)
-{
-    return value.type() == QVariant::ByteArray ? QString::fromUtf8(value.toByteArray()) : value.toString();
-}
-
 void OmbrixBoxFileManagerV1::rpcOmbrixBoxFileList(QVariant &answer, QNetworkReply *)
 {
     if (m_location != obxBoxPerso && m_location != obxBoxShare)
@@ -926,16 +993,19 @@ void OmbrixBoxFileManagerV1::rpcOmbrixBoxFileList(QVariant &answer, QNetworkRepl
         const QString fileName = fields.value(3);
         if (!group.isEmpty() && !groups.contains(group))
             groups << group;
-        const QString cacheName = obxThumbnailCacheName(
-            m_location, m_location == obxBoxShare ? group + QLatin1Char('-') + fileName : fileName);
+        const QString cacheName = listedThumbnailName(fileName, group);
         const QString thumbnail = cacheName.isEmpty() ? QString() : thumbFolder + cacheName;
         QIcon icon;
-        if (!thumbnail.isEmpty() && QFileInfo::exists(thumbnail))
-            icon = QIcon(QPixmap(thumbnail));
-        else if (m_location == obxBoxPerso)
-            missingFiles << fileName;
-        else
-            missingEntries << fileName + QLatin1Char(':') + fifth;
+        const bool cached = !thumbnail.isEmpty() && QFileInfo::exists(thumbnail);
+        if (cached)
+            icon = QIcon(QPixmap::fromImage(OmbrixFileV1::obxFileReadPicture(thumbnail, obxThumbnailSize())));
+        // A line of three fields names no file: there is no picture to ask for.
+        if (!cached && !fileName.isEmpty()) {
+            if (m_location == obxBoxPerso)
+                missingFiles << fileName;
+            else
+                missingEntries << fileName + QLatin1Char(':') + fifth;
+        }
 
         twComplet->insertRow(row);
         QListWidgetItem *iconItem = new QListWidgetItem;
@@ -971,50 +1041,68 @@ void OmbrixBoxFileManagerV1::rpcOmbrixBoxFileList(QVariant &answer, QNetworkRepl
     obxShowDisplayPage();
 }
 
+QString OmbrixBoxFileManagerV1::listedThumbnailName(const QString &fileName, const QString &group) const
+{
+    return obxThumbnailCacheName(m_location, m_location == obxBoxShare ? group + QLatin1Char('-') + fileName : fileName);
+}
+
 void OmbrixBoxFileManagerV1::rpcGetThumbnails(QVariant &answer, QNetworkReply *reply)
 {
     endWaitCursor(reply);
-    QList<QListWidgetItem *> icons;
-    for (int i = 0; i < lwSimple->count(); ++i)
-        icons << lwSimple->item(i);
-    QList<QTableWidgetItem *> cells;
-    for (int r = 0; r < twComplet->rowCount(); ++r)
-        for (int c = 0; c < twComplet->columnCount(); ++c)
-            if (QTableWidgetItem *cell = twComplet->item(r, c))
-                cells << cell;
     setLocalFolders();
     const QVariantMap map = answer.toMap();
     if (answerText(map.value(QStringLiteral("status"))) != QLatin1String("200"))
         return;
+    // The listed files by the cache name of their thumbnail, found in one pass: a listing
+    // of thousands of files must not be scanned again for each picture.
+    struct Listed
+    {
+        QList<QListWidgetItem *> icons;
+        QList<QTableWidgetItem *> cells;
+    };
+    QHash<QString, Listed> listed;
+    for (int i = 0; i < lwSimple->count(); ++i) {
+        QListWidgetItem *item = lwSimple->item(i);
+        const QString name =
+            listedThumbnailName(item->data(ReferenceRole).toString(), item->data(GroupRole).toString());
+        if (!name.isEmpty())
+            listed[name].icons << item;
+    }
+    for (int r = 0; r < twComplet->rowCount(); ++r) {
+        QTableWidgetItem *cell = twComplet->item(r, 0);
+        if (!cell)
+            continue;
+        const QString name =
+            listedThumbnailName(cell->data(ReferenceRole).toString(), cell->data(GroupRole).toString());
+        if (!name.isEmpty())
+            listed[name].cells << cell;
+    }
     const QString folder = m_thumbnailFolder.absolutePath() + QLatin1Char('/');
-    const QString png = QStringLiteral(".png");
-    const QString obx = QStringLiteral(".obx");
     for (const QVariant &element : map.value(QStringLiteral("tabThumb")).toList()) {
         const QVariantMap thumb = element.toMap();
-        const QString name = QString(answerText(thumb.value(QStringLiteral("name")))).replace(obx, png);
+        const QString name = QString(answerText(thumb.value(QStringLiteral("name"))))
+                                 .replace(QStringLiteral(".obx"), QStringLiteral(".png"));
         const QString cacheName = obxThumbnailCacheName(m_location, name);
-        if (cacheName.isEmpty())
+        // Only pictures of files listed now are kept, each once.
+        const auto found = listed.find(cacheName);
+        if (cacheName.isEmpty() || found == listed.end())
             continue;
-        QFile file(folder + cacheName);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        QByteArray bytes = QByteArray::fromBase64(answerText(thumb.value(QStringLiteral("thumb"))).toLatin1());
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        const QImage picture = OmbrixFileV1::obxFileReadPicture(&buffer, obxThumbnailSize());
+        if (picture.isNull()) {
+            OMBRIX_LOG_WARN << "thumbnail refused:" << cacheName;
             continue;
-        file.write(QByteArray::fromBase64(answerText(thumb.value(QStringLiteral("thumb"))).toLatin1()));
-        file.close();
-        const QIcon icon{QPixmap(file.fileName())};
-        for (int i = 0; i < icons.size(); ++i) {
-            const QString reference = icons.at(i)->data(ReferenceRole).toString().replace(obx, png);
-            if (!reference.isEmpty() && name.contains(reference)) {
-                icons.takeAt(i)->setData(Qt::DecorationRole, icon);
-                break;
-            }
         }
-        for (int i = 0; i < cells.size(); ++i) {
-            const QString reference = cells.at(i)->data(ReferenceRole).toString().replace(obx, png);
-            if (!reference.isEmpty() && name.contains(reference)) {
-                cells.takeAt(i)->setData(Qt::DecorationRole, icon);
-                break;
-            }
-        }
+        if (!OmbrixFileV1::obxFileWriteCache(folder + cacheName, bytes))
+            continue;
+        const QIcon icon{QPixmap::fromImage(picture)};
+        for (QListWidgetItem *item : found->icons)
+            item->setData(Qt::DecorationRole, icon);
+        for (QTableWidgetItem *cell : found->cells)
+            cell->setData(Qt::DecorationRole, icon);
+        listed.erase(found);
     }
 }
 
@@ -1037,19 +1125,36 @@ void OmbrixBoxFileManagerV1::rpcOmbrixBoxGetFile(QVariant &answer, QNetworkReply
     if (name.isEmpty() || name == QLatin1String("..") || name == QLatin1String("."))
         name = QStringLiteral("OmbrixBoxFileManagerV1-") + QTime::currentTime().toString(QStringLiteral("hhmmsszzz"))
             + QStringLiteral(".obx");
-    const QString path = QDir::tempPath() + QLatin1Char('/') + name;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        OMBRIX_LOG_WARN << "downloaded file not written:" << path;
+    const QDir folder = obxDownloadFolder();
+    const QString path = folder.absoluteFilePath(name);
+    const QByteArray content =
+        QByteArray::fromBase64(answerText(map.value(QStringLiteral("fichier_content"))).toLatin1());
+    // Written whole or not at all. A save file writes through a link: one found under that
+    // name is removed first, so that it is the link that gets replaced, never its target.
+    if (QFileInfo(path).isSymLink())
+        QFile::remove(path);
+    QSaveFile file(path);
+    if (!folder.exists() || !file.open(QIODevice::WriteOnly) || file.write(content) != content.size()
+        || !file.commit()) {
+        OMBRIX_LOG_WARN << "downloaded file not written:" << Maia::excerpt(name) << file.errorString();
+        file.cancelWriting();
+        showMessage(tr("Erreur"), tr("Le fichier %1 n'a pas pu être enregistré : %2")
+                                      .arg(Maia::excerpt(name).toHtmlEscaped(), file.errorString().toHtmlEscaped()));
         return;
     }
-    file.write(QByteArray::fromBase64(answerText(map.value(QStringLiteral("fichier_content"))).toLatin1()));
-    file.close();
-    if (!path.endsWith(QStringLiteral(".obx"))) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    if (path.endsWith(QStringLiteral(".obx"))) {
+        openAndAnnounce(path);
         return;
     }
-    openAndAnnounce(path);
+    // Documents only: a script or a desktop entry from a shared box is never run.
+    if (!OmbrixMediathequeGetV1::obxDesktopMayOpen(path)) {
+        OMBRIX_LOG_WARN << "downloaded file not handed to the desktop:" << path;
+        showMessage(tr("Erreur"), tr("Le fichier %1 n'est ni une image, ni un son, ni une vidéo, ni un document PDF : "
+                                     "il n'est pas ouvert.")
+                                      .arg(Maia::excerpt(name).toHtmlEscaped()));
+        return;
+    }
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 void OmbrixBoxFileManagerV1::rpcFault(int code, const QString &errorMessage, QNetworkReply *reply)
@@ -1064,12 +1169,13 @@ void OmbrixBoxFileManagerV1::rpcFault(int code, const QString &errorMessage, QNe
 void OmbrixBoxFileManagerV1::demandeConfirmationSauvegardeFichier(QString filename)
 {
     const QFileInfo info(filename);
-    if (m_mode == obxSave && info.isAbsolute())
-        leNomFichierSauvegarder->setText(info.completeBaseName());
     OmbrixMessageBoxV1 *box = new OmbrixMessageBoxV1(
-        tr("Remplacer un fichier"), tr("Le fichier %1 existe déjà.\nVoulez-vous le remplacer ?").arg(info.fileName()),
-        true, this);
+        tr("Confirmation"),
+        tr("Êtes-vous certain de vouloir remplacer le fichier %1 ?").arg(info.baseName().toHtmlEscaped()), true,
+        stackedWidgetOmbrixBoxFileManager->currentWidget());
     box->setObjectName(QStringLiteral("replaceConfirmation"));
+    // The box remembers which file it asked about: its OK saves under that name.
+    box->setWhatsThis(info.fileName());
     box->setMode(OmbrixMessageBoxV1::obxAcceptCancelButton);
     connect(box, &OmbrixMessageBoxV1::signalObxMessageBoxCancel, box, &QWidget::close, Qt::UniqueConnection);
     connect(box, &OmbrixMessageBoxV1::signalObxMessageBoxOK, this,
@@ -1079,7 +1185,11 @@ void OmbrixBoxFileManagerV1::demandeConfirmationSauvegardeFichier(QString filena
 
 void OmbrixBoxFileManagerV1::slotObxBoxFileManagerConfirmSave()
 {
-    m_replaceConfirmed = true;
+    const OmbrixMessageBoxV1 *box = qobject_cast<OmbrixMessageBoxV1 *>(sender());
+    if (!box || box->whatsThis().isEmpty())
+        return;
+    leNomFichierSauvegarder->setText(box->whatsThis());
+    m_replaceConfirmedName = obxFinalSaveName(box->whatsThis());
     on_btnNomFichierSauvegarder_clicked();
 }
 

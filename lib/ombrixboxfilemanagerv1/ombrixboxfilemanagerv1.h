@@ -24,6 +24,7 @@ class OmbrixFileV1;
 class OmbrixFlatBoutonV1;
 class OmbrixMediathequeGetV1;
 class OmbrixNetworkAccessManagerV1;
+class OmbrixSSOLoginV1;
 class MaiaXmlRpcClient;
 
 // The open and save dialog for packaged units, over the local disk, the online boxes and
@@ -73,6 +74,10 @@ public:
     static QMap<enumOmbrixBoxFileManagerSavingLocation, QString> obxBoxFileManagerLocationNames();
     // Cache file name of an online thumbnail; empty when nothing of the name is left.
     static QString obxThumbnailCacheName(enumOmbrixBoxFileManagerSavingLocation location, const QString &name);
+    // Where files downloaded from the online boxes land: the user's own folder (0700).
+    static QDir obxDownloadFolder();
+    // Size at which listed pictures are decoded: the larger of the two views' icons.
+    static QSize obxThumbnailSize() { return QSize(96, 96); }
     MaiaXmlRpcClient *obxGetRpcClient() const { return m_rpc; }
 
 public slots:
@@ -91,6 +96,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private slots:
     void on_twComplet_itemDoubleClicked(QTableWidgetItem *item);
@@ -126,7 +132,9 @@ private slots:
 
 private:
     void setupForm();
-    OmbrixFlatBoutonV1 *topButton(const char *name, const QString &text, const QString &picture, bool checkable);
+    OmbrixFlatBoutonV1 *topButton(const char *name, const QString &picture, bool checkable);
+    void retranslateForm();
+    QString modeTitle() const;
     void setLocalFolders();
     void listLocalFolder(const QDir &folder, int *index);
     void updateInfo();
@@ -142,6 +150,9 @@ private:
     void preparePacking();
     void startWaitCursor(QNetworkReply *reply);
     void endWaitCursor(QNetworkReply *reply);
+    // Cache name of a listed online file's thumbnail (see obxThumbnailCacheName).
+    QString listedThumbnailName(const QString &fileName, const QString &group) const;
+    void reportUploadFailure(const QString &why);
 
     OmbrixNetworkAccessManagerV1 *m_nam = nullptr;
     QSharedPointer<OmbrixFileV1> m_file;
@@ -151,7 +162,8 @@ private:
     enumOmbrixBoxFileManagerOpenOrSave m_mode = obxOpen;
     enumOmbrixBoxFileManagerDisplaySimpleOrComplete m_display = obxDisplayComplete;
     QString m_importApplication;
-    bool m_replaceConfirmed = false;
+    // The file name the user agreed to replace; empty when nothing is confirmed.
+    QString m_replaceConfirmedName;
     QStringList m_nameFilters;
     QString m_pendingDelete;
     MaiaXmlRpcClient *m_rpc = nullptr;
@@ -175,6 +187,7 @@ private:
     QWidget *pageMediatheque = nullptr;
     OmbrixMediathequeGetV1 *widgetMediathequeGet = nullptr;
     QWidget *pageOmbrixBoxFileManagerSSOLogin = nullptr;
+    OmbrixSSOLoginV1 *widgetOmbrixSSOLogin = nullptr;
     QLabel *lblAchetezEspaceStockage = nullptr;
     OmbrixFlatBoutonV1 *btnChangeAffichage = nullptr;
     QFrame *separationVH1 = nullptr;

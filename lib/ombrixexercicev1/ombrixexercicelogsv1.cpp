@@ -1,6 +1,7 @@
 #include "ombrixexercicelogsv1.h"
 
 #include "ombrixloggerv1.h"
+#include "ombrixsitesettingsv1.h"
 
 #include <QCoreApplication>
 #include <QHostInfo>
@@ -11,7 +12,6 @@
 #include <maiaxmlrpcclient.h>
 
 namespace {
-const char *const kDefaultEndpoint = "https://logs.ombrix.education/index.php";
 // A call left unanswered this long is given up, so the sender never lingers.
 const int kAnswerTimeLimitMs = 60000;
 } // namespace
@@ -30,14 +30,14 @@ QUrl OmbrixExerciceLogsV1::obxEndpoint()
     const QString url = settings.value(QStringLiteral("exerciceLogs/url")).toString().trimmed();
     const QUrl candidate(url);
     if (url.isEmpty() || !candidate.isValid() || candidate.host().isEmpty())
-        return QUrl(QString::fromLatin1(kDefaultEndpoint));
+        return QUrl(OmbrixSiteSettingsV1::exerciseLogsEndpoint());
     // The call carries the sign-on credentials: plain HTTP only to this machine.
     const bool local = QHostAddress(candidate.host()).isLoopback()
         || candidate.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0;
     if (candidate.scheme() == QLatin1String("https") || (candidate.scheme() == QLatin1String("http") && local))
         return candidate;
     OMBRIX_LOG_WARN << "OmbrixExerciceLogsV1: the log service must be reached over HTTPS; the setting is ignored";
-    return QUrl(QString::fromLatin1(kDefaultEndpoint));
+    return QUrl(OmbrixSiteSettingsV1::exerciseLogsEndpoint());
 }
 
 QString OmbrixExerciceLogsV1::obxLocalAddress(const QList<InterfaceFacts> &interfaces)

@@ -30,6 +30,7 @@
 #include <cmath>
 
 #include <ombrixcontrolaudiov1.h>
+#include <ombrixmultimediasettingsv1.h>
 #include <ombrixmultimediav1.h>
 
 namespace {
@@ -317,6 +318,20 @@ void OmbrixExerciceWidgetMessageV1::setObxMedia(const OmbrixMediaMedias &media)
     hide();
     m_multimedia->obxMultiMediaSetTTS(-1);
     m_multimedia->obxMultiMediaSetNewMedia(media);
+    setVisible(visible);
+}
+
+void OmbrixExerciceWidgetMessageV1::setObxTexteParle(const QString &text, const QString &langue)
+{
+    const bool visible = isVisible();
+    hide();
+    // Speech is this player's own: the shared setting every new player starts from stays.
+    const auto shared = OmbrixMultiMediaSettingsV1::obxMultiMediaSettingsShared();
+    const int avant = shared ? shared->obxMultiMediaSettingsGetTTSLanguage() : -1;
+    m_multimedia->slotObxMultimediaSetTTSfromIso6391(langue);
+    if (shared)
+        shared->obxMultiMediaSettingsSetTTSLanguage(avant);
+    m_multimedia->obxMultiMediaSetNewMedia(OmbrixMediaMedias(QString(), QString(), text));
     setVisible(visible);
 }
 

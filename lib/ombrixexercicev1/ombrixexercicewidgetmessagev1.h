@@ -50,6 +50,9 @@ public:
     void setObxTexteExerciceVisible(bool visible);
     void setObxImageFond(const QString &path);
     void setObxMedia(const OmbrixMediaMedias &media);
+    // The player reads `text` aloud in the language of that two-letter code (a media of
+    // that text alone, speech on).
+    void setObxTexteParle(const QString &text, const QString &langue);
     void obxResize();
     bool obxFermer();
     void setObxAvecImageFond(bool avec);

@@ -186,7 +186,8 @@ void OmbrixExerciceWidgetTelecommandeV1::setObxNiveau(const QString &level)
     if (pic.isNull())
         ui->lblNiveauEnCours->setPixmap(QPixmap());
     else
-        ui->lblNiveauEnCours->setPixmap(pic.scaledToWidth(int(498.0 * double(r)), Qt::SmoothTransformation));
+        ui->lblNiveauEnCours->setPixmap(pic.scaledToWidth(
+            qMin(int(498.0 * double(r)), qMax(0, width() - ui->lblNiveauEnCours->x())), Qt::SmoothTransformation));
     ui->lblNiveauEnCours->update();
 }
 
@@ -267,13 +268,17 @@ void OmbrixExerciceWidgetTelecommandeV1::setDimensionsWidget()
     const float f = h > 0 ? float(h * rd) : r;
     const double fd = double(f);
 
-    // Head picture and level picture, scaled to the column's width.
+    // Head picture and level picture, scaled to the column's width. Everything of the
+    // column stays inside the control: the gap scales with it, and what would run past
+    // its right edge is made smaller, keeping its proportions.
     const int W = int(498.0 * rd);
-    auto scaledToW = [W](const QString &path) {
+    const int gx = int(G * rd);
+    auto room = [this](int x) { return qMax(0, this->width() - x); };
+    auto scaledToW = [W, &room, gx](const QString &path) {
         const QPixmap pic(path);
-        return pic.isNull() ? QPixmap() : pic.scaledToWidth(W, Qt::SmoothTransformation);
+        return pic.isNull() ? QPixmap() : pic.scaledToWidth(qMin(W, room(gx)), Qt::SmoothTransformation);
     };
-    ui->lblImageTop->move(G, 0);
+    ui->lblImageTop->move(gx, 0);
     const QPixmap top = scaledToW(kPrefix + QStringLiteral("boutons/top"));
     ui->lblImageTop->setPixmap(top);
     ui->lblImageTop->resize(top.size());
@@ -305,21 +310,26 @@ void OmbrixExerciceWidgetTelecommandeV1::setDimensionsWidget()
             }
             b->setTextePaddingLeft(padding * rd);
             const QPixmap pic(kPrefix + QStringLiteral("boutons/") + name);
-            b->resize(roundUp(pic.width() * fd), roundUp(pic.height() * fd));
-            b->move(int((g + G) * rd), y);
+            const int x = int((g + G) * rd);
+            const int w = roundUp(pic.width() * fd);
+            const int h = roundUp(pic.height() * fd);
+            if (w > room(x))
+                b->resize(room(x), roundUp(double(h) * room(x) / w));
+            else
+                b->resize(w, h);
+            b->move(x, y);
             y += b->height();
         } else if (QLabel *l = findChild<QLabel *>(name)) {
             if (!name.contains(QLatin1String("custom"), Qt::CaseInsensitive)) {
-                l->move(G, y);
+                l->move(gx, y);
                 y += l->height();
                 continue;
             }
             const int o = gap != 0 ? gap : 100;
-            l->move(int((o + G) * rd), y);
-            if (width > 0)
-                l->resize(int(width * rd), int(height * fd));
-            else
-                l->resize(int(0.6 * this->width()), int(height * fd));
+            const int x = int((o + G) * rd);
+            l->move(x, y);
+            const int w = width > 0 ? int(width * rd) : int(0.6 * this->width());
+            l->resize(qMin(w, room(x)), int(height * fd));
             const QString image = conf.value(QStringLiteral("image")).toString();
             if (!image.isEmpty()) {
                 const QPixmap pic(kPrefix + QStringLiteral("fonds/imageLblCustom") + name.right(1));
@@ -347,12 +357,12 @@ void OmbrixExerciceWidgetTelecommandeV1::setDimensionsWidget()
             y += l->height();
         } else if (QProgressBar *p = findChild<QProgressBar *>(name)) {
             p->move(int(padding * rd), y);
-            p->resize(int(width * rd), int(height * fd));
+            p->resize(qMin(int(width * rd), room(p->x())), int(height * fd));
             p->setStyleSheet(sizedStyle(conf.value(QStringLiteral("style")).toString(), height * fd));
             y = int(double(y) + p->height() + std::round(5.0f * f));
         } else if (QLineEdit *e = findChild<QLineEdit *>(name)) {
             e->move(int(padding * rd), y);
-            e->resize(int(width * rd), int(height * fd));
+            e->resize(qMin(int(width * rd), room(e->x())), int(height * fd));
             e->setStyleSheet(sizedStyle(conf.value(QStringLiteral("style")).toString(), height * rd));
             y = int(double(y) + e->height() + std::round(5.0f * r));
         }

@@ -103,6 +103,15 @@ public:
     static QMap<QString, QString> obxFileReadExif(QFileInfo picture);
     bool obxFileMakeJpegCopy(QFileInfo picture, int width, QString folder);
     static QString obxFileSizeText(qint64 bytes);
+    // A picture decoded straight at a size that fits `shown` (proportions kept), or a null
+    // image when it declares no size or more than kMaxPicturePixels, or does not decode.
+    static QImage obxFileReadPicture(QIODevice *device, const QSize &shown);
+    static QImage obxFileReadPicture(const QString &path, const QSize &shown);
+    // Whether a picture file declares a size within kMaxPicturePixels (its header only).
+    static bool obxFilePictureFits(const QString &path);
+    // Writes a cache file (a thumbnail): checked, and removed when not written whole. Not
+    // synced to disk, so that thousands of them cost no wait each.
+    static bool obxFileWriteCache(const QString &path, const QByteArray &bytes);
     static QStringList obxFileListFiles(int depth, QString folder);
     static bool obxFileExtractEntry(QString packageFile, QString entryName, QString destination);
     static void obxFileExtractThumbnail(QString packageFile, QString destination);

@@ -18,7 +18,6 @@
 #include <QFile>
 #include <QHash>
 #include <QSet>
-#include <QImageReader>
 #include <QLocale>
 #include <QPainter>
 #include <QTemporaryFile>
@@ -477,17 +476,10 @@ QImage OmbrixFileV1::thumbnailFor(const QString &entryName, const QString &path)
     if (lower.endsWith(QLatin1String(".jpg")) || lower.endsWith(QLatin1String(".jpeg"))
         || lower.endsWith(QLatin1String(".svg")) || lower.endsWith(QLatin1String(".png"))) {
         QImage background(QStringLiteral(":/ombrixfilev1/fond-vide"));
-        // Decoded straight at the thumbnail's size, and only within the bound the exercises
-        // keep: a small file can declare a picture of gigabytes.
-        QImageReader reader(path);
-        const QSize declared = reader.size();
-        QImage scaled;
-        if (declared.isValid() && qint64(declared.width()) * declared.height() <= kMaxPicturePixels) {
-            reader.setScaledSize(declared.scaled(124, 124, Qt::KeepAspectRatio));
-            scaled = reader.read();
-        } else {
-            OMBRIX_LOG_WARN << "OmbrixFileV1: picture left out of the thumbnail:" << path << declared;
-        }
+        // A small file can declare a picture of gigabytes: read within the bound only.
+        const QImage scaled = obxFileReadPicture(path, QSize(124, 124));
+        if (scaled.isNull())
+            OMBRIX_LOG_WARN << "OmbrixFileV1: picture left out of the thumbnail:" << path;
         if (!scaled.isNull()) {
             const int w = scaled.width();
             const int h = scaled.height();

@@ -4,6 +4,7 @@
 
 #include "ombrixfilev1messages.h"
 #include "ombrixmimetypes.h"
+#include "ombrixloggerv1.h"
 
 #include <ombrixscolomfrv1.h>
 
@@ -16,6 +17,7 @@
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QFile>
+#include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -295,4 +297,57 @@ void OmbrixFileV1::obxFileRewriteLOM()
     QFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
         file.write(m_lom->obxLOMexportAsByteArray());
+}
+
+namespace {
+
+bool declaresFittingSize(const QSize &declared)
+{
+    return declared.isValid() && qint64(declared.width()) * declared.height() <= OmbrixFileV1::kMaxPicturePixels;
+}
+
+QImage readFitting(QImageReader &reader, const QSize &shown)
+{
+    const QSize declared = reader.size();
+    if (!declaresFittingSize(declared)) {
+        OMBRIX_LOG_WARN << "OmbrixFileV1: picture not decoded, declared size" << declared;
+        return QImage();
+    }
+    if (shown.isValid())
+        reader.setScaledSize(declared.scaled(shown, Qt::KeepAspectRatio));
+    return reader.read();
+}
+
+} // namespace
+
+QImage OmbrixFileV1::obxFileReadPicture(QIODevice *device, const QSize &shown)
+{
+    if (!device)
+        return QImage();
+    QImageReader reader(device);
+    return readFitting(reader, shown);
+}
+
+QImage OmbrixFileV1::obxFileReadPicture(const QString &path, const QSize &shown)
+{
+    QImageReader reader(path);
+    return readFitting(reader, shown);
+}
+
+bool OmbrixFileV1::obxFilePictureFits(const QString &path)
+{
+    return declaresFittingSize(QImageReader(path).size());
+}
+
+bool OmbrixFileV1::obxFileWriteCache(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() && file.flush()) {
+        file.close();
+        return file.error() == QFileDevice::NoError;
+    }
+    OMBRIX_LOG_WARN << "OmbrixFileV1: cache file not written:" << path << file.errorString();
+    file.close();
+    file.remove();
+    return false;
 }

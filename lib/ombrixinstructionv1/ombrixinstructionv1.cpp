@@ -107,8 +107,21 @@ void OmbrixInstructionV1::setupForm()
 
     setWindowTitle(tr("GroupBox"));
     setTitle(tr("Titre consigne"));
-    m_form->cbSingleInstruction->setText(tr("Consigne unique en début de séquence"));
+    retranslateForm();
     QMetaObject::connectSlotsByName(this);
+}
+
+// The title is the caller's; the box's own words follow the language.
+void OmbrixInstructionV1::retranslateForm()
+{
+    m_form->cbSingleInstruction->setText(tr("Consigne unique en début de séquence"));
+}
+
+void OmbrixInstructionV1::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange && m_form && m_form->cbSingleInstruction)
+        retranslateForm();
+    QGroupBox::changeEvent(event);
 }
 
 void OmbrixInstructionV1::obxInstructionSetMultiMedia(OmbrixMultiMediaV1 *player)

@@ -61,7 +61,11 @@ public slots:
     void on_obxInstructionBtnInitialize_clicked();
     void on_OmbrixInstructionV1_toggled(bool trueFalse);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void retranslateForm();
     struct Form
     {
         QGridLayout *gridLayout = nullptr;

@@ -2,6 +2,7 @@
 
 #include "maiaxmlrpcclient.h"
 #include "ombrixapplicationv1.h"
+#include "ombrixchildtextsv1.h"
 #include "ombrixfilev1.h"
 #include "ombrixflatboutonv1.h"
 // The loading animation's header reads guarded pointers to these two types inline.
@@ -16,6 +17,7 @@
 #include "ombrixvisionneuseimagev1.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QFile>
@@ -30,6 +32,7 @@
 #include <QNetworkReply>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -174,7 +177,6 @@ OmbrixMediathequeGetV1::OmbrixMediathequeGetV1(QWidget *parent, QString serviceN
     btnCustom1->hide();
     stackedWidget->setCurrentWidget(PageRecherche);
     frmMerciNouvelleRecherche->hide();
-    leRecherche->setPlaceholderText(tr("Saisissez ici votre recherche ..."));
 
     m_viewer = new OmbrixVisionneuseImageV1(this, true);
     m_viewer->hide();
@@ -188,11 +190,49 @@ OmbrixMediathequeGetV1::~OmbrixMediathequeGetV1()
         QApplication::restoreOverrideCursor();
 }
 
+void OmbrixMediathequeGetV1::retranslateForm()
+{
+    setWindowTitle(tr("Form"));
+    leRecherche->setPlaceholderText(tr("Saisissez ici votre recherche ..."));
+    twMediathequeGetComplet->setHorizontalHeaderLabels(
+        {tr("Titre"), tr("Type"), tr("Date"), tr("Taille"), tr("Note"), tr("Contributeur")});
+    obxSetChildTexts(
+        this,
+        {
+            {"btnRecherche", tr("&Rechercher")},
+            {"lblMosClesDeVotreRecherche", tr("Mots clés actuels :")},
+            {"lblHierarchie", tr("Autres mots clés :")},
+            {"lblMerciNouvelleRecherche",
+             tr("Merci pour votre participation, vous pouvez "
+                "maintenant faire une nouvelle recherche.")},
+            {"lblFaitesUneRecherche",
+             tr("Entrez le mot que vous recherchez et appuyez sur "
+                "entrée ou cliquez sur le bouton Rechercher.")},
+            {"lblAucuneReponse",
+             tr("Votre recherche n'a donné aucune réponse ... c'est gênant ! Voulez-vous compléter "
+                "ce formulaire pour signaler à notre équipe qu'il faudrait rajouter des ressources "
+                "dans ce domaine ?")},
+            {"cbAvertirQuandDispo", tr("Avertissez-moi quand des ressources correspondantes seront disponibles")},
+            {"lblAdresseMail", tr("Adresse mail :")},
+            {"btnSignaler", tr("&Signaler")},
+            {"lblVotreRecherche", tr("Votre recherche :")},
+            {"lblCommentaires", tr("Commentaires (cadre d'utilisation, idées, remarques...)")},
+            {"lblRessourceID", tr("Ref.")},
+            {"btnTelecharger", tr("&Télécharger")},
+        });
+}
+
+void OmbrixMediathequeGetV1::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange && leRecherche)
+        retranslateForm();
+    QWidget::changeEvent(event);
+}
+
 void OmbrixMediathequeGetV1::setupForm()
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("OmbrixMediathequeGetV1"));
-    setWindowTitle(tr("Form"));
     resize(950, 509);
     QGridLayout *grid = new QGridLayout(this);
     grid->setObjectName(QStringLiteral("gridLayout_9"));
@@ -208,9 +248,9 @@ void OmbrixMediathequeGetV1::setupForm()
     bar->setContentsMargins(0, 0, 0, 0);
     leRecherche = new QLineEdit(frmSearch);
     named(leRecherche, "leRecherche");
-    btnRecherche = new QPushButton(tr("&Rechercher"), frmSearch);
+    btnRecherche = new QPushButton(frmSearch);
     named(btnRecherche, "btnRecherche");
-    QLabel *current = new QLabel(tr("Mots clés actuels :"), frmSearch);
+    QLabel *current = new QLabel(frmSearch);
     named(current, "lblMosClesDeVotreRecherche");
     current->setMaximumHeight(20);
     lwRechercheMotsCles = new QListWidget(frmSearch);
@@ -255,7 +295,7 @@ void OmbrixMediathequeGetV1::setupForm()
     named(frmRecherche, "frmRecherche");
     QHBoxLayout *others = new QHBoxLayout(frmRecherche);
     others->setContentsMargins(0, 0, 0, 2);
-    QLabel *otherLabel = new QLabel(tr("Autres mots clés :"), frmRecherche);
+    QLabel *otherLabel = new QLabel(frmRecherche);
     named(otherLabel, "lblHierarchie");
     otherLabel->setMaximumHeight(20);
     lwRechercheHierarchie = new QListWidget(frmRecherche);
@@ -278,14 +318,11 @@ void OmbrixMediathequeGetV1::setupForm()
     QVBoxLayout *hint = new QVBoxLayout(PageRecherche);
     frmMerciNouvelleRecherche = new QFrame(PageRecherche);
     named(frmMerciNouvelleRecherche, "frmMerciNouvelleRecherche");
-    QLabel *thanks =
-        new QLabel(tr("Merci pour votre participation, vous pouvez maintenant faire une nouvelle recherche."),
-                   frmMerciNouvelleRecherche);
+    QLabel *thanks = new QLabel(frmMerciNouvelleRecherche);
+    named(thanks, "lblMerciNouvelleRecherche");
     thanks->setWordWrap(true);
     (new QVBoxLayout(frmMerciNouvelleRecherche))->addWidget(thanks);
-    QLabel *doSearch = new QLabel(tr("Entrez le mot que vous recherchez et appuyez sur entrée ou cliquez sur le "
-                                     "bouton Rechercher."),
-                                  PageRecherche);
+    QLabel *doSearch = new QLabel(PageRecherche);
     named(doSearch, "lblFaitesUneRecherche");
     doSearch->setWordWrap(true);
     hint->addWidget(frmMerciNouvelleRecherche);
@@ -295,8 +332,6 @@ void OmbrixMediathequeGetV1::setupForm()
     named(pageResultats, "pageResultats");
     twMediathequeGetComplet = new QTableWidget(0, 6, pageResultats);
     named(twMediathequeGetComplet, "twMediathequeGetComplet");
-    twMediathequeGetComplet->setHorizontalHeaderLabels(
-        {tr("Titre"), tr("Type"), tr("Date"), tr("Taille"), tr("Note"), tr("Contributeur")});
     twMediathequeGetComplet->setContextMenuPolicy(Qt::CustomContextMenu);
     twMediathequeGetComplet->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     twMediathequeGetComplet->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -334,10 +369,7 @@ void OmbrixMediathequeGetV1::setupForm()
     QGridLayout *alert = new QGridLayout(frmEchec);
     alert->setSpacing(2);
     alert->setContentsMargins(4, 4, 4, 4);
-    QLabel *none = new QLabel(tr("Votre recherche n'a donné aucune réponse ... c'est gênant ! Voulez-vous compléter ce "
-                                 "formulaire pour signaler à notre équipe qu'il faudrait rajouter des ressources dans "
-                                 "ce domaine ?"),
-                              frmEchec);
+    QLabel *none = new QLabel(frmEchec);
     named(none, "lblAucuneReponse");
     none->setWordWrap(true);
     leRechercheRappel = new QLineEdit(frmEchec);
@@ -345,21 +377,24 @@ void OmbrixMediathequeGetV1::setupForm()
     leRechercheRappel->setEnabled(false);
     teCommentairesRappel = new QPlainTextEdit(frmEchec);
     named(teCommentairesRappel, "teCommentairesRappel");
-    cbAvertirQuandDispo =
-        new QCheckBox(tr("Avertissez-moi quand des ressources correspondantes seront disponibles"), frmEchec);
+    cbAvertirQuandDispo = new QCheckBox(frmEchec);
     named(cbAvertirQuandDispo, "cbAvertirQuandDispo");
-    lblAdresseMail = new QLabel(tr("Adresse mail :"), frmEchec);
+    lblAdresseMail = new QLabel(frmEchec);
     named(lblAdresseMail, "lblAdresseMail");
     lblAdresseMail->setEnabled(false);
     leAdresseMailRappel = new QLineEdit(frmEchec);
     named(leAdresseMailRappel, "leAdresseMailRappel");
     leAdresseMailRappel->setEnabled(false);
-    btnSignaler = new QPushButton(tr("&Signaler"), frmEchec);
+    btnSignaler = new QPushButton(frmEchec);
     named(btnSignaler, "btnSignaler");
     alert->addWidget(none, 0, 0, 1, 2);
-    alert->addWidget(new QLabel(tr("Votre recherche :"), frmEchec), 1, 0);
+    QLabel *yourSearch = new QLabel(frmEchec);
+    named(yourSearch, "lblVotreRecherche");
+    alert->addWidget(yourSearch, 1, 0);
     alert->addWidget(leRechercheRappel, 1, 1);
-    alert->addWidget(new QLabel(tr("Commentaires (cadre d'utilisation, idées, remarques...)"), frmEchec), 2, 0, 1, 2);
+    QLabel *comments = new QLabel(frmEchec);
+    named(comments, "lblCommentaires");
+    alert->addWidget(comments, 2, 0, 1, 2);
     alert->addWidget(teCommentairesRappel, 3, 1);
     alert->addWidget(cbAvertirQuandDispo, 4, 0, 1, 2);
     alert->addWidget(lblAdresseMail, 5, 0);
@@ -396,7 +431,7 @@ void OmbrixMediathequeGetV1::setupForm()
     lblTitre = new QLabel(head);
     named(lblTitre, "OmbrixMediathequeGetV1lblTitre");
     lblTitre->setWordWrap(true);
-    QLabel *ref = new QLabel(tr("Ref."), head);
+    QLabel *ref = new QLabel(head);
     named(ref, "lblRessourceID");
     lblRessourceIDValue = new QLabel(head);
     named(lblRessourceIDValue, "lblRessourceIDValue");
@@ -422,8 +457,9 @@ void OmbrixMediathequeGetV1::setupForm()
     }
     details->addWidget(texts, 2, 0, 1, 6);
     QHBoxLayout *buttons = new QHBoxLayout;
-    btnTelecharger = new QPushButton(tr("&Télécharger"), thumbnailPage);
+    btnTelecharger = new QPushButton(thumbnailPage);
     named(btnTelecharger, "btnTelecharger");
+    // Its text is the caller's (obxSetCustomBouton1Text).
     btnCustom1 = new QPushButton(tr("Custom1"), thumbnailPage);
     named(btnCustom1, "btnCustom1");
     buttons->addWidget(btnTelecharger);
@@ -442,6 +478,7 @@ void OmbrixMediathequeGetV1::setupForm()
     setTabOrder(leRecherche, btnRecherche);
     connect(leRecherche, &QLineEdit::returnPressed, btnRecherche, &QPushButton::click);
     stackedWidget->setCurrentWidget(pageResultats);
+    retranslateForm();
     QMetaObject::connectSlotsByName(this);
 }
 
@@ -722,15 +759,15 @@ void OmbrixMediathequeGetV1::readHits(const QVariantMap &answer)
             ++added;
         }
         lwRechercheHierarchie->clear();
+        QSet<QString> shown;
         for (const QString &key : {QStringLiteral("hierarchie"), QStringLiteral("TA"), QStringLiteral("RS")}) {
             if (!answer.contains(key) || answer.value(key).isNull())
                 continue;
             for (const QString &part : utf8(answer, key).split(QLatin1Char(';'))) {
-                bool present = false;
-                for (int j = 0; j < lwRechercheHierarchie->count() && !present; ++j)
-                    present = lwRechercheHierarchie->item(j)->text() == part;
-                if (!present)
+                if (!shown.contains(part)) {
+                    shown.insert(part);
                     lwRechercheHierarchie->addItem(new QListWidgetItem(QIcon(), part));
+                }
             }
         }
         if (!missingIds.isEmpty()) {
@@ -791,26 +828,19 @@ void OmbrixMediathequeGetV1::ajouteItemList(int num, QString titre, QString type
 
 void OmbrixMediathequeGetV1::lwMediathequeGetSimpleSetIcon(QListWidgetItem *itemIcone, QFileInfo ficone)
 {
-    const QIcon icon =
-        ficone.exists() ? QIcon(QPixmap(ficone.absoluteFilePath())) : QIcon(QStringLiteral(":/ombrixfilev1/fond-vide"));
-    itemIcone->setData(Qt::DecorationRole, icon);
-}
-
-void OmbrixMediathequeGetV1::lwMediathequeGetSimpleSetIcon(QString itemName, QFileInfo ficone)
-{
-    for (int i = 0; i < lwMediathequeGetSimple->count(); ++i) {
-        QListWidgetItem *item = lwMediathequeGetSimple->item(i);
-        if (item->data(RoleIconName).toString() == itemName) {
-            lwMediathequeGetSimpleSetIcon(item, ficone);
-            return;
-        }
-    }
+    const QImage picture = ficone.exists()
+        ? OmbrixFileV1::obxFileReadPicture(ficone.absoluteFilePath(), lwMediathequeGetSimple->iconSize())
+        : QImage();
+    itemIcone->setData(Qt::DecorationRole, picture.isNull() ? QIcon(QStringLiteral(":/ombrixfilev1/fond-vide"))
+                                                            : QIcon(QPixmap::fromImage(picture)));
 }
 
 void OmbrixMediathequeGetV1::communItemSelectionChange(QMap<int, QVariant> val)
 {
-    btnImage->setIconeNormale(
-        QFileInfo::exists(val.value(RoleThumbnail).toString()) ? val.value(RoleThumbnail).toString() : QString());
+    // The button's style decodes its picture whole: only one within the bound.
+    const QString thumbnail = val.value(RoleThumbnail).toString();
+    btnImage->setIconeNormale(QFileInfo::exists(thumbnail) && OmbrixFileV1::obxFilePictureFits(thumbnail) ? thumbnail
+                                                                                                        : QString());
     btnImage->update();
     lblRessourceIDValue->setText(val.value(RoleDocId).toString());
     lblTitre->setText(val.value(RoleTitle).toString());
@@ -932,19 +962,33 @@ void OmbrixMediathequeGetV1::on_tbClose_clicked()
 void OmbrixMediathequeGetV1::rpcGetThumbnails(QVariant &v, QNetworkReply *)
 {
     answerArrived();
+    // The icons by the name of their picture, found in one pass over the hits.
+    QHash<QString, QList<QListWidgetItem *>> icons;
+    for (int i = 0; i < lwMediathequeGetSimple->count(); ++i) {
+        QListWidgetItem *item = lwMediathequeGetSimple->item(i);
+        icons[item->data(RoleIconName).toString()] << item;
+    }
     const QVariantMap answer = v.toMap();
     for (int i = 0; i < answer.size(); ++i) {
         const QVariantMap entry = answer.value(QString::number(i)).toMap();
         const QString name = obxBaseName(utf8(entry, QStringLiteral("docFileName")));
         if (name.isEmpty())
             continue;
-        const QString path = thumbnailPathOf(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        QByteArray bytes = QByteArray::fromBase64(entry.value(QStringLiteral("docThumbnail")).toByteArray());
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        // A small answer can declare a picture of gigabytes: such a one is neither kept nor shown.
+        const QImage picture = OmbrixFileV1::obxFileReadPicture(&buffer, lwMediathequeGetSimple->iconSize());
+        if (picture.isNull()) {
+            OMBRIX_LOG_WARN << "thumbnail refused:" << name;
             continue;
-        file.write(QByteArray::fromBase64(entry.value(QStringLiteral("docThumbnail")).toByteArray()));
-        file.close();
-        lwMediathequeGetSimpleSetIcon(QFileInfo(path).fileName(), QFileInfo(path));
+        }
+        const QString path = thumbnailPathOf(name);
+        if (!OmbrixFileV1::obxFileWriteCache(path, bytes))
+            continue;
+        const QIcon icon{QPixmap::fromImage(picture)};
+        for (QListWidgetItem *item : icons.value(QFileInfo(path).fileName()))
+            item->setData(Qt::DecorationRole, icon);
     }
 }
 

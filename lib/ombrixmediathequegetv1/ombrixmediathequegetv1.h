@@ -142,15 +142,18 @@ private slots:
     void rpcVote(QVariant &v, QNetworkReply *reply);
     void slotDownloadFinished(QNetworkReply *reply);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void setupForm();
+    void retranslateForm();
     void answerArrived();
     void waitForAnswer();
     void readHits(const QVariantMap &answer);
     void showMessage(const QString &text);
     QString thumbnailPathOf(const QString &fileName) const;
     void lwMediathequeGetSimpleSetIcon(QListWidgetItem *itemIcone, QFileInfo ficone);
-    void lwMediathequeGetSimpleSetIcon(QString itemName, QFileInfo ficone);
     QMap<int, QVariant> selectedData() const;
 
     QSharedPointer<OmbrixFileV1> m_file;

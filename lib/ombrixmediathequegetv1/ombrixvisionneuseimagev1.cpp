@@ -61,42 +61,35 @@ OmbrixVisionneuseImageV1::OmbrixVisionneuseImageV1(QWidget *parent, bool closeOn
     m_scrollArea->setWidget(m_label);
     setCentralWidget(m_scrollArea);
 
-    m_open = new QAction(tr("&Ouvrir..."), this);
-    m_open->setShortcut(QKeySequence(tr("Ctrl+O")));
+    m_open = new QAction(this);
     connect(m_open, &QAction::triggered, this, &OmbrixVisionneuseImageV1::ouvrir);
-    m_print = new QAction(tr("&Imprimer..."), this);
-    m_print->setShortcut(QKeySequence(tr("Ctrl+P")));
+    m_print = new QAction(this);
     m_print->setEnabled(false);
     connect(m_print, &QAction::triggered, this, &OmbrixVisionneuseImageV1::imprimer);
-    m_exit = new QAction(tr("&Quitter"), this);
-    m_exit->setShortcut(QKeySequence(tr("Ctrl+Q")));
+    m_exit = new QAction(this);
     connect(m_exit, &QAction::triggered, this, &QWidget::close);
-    m_zoomIn = new QAction(tr("Zoom &In (25%)"), this);
-    m_zoomIn->setShortcut(QKeySequence(tr("Ctrl++")));
+    m_zoomIn = new QAction(this);
     m_zoomIn->setEnabled(false);
     connect(m_zoomIn, &QAction::triggered, this, &OmbrixVisionneuseImageV1::zoomIn);
-    m_zoomOut = new QAction(tr("Zoom &Out (25%)"), this);
-    m_zoomOut->setShortcut(QKeySequence(tr("Ctrl+-")));
+    m_zoomOut = new QAction(this);
     m_zoomOut->setEnabled(false);
     connect(m_zoomOut, &QAction::triggered, this, &OmbrixVisionneuseImageV1::zoomOut);
-    m_normalSize = new QAction(tr("&Taille Normale"), this);
-    m_normalSize->setShortcut(QKeySequence(tr("Ctrl+S")));
+    m_normalSize = new QAction(this);
     m_normalSize->setEnabled(false);
     connect(m_normalSize, &QAction::triggered, this, &OmbrixVisionneuseImageV1::tailleNormale);
-    m_fit = new QAction(tr("&Ajuster a la fenetre"), this);
-    m_fit->setShortcut(QKeySequence(tr("Ctrl+F")));
+    m_fit = new QAction(this);
     m_fit->setEnabled(false);
     m_fit->setCheckable(true);
     connect(m_fit, &QAction::triggered, this, &OmbrixVisionneuseImageV1::ajusterFenetre);
-    m_about = new QAction(tr("&A propos"), this);
+    m_about = new QAction(this);
     connect(m_about, &QAction::triggered, this, &OmbrixVisionneuseImageV1::aPropos);
     createMenus();
+    retranslateForm();
 
     m_timer = new QTimer(this);
     m_timer->setInterval(5000);
     connect(m_timer, &QTimer::timeout, this, &QWidget::close);
 
-    setWindowTitle(tr("Visionneuse Image"));
     resize(500, 400);
     if (parent)
         setMaximumSize(parent->width(), parent->height());
@@ -114,22 +107,56 @@ OmbrixVisionneuseImageV1::~OmbrixVisionneuseImageV1()
 
 void OmbrixVisionneuseImageV1::createMenus()
 {
-    m_fileMenu = new QMenu(tr("&Fichier"), this);
+    m_fileMenu = new QMenu(this);
     m_fileMenu->addAction(m_open);
     m_fileMenu->addAction(m_print);
     m_fileMenu->addSeparator();
     m_fileMenu->addAction(m_exit);
-    m_viewMenu = new QMenu(tr("&Vue"), this);
+    m_viewMenu = new QMenu(this);
     m_viewMenu->addAction(m_zoomIn);
     m_viewMenu->addAction(m_zoomOut);
     m_viewMenu->addAction(m_normalSize);
     m_viewMenu->addSeparator();
     m_viewMenu->addAction(m_fit);
-    m_helpMenu = new QMenu(tr("&Aide"), this);
+    m_helpMenu = new QMenu(this);
     m_helpMenu->addAction(m_about);
     menuBar()->addMenu(m_fileMenu);
     menuBar()->addMenu(m_viewMenu);
     menuBar()->addMenu(m_helpMenu);
+}
+
+void OmbrixVisionneuseImageV1::retranslateForm()
+{
+    setWindowTitle(tr("Visionneuse Image"));
+    const struct
+    {
+        QAction *action;
+        QString text;
+        QString shortcut;
+    } actions[] = {
+        {m_open, tr("&Ouvrir..."), tr("Ctrl+O")},
+        {m_print, tr("&Imprimer..."), tr("Ctrl+P")},
+        {m_exit, tr("&Quitter"), tr("Ctrl+Q")},
+        {m_zoomIn, tr("Zoom &In (25%)"), tr("Ctrl++")},
+        {m_zoomOut, tr("Zoom &Out (25%)"), tr("Ctrl+-")},
+        {m_normalSize, tr("&Taille Normale"), tr("Ctrl+S")},
+        {m_fit, tr("&Ajuster a la fenetre"), tr("Ctrl+F")},
+        {m_about, tr("&A propos"), QString()},
+    };
+    for (const auto &a : actions) {
+        a.action->setText(a.text);
+        a.action->setShortcut(QKeySequence(a.shortcut));
+    }
+    m_fileMenu->setTitle(tr("&Fichier"));
+    m_viewMenu->setTitle(tr("&Vue"));
+    m_helpMenu->setTitle(tr("&Aide"));
+}
+
+void OmbrixVisionneuseImageV1::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateForm();
+    QMainWindow::changeEvent(event);
 }
 
 void OmbrixVisionneuseImageV1::obxLoadUrl(QUrl url)
@@ -145,10 +172,7 @@ void OmbrixVisionneuseImageV1::obxLoadUrl(QUrl url)
     request.setTransferTimeout(transferTimeoutMs());
     QNetworkReply *reply = nam->get(request);
     reply->setObjectName(QStringLiteral("fromOmbrixVisionneuseImageV1"));
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
-        if (received > MaxDownloadBytes)
-            reply->abort();
-    });
+    OmbrixNetworkAccessManagerV1::obxLimitSize(reply, MaxDownloadBytes);
     m_pending.append(reply);
 }
 

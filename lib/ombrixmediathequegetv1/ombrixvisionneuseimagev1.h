@@ -44,6 +44,7 @@ public slots:
     void ajusterFenetreAuMieux();
 
 protected:
+    void changeEvent(QEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private slots:
@@ -57,6 +58,7 @@ private slots:
 
 private:
     void createMenus();
+    void retranslateForm();
     void scaleImage(double factor);
     bool showFile(const QString &path);
     void pictureShown();

@@ -47,6 +47,21 @@ QString serviceBase(OmbrixMediathequePushV1::enumMediathequeOrData service)
 
 } // namespace
 
+void OmbrixMediathequePushV1::retranslateForm()
+{
+    ui->teSCOLOMFR1_4->setPlaceholderText(tr(m_descriptionHint));
+    m_removeKeyword->setText(tr("&Supprimer de la selection"));
+}
+
+void OmbrixMediathequePushV1::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange && m_removeKeyword) {
+        ui->retranslateUi(this);
+        retranslateForm();
+    }
+    QWidget::changeEvent(event);
+}
+
 OmbrixMediathequePushV1::OmbrixMediathequePushV1(QWidget *parent, QString service)
     : QWidget(parent),
       OmbrixMediathequeCommon(),
@@ -55,7 +70,8 @@ OmbrixMediathequePushV1::OmbrixMediathequePushV1(QWidget *parent, QString servic
     Q_INIT_RESOURCE(ombrixmediathequepushv1);
     ui->setupUi(this);
     ui->teSCOLOMFR1_4->clear();
-    ui->teSCOLOMFR1_4->setPlaceholderText(tr("Description dans la langue du document"));
+    m_descriptionHint = QT_TR_NOOP("Description dans la langue du document");
+    ui->teSCOLOMFR1_4->setPlaceholderText(tr(m_descriptionHint));
     m_documentMime = QStringLiteral("application/ombrix");
     m_lom = QSharedPointer<OmbrixLOMV1>(new OmbrixSCOLOMFrV1, deleteLaterLom);
     m_file = QSharedPointer<OmbrixFileV1>(new OmbrixFileV1(this), deleteLaterFile);
@@ -67,9 +83,10 @@ OmbrixMediathequePushV1::OmbrixMediathequePushV1(QWidget *parent, QString servic
         slotUpdateInterfaceFromLom();
 
     m_keywordMenu = new QMenu(ui->OmbrixMediathequePushlwMotsCles);
-    QAction *remove =
-        m_keywordMenu->addAction(style()->standardIcon(QStyle::SP_DialogResetButton), tr("&Supprimer de la selection"));
+    QAction *remove = m_keywordMenu->addAction(style()->standardIcon(QStyle::SP_DialogResetButton), QString());
+    m_removeKeyword = remove;
     remove->setIconVisibleInMenu(true);
+    retranslateForm();
     connect(remove, &QAction::triggered, this, &OmbrixMediathequePushV1::slotDeleteItemKeywords, Qt::UniqueConnection);
     connect(ui->OmbrixMediathequePushleMotCle, &OmbrixSearchKeywordsLineEdit::obxSignalKeywordsDownloaded, this,
             &OmbrixMediathequePushV1::slotKeywordsDownloaded, Qt::UniqueConnection);

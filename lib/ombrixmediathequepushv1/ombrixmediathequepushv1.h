@@ -16,6 +16,7 @@ class OmbrixFileV1;
 class OmbrixLOMV1;
 class OmbrixSCOLOMFrV1;
 class OmbrixNetworkAccessManagerV1;
+class QAction;
 class QComboBox;
 class QListWidget;
 class QListWidgetItem;
@@ -58,6 +59,10 @@ public:
     static QString obxUnitExtension(enumMediathequeOrData service);
     // The result of an upload answer's "status": 1 accepted, -1 refused, 0 other.
     static int obxStatusResult(const QString &status);
+    // Whether an identifier handed out by a service has the media library's form: a short
+    // token of letters, digits, "-", "_" and "." (at most kMaxIdentifierLength characters).
+    static bool obxIsValidIdentifier(const QString &identifier);
+    static constexpr int kMaxIdentifierLength = 64;
 
     QSharedPointer<OmbrixLOMV1> obxGetLOM() const { return m_lom; }
     QSharedPointer<OmbrixFileV1> obxGetFile() const { return m_file; }
@@ -68,9 +73,12 @@ signals:
     void signalMediathequePushFileUploaded(int code);
     void signalMediathequePushFileOver(bool trueFalse);
     void signalMediathequePushCloseOrHide();
+    // The end of every exchange: published or not and, when not, why, in the teacher's words.
+    void signalMediathequePushResult(bool published, QString reason);
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private slots:
     void slotObxMediathequePushClean();
@@ -116,6 +124,7 @@ private slots:
     void on_btnOmbrixMediathequePushQuit_clicked();
 
 private:
+    void retranslateForm();
     OmbrixSCOLOMFrV1 *scoLom() const;
     OmbrixNetworkAccessManagerV1 *manager() const;
     void log(const QString &line);
@@ -125,6 +134,7 @@ private:
     void insertKeyword(const QString &text);
     bool keywordPresent(const QString &text) const;
     void stopWithMessage(const QString &title, const QString &text);
+    void reportResult(bool published, const QString &reason);
     void restoreWaitCursor();
     // Mapping helpers.
     void comboSlot(QListWidget *list, const QString &text);
@@ -147,6 +157,9 @@ private:
     QString m_updateLomUri;
     QString m_language;
     QMenu *m_keywordMenu = nullptr;
+    QAction *m_removeKeyword = nullptr;
+    // The description field's hint, untranslated.
+    const char *m_descriptionHint = nullptr;
     QMap<QString, QString> m_nomenclatureFiles;
     QWidget *m_lastPage = nullptr;
     int m_waitCursors = 0;

@@ -180,7 +180,8 @@ void OmbrixMediathequePushV1::slotUpdateInterfaceFromLom()
     const QStringList descriptions = lom->obxLOMgetGeneralDescription(m_language);
     const QString description = descriptions.isEmpty() ? QString() : descriptions.first().trimmed();
     // The hint is only shown: written back it would become the resource's description.
-    ui->teSCOLOMFR1_4->setPlaceholderText(tr("Écrivez ici une description rapide de la ressource ..."));
+    m_descriptionHint = QT_TR_NOOP("Écrivez ici une description rapide de la ressource ...");
+    ui->teSCOLOMFR1_4->setPlaceholderText(tr(m_descriptionHint));
     ui->teSCOLOMFR1_4->setPlainText(description);
     {
         const QSignalBlocker blocker(ui->OmbrixMediathequePushlwMotsCles);

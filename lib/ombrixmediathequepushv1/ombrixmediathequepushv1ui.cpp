@@ -10,9 +10,10 @@
 
 namespace {
 
+// The context the translation tools give the form's texts: the form class's own name.
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("OmbrixMediathequePushV1", text);
+    return QCoreApplication::translate("Ui::OmbrixMediathequePushV1", text);
 }
 
 template <typename T>
@@ -287,20 +288,22 @@ void OmbrixMediathequePushV1::setupUi(QWidget *form)
     page3->addWidget(btnOmbrixMediathequePushClose);
     stackedWidgetOmbrixMediathequePush->addWidget(widgetOmbrixMediathequePushPage3);
 
+    leLOMFR1_2->setText(tr("Prérempli selon le titre du document indiqué dans l'éditeur (probable)"));
+    teSCOLOMFR1_4->setPlainText(tr("Description dans la langue du document"));
+    cbRole->addItem(QString());
     retranslateUi(form);
     stackedWidgetOmbrixMediathequePush->setCurrentIndex(0);
     QMetaObject::connectSlotsByName(form);
 }
 
+// The form's labels and tips; what the fields hold is the user's and stays.
 void OmbrixMediathequePushV1::retranslateUi(QWidget *form)
 {
     form->setWindowTitle(tr("Publier sur la Médiatheque"));
     label_3->setText(tr("1.3 Langue utilisée pour la ressource :"));
     lblLOMFR1_2->setText(tr("1.2 Titre "));
     leLOMFR1_2->setToolTip(tr("Saisissez le titre que portera le module."));
-    leLOMFR1_2->setText(tr("Prérempli selon le titre du document indiqué dans l'éditeur (probable)"));
     lblSCOLOMFR1_4->setText(tr("1.4 Description "));
-    teSCOLOMFR1_4->setPlainText(tr("Description dans la langue du document"));
     lblMotCle->setText(tr("Mots clés (recherche) :"));
     OmbrixMediathequePushleMotCle->setToolTip(
         tr("Saisissez un mot et appuyez sur entrée pour lancer la recherche sur notre serveur de thésaurus"));
@@ -312,8 +315,9 @@ void OmbrixMediathequePushV1::retranslateUi(QWidget *form)
     OmbrixMediathequePushbtnAjoutMotCle_2->setToolTip(tr("Cliquez ici pour ajouter ce mot clé"));
     lblLOM1_10->setText(tr("1.10 Typologie générale de document"));
     lblSCOLOMFR2_3->setText(tr("2.3 Contributions"));
-    cbRole->clear();
-    cbRole->addItem(tr("Rôle"));
+    // Only the heading item: the roles are the vocabulary's own words.
+    if (cbRole->count() == 1)
+        cbRole->setItemText(0, tr("Rôle"));
     btnPlus2_3->setText(QStringLiteral("->"));
     lblLOM5_2->setText(tr("5.2 Type ressource pédagogique"));
     lblLOM5_6->setText(tr("5.6 Niveau Public Cible"));

@@ -23,17 +23,30 @@ namespace {
 
 const QString kFre = QStringLiteral("fre");
 
-QString answerText(const QVariantMap &answer, const QString &name)
+// Texts of an answer are logged and shown: no more than this is ever read of one.
+constexpr int kMaxServiceText = 300;
+
+// A member of an answer as text, up to its first zero byte and at most `maxLength` characters,
+// control characters made blanks: a service can send megabytes, line breaks or anything.
+QString answerText(const QVariantMap &answer, const QString &name, int maxLength = kMaxServiceText)
 {
     const QVariant value = answer.value(name);
+    QString text;
     if (value.type() == QVariant::ByteArray) {
         QByteArray bytes = value.toByteArray();
         const int nul = bytes.indexOf('\0');
         if (nul >= 0)
             bytes.truncate(nul);
-        return QString::fromUtf8(bytes);
+        // Four bytes at most per character: the cut is made before anything is decoded.
+        text = QString::fromUtf8(bytes.left(maxLength * 4));
+    } else {
+        text = value.toString().left(maxLength * 4);
     }
-    return value.toString();
+    text.truncate(maxLength);
+    for (QChar &c : text)
+        if (c.category() == QChar::Other_Control)
+            c = QLatin1Char(' ');
+    return text;
 }
 
 QString slug(const QString &text)
@@ -82,6 +95,26 @@ void OmbrixMediathequePushV1::restoreWaitCursor()
     }
 }
 
+bool OmbrixMediathequePushV1::obxIsValidIdentifier(const QString &identifier)
+{
+    if (identifier.isEmpty() || identifier.size() > kMaxIdentifierLength || identifier == QLatin1String("0")
+        || identifier.startsWith(QLatin1Char('.')) || identifier.contains(QStringLiteral("..")))
+        return false;
+    for (const QChar c : identifier) {
+        const ushort u = c.unicode();
+        const bool allowed = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '-'
+            || u == '_' || u == '.';
+        if (!allowed)
+            return false;
+    }
+    return true;
+}
+
+void OmbrixMediathequePushV1::reportResult(bool published, const QString &reason)
+{
+    emit signalMediathequePushResult(published, reason);
+}
+
 void OmbrixMediathequePushV1::stopWithMessage(const QString &title, const QString &text)
 {
     OMBRIX_LOG_WARN << "upload stopped:" << text;
@@ -92,6 +125,7 @@ void OmbrixMediathequePushV1::stopWithMessage(const QString &title, const QStrin
     // The teacher can leave or try again: the exchange is over.
     ui->frmOmbrixMediathequePushPrecedentSuivant->setEnabled(true);
     ui->btnOmbrixMediathequePushUpload->setEnabled(true);
+    reportResult(false, text);
 }
 
 void OmbrixMediathequePushV1::on_btnOmbrixMediathequePushUpload_clicked()
@@ -125,12 +159,21 @@ void OmbrixMediathequePushV1::rpcGetNewURI(QVariant &v, QNetworkReply *reply)
         log(tr("2. Réponse de la médiathèque à la demande d'URI"));
         break;
     }
-    const QString identifier = answerText(v.toMap(), QStringLiteral("URI")).trimmed();
+    // One character more than an identifier may hold, so that a longer one shows as such.
+    const QString identifier =
+        answerText(v.toMap(), QStringLiteral("URI"), kMaxIdentifierLength + 1).trimmed();
     restoreWaitCursor();
     // Without an identifier the resource would be published under a name shared with others.
     if (identifier.isEmpty() || identifier == QLatin1String("0")) {
         stopWithMessage(tr("Erreur de publication"),
                         tr("Le serveur n'a pas attribué d'identifiant à la ressource : rien n'a été envoyé."));
+        return;
+    }
+    // The identifier goes into the record and into the file name sent: only its known form.
+    if (!obxIsValidIdentifier(identifier)) {
+        OMBRIX_LOG_WARN << "identifier refused:" << identifier.left(40);
+        stopWithMessage(tr("Erreur de publication"),
+                        tr("Le serveur a attribué un identifiant inattendu à la ressource : rien n'a été envoyé."));
         return;
     }
     if (!m_file || !m_file->obxFileGetLOM()) {
@@ -250,11 +293,12 @@ void OmbrixMediathequePushV1::rpcSetFile(QVariant &v, QNetworkReply *reply)
     log(answerText(answer, QStringLiteral("SendOK")));
     log(answerText(answer, QStringLiteral("Message")));
     const int result = obxStatusResult(status);
+    const QString refusal = tr("Le serveur n'a pas accepté la ressource (%1).").arg(status.left(80).toHtmlEscaped());
     if (result != 1)
-        OmbrixMessageBoxV1::showBox(tr("Le serveur n'a pas accepté la ressource (%1).").arg(status.left(80)),
-                                    isVisible() ? window() : nullptr, tr("Erreur de publication"));
+        OmbrixMessageBoxV1::showBox(refusal, isVisible() ? window() : nullptr, tr("Erreur de publication"));
     emit signalMediathequePushFileUploaded(result);
     emit signalMediathequePushFileOver(true);
+    reportResult(result == 1, result == 1 ? QString() : refusal);
 }
 
 void OmbrixMediathequePushV1::rpcFault(int code, QString errorMessage)
@@ -268,6 +312,8 @@ void OmbrixMediathequePushV1::rpcFault(int code, QString errorMessage)
     // The wizard stays usable: its quit button is in the navigation frame.
     ui->frmOmbrixMediathequePushPrecedentSuivant->setEnabled(true);
     log(tr("L'envoi a échoué (%1).").arg(code));
+    reportResult(false, code == -32300 ? tr("Le serveur n'a pas pu être joint : rien n'a été publié.")
+                                       : tr("Le serveur a refusé l'envoi (erreur %1) : rien n'a été publié.").arg(code));
 }
 
 void OmbrixMediathequePushV1::obxModerationAccept(QString uri)

@@ -166,6 +166,8 @@ void OmbrixSearchKeywordsLineEdit::send(const QUrl &url)
     request.setTransferTimeout(timeout > 0 ? timeout : 20000);
     m_reply = m_manager->get(request);
     m_reply->setObjectName(QString::fromLatin1(kReplyName));
+    // The answer is cut once it passes its cap, never held whole first.
+    OmbrixNetworkAccessManagerV1::obxLimitSize(m_reply, kMaxAnswerBytes);
     m_busy = true;
     connect(m_reply, &QNetworkReply::finished, this, &OmbrixSearchKeywordsLineEdit::keywordsDownloaded,
             Qt::UniqueConnection);
@@ -180,7 +182,9 @@ void OmbrixSearchKeywordsLineEdit::keywordsDownloaded()
         return;
     disconnect(m_reply, &QNetworkReply::finished, this, &OmbrixSearchKeywordsLineEdit::keywordsDownloaded);
     const QByteArray body = m_reply->read(kMaxAnswerBytes);
-    m_keywords = m_reply->bytesAvailable() > 0 ? QMap<QString, QString>() : obxParseAnswer(body);
+    // A transfer cut by its limits leaves a part of an answer: no terms from it.
+    const bool whole = m_reply->error() == QNetworkReply::NoError && m_reply->bytesAvailable() == 0;
+    m_keywords = whole ? obxParseAnswer(body) : QMap<QString, QString>();
     OMBRIX_LOG_DEBUG << "keyword answer:" << body.size() << "bytes," << m_keywords.size() << "terms";
     m_busy = false;
     m_reply->deleteLater();

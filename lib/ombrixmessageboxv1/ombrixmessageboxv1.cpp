@@ -159,7 +159,7 @@ void OmbrixMessageBoxV1::setupForm()
     ui->lblIcone->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     ui->lblIcone->setMinimumSize(0, 0);
     ui->lblIcone->setMaximumSize(92, 92);
-    ui->lblIcone->setPixmap(QPixmap(QString::fromLatin1(oupsPicture)));
+    setIcon(QPixmap(QString::fromLatin1(oupsPicture)));
     ui->lblIcone->setScaledContents(false);
     ui->titleGrid->addWidget(ui->lblIcone, 1, 0);
 
@@ -208,6 +208,9 @@ void OmbrixMessageBoxV1::setupForm()
     ui->mainFrameLayout->addLayout(ui->buttonRow, 3, 0);
 
     retranslateForm();
+    ui->lblIcone->setText(QString());
+    ui->lblTitre->setText(QString());
+    ui->lblTexte->setText(QString());
     QMetaObject::connectSlotsByName(this);
 }
 
@@ -224,9 +227,14 @@ void OmbrixMessageBoxV1::retranslateForm()
     ui->btnNon->setWhatsThis(tr("no"));
     ui->btnOui->setText(tr("Oui"));
     ui->btnOui->setWhatsThis(tr("yes"));
-    ui->lblIcone->setText(QString());
-    ui->lblTitre->setText(QString());
-    ui->lblTexte->setText(QString());
+}
+
+// The title and the text are the caller's: only the box's own words follow the language.
+void OmbrixMessageBoxV1::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateForm();
+    QWidget::changeEvent(event);
 }
 
 void OmbrixMessageBoxV1::applyColours()
@@ -325,10 +333,71 @@ void OmbrixMessageBoxV1::setWink(bool wink)
     m_wink = wink;
     if (wink) {
         const QPixmap picture(QString::fromLatin1(winkPicture));
-        ui->lblIcone->setPixmap(picture);
+        setIcon(picture);
         OMBRIX_LOG_DEBUG << "OmbrixMessageBoxV1::setWink" << ui->lblIcone->size() << picture.size();
     } else {
-        ui->lblIcone->setPixmap(QPixmap(QString::fromLatin1(oupsPicture)));
+        setIcon(QPixmap(QString::fromLatin1(oupsPicture)));
+    }
+}
+
+void OmbrixMessageBoxV1::setIcon(const QPixmap &picture)
+{
+    m_icon = picture;
+    ui->lblIcone->setPixmap(picture);
+    if (m_fitted.isValid())
+        fitContents();
+}
+
+void OmbrixMessageBoxV1::setFittedGeometry(const QRect &rect)
+{
+    m_fitted = rect;
+    fitContents();
+}
+
+void OmbrixMessageBoxV1::fitContents()
+{
+    // The box no longer grows to its contents: they are made to fit its rectangle.
+    ui->gridLayout->setSizeConstraint(QLayout::SetNoConstraint);
+    setMinimumSize(0, 0);
+    setFixedSize(m_fitted.size());
+    move(m_fitted.topLeft());
+    // What is empty takes no room.
+    ui->frmMultimedia->setVisible(m_multiMedia != nullptr);
+    ui->customFrame->setVisible(!ui->customFrame->findChildren<QWidget *>().isEmpty());
+    if (QSpacerItem *spacer = ui->buttonRow->itemAt(0) ? ui->buttonRow->itemAt(0)->spacerItem() : nullptr) {
+        const bool buttons = m_mode != obxNoButton;
+        spacer->changeSize(buttons ? 40 : 0, buttons ? 20 : 0, QSizePolicy::Expanding, QSizePolicy::Minimum);
+        ui->buttonRow->invalidate();
+    }
+
+    // From the full sizes down, the first that lays out with nothing cut.
+    const int height = m_fitted.height();
+    for (int step = 20; step >= 5; --step) {
+        const double k = step / 20.0;
+        const int margin = qRound(11 * k);
+        ui->mainFrameLayout->setContentsMargins(margin, margin, margin, margin);
+        ui->mainFrameLayout->setSpacing(qRound(6 * k));
+        const int icon = qMin(qRound(92 * k), height / 3);
+        ui->lblIcone->setMaximumSize(icon, icon);
+        if (!m_icon.isNull())
+            ui->lblIcone->setPixmap(m_icon.scaled(qMin(icon, m_icon.width()), qMin(icon, m_icon.height()),
+                                                  Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        setTitleFontSize(qMax(6, qRound(16 * k)));
+        QFont font = ui->lblTexte->font();
+        font.setPointSize(qMax(6, qRound(12 * k)));
+        ui->lblTexte->setFont(font);
+        // Laid out at once, also while hidden, so that what each label got can be read.
+        for (QLayout *layout : {static_cast<QLayout *>(ui->gridLayout), static_cast<QLayout *>(ui->mainFrameLayout)}) {
+            layout->invalidate();
+            layout->activate();
+        }
+        const QLabel *text = ui->lblTexte;
+        const QLabel *title = ui->lblTitre;
+        const bool textFits = text->heightForWidth(text->width()) <= text->height();
+        const bool titleFits =
+            title->sizeHint().height() <= title->height() && title->minimumSizeHint().width() <= title->width();
+        if (textFits && titleFits)
+            break;
     }
 }
 
@@ -336,7 +405,7 @@ void OmbrixMessageBoxV1::showMessage(const QString &title, const QString &text, 
 {
     ui->lblTitre->setText(title);
     ui->lblTexte->setText(text);
-    setWink(wink);
+    setWink(wink); // fits a box that keeps its rectangle
     repaint();
     show();
 }
@@ -349,7 +418,7 @@ QString OmbrixMessageBoxV1::getTitle() const
 void OmbrixMessageBoxV1::setPicture(const QString &path)
 {
     if (QFile::exists(path))
-        ui->lblIcone->setPixmap(QPixmap(path));
+        setIcon(QPixmap(path));
 }
 
 void OmbrixMessageBoxV1::setTitleFontSize(int points)

@@ -2,6 +2,8 @@
 #define OMBRIXMESSAGEBOXV1_H
 
 #include <QColor>
+#include <QPixmap>
+#include <QRect>
 #include <QWidget>
 
 class QFrame;
@@ -44,6 +46,9 @@ public:
     void setPicture(const QString &path);
     void setTitleFontSize(int points);
     void addMultiMedia(const QString &soundPath = QString());
+    // Keeps the box exactly on `rect` (parent coordinates): its picture, fonts and margins
+    // shrink until the wrapped text fits; later messages are fitted the same way.
+    void setFittedGeometry(const QRect &rect);
 
     void setTitleColor(const QColor &color);
     void setTextColor(const QColor &color);
@@ -83,6 +88,8 @@ private slots:
     void setLastClicked();
 
 protected:
+    void changeEvent(QEvent *event) override;
+
     // The form's widgets; the widgets themselves belong to the box.
     struct Form
     {
@@ -111,6 +118,8 @@ private:
     void retranslateForm();
     void closeOrHide();
     void applyColours();
+    void setIcon(const QPixmap &picture);
+    void fitContents();
 
     QWidget *m_parent;
     bool m_deleteOnClose;
@@ -119,6 +128,8 @@ private:
     enumOmbrixMessageBoxMode m_mode;
     bool m_wink;
     OmbrixMultiMediaV1 *m_multiMedia = nullptr;
+    QPixmap m_icon; // the picture at its own size
+    QRect m_fitted; // the rectangle the box keeps, when one is given
 };
 
 #endif // OMBRIXMESSAGEBOXV1_H

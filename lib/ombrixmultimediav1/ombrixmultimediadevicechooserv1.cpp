@@ -4,6 +4,7 @@
 #include "ombrixmultimediav1.h"
 
 #include <QAudioDeviceInfo>
+#include <QEvent>
 #include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -34,7 +35,6 @@ OmbrixMultiMediaDeviceChooserV1::OmbrixMultiMediaDeviceChooserV1(QWidget *parent
     setWindowTitle(tr("GroupBox"));
     setTitle(tr("GroupBox"));
     m_form->lblWarning->setText(QString());
-    m_form->lblChoose->setText(tr("Vous pouvez choisir en cochant :"));
     QMetaObject::connectSlotsByName(this);
 
     obxDeviceChooserSetDeviceType(type);
@@ -55,20 +55,32 @@ QLabel *OmbrixMultiMediaDeviceChooserV1::obxDeviceChooserGetChooseLabel() const
     return m_form->lblChoose;
 }
 
+void OmbrixMultiMediaDeviceChooserV1::retranslateForm()
+{
+    m_form->lblChoose->setText(tr("Vous pouvez choisir en cochant :"));
+    setTitle(m_type == obxDeviceOutput ? tr("Choix du périphérique de sortie") : tr("Choix du périphérique d'entrée"));
+}
+
+void OmbrixMultiMediaDeviceChooserV1::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange && m_form && m_form->lblChoose)
+        retranslateForm();
+    QGroupBox::changeEvent(event);
+}
+
 void OmbrixMultiMediaDeviceChooserV1::obxDeviceChooserSetDeviceType(enumDeviceType type)
 {
     m_type = type;
+    retranslateForm();
     const QString warning = tr("Attention : aucun périphérique %1 n'a été automatiquement sélectionné pour le son.");
     QList<QAudioDeviceInfo> devices;
     QAudioDeviceInfo defaultDevice;
     QString kind;
     if (type == obxDeviceOutput) {
-        setTitle(tr("Choix du périphérique de sortie"));
         devices = QAudioDeviceInfo::availableDevices(QAudio::AudioOutput);
         defaultDevice = QAudioDeviceInfo::defaultOutputDevice();
         kind = tr("de sortie");
     } else {
-        setTitle(tr("Choix du périphérique d'entrée"));
         devices = QAudioDeviceInfo::availableDevices(QAudio::AudioInput);
         defaultDevice = QAudioDeviceInfo::defaultInputDevice();
         kind = tr("d'entrée");

@@ -35,7 +35,11 @@ signals:
 private slots:
     void slotObxDeviceChooserRbChecked(bool isChecked);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void retranslateForm();
     struct Form
     {
         QVBoxLayout *verticalLayout = nullptr;

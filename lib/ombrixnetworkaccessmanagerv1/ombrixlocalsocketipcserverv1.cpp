@@ -14,6 +14,9 @@
 #include <QTimer>
 #include <QtEndian>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 const char nameKey[] = "OmbrixLocalSocketIpcServerV1";
@@ -57,21 +60,60 @@ OmbrixLocalSocketIpcServerV1::OmbrixLocalSocketIpcServerV1(QString name, QObject
         }
     }
 
+    m_name = name;
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    m_server->setMaxPendingConnections(maximumConnections);
+    const QString path = OmbrixLocalSocketIpcClientV1::obxSocketPath(name);
+    struct stat info
+    {};
     // Qt would put its socket in place of an existing one, taking the name from
-    // a live instance: a socket file still there means the name is taken.
-    if (QFile::exists(OmbrixLocalSocketIpcClientV1::obxSocketPath(name))) {
-        OMBRIX_LOG_DEBUG << Q_FUNC_INFO << "name already taken:" << name;
-    } else if (m_server->listen(name)) {
-        m_settings.setValue(QLatin1String(nameKey), name);
-        m_settings.setValue(QLatin1String(pidKey), QCoreApplication::applicationPid());
-        m_settings.sync();
+    // a live instance: a file still there means the name is taken.
+    if (lstat(QFile::encodeName(path).constData(), &info) == 0) {
+        if (info.st_uid != geteuid()) {
+            // The family's tools look for this very name: another user holding it is told
+            // of, never used nor removed.
+            m_heldByOtherUser = true;
+            OMBRIX_LOG_WARN << "the sharing socket" << path << "belongs to another user: sign-on sharing is off";
+        } else {
+            OMBRIX_LOG_DEBUG << Q_FUNC_INFO << "name already taken:" << name;
+        }
     } else {
-        OMBRIX_LOG_DEBUG << Q_FUNC_INFO << "not listening on" << name << m_server->errorString();
+        m_owned = listenOnName();
     }
     connect(m_server, &QLocalServer::newConnection, this, &OmbrixLocalSocketIpcServerV1::obxSlotSocketNewConnection,
             Qt::UniqueConnection);
+    if (m_owned) {
+        auto *check = new QTimer(this);
+        connect(check, &QTimer::timeout, this, &OmbrixLocalSocketIpcServerV1::checkListening);
+        check->start(listenCheckMs);
+    }
+}
+
+bool OmbrixLocalSocketIpcServerV1::listenOnName()
+{
+    if (!m_server->listen(m_name)) {
+        OMBRIX_LOG_DEBUG << Q_FUNC_INFO << "not listening on" << m_name << m_server->errorString();
+        return false;
+    }
+    m_settings.setValue(QLatin1String(nameKey), m_name);
+    m_settings.setValue(QLatin1String(pidKey), QCoreApplication::applicationPid());
+    m_settings.sync();
+    return true;
+}
+
+void OmbrixLocalSocketIpcServerV1::checkListening()
+{
+    // A failed accept (no file left) closes the server and removes its socket file; someone
+    // may also have removed the file. The name is ours: listen on it again.
+    const QString path = OmbrixLocalSocketIpcClientV1::obxSocketPath(m_name);
+    if (m_server->isListening() && OmbrixLocalSocketIpcClientV1::obxIsOwnSocket(m_name))
+        return;
+    if (QFile::exists(path) && !OmbrixLocalSocketIpcClientV1::obxIsOwnSocket(m_name))
+        return; // taken meanwhile, by another instance or user: left alone
+    m_server->close();
+    if (listenOnName())
+        OMBRIX_LOG_WARN << "the sharing server stopped; listening again on" << m_name;
 }
 
 OmbrixLocalSocketIpcServerV1::~OmbrixLocalSocketIpcServerV1()
@@ -97,12 +139,21 @@ QString OmbrixLocalSocketIpcServerV1::obxFullServerName() const
 void OmbrixLocalSocketIpcServerV1::obxSlotSocketNewConnection()
 {
     while (QLocalSocket *connection = m_server->nextPendingConnection()) {
+        // Full: the connection waiting longest goes, so that a flood of silent peers cannot
+        // keep a sibling's message out.
+        m_open.removeAll(QPointer<QLocalSocket>());
+        if (m_open.size() >= maximumConnections) {
+            QLocalSocket *oldest = m_open.takeFirst();
+            oldest->abort();
+            oldest->deleteLater();
+        }
         if (!OmbrixLocalSocketIpcClientV1::obxPeerIsCurrentUser(connection)) {
             OMBRIX_LOG_WARN << "local connection from another user closed unread";
             connection->abort();
             connection->deleteLater();
             continue;
         }
+        m_open.append(connection);
         // Read as the data comes, never waiting on the GUI thread.
         connect(connection, &QLocalSocket::readyRead, this, [this, connection]() { readFrame(connection); });
         connect(connection, &QLocalSocket::disconnected, connection, &QObject::deleteLater);
@@ -142,5 +193,8 @@ void OmbrixLocalSocketIpcServerV1::readFrame(QLocalSocket *connection)
     QString text;
     in >> text;
     SimpleCrypt crypt(SimpleCrypt::obxMessageKey());
+    // One frame per connection: it is closed once handled, not held until its time runs out.
+    connection->abort();
+    connection->deleteLater();
     emit obxSignalMessageReceived(crypt.decipherText(text));
 }

@@ -1,7 +1,9 @@
 #ifndef OMBRIXLOCALSOCKETIPCSERVERV1_H
 #define OMBRIXLOCALSOCKETIPCSERVERV1_H
 
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QSettings>
 #include <QString>
 
@@ -20,11 +22,19 @@ public:
 
     bool obxIsListening() const;
     QString obxFullServerName() const;
+    // True when the name's socket file belongs to another user: the server does not listen
+    // and leaves the file alone.
+    bool obxNameHeldByOtherUser() const { return m_heldByOtherUser; }
 
     // Longest frame accepted; the messages are a few hundred bytes.
     static const int maximumFrameSize = 64 * 1024;
     // A peer that sends no whole frame in this time is dropped.
     static const int firstDataWaitMs = 30000;
+    // Connections served at once; beyond that the oldest is closed, so a flood cannot use up
+    // the process's files.
+    static const int maximumConnections = 32;
+    // How often a server that stopped (its socket file gone) listens again.
+    static const int listenCheckMs = 2000;
 
     // The settings lock file is removed only when the process that holds it is gone.
     static void obxRemoveStaleLockFile(const QString &settingsFile);
@@ -37,9 +47,15 @@ public slots:
 
 private:
     void readFrame(QLocalSocket *connection);
+    bool listenOnName();
+    void checkListening();
 
+    QString m_name;
     QLocalServer *m_server = nullptr;
     QSettings m_settings;
+    QList<QPointer<QLocalSocket>> m_open;
+    bool m_heldByOtherUser = false;
+    bool m_owned = false;
 };
 
 #endif // OMBRIXLOCALSOCKETIPCSERVERV1_H

@@ -26,7 +26,10 @@
 #include <QSettings>
 #include <QSslCertificate>
 #include <QSslConfiguration>
+#include <QThread>
 #include <QTimer>
+
+#include <memory>
 
 static void initNetworkAccessManagerResources()
 {
@@ -37,6 +40,10 @@ static void initNetworkAccessManagerResources()
 static const char authAnsweredProperty[] = "obxAuthAnswered";
 // Set on a reply aborted because the service challenged the credentials again.
 static const char refusedProperty[] = "obxCredentialsRefused";
+// Set on a reply ended by its overall deadline, or cut for its size.
+static const char deadlineProperty[] = "obxDeadlinePassed";
+static const char sizeLimitProperty[] = "obxSizeLimitPassed";
+static const QNetworkRequest::Attribute deadlineAttribute = QNetworkRequest::Attribute(QNetworkRequest::User + 1);
 
 namespace {
 
@@ -46,8 +53,8 @@ const int defaultSSOTimeoutMs = 20000;
 const qint64 maximumSignOnAnswer = 16 * 1024 * 1024;
 const qint64 maximumCaFileSize = 1024 * 1024;
 
-// The log sender's own fallback when its setting is empty or refused.
-const char defaultExerciseLogsEndpoint[] = "https://logs.ombrix.education/index.php";
+// A request that names no limit of its own: long enough for a large download.
+const int defaultDeadlineMs = 10 * 60 * 1000;
 
 // What comes before the first NUL byte: text from outside ends there.
 QByteArray untilNul(QByteArray bytes)
@@ -88,13 +95,46 @@ QUrl exerciseLogsEndpoint()
         if (url.scheme() == QLatin1String("https") || (url.scheme() == QLatin1String("http") && local))
             return url;
     }
-    return QUrl(QString::fromLatin1(defaultExerciseLogsEndpoint));
+    return QUrl(OmbrixSiteSettingsV1::exerciseLogsEndpoint());
+}
+
+bool isLocalHost(const QString &host)
+{
+    return QHostAddress(host).isLoopback() || host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0;
+}
+
+// Credentials travel encrypted, but to the school server's own endpoints (plain HTTP by
+// design) and to this machine.
+bool encryptedOrExempt(const QUrl &url)
+{
+    if (url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 || isLocalHost(url.host()))
+        return true;
+    for (const QString &school :
+         {OmbrixSiteSettingsV1::schoolServerXmlEndpoint(), OmbrixSiteSettingsV1::schoolServerFilesEndpoint()}) {
+        if (sameOrigin(url, QUrl(school)))
+            return true;
+    }
+    return false;
+}
+
+// The update service and the feeds are public: they never get credentials.
+bool isPublicService(const QUrl &url)
+{
+    for (const QString &base : {OmbrixSiteSettingsV1::updateServiceBase(), OmbrixSiteSettingsV1::feedServiceBase()}) {
+        const QUrl baseUrl(base);
+        if (!sameOrigin(url, baseUrl))
+            continue;
+        const QString path = baseUrl.path();
+        if (path.isEmpty() || path == QLatin1String("/") || url.path().startsWith(path))
+            return true;
+    }
+    return false;
 }
 
 QList<QUrl> trustedServices()
 {
     QList<QUrl> services;
-    const QStringList endpoints = OmbrixSiteSettingsV1::serviceEndpoints();
+    const QStringList endpoints = OmbrixSiteSettingsV1::credentialedEndpoints();
     for (const QString &endpoint : endpoints)
         services << QUrl(endpoint);
     services << exerciseLogsEndpoint();
@@ -118,6 +158,8 @@ QList<QUrl> trustedServices()
 
 bool OmbrixNetworkAccessManagerV1::obxIsTrustedService(const QUrl &url)
 {
+    if (!encryptedOrExempt(url) || isPublicService(url))
+        return false;
     const QList<QUrl> services = trustedServices();
     for (const QUrl &service : services) {
         if (sameOrigin(url, service))
@@ -203,6 +245,78 @@ int OmbrixNetworkAccessManagerV1::obxSSOTimeoutMs()
     return ok && ms > 0 ? ms : defaultSSOTimeoutMs;
 }
 
+void OmbrixNetworkAccessManagerV1::obxSetDeadline(QNetworkRequest &request, int ms)
+{
+    request.setAttribute(deadlineAttribute, ms);
+}
+
+int OmbrixNetworkAccessManagerV1::obxDefaultDeadlineMs()
+{
+    return defaultDeadlineMs;
+}
+
+bool OmbrixNetworkAccessManagerV1::obxDeadlinePassed(const QNetworkReply *reply)
+{
+    return reply && reply->property(deadlineProperty).toBool();
+}
+
+namespace {
+
+int deadlineOf(const QNetworkRequest &request)
+{
+    const int named = request.attribute(deadlineAttribute).toInt();
+    if (named > 0)
+        return named;
+    if (request.transferTimeout() > 0)
+        return request.transferTimeout();
+    return defaultDeadlineMs;
+}
+
+// Qt's transfer timeout starts again at every byte; this one does not.
+void armDeadline(QNetworkReply *reply, int ms)
+{
+    auto *timer = new QTimer(reply);
+    timer->setSingleShot(true);
+    QObject::connect(timer, &QTimer::timeout, reply, [reply, ms] {
+        if (!reply->isRunning())
+            return;
+        OMBRIX_LOG_WARN << "request to" << reply->url().toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery)
+                        << "ended: no whole answer within" << ms << "ms";
+        reply->setProperty(deadlineProperty, true);
+        reply->abort();
+    });
+    QObject::connect(reply, &QNetworkReply::finished, timer, &QTimer::stop);
+    timer->start(ms);
+}
+
+} // namespace
+
+void OmbrixNetworkAccessManagerV1::obxLimitSize(QNetworkReply *reply, qint64 maxBytes)
+{
+    if (!reply || maxBytes <= 0)
+        return;
+    // Qt stops reading the socket once this much waits unread, so a flood stays in the kernel.
+    reply->setReadBufferSize(maxBytes + 1);
+    auto cut = [reply, maxBytes](qint64 size) {
+        if (size <= maxBytes || !reply->isRunning() || reply->property(sizeLimitProperty).toBool())
+            return;
+        OMBRIX_LOG_WARN << "transfer from" << reply->url().toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery)
+                        << "cut: larger than" << maxBytes << "bytes";
+        reply->setProperty(sizeLimitProperty, true);
+        reply->abort();
+    };
+    connect(reply, &QNetworkReply::metaDataChanged, reply,
+            [reply, cut] { cut(reply->header(QNetworkRequest::ContentLengthHeader).toLongLong()); });
+    // The progress signal is held back while data comes fast; what waits unread is exact.
+    connect(reply, &QNetworkReply::readyRead, reply, [reply, cut] { cut(reply->bytesAvailable()); });
+    connect(reply, &QNetworkReply::downloadProgress, reply, [cut](qint64 received, qint64) { cut(received); });
+}
+
+bool OmbrixNetworkAccessManagerV1::obxSizeLimitPassed(const QNetworkReply *reply)
+{
+    return reply && reply->property(sizeLimitProperty).toBool();
+}
+
 void OmbrixNetworkAccessManagerV1::obxAddCertificates()
 {
     initNetworkAccessManagerResources();
@@ -265,14 +379,15 @@ void OmbrixNetworkAccessManagerV1::slotInternetUnavailable(int errorCode, int el
 
 bool OmbrixNetworkAccessManagerV1::obxIsSchoolLogin(const QString &login)
 {
-    return login.contains(QLatin1Char('@') + schoolServerHost, Qt::CaseSensitive);
+    return login.contains(QLatin1Char('@') + OmbrixSiteSettingsV1::schoolServerHost(), Qt::CaseSensitive);
 }
 
 QString OmbrixNetworkAccessManagerV1::obxSSOEndpointForLogin(const QString &login)
 {
+    // Read each time: a site setting changed while the program runs applies at once.
     if (obxIsSchoolLogin(login))
-        return schoolServerXmlEndpoint;
-    return internetXmlEndpoint;
+        return OmbrixSiteSettingsV1::schoolServerXmlEndpoint();
+    return OmbrixSiteSettingsV1::internetXmlEndpoint();
 }
 
 void OmbrixNetworkAccessManagerV1::obxSSOSetLoginPassword(QString login, QString password)
@@ -285,7 +400,11 @@ void OmbrixNetworkAccessManagerV1::obxSSOSetLoginPassword(QString login, QString
         // Qt would otherwise answer the next challenge with what it remembers of the
         // previous user, and the new credentials would never be asked for.
         m_authAnswered = false;
-        m_cacheHoldsEndedSession = true;
+        // Only once Qt was given some can it remember earlier credentials.
+        if (m_cacheMayHoldCredentials) {
+            m_cacheHoldsEndedSession = true;
+            m_freshSignOnManager = true;
+        }
         QMetaObject::invokeMethod(this, &OmbrixNetworkAccessManagerV1::clearAccessCacheWhenIdle, Qt::QueuedConnection);
     }
 }
@@ -338,24 +457,54 @@ void OmbrixNetworkAccessManagerV1::obxSSOLogin()
         showSSOPopup();
         return;
     }
-    if (m_cacheHoldsEndedSession) {
-        // Sent as soon as the ended session's credentials are gone from the cache,
-        // which would otherwise answer the challenge in place of the new ones.
+    // The credentials are only ever given as the answer to the server's challenge. While
+    // Qt's cache may still hold an ended session, which would answer in place of the new
+    // credentials, the sign-on goes out at once on a manager of its own.
+    if (m_cacheHoldsEndedSession)
         m_signOnWaiting = true;
-        return;
-    }
-    // The credentials are only ever given as the answer to the server's challenge.
+    QNetworkAccessManager *via = m_cacheHoldsEndedSession ? signOnManager() : this;
     const QNetworkRequest request = ssoRequest(m_login, QStringLiteral("login.php"));
     m_authAnswered = false;
     m_sendingSignOn = true;
-    QNetworkReply *reply = post(request, OmbrixSSOAnswerV1::methodCall(QStringLiteral("ombrix.sso.login")));
+    QNetworkReply *reply = via->post(request, OmbrixSSOAnswerV1::methodCall(QStringLiteral("ombrix.sso.login")));
     m_sendingSignOn = false;
+    if (via != this)
+        armDeadline(reply, deadlineOf(request));
+    m_signOnReply = reply;
     reply->setObjectName(QStringLiteral("ssoLogin"));
     connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
         if (received > maximumSignOnAnswer)
             reply->abort();
     });
     OMBRIX_LOG_DEBUG << Q_FUNC_INFO << request.url().toString();
+}
+
+QNetworkAccessManager *OmbrixNetworkAccessManagerV1::signOnManager()
+{
+    if (m_signOnManager && !m_freshSignOnManager) {
+        if (m_signOnManager->proxy() != proxy())
+            m_signOnManager->setProxy(proxy());
+        return m_signOnManager;
+    }
+    if (m_signOnManager) {
+        // Its running sign-on still ends normally; the manager goes with it.
+        QNetworkAccessManager *old = m_signOnManager;
+        if (m_signOnReply && m_signOnReply->manager() == old)
+            connect(m_signOnReply.data(), &QObject::destroyed, old, &QObject::deleteLater);
+        else
+            old->deleteLater();
+    }
+    auto *manager = new QNetworkAccessManager(this);
+    manager->setProxy(proxy());
+    connect(manager, &QNetworkAccessManager::sslErrors, this, &OmbrixNetworkAccessManagerV1::slotSslErrors);
+    connect(manager, &QNetworkAccessManager::authenticationRequired, this,
+            &OmbrixNetworkAccessManagerV1::slotSSOAuth);
+    connect(manager, &QNetworkAccessManager::finished, this, &OmbrixNetworkAccessManagerV1::slotFinishedReplies);
+    connect(manager, &QNetworkAccessManager::proxyAuthenticationRequired, this,
+            &OmbrixNetworkAccessManagerV1::slotProxyAuthenticationRequired);
+    m_signOnManager = manager;
+    m_freshSignOnManager = false;
+    return manager;
 }
 
 static OmbrixNetworkAccessManagerV1::SSOPopupFactory &ssoPopupFactory()
@@ -410,6 +559,7 @@ void OmbrixNetworkAccessManagerV1::obxSSOLogout()
         QMetaObject::invokeMethod(ident, "obxResetIdentite", Qt::DirectConnection);
     m_ssoAuthStatus = -1;
     m_cacheHoldsEndedSession = true;
+    m_freshSignOnManager = true;
     // The sign-off carries no credentials, not even cached ones.
     QNetworkRequest logoutRequest(request);
     logoutRequest.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
@@ -430,6 +580,8 @@ QNetworkReply *OmbrixNetworkAccessManagerV1::createRequest(Operation op, const Q
     if (!m_sendingSignOn && (m_cacheHoldsEndedSession || (m_ssoAuthStatus != 1 && !viaProxy)))
         sent.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
     QNetworkReply *reply = QNetworkAccessManager::createRequest(op, sent, outgoingData);
+    if (reply && !reply->isFinished())
+        armDeadline(reply, deadlineOf(sent));
     if (reply && !reply->isFinished()) {
         m_running << reply;
         // Queued: never tear the HTTP thread down from inside a reply's own signal.
@@ -451,10 +603,7 @@ void OmbrixNetworkAccessManagerV1::clearAccessCacheWhenIdle()
     // Forgets cached credentials and connections.
     clearAccessCache();
     m_cacheHoldsEndedSession = false;
-    if (m_signOnWaiting) {
-        m_signOnWaiting = false;
-        obxSSOLogin();
-    }
+    m_cacheMayHoldCredentials = false;
 }
 
 static QPointer<OmbrixNetworkAccessManagerV1> &sharedManager()
@@ -493,7 +642,8 @@ void OmbrixNetworkAccessManagerV1::slotSSOAuth(QNetworkReply *networkReply, QAut
     // The user's password goes to the program's own services only, never to whatever
     // host challenges (a redirect target, a picture or feed host).
     const QUrl url = networkReply->url();
-    const bool ownEndpoint = isSignOn && sameOrigin(url, QUrl(obxSSOEndpointForLogin(m_login)));
+    const bool ownEndpoint =
+        isSignOn && sameOrigin(url, QUrl(obxSSOEndpointForLogin(m_login))) && encryptedOrExempt(url);
     if (!ownEndpoint && !obxIsTrustedService(url)) {
         OMBRIX_LOG_WARN << "authentication asked by a host that is not one of the program's services,"
                            " not answered:"
@@ -507,6 +657,8 @@ void OmbrixNetworkAccessManagerV1::slotSSOAuth(QNetworkReply *networkReply, QAut
         return;
     }
     networkReply->setProperty(authAnsweredProperty, true);
+    if (networkReply->manager() == this)
+        m_cacheMayHoldCredentials = true;
     authenticator->setUser(m_login);
     authenticator->setPassword(m_password);
     if (isSignOn)
@@ -553,6 +705,7 @@ void OmbrixNetworkAccessManagerV1::slotFinishedSSOReplies(QNetworkReply *reply)
                 QMetaObject::invokeMethod(ident, "slotSetFromNetworkReply", Qt::DirectConnection,
                                           Q_ARG(QVariant &, answer), Q_ARG(QNetworkReply *, reply));
             m_lastError.clear();
+            m_lastFailure = obxNoFailure;
             shareCredentials();
             if (qstrlen(m_successSlot) > 0) {
                 if (m_successReceiver)
@@ -561,32 +714,38 @@ void OmbrixNetworkAccessManagerV1::slotFinishedSSOReplies(QNetworkReply *reply)
             }
         } else {
             OMBRIX_LOG_WARN << "sign-on answer refused:" << faultText;
-            signOnRefused(tr("Le service d'authentification a refusé la connexion."));
+            signOnRefused(tr("Le service d'authentification a refusé la connexion."), obxAnswerRefused);
         }
     } else {
         QString why;
+        SignOnFailure failure = obxUnreachable;
         const bool refused = code == QNetworkReply::AuthenticationRequiredError
             || (code == QNetworkReply::OperationCanceledError && reply->property(refusedProperty).toBool());
-        if (refused)
+        if (refused) {
+            failure = obxCredentialsRefused;
             why = tr("Identifiant ou mot de passe incorrect.");
-        else if (code == QNetworkReply::TimeoutError || code == QNetworkReply::OperationCanceledError)
+        } else if (code == QNetworkReply::TimeoutError || code == QNetworkReply::OperationCanceledError) {
+            failure = obxNoAnswer;
             why = tr("Le service d'authentification ne répond pas.");
-        else if (code == QNetworkReply::SslHandshakeFailedError)
+        } else if (code == QNetworkReply::SslHandshakeFailedError) {
+            failure = obxCertificateRefused;
             why = tr("La connexion sécurisée au service d'authentification a échoué.");
-        else
+        } else {
             why = tr("Le service d'authentification n'est pas joignable.");
+        }
         OMBRIX_LOG_WARN << "sign-on failed:" << int(code) << reply->url().host();
-        signOnRefused(why);
+        signOnRefused(why, failure);
     }
     reply->deleteLater();
     emit ssoAuthStatus(m_ssoAuthStatus);
 }
 
-void OmbrixNetworkAccessManagerV1::signOnRefused(const QString &why)
+void OmbrixNetworkAccessManagerV1::signOnRefused(const QString &why, SignOnFailure failure)
 {
     m_ssoAuthStatus = -1;
     m_authAnswered = false;
     m_lastError = why;
+    m_lastFailure = failure;
     if (qstrlen(m_failureSlot) > 0) {
         if (m_failureReceiver)
             QTimer::singleShot(10, m_failureReceiver.data(), m_failureSlot);
@@ -683,11 +842,14 @@ void OmbrixNetworkAccessManagerV1::slotLocalSocketMessageReceived(QString messag
 void OmbrixNetworkAccessManagerV1::slotFinishedSSOLogoutReply(QNetworkReply *reply)
 {
     if (reply->error() == QNetworkReply::NoError) {
-        // A sign-on asked for since the sign-off keeps the credentials and callbacks given for it.
-        if (!m_signOnWaiting)
+        // A sign-on asked for since the sign-off keeps the credentials, callbacks and status
+        // given for it.
+        if (!m_signOnWaiting) {
             obxSSOReset();
-        m_ssoAuthStatus = 0;
+            m_ssoAuthStatus = 0;
+        }
     }
+    m_signOnWaiting = false;
     // The access cache is cleared once this reply and every other running one have ended
     // (clearAccessCacheWhenIdle).
     reply->deleteLater();
@@ -753,8 +915,27 @@ void OmbrixNetworkAccessManagerV1::obxSetWpadResolver(WpadResolver resolver)
     wpadResolver() = resolver ? std::move(resolver) : WpadResolver(resolveWithNameService);
 }
 
+static QString &sessionProxyPassword()
+{
+    static QString password;
+    return password;
+}
+
+QString OmbrixNetworkAccessManagerV1::obxSessionProxyPassword()
+{
+    return sessionProxyPassword();
+}
+
+void OmbrixNetworkAccessManagerV1::obxSetSessionProxyPassword(const QString &password)
+{
+    sessionProxyPassword() = password;
+}
+
 QString OmbrixNetworkAccessManagerV1::obxStoredProxyPassword()
 {
+    // Typed during this run but not storable: it still answers.
+    if (!sessionProxyPassword().isNull())
+        return sessionProxyPassword();
     QScopedPointer<QSettings> settings(openProxySettings());
     const QString legacy = settings->value(QStringLiteral("pass")).toString();
     if (!legacy.isEmpty()) {
@@ -776,7 +957,13 @@ bool OmbrixNetworkAccessManagerV1::obxStoreProxyPassword(const QString &password
     QScopedPointer<QSettings> settings(openProxySettings());
     settings->remove(QStringLiteral("pass"));
     settings->sync();
-    return OmbrixCredentialStoreV1::obxWrite(QString::fromLatin1(proxyPasswordKey), password);
+    if (OmbrixCredentialStoreV1::obxWrite(QString::fromLatin1(proxyPasswordKey), password)) {
+        sessionProxyPassword() = QString();
+        return true;
+    }
+    // No credential store (a desktop without a Secret Service): kept until the program ends.
+    sessionProxyPassword() = password.isNull() ? QString(QLatin1String("")) : password;
+    return false;
 }
 
 void OmbrixNetworkAccessManagerV1::setProxyEverywhere(const QNetworkProxy &proxy)
@@ -854,13 +1041,27 @@ void OmbrixNetworkAccessManagerV1::obxSetHttpProxy(QString host, QString port)
 
 void OmbrixNetworkAccessManagerV1::startWpadDiscovery()
 {
-    QUrl url = wpadResolver()(QStringLiteral("wpad"));
-    if (url.isEmpty()) {
-        const QString domain = QHostInfo::localDomainName();
-        if (!domain.isEmpty())
-            url = wpadResolver()(QStringLiteral("wpad.") + domain);
-    }
-    if (url.isEmpty())
+    // The name service may take seconds to answer: it is asked on a thread of its own, and
+    // the script fetched once it has answered.
+    const WpadResolver resolver = wpadResolver();
+    auto found = std::make_shared<QUrl>();
+    QThread *lookup = QThread::create([resolver, found] {
+        QUrl url = resolver(QStringLiteral("wpad"));
+        if (url.isEmpty()) {
+            const QString domain = QHostInfo::localDomainName();
+            if (!domain.isEmpty())
+                url = resolver(QStringLiteral("wpad.") + domain);
+        }
+        *found = url;
+    });
+    connect(lookup, &QThread::finished, this, [this, found] { fetchWpadScript(*found); });
+    connect(lookup, &QThread::finished, lookup, &QObject::deleteLater);
+    lookup->start();
+}
+
+void OmbrixNetworkAccessManagerV1::fetchWpadScript(const QUrl &url)
+{
+    if (url.isEmpty() || m_proxyMode != obxProxyAuto)
         return;
     QNetworkRequest request(url);
     request.setTransferTimeout(proxyRequestTimeoutMs);

@@ -64,9 +64,30 @@ public:
     bool obxIsInternetAvailable() const { return m_internetAvailable; }
     // Why the last sign-on failed, in words for the user; empty after a success.
     QString obxGetSSOLastError() const { return m_lastError; }
+    enum SignOnFailure {
+        obxNoFailure,
+        obxCredentialsRefused,
+        obxAnswerRefused, // a fault or a document that is not a methodResponse
+        obxUnreachable,
+        obxNoAnswer, // silent, or past its time limit
+        obxCertificateRefused
+    };
+    SignOnFailure obxGetSSOLastFailure() const { return m_lastFailure; }
 
     // The time a sign-on, sign-off or account request may take ("network/ssoTimeoutMs").
     static int obxSSOTimeoutMs();
+
+    // Every request sent through the manager ends at its deadline, counted from its sending:
+    // a peer that drips a byte now and then cannot hold it past that. The deadline is the one
+    // named here, else the request's transfer timeout, else obxDefaultDeadlineMs().
+    static void obxSetDeadline(QNetworkRequest &request, int ms);
+    static int obxDefaultDeadlineMs();
+    // True when the reply was ended by its deadline (its error is then OperationCanceledError).
+    static bool obxDeadlinePassed(const QNetworkReply *reply);
+    // Cuts a transfer as soon as its declared size or the bytes received pass maxBytes; Qt
+    // then holds little more than that in memory.
+    static void obxLimitSize(QNetworkReply *reply, qint64 maxBytes);
+    static bool obxSizeLimitPassed(const QNetworkReply *reply);
     // The operating-system user, part of the local-socket server names.
     static QString obxLocalUserName();
     // True when this process is the family's configuration tool ("ombrix-quendis").
@@ -86,6 +107,8 @@ public:
     // True when the address has the scheme, host and port of one of the program's own
     // services: the site's endpoints, the exercise log service, OMBRIX_TRUSTED_HOSTS.
     // Only those services are answered with the signed-on user's credentials.
+    // HTTPS only, except the school server's own endpoints and this machine; the update
+    // service and the feeds never are.
     static bool obxIsTrustedService(const QUrl &url);
 
     // Proxy: the stored mode ("OmbrixProxySettings", group "proxy") is applied at construction.
@@ -105,6 +128,10 @@ public:
     // by earlier versions is moved into the store first.
     static QString obxStoredProxyPassword();
     static bool obxStoreProxyPassword(const QString &password);
+    // A proxy password typed while the credential store could not keep it: held in memory
+    // until the program ends, so that the next challenge still finds it.
+    static QString obxSessionProxyPassword();
+    static void obxSetSessionProxyPassword(const QString &password);
 
     // The sign-on form shown when a sign-on lacks credentials: the program names it,
     // since the form stands above this module.
@@ -142,14 +169,16 @@ private:
     void slotFinishedWPADReply(QNetworkReply *reply);
     void slotFinishedProxyTestReply(QNetworkReply *reply);
     void startWpadDiscovery();
+    void fetchWpadScript(const QUrl &url);
     void setProxyEverywhere(const QNetworkProxy &proxy);
-    void signOnRefused(const QString &why);
+    void signOnRefused(const QString &why, SignOnFailure failure);
     void obxIpcSSOLogin(const QStringList &fields);
     void shareCredentials();
     void showSSOPopup();
     QNetworkRequest ssoRequest(const QString &login, const QString &script) const;
     QObject *identity() const;
     void clearAccessCacheWhenIdle();
+    QNetworkAccessManager *signOnManager();
 
     QPointer<QObject> m_identity;
     bool m_authAnswered = false;
@@ -167,6 +196,7 @@ private:
     OmbrixNetworkTests *m_networkTests = nullptr;
     bool m_internetAvailable = false;
     QString m_lastError;
+    SignOnFailure m_lastFailure = obxNoFailure;
     QString m_userName;
     // Replies that may still be running. Clearing the access cache ends the HTTP
     // thread, and with it every request still running, so the clear waits for them.
@@ -174,9 +204,16 @@ private:
     // Set from sign-off until the access cache is cleared: Qt may still hold the ended
     // session's credentials and would offer them without asking slotSSOAuth.
     bool m_cacheHoldsEndedSession = false;
-    // A sign-on asked for while that cache is not yet cleared; sent once it is.
+    // Set once this manager answered a challenge: Qt's cache may then hold those credentials.
+    bool m_cacheMayHoldCredentials = false;
+    // A sign-on asked for since the last sign-off: the sign-off's answer keeps its credentials.
     bool m_signOnWaiting = false;
     bool m_sendingSignOn = false;
+    // The sign-on travels on a manager of its own, made afresh for new credentials, so that
+    // it goes out at once without the cache of the ended session answering in its place.
+    QPointer<QNetworkAccessManager> m_signOnManager;
+    bool m_freshSignOnManager = true;
+    QPointer<QNetworkReply> m_signOnReply;
 
     int m_proxyMode = -1;
     int m_proxyAttempts = 0;

@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QNetworkReply>
 #include <QPixmap>
 #include <QSettings>
@@ -78,7 +79,15 @@ void OmbrixProxyPasswordDialog::on_buttonBox_accepted()
     settings.setValue(QStringLiteral("server"), manager ? manager->proxy().hostName() : QString());
     settings.endGroup();
     settings.sync();
-    OmbrixNetworkAccessManagerV1::obxStoreProxyPassword(m_password->text());
+    if (!OmbrixNetworkAccessManagerV1::obxStoreProxyPassword(m_password->text())) {
+        auto *box = new QMessageBox(QMessageBox::Information, tr("Mot de passe non enregistré"),
+                                    tr("Le mot de passe du proxy ne peut pas être enregistré sur cet ordinateur. "
+                                       "Il servira jusqu'à la fermeture du programme, puis il sera oublié."),
+                                    QMessageBox::Ok, parentWidget());
+        box->setObjectName(QStringLiteral("obxProxyPasswordNotKeptBox"));
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->show();
+    }
     m_password->clear();
     emit signalCredentialsStored();
     if (manager && m_reply) {

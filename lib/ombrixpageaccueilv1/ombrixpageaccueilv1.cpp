@@ -99,6 +99,9 @@ void OmbrixPageAccueilV1::build()
     if (QWidget *p = parentWidget()) {
         p->setStyleSheet(m_settings->value(QStringLiteral("couleurFond")).toString());
         p->setStyleSheet(p->styleSheet() + QStringLiteral("margin: 0; border-width: 0"));
+        // The parent's area changes without the window's size (a status bar or a menu
+        // comes or goes): the page follows it, so that nothing of it is ever hidden.
+        p->installEventFilter(this);
     }
 
     const int count = m_settings->beginReadArray(QStringLiteral("zone"));
@@ -231,6 +234,13 @@ void OmbrixPageAccueilV1::retranslateBubbles()
         zones.at(i)->bulle()->setText(translatedBubble(m_settings->value(QStringLiteral("texteBulle")).toString()));
     }
     m_settings->endArray();
+}
+
+bool OmbrixPageAccueilV1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        setDimensionsWidget();
+    return QGraphicsView::eventFilter(watched, event);
 }
 
 void OmbrixPageAccueilV1::showEvent(QShowEvent *event)

@@ -30,6 +30,8 @@ public:
     int secondValue() const { return m_second; }
     float ratio() const { return m_ratio; }
 
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
     QList<OmbrixZoneV1 *> zones;
     OmbrixGraphicMenuV1 *graphicMenu = nullptr;
     QPushButton *btnRevenirEditeur = nullptr;

@@ -94,6 +94,11 @@ QString activityLogsEndpoint()
     return value("OMBRIX_ACTIVITY_LOGS_URL", "https://journal.nubrant.example/");
 }
 
+QString exerciseLogsEndpoint()
+{
+    return value("OMBRIX_EXERCISE_LOGS_URL", "https://logs.nubrant.example/index.php");
+}
+
 QString extraCaFile()
 {
     return value("OMBRIX_EXTRA_CA_FILE", "");
@@ -137,6 +142,13 @@ QStringList serviceEndpoints()
             mediathequeBase(),
             dataBase(),
             fichiersBase()};
+}
+
+QStringList credentialedEndpoints()
+{
+    QStringList endpoints = serviceEndpoints();
+    endpoints.removeAll(updateServiceBase());
+    return endpoints;
 }
 
 QString trustedHosts()

@@ -40,8 +40,14 @@ QString fichiersBase(); // OMBRIX_FICHIERS_URL
 // Public services that never receive credentials.
 QString pictureCacheBase(); // OMBRIX_PICTURE_CACHE_URL (previews of the media library)
 QString keywordServiceBase(); // OMBRIX_KEYWORDS_URL (keyword vocabulary, plain HTTP)
+// The exercise log service's built-in address (OMBRIX_EXERCISE_LOGS_URL); the program's
+// setting "exerciceLogs/url" may name another.
+QString exerciseLogsEndpoint();
 // Every service address above, for the checks that depend on where a request goes.
 QStringList serviceEndpoints();
+// The services that take the signed-on user's credentials: sign-on and account, boxes,
+// media library, activity log (not the update service nor the feeds).
+QStringList credentialedEndpoints();
 // Further trusted services, comma-separated (OMBRIX_TRUSTED_HOSTS); empty by default.
 QString trustedHosts();
 

@@ -2,6 +2,7 @@
 
 #include "maiaxmlrpcclient.h"
 #include "ombrixapplicationv1.h"
+#include "ombrixchildtextsv1.h"
 #include "ombrixconstantsv1.h"
 #include "ombrixflatboutonv1.h"
 #include "ombrixidentitesv1.h"
@@ -49,12 +50,10 @@ const char errorPicture[] = ":/ombrixssologinv1/erreur";
 const char successPicture[] = ":/ombrixssologinv1/ok";
 const char warningPicture[] = ":/ombrixssologinv1/attention";
 
-OmbrixFlatBoutonV1 *flatButton(QWidget *parent, const char *name, const QString &text, const char *icon,
-                               const QString &style)
+OmbrixFlatBoutonV1 *flatButton(QWidget *parent, const char *name, const char *icon, const QString &style)
 {
     auto *button = new OmbrixFlatBoutonV1(parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setText(text);
     if (icon) {
         button->setIcon(QIcon(QString::fromLatin1(icon)));
         button->setIconSize(QSize(28, 28));
@@ -74,9 +73,9 @@ QLineEdit *lineEdit(QWidget *parent, const char *name, const QString &style)
     return edit;
 }
 
-QLabel *whiteLabel(QWidget *parent, const char *name, const QString &text)
+QLabel *whiteLabel(QWidget *parent, const char *name)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setStyleSheet(QStringLiteral("color: #fff;"));
     return label;
@@ -144,7 +143,6 @@ void OmbrixSSOLoginV1::buildForm()
     setWindowModality(Qt::ApplicationModal);
     resize(578, 308);
     setFocusPolicy(Qt::NoFocus);
-    setWindowTitle(tr("Authentification Ombrix"));
     auto *grid = new QGridLayout(this);
     grid->setObjectName(QStringLiteral("gridLayout"));
     grid->setSpacing(0);
@@ -159,7 +157,7 @@ void OmbrixSSOLoginV1::buildForm()
         QStringLiteral("#frameCentral {\nborder-image: url(:/ombrixssologinv1/cadre-identification);\n}"));
     grid->addWidget(frameCentral, 0, 0);
 
-    lblTitre = new QLabel(tr("Identification"), frameCentral);
+    lblTitre = new QLabel(frameCentral);
     lblTitre->setObjectName(QStringLiteral("lblTitre"));
     lblTitre->setGeometry(120, 42, 131, 21);
     QFont titleFont = lblTitre->font();
@@ -180,7 +178,7 @@ void OmbrixSSOLoginV1::buildForm()
     btnClose->setIcon(QIcon(QStringLiteral(":/ombrixssologinv1/fermer")));
     btnClose->setAutoRaise(true);
 
-    auto *tetiere = flatButton(frameCentral, "btnTetiereSimple", QString(), nullptr,
+    auto *tetiere = flatButton(frameCentral, "btnTetiereSimple", nullptr,
                                QStringLiteral("color: #fff; \t\nbackground: transparent;"));
     tetiere->setGeometry(28, 22, 51, 31);
 
@@ -188,6 +186,14 @@ void OmbrixSSOLoginV1::buildForm()
     lblServeurPing->setObjectName(QStringLiteral("lblServeurPing"));
     lblServeurPing->setGeometry(480, 90, 48, 40);
     lblServeurPing->setPixmap(QPixmap(QStringLiteral(":/ombrixssologinv1/serveur-rouge")));
+    // The red disk alone says nothing to a child: the words go beside it.
+    lblServeurPingTexte = new QLabel(frameCentral);
+    lblServeurPingTexte->setObjectName(QStringLiteral("lblServeurPingTexte"));
+    // In the free band above the disk, light enough to read on the dark frame.
+    lblServeurPingTexte->setGeometry(262, 40, 214, 48);
+    lblServeurPingTexte->setWordWrap(true);
+    lblServeurPingTexte->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblServeurPingTexte->setStyleSheet(QStringLiteral("color: #ffb3b3; background: transparent;"));
 
     const QString whiteTransparent = QStringLiteral("color: #fff;\nbackground: transparent;");
 
@@ -204,7 +210,7 @@ void OmbrixSSOLoginV1::buildForm()
     grid4->addWidget(frmLoginPass, 0, 0, 2, 1);
     auto *grid6 = new QGridLayout(frmLoginPass);
     grid6->setObjectName(QStringLiteral("gridLayout_6"));
-    lblDomainDisplay = new QLabel(tr(noDomainText), frmLoginPass);
+    lblDomainDisplay = new QLabel(frmLoginPass);
     lblDomainDisplay->setObjectName(QStringLiteral("lblOmbrixSSODomainDisplay"));
     lblDomainDisplay->setAlignment(Qt::AlignCenter);
     grid6->addWidget(lblDomainDisplay, 0, 0);
@@ -219,16 +225,14 @@ void OmbrixSSOLoginV1::buildForm()
                                          "background: url(:/ombrixssologinv1/clef-jaune) no-repeat left top;\n"));
     lePassword->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     lePassword->setEchoMode(QLineEdit::Password);
-    form->addRow(whiteLabel(frmLoginPass, "lblLogin", tr("Identifiant :")), leLogin);
-    form->addRow(whiteLabel(frmLoginPass, "lblPassword", tr("Mot de passe : ")), lePassword);
+    form->addRow(whiteLabel(frmLoginPass, "lblLogin"), leLogin);
+    form->addRow(whiteLabel(frmLoginPass, "lblPassword"), lePassword);
     grid6->addLayout(form, 1, 0);
     auto *row2 = new QHBoxLayout;
     row2->setObjectName(QStringLiteral("horizontalLayout"));
-    row2->addWidget(flatButton(frmLoginPass, "btnOmbrixSSOParametres", tr("Domaine \nd'authentification"),
-                               ":/ombrixssologinv1/domaine", whiteTransparent));
+    row2->addWidget(flatButton(frmLoginPass, "btnOmbrixSSOParametres", ":/ombrixssologinv1/domaine", whiteTransparent));
     row2->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    btnLogin = flatButton(frmLoginPass, "btnLogin", tr("Je me connecte"), ":/ombrixssologinv1/flecheVerte-connexion",
-                          whiteTransparent);
+    btnLogin = flatButton(frmLoginPass, "btnLogin", ":/ombrixssologinv1/flecheVerte-connexion", whiteTransparent);
     row2->addWidget(btnLogin);
     grid6->addLayout(row2, 2, 0);
     grid6->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 3, 0);
@@ -238,16 +242,16 @@ void OmbrixSSOLoginV1::buildForm()
     puce1->setObjectName(QStringLiteral("lblPuce1"));
     puce1->setPixmap(QPixmap(QStringLiteral(":/ombrixssologinv1/puce")));
     row4->addWidget(puce1);
-    btnPasswordOublie = flatButton(frmLoginPass, "btnPasswordOublie", tr("Mot de passe oublié"), nullptr,
-                                   QStringLiteral("color: #fff;\n\ntext-align: left;"));
+    btnPasswordOublie =
+        flatButton(frmLoginPass, "btnPasswordOublie", nullptr, QStringLiteral("color: #fff;\n\ntext-align: left;"));
     row4->addWidget(btnPasswordOublie);
     row4->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     auto *puce2 = new QLabel(frmLoginPass);
     puce2->setObjectName(QStringLiteral("lblPuce2"));
     puce2->setPixmap(QPixmap(QStringLiteral(":/ombrixssologinv1/puce")));
     row4->addWidget(puce2);
-    btnOuvrirUnCompte = flatButton(frmLoginPass, "btnOuvrirUnCompte", tr("Ouvrir un compte"), nullptr,
-                                   QStringLiteral("color: #fff;\ntext-align: left;"));
+    btnOuvrirUnCompte =
+        flatButton(frmLoginPass, "btnOuvrirUnCompte", nullptr, QStringLiteral("color: #fff;\ntext-align: left;"));
     row4->addWidget(btnOuvrirUnCompte);
     grid6->addLayout(row4, 4, 0);
     stack->addWidget(pageLogin);
@@ -256,32 +260,31 @@ void OmbrixSSOLoginV1::buildForm()
     const QString mailStyle = QStringLiteral("padding:1 25px;\nborder: 1px #000;\nbackground: no-repeat left top;");
     const QString white = QStringLiteral("color: #fff;");
     auto mailPage = [&](const char *pageName, const char *gridName, const char *labelName, const char *editName,
-                        const char *rowName, const char *cancelName, const char *okName, const QString &okText,
-                        QLineEdit **edit) {
+                        const char *rowName, const char *cancelName, const char *okName, QLineEdit **edit) {
         auto *page = new QWidget;
         page->setObjectName(QString::fromLatin1(pageName));
         auto *g = new QGridLayout(page);
         g->setObjectName(QString::fromLatin1(gridName));
         g->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Fixed), 0, 0, 1, 2);
-        g->addWidget(whiteLabel(page, labelName, tr("Votre email :")), 1, 0);
+        g->addWidget(whiteLabel(page, labelName), 1, 0);
         *edit = lineEdit(page, editName, mailStyle);
         (*edit)->setFont(QFont(QStringLiteral("Liberation Sans")));
         g->addWidget(*edit, 1, 1);
         auto *row = new QHBoxLayout;
         row->setObjectName(QString::fromLatin1(rowName));
-        row->addWidget(flatButton(page, cancelName, tr("Annuler"), ":/ombrixssologinv1/deconnecter", white));
+        row->addWidget(flatButton(page, cancelName, ":/ombrixssologinv1/deconnecter", white));
         row->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-        row->addWidget(flatButton(page, okName, okText, ":/ombrixssologinv1/ok", white));
+        row->addWidget(flatButton(page, okName, ":/ombrixssologinv1/ok", white));
         g->addLayout(row, 2, 0, 1, 2);
         stack->addWidget(page);
         return page;
     };
-    pageCreerCompte = mailPage("pageOmbrixSSOCreerCompte", "gridLayout_2", "lblMailOuvrirCompte", "leMailOuvrirCompte",
-                               "horizontalLayout_3", "btnCreerUnCompteAnnuler", "btnCreerUnCompte",
-                               tr("Créer mon compte"), &leMailOuvrirCompte);
-    pageMotDePasseOublie = mailPage("pageOmbrixSSOMotDePasseOublie", "gridLayout_5", "lblMailMotDePasseOublie",
-                                    "leMailMotDePasseOublie", "horizontalLayout_4", "btnMotDePasseOublieAnnuler",
-                                    "btnMotDePasseOublie", tr("Demande nouveau mot de passe"), &leMailMotDePasseOublie);
+    pageCreerCompte =
+        mailPage("pageOmbrixSSOCreerCompte", "gridLayout_2", "lblMailOuvrirCompte", "leMailOuvrirCompte",
+                 "horizontalLayout_3", "btnCreerUnCompteAnnuler", "btnCreerUnCompte", &leMailOuvrirCompte);
+    pageMotDePasseOublie =
+        mailPage("pageOmbrixSSOMotDePasseOublie", "gridLayout_5", "lblMailMotDePasseOublie", "leMailMotDePasseOublie",
+                 "horizontalLayout_4", "btnMotDePasseOublieAnnuler", "btnMotDePasseOublie", &leMailMotDePasseOublie);
 
     // Page 3: authentication domain.
     pageParametres = new QWidget;
@@ -289,7 +292,7 @@ void OmbrixSSOLoginV1::buildForm()
     auto *grid3 = new QGridLayout(pageParametres);
     grid3->setObjectName(QStringLiteral("gridLayout_3"));
     grid3->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Fixed), 1, 1);
-    grid3->addWidget(whiteLabel(pageParametres, "leSSODomain", tr("Domaine d'identification :")), 2, 0);
+    grid3->addWidget(whiteLabel(pageParametres, "leSSODomain"), 2, 0);
     leSSODomainValue = lineEdit(pageParametres, "leSSODomainValue",
                                 QStringLiteral("border: 1px #000;\nbackground: no-repeat left top;"));
     leSSODomainValue->setFrame(false);
@@ -297,10 +300,9 @@ void OmbrixSSOLoginV1::buildForm()
     grid3->addWidget(leSSODomainValue, 2, 1);
     auto *row5 = new QHBoxLayout;
     row5->setObjectName(QStringLiteral("horizontalLayout_5"));
-    row5->addWidget(
-        flatButton(pageParametres, "btnParametresAnnuler", tr("Annuler"), ":/ombrixssologinv1/deconnecter", white));
+    row5->addWidget(flatButton(pageParametres, "btnParametresAnnuler", ":/ombrixssologinv1/deconnecter", white));
     row5->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    row5->addWidget(flatButton(pageParametres, "btnParametresValider", tr("Valider"), ":/ombrixssologinv1/ok", white));
+    row5->addWidget(flatButton(pageParametres, "btnParametresValider", ":/ombrixssologinv1/ok", white));
     grid3->addLayout(row5, 3, 0, 1, 2);
     stack->addWidget(pageParametres);
 
@@ -326,7 +328,42 @@ void OmbrixSSOLoginV1::buildForm()
     stack->addWidget(pageStatus);
     stack->setCurrentIndex(0);
 
+    retranslateForm();
     QMetaObject::connectSlotsByName(this);
+}
+
+void OmbrixSSOLoginV1::retranslateForm()
+{
+    setWindowTitle(tr("Authentification Ombrix"));
+    // A domain shown is the user's own; only the "none" text follows the language.
+    if (!lblDomainDisplay->text().contains(QLatin1Char('@')))
+        lblDomainDisplay->setText(tr(noDomainText));
+    obxSetChildTexts(frameCentral,
+                     {
+                         {"lblTitre", tr("Identification")},
+                         {"lblLogin", tr("Identifiant :")},
+                         {"lblPassword", tr("Mot de passe : ")},
+                         {"btnOmbrixSSOParametres", tr("Domaine \nd'authentification")},
+                         {"btnLogin", tr("Je me connecte")},
+                         {"btnPasswordOublie", tr("Mot de passe oublié")},
+                         {"btnOuvrirUnCompte", tr("Ouvrir un compte")},
+                         {"lblMailOuvrirCompte", tr("Votre email :")},
+                         {"lblMailMotDePasseOublie", tr("Votre email :")},
+                         {"btnCreerUnCompteAnnuler", tr("Annuler")},
+                         {"btnMotDePasseOublieAnnuler", tr("Annuler")},
+                         {"btnParametresAnnuler", tr("Annuler")},
+                         {"btnCreerUnCompte", tr("Créer mon compte")},
+                         {"btnMotDePasseOublie", tr("Demande nouveau mot de passe")},
+                         {"leSSODomain", tr("Domaine d'identification :")},
+                         {"btnParametresValider", tr("Valider")},
+                     });
+}
+
+void OmbrixSSOLoginV1::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateForm();
+    QWidget::changeEvent(event);
 }
 
 void OmbrixSSOLoginV1::obxRegisterAsSSOPopup()
@@ -431,6 +468,7 @@ void OmbrixSSOLoginV1::slotNetworkTestOk(int elapsedTime)
 {
     Q_UNUSED(elapsedTime)
     lblServeurPing->setPixmap(QPixmap(QStringLiteral(":/ombrixssologinv1/serveur-vert")));
+    lblServeurPingTexte->clear();
     setServiceButtonsEnabled(true);
 }
 
@@ -439,6 +477,7 @@ void OmbrixSSOLoginV1::slotNetworkTestError(int code, int elapsedTime)
     Q_UNUSED(code)
     Q_UNUSED(elapsedTime)
     lblServeurPing->setPixmap(QPixmap(QStringLiteral(":/ombrixssologinv1/serveur-rouge")));
+    lblServeurPingTexte->setText(tr("Service injoignable"));
     setServiceButtonsEnabled(false);
 }
 
@@ -475,7 +514,9 @@ void OmbrixSSOLoginV1::showEvent(QShowEvent *event)
         connect(m_networkTests, &OmbrixNetworkTests::signalOk, this, &OmbrixSSOLoginV1::slotNetworkTestOk,
                 Qt::UniqueConnection);
     }
-    m_networkTests->obxRunTest(OmbrixSiteSettingsV1::authenticationHost(), 443, 10);
+    // The sign-on service itself: its host and port (443 for HTTPS).
+    const QUrl service(OmbrixSiteSettingsV1::internetXmlEndpoint());
+    m_networkTests->obxRunTest(service.host(), service.port(443), 10);
     slotObxSSOShowPageLogin();
     leLogin->clear();
     lePassword->clear();
@@ -549,8 +590,7 @@ void OmbrixSSOLoginV1::slotSSOAuthStatus(int code)
 {
     popWaitCursor();
     if (code == -1) {
-        obxSSOLoginDisplayStatusMessage(QPixmap(QString::fromLatin1(errorPicture)),
-                                        tr("Identifiant ou mot de passe incorrect ..."), pageLogin);
+        obxSSOLoginDisplayStatusMessage(QPixmap(QString::fromLatin1(errorPicture)), failureText(), pageLogin);
     } else if (code == 1) {
         obxSSOLoginDisplayStatusMessage(
             QPixmap(QString::fromLatin1(successPicture)),
@@ -568,6 +608,25 @@ void OmbrixSSOLoginV1::slotSSOAuthStatus(int code)
         slotCleanSSOLoginPass();
     }
     emit signalSSOAuthDone(code);
+}
+
+QString OmbrixSSOLoginV1::failureText() const
+{
+    // Only refused credentials are the user's to mend; the others say what went wrong.
+    switch (m_manager ? m_manager->obxGetSSOLastFailure() : OmbrixNetworkAccessManagerV1::obxCredentialsRefused) {
+    case OmbrixNetworkAccessManagerV1::obxAnswerRefused:
+        return tr("Le service d'authentification a refusé la connexion.");
+    case OmbrixNetworkAccessManagerV1::obxUnreachable:
+        return tr("Le service d'authentification n'est pas joignable : vérifiez la connexion au réseau.");
+    case OmbrixNetworkAccessManagerV1::obxNoAnswer:
+        return tr("Le service d'authentification ne répond pas à temps : réessayez plus tard.");
+    case OmbrixNetworkAccessManagerV1::obxCertificateRefused:
+        return tr("Le certificat du service d'authentification a été refusé : la connexion n'est pas sûre.");
+    case OmbrixNetworkAccessManagerV1::obxNoFailure:
+    case OmbrixNetworkAccessManagerV1::obxCredentialsRefused:
+        break;
+    }
+    return tr("Identifiant ou mot de passe incorrect ...");
 }
 
 void OmbrixSSOLoginV1::obxSSOLoginStatus(int status)

@@ -66,6 +66,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private slots:
     void actualiseListeVignettesUtilisateurs(QListWidget *lw);
@@ -93,7 +94,10 @@ private slots:
     void on_btnParametresValider_clicked();
 
 private:
+    // Why the last sign-on failed, in words for the user.
+    QString failureText() const;
     void buildForm();
+    void retranslateForm();
     void recordLogin(const QString &login);
     void recordDomain(QString domain);
     void answerReceived(QVariant &v, QNetworkReply *reply, const QString &networkMessage);
@@ -120,6 +124,7 @@ private:
     QStackedWidget *stack = nullptr;
     QToolButton *btnClose = nullptr;
     QLabel *lblServeurPing = nullptr;
+    QLabel *lblServeurPingTexte = nullptr;
     QWidget *pageLogin = nullptr;
     QWidget *pageCreerCompte = nullptr;
     QWidget *pageMotDePasseOublie = nullptr;

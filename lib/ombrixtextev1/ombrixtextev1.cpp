@@ -97,15 +97,14 @@ QAction *OmbrixTexteV1::makeAction(const char *objectName, const QString &text, 
 void OmbrixTexteV1::setupActions()
 {
     m_toolBar = new QToolBar(this);
-    m_toolBar->setWindowTitle(tr("&Édition"));
     m_toolBar->setFixedHeight(m_toolBarHeight);
 
-    m_actionSave = makeAction("save", tr("&Enregistrer"), "document-save", "/filesave.png", this);
+    m_actionSave = makeAction("save", QString(), "document-save", "/filesave.png", this);
     m_actionSave->setShortcut(QKeySequence::Save);
     m_actionSave->setEnabled(false);
     connect(m_actionSave, &QAction::triggered, this, &OmbrixTexteV1::fileSave);
 
-    m_actionPrint = makeAction("print", tr("Im&primer..."), "document-print", "/fileprint.png", this);
+    m_actionPrint = makeAction("print", QString(), "document-print", "/fileprint.png", this);
     m_actionPrint->setShortcut(QKeySequence::Print);
     m_actionPrint->setPriority(QAction::LowPriority);
     connect(m_actionPrint, &QAction::triggered, this, &OmbrixTexteV1::filePrint);
@@ -119,17 +118,16 @@ void OmbrixTexteV1::setupActions()
         connect(action, &QAction::triggered, this, &OmbrixTexteV1::setTextFormat);
         return action;
     };
-    m_actionBold = formatAction("bold", tr("&Gras"), "format-text-bold", "/textbold.png", Qt::CTRL + Qt::Key_B);
+    m_actionBold = formatAction("bold", QString(), "format-text-bold", "/textbold.png", Qt::CTRL + Qt::Key_B);
     QFont bold;
     bold.setWeight(75);
     m_actionBold->setFont(bold);
-    m_actionItalic =
-        formatAction("italique", tr("&Italique"), "format-text-italic", "/textitalic.png", Qt::CTRL + Qt::Key_I);
+    m_actionItalic = formatAction("italique", QString(), "format-text-italic", "/textitalic.png", Qt::CTRL + Qt::Key_I);
     QFont italic;
     italic.setItalic(true);
     m_actionItalic->setFont(italic);
     m_actionUnderline =
-        formatAction("underline", tr("&Souligné"), "format-text-underline", "/textunder.png", Qt::CTRL + Qt::Key_U);
+        formatAction("underline", QString(), "format-text-underline", "/textunder.png", Qt::CTRL + Qt::Key_U);
     QFont underline;
     underline.setUnderline(true);
     m_actionUnderline->setFont(underline);
@@ -147,28 +145,28 @@ void OmbrixTexteV1::setupActions()
     const bool leftToRight = QApplication::isLeftToRight();
     auto makeLeft = [&] {
         m_actionLeft =
-            alignAction("alignleft", tr("À gauc&he"), "format-justify-left", "/textleft.png", Qt::CTRL + Qt::Key_L);
+            alignAction("alignleft", QString(), "format-justify-left", "/textleft.png", Qt::CTRL + Qt::Key_L);
     };
     auto makeRight = [&] {
-        m_actionRight = alignAction("alignright", leftToRight ? tr("À d&roite") : tr("&À d&roite"),
-                                    "format-justify-right", "/textright.png", Qt::CTRL + Qt::Key_R);
+        m_actionRight =
+            alignAction("alignright", QString(), "format-justify-right", "/textright.png", Qt::CTRL + Qt::Key_R);
     };
     if (leftToRight)
         makeLeft();
     else
         makeRight();
     m_actionCenter =
-        alignAction("aligncenter", tr("Au c&entre"), "format-justify-center", "/textcenter.png", Qt::CTRL + Qt::Key_E);
+        alignAction("aligncenter", QString(), "format-justify-center", "/textcenter.png", Qt::CTRL + Qt::Key_E);
     if (leftToRight)
         makeRight();
     else
         makeLeft();
     m_actionJustify =
-        alignAction("alignjustify", tr("&Justifié"), "format-justify-fill", "/textjustify.png", Qt::CTRL + Qt::Key_J);
+        alignAction("alignjustify", QString(), "format-justify-fill", "/textjustify.png", Qt::CTRL + Qt::Key_J);
 
     QPixmap black(16, 16);
     black.fill(Qt::black);
-    m_actionColor = new QAction(QIcon(black), tr("&Couleur..."), this);
+    m_actionColor = new QAction(QIcon(black), QString(), this);
     m_actionColor->setObjectName(QStringLiteral("color"));
     connect(m_actionColor, &QAction::triggered, this, &OmbrixTexteV1::setTextColor);
 
@@ -198,6 +196,43 @@ void OmbrixTexteV1::setupActions()
     m_toolBar->addAction(m_actionColor);
 
     m_form->verticalLayout->insertWidget(0, m_toolBar);
+    retranslateForm();
+}
+
+void OmbrixTexteV1::retranslateForm()
+{
+    m_toolBar->setWindowTitle(tr("&Édition"));
+    const struct
+    {
+        QAction *action;
+        QString text;
+    } actions[] = {
+        {m_actionSave, tr("&Enregistrer")},
+        {m_actionPrint, tr("Im&primer...")},
+        {m_actionBold, tr("&Gras")},
+        {m_actionItalic, tr("&Italique")},
+        {m_actionUnderline, tr("&Souligné")},
+        {m_actionLeft, tr("À gauc&he")},
+        {m_actionRight, QApplication::isLeftToRight() ? tr("À d&roite") : tr("&À d&roite")},
+        {m_actionCenter, tr("Au c&entre")},
+        {m_actionJustify, tr("&Justifié")},
+        {m_actionColor, tr("&Couleur...")},
+    };
+    for (const auto &a : actions)
+        a.action->setText(a.text);
+    if (!m_menuBar)
+        return;
+    if (auto *menu = m_menuBar->findChild<QMenu *>(QStringLiteral("fichier")))
+        menu->setTitle(tr("&Fichier"));
+    if (auto *menu = m_menuBar->findChild<QMenu *>(QStringLiteral("format")))
+        menu->setTitle(tr("F&ormat"));
+}
+
+void OmbrixTexteV1::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange && m_toolBar)
+        retranslateForm();
+    QWidget::changeEvent(event);
 }
 
 void OmbrixTexteV1::installMenuBar()
@@ -206,12 +241,12 @@ void OmbrixTexteV1::installMenuBar()
         m_menuBar = new QMenuBar(this);
     m_form->verticalLayout->insertWidget(0, m_menuBar);
 
-    auto *fileMenu = new QMenu(tr("&Fichier"), m_menuBar);
+    auto *fileMenu = new QMenu(m_menuBar);
     fileMenu->setObjectName(QStringLiteral("fichier"));
     fileMenu->addAction(m_actionSave);
     fileMenu->addAction(m_actionPrint);
 
-    auto *formatMenu = new QMenu(tr("F&ormat"), m_menuBar);
+    auto *formatMenu = new QMenu(m_menuBar);
     formatMenu->setObjectName(QStringLiteral("format"));
     formatMenu->addAction(m_actionBold);
     formatMenu->addAction(m_actionItalic);
@@ -223,6 +258,7 @@ void OmbrixTexteV1::installMenuBar()
 
     m_menuBar->addMenu(fileMenu);
     m_menuBar->addMenu(formatMenu);
+    retranslateForm();
 }
 
 QTextDocument *OmbrixTexteV1::obxTexteGetDocument() const

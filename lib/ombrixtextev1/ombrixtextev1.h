@@ -66,6 +66,9 @@ private slots:
     void cursorMoved();
     void updateActions(QTextCharFormat format);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     struct Form
     {
@@ -74,6 +77,7 @@ private:
     };
 
     void setupActions();
+    void retranslateForm();
     void installMenuBar();
     void applyCharFormat(const QTextCharFormat &format);
     void setFileName(const QString &name);

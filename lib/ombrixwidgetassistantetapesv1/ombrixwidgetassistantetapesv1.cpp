@@ -144,6 +144,29 @@ QList<OmbrixFlatBoutonV1 *> &OmbrixWidgetAssistantEtapesV1::stepButtons()
 void OmbrixWidgetAssistantEtapesV1::obxWidgetAssistantSetEtapeCourante(int etapeCourante)
 {
     m_currentStep = etapeCourante;
+    showStepTexts();
+    emit signalEtapeHasChanged(m_currentStep);
+    // receivers have run: the ends close the arrows again whatever they enabled
+    if (m_currentStep == 0) {
+        pbRetour->setEnabled(false);
+        pbSuivant->setEnabled(false);
+    } else if (m_currentStep == m_stepCount - 1) {
+        pbSuivant->setEnabled(false);
+    }
+}
+
+// A language switch: the same steps under new names, the current step kept.
+void OmbrixWidgetAssistantEtapesV1::setStepTitles(const QList<QPair<QString, QString>> &etapes)
+{
+    for (int k = 0; k < etapes.size() && k < m_stepCount; ++k) {
+        m_steps[k].title = etapes.at(k).first;
+        m_steps[k].shortTitle = etapes.at(k).second;
+    }
+    showStepTexts();
+}
+
+void OmbrixWidgetAssistantEtapesV1::showStepTexts()
+{
     const QString arrow = QStringLiteral(" ->");
     const int last = m_stepCount - 1;
     for (int i = 0; i < m_stepCount; ++i) {
@@ -158,14 +181,6 @@ void OmbrixWidgetAssistantEtapesV1::obxWidgetAssistantSetEtapeCourante(int etape
             entry.button->setFont(m_stepFont);
             entry.button->setText(i == last ? entry.shortTitle : entry.shortTitle + arrow);
         }
-    }
-    emit signalEtapeHasChanged(m_currentStep);
-    // receivers have run: the ends close the arrows again whatever they enabled
-    if (m_currentStep == 0) {
-        pbRetour->setEnabled(false);
-        pbSuivant->setEnabled(false);
-    } else if (m_currentStep == m_stepCount - 1) {
-        pbSuivant->setEnabled(false);
     }
 }
 

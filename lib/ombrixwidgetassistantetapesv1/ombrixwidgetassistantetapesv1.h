@@ -23,6 +23,7 @@ public:
     ~OmbrixWidgetAssistantEtapesV1() override;
 
     void setSteps(const QList<QPair<QString, QString>> &etapes);
+    void setStepTitles(const QList<QPair<QString, QString>> &etapes);
     void setFontSizes(int stepSize, int neighbourSize, int currentSize);
     void setNextEnabled(bool enabled);
     void setPreviousEnabled(bool enabled);
@@ -59,6 +60,7 @@ private:
     };
 
     void setupForm();
+    void showStepTexts();
 
     QVBoxLayout *verticalLayout = nullptr;
     QHBoxLayout *hLayoutBoutons = nullptr;

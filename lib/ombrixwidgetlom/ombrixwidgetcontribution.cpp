@@ -2,9 +2,9 @@
 
 #include "ombrixloggerv1.h"
 #include "ombrixlomfrv1.h"
+#include "ombrixvcardcombobox.h"
 #include "ombrixwidgetlomcombo.h"
 #include "ombrixwidgetlomui.h"
-#include "vcardproperty.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -46,10 +46,9 @@ void OmbrixWidgetContribution::setupUi()
     deDate->setDisplayFormat(tr("dd/MM/yyyy"));
     lblEntite = new QLabel(tr("2.3.2 Entité"), this);
     lblEntite->setObjectName(QStringLiteral("lblEntite"));
-    // Person names are typed; a name of the record's persons keeps that person's card.
-    cbEntite = new QComboBox(this);
+    // Person names are looked up online while typed; a name no lookup returned is kept too.
+    cbEntite = new OmbrixVCardComboBox(this);
     cbEntite->setObjectName(QStringLiteral("cbEntite"));
-    cbEntite->setEditable(true);
     cbEntite->setInsertPolicy(QComboBox::NoInsert);
     btnPlusEntite = OmbrixWidgetLOMUi::obxPlusButton(QStringLiteral("btnPlusEntite"), this);
     btnPlusEntite->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -122,16 +121,16 @@ void OmbrixWidgetContribution::obxWContributionAddEntity(vCard entity)
             index = i;
     }
 
-    QComboBox *box = cbEntite;
+    OmbrixVCardComboBox *box = cbEntite;
     if (k == 1) {
         if (wanted.isEmpty())
             return;
         box->clear();
     } else {
-        box = new QComboBox;
-        box->setEditable(true);
+        box = new OmbrixVCardComboBox;
         box->setInsertPolicy(QComboBox::NoInsert);
-        entityBoxes.append(qMakePair(QStringLiteral("QComboBoxEntity") + QString::number(k), QPointer<QComboBox>(box)));
+        entityBoxes.append(
+            qMakePair(QStringLiteral("QComboBoxEntity") + QString::number(k), QPointer<OmbrixVCardComboBox>(box)));
         box->setAttribute(Qt::WA_DeleteOnClose);
     }
     box->addItems(names);
@@ -154,22 +153,14 @@ void OmbrixWidgetContribution::obxWContributionAddEntity(vCard entity)
     box->show();
 }
 
-vCard OmbrixWidgetContribution::obxWContributionEntityFor(const QString &name) const
+vCard OmbrixWidgetContribution::obxWContributionEntityFor(const OmbrixVCardComboBox *box) const
 {
-    const QString wanted = name.trimmed();
     // The first card is the "not filled in" placeholder: never a person.
-    for (int i = 1; i < m_knownEntities.size(); ++i) {
-        if (m_knownEntities.at(i).formattedName() == wanted) {
-            OMBRIX_LOG_TRACE << "contribution entity of the record:" << wanted;
-            return m_knownEntities.at(i);
-        }
-    }
-    if (wanted.isEmpty() || (!m_knownEntities.isEmpty() && wanted == m_knownEntities.first().formattedName()))
+    if (m_knownEntities.isEmpty())
+        return box->obxGetVCardForText();
+    if (box->currentText().trimmed() == m_knownEntities.first().formattedName())
         return vCard();
-    OMBRIX_LOG_TRACE << "contribution entity typed:" << wanted;
-    vCard card;
-    card.addProperty(vCardProperty(QStringLiteral("FN"), wanted));
-    return card;
+    return box->obxGetVCardForText(m_knownEntities.mid(1));
 }
 
 void OmbrixWidgetContribution::obxWLOMsaveLOM()
@@ -178,10 +169,10 @@ void OmbrixWidgetContribution::obxWLOMsaveLOM()
         return;
     const QString role = cbRole->currentText();
     const QDate date = deDate->date();
-    m_lom->obxLOMaddLifeCycleContribution(role, obxWContributionEntityFor(cbEntite->currentText()), date);
+    m_lom->obxLOMaddLifeCycleContribution(role, obxWContributionEntityFor(cbEntite), date);
     for (const auto &pair : qAsConst(entityBoxes))
         if (pair.second)
-            m_lom->obxLOMaddLifeCycleContribution(role, obxWContributionEntityFor(pair.second->currentText()), date);
+            m_lom->obxLOMaddLifeCycleContribution(role, obxWContributionEntityFor(pair.second), date);
 }
 
 void OmbrixWidgetContribution::on_btnPlusEntite_clicked()

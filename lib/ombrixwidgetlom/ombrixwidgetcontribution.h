@@ -8,11 +8,12 @@
 #include <QList>
 #include <QPair>
 #include <QPointer>
-#include <QComboBox>
 #include <QSharedPointer>
 #include <QString>
 
 class OmbrixLOMV1;
+class OmbrixVCardComboBox;
+class QComboBox;
 class QDateEdit;
 class QGridLayout;
 class QLabel;
@@ -38,14 +39,14 @@ public slots:
 
 private:
     void setupUi();
-    // The card behind a name shown or typed in an entity box: a person of the record,
-    // else a new card holding the typed name; an empty card for no name.
-    vCard obxWContributionEntityFor(const QString &name) const;
+    // The card behind the name an entity box shows: the card its lookup returned, else a
+    // person of the record, else a new card of the typed name; empty for no name.
+    vCard obxWContributionEntityFor(const OmbrixVCardComboBox *box) const;
 
     QSharedPointer<OmbrixLOMV1> m_lom;
     int entityCount = 0;
     // Guarded: a box may close itself (it deletes on close).
-    QList<QPair<QString, QPointer<QComboBox>>> entityBoxes;
+    QList<QPair<QString, QPointer<OmbrixVCardComboBox>>> entityBoxes;
     // The record's persons as listed in the boxes (the placeholder first).
     QList<vCard> m_knownEntities;
 
@@ -55,7 +56,7 @@ private:
     QLabel *lblDate;
     QDateEdit *deDate;
     QLabel *lblEntite;
-    QComboBox *cbEntite;
+    OmbrixVCardComboBox *cbEntite;
     QPushButton *btnPlusEntite;
 };
 

@@ -147,13 +147,12 @@ void OmbrixWidgetLOMFrV1::obxWLOMsetLOM(const QSharedPointer<OmbrixLOMV1> &lom)
     connect(cbLOMFR1_2Lang, SIGNAL(currentIndexChanged(int)), this, SLOT(obxWLOMchangeTitle(int)),
             Qt::UniqueConnection);
 
-    obxWLOMFrDisplayAuthenticated(OmbrixWidgetLOMGate::obxStatus());
-    // Show the title of the language on display; a text left from an earlier record
+    // The title shows once a language is chosen; a text left from an earlier record
     // must not go into this one.
     leLOMFR1_2->clear();
+    leLOMFR1_2->setEnabled(false);
     titleLanguage.clear();
-    if (cbLOMFR1_2Lang->currentIndex() >= 0)
-        obxWLOMchangeTitle(cbLOMFR1_2Lang->currentIndex());
+    obxWLOMFrDisplayAuthenticated(OmbrixWidgetLOMGate::obxStatus());
 }
 
 void OmbrixWidgetLOMFrV1::obxWLOMchangeTitle(int indexLang)
@@ -168,7 +167,7 @@ void OmbrixWidgetLOMFrV1::obxWLOMchangeTitle(int indexLang)
     }
     const QString label = cbLOMFR1_2Lang->itemText(indexLang);
     const QString typed = leLOMFR1_2->text();
-    if (OmbrixWidgetLOMGate::obxStatus() == 1 && m_signedOn && !typed.isEmpty() && !titleLanguage.isNull())
+    if (OmbrixWidgetLOMGate::obxStatus() == 1 && !typed.isEmpty() && !titleLanguage.isNull())
         m_lom->obxLOMsetGeneralTitle(titleLanguage, typed);
     leLOMFR1_2->setText(m_lom->obxLOMgetGeneralTitle(label));
     titleLanguage = OmbrixWidgetLOMCombo::obxCodeOf(m_lom->obxLOMgetLanguageVocabulary(), label);
@@ -176,18 +175,22 @@ void OmbrixWidgetLOMFrV1::obxWLOMchangeTitle(int indexLang)
 
 void OmbrixWidgetLOMFrV1::obxWLOMsaveLOM()
 {
-    if (!m_lom || !m_signedOn)
+    if (!m_lom)
         return;
     obxWLOMchangeTitle(cbLOMFR1_2Lang->currentIndex());
     m_lom->obxLOMsetGeneralIdentifierCatalog(leLOMFR1_1_1->text());
+    // An empty entry is one the media library has still to give (the field's hint says
+    // so): it leaves the record's entry alone.
+    if (!leLOMFR1_1_2->text().isEmpty())
+        m_lom->obxLOMsetGeneralIdentifierEntry(leLOMFR1_1_2->text());
 }
 
 void OmbrixWidgetLOMFrV1::obxWLOMFrDisplayAuthenticated(int returnAuthenticated)
 {
-    m_signedOn = returnAuthenticated == 1;
-    leLOMFR1_1_1->setReadOnly(!m_signedOn);
-    leLOMFR1_2->setReadOnly(!m_signedOn);
-    frAuthenticate->setVisible(!m_signedOn);
+    const bool signedOn = returnAuthenticated == 1;
+    leLOMFR1_1_1->setReadOnly(!signedOn);
+    leLOMFR1_2->setReadOnly(!signedOn);
+    frAuthenticate->setVisible(!signedOn);
 }
 
 void OmbrixWidgetLOMFrV1::on_btnAuthenticate_clicked()

@@ -39,7 +39,6 @@ private:
 
     QSharedPointer<OmbrixLOMV1> m_lom;
     QString titleLanguage;
-    bool m_signedOn = false;
 
     QGroupBox *gbLOMFRRequises;
     QLabel *lblLogoLOMFR;

@@ -4,16 +4,7 @@
 #include "ombrixnetworkaccessmanagerv1.h"
 #include "ombrixssologinv1.h"
 
-#include <QAbstractButton>
-#include <QAbstractSpinBox>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTextEdit>
-#include <QWidget>
-
 namespace {
-const char *const alwaysReadOnly = "obxAlwaysReadOnly";
 bool hasTestStatus = false;
 int testStatus = -1;
 } // namespace
@@ -37,40 +28,6 @@ void OmbrixWidgetLOMGate::obxResetStatusForTests()
 {
     hasTestStatus = false;
     testStatus = -1;
-}
-
-void OmbrixWidgetLOMGate::obxMarkAlwaysReadOnly(QWidget *widget)
-{
-    widget->setProperty(alwaysReadOnly, true);
-}
-
-void OmbrixWidgetLOMGate::obxLock(QWidget *root, bool signedOn, QWidget *gateFrame)
-{
-    const QList<QWidget *> widgets = root->findChildren<QWidget *>();
-    for (QWidget *w : widgets) {
-        if (gateFrame && (w == gateFrame || gateFrame->isAncestorOf(w)))
-            continue;
-        // A spin box's or combo box's own line edit follows its owner.
-        if (qobject_cast<QAbstractSpinBox *>(w->parentWidget()) || qobject_cast<QComboBox *>(w->parentWidget()))
-            continue;
-        if (w->property(alwaysReadOnly).toBool()) {
-            if (auto *edit = qobject_cast<QLineEdit *>(w))
-                edit->setReadOnly(true);
-            continue;
-        }
-        if (auto *edit = qobject_cast<QLineEdit *>(w))
-            edit->setReadOnly(!signedOn);
-        else if (auto *text = qobject_cast<QTextEdit *>(w))
-            text->setReadOnly(!signedOn);
-        else if (auto *plain = qobject_cast<QPlainTextEdit *>(w))
-            plain->setReadOnly(!signedOn);
-        else if (auto *spin = qobject_cast<QAbstractSpinBox *>(w))
-            spin->setReadOnly(!signedOn);
-        else if (auto *combo = qobject_cast<QComboBox *>(w))
-            combo->setEnabled(signedOn);
-        else if (auto *button = qobject_cast<QAbstractButton *>(w))
-            button->setEnabled(signedOn);
-    }
 }
 
 void OmbrixWidgetLOMGate::obxOpenSignOn(QObject *receiver, const char *slot)

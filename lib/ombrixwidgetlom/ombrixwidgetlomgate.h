@@ -4,10 +4,9 @@
 #include <QString>
 
 class QObject;
-class QWidget;
 
-// The sign-on gate shared by the metadata forms: where the status comes from, what
-// "locked" means for a form's widgets, and the sign-on window opened from it.
+// The sign-on gate shared by the metadata forms: where the status comes from and the
+// sign-on window opened from it. What a form locks while signed off is its own.
 class OmbrixWidgetLOMGate
 {
 public:
@@ -17,12 +16,6 @@ public:
     // Test seam: forms run without an application object in tests.
     static void obxSetStatusForTests(int status);
     static void obxResetStatusForTests();
-
-    // Makes every editable widget under root read-only (text, spin and date fields) or
-    // disabled (combo boxes, buttons) unless signedOn; the gate frame and the widgets
-    // marked always read-only are left alone.
-    static void obxLock(QWidget *root, bool signedOn, QWidget *gateFrame);
-    static void obxMarkAlwaysReadOnly(QWidget *widget);
 
     // Opens one more sign-on window whose status reaches receiver's slot (int).
     static void obxOpenSignOn(QObject *receiver, const char *slot);

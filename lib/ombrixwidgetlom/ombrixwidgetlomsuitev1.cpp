@@ -308,7 +308,6 @@ void OmbrixWidgetLOMSuiteV1::setupUi()
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order.at(i - 1), order.at(i));
 
-    applyGate();
     QMetaObject::connectSlotsByName(this);
 }
 
@@ -353,9 +352,8 @@ QList<QMap<QString, QString>> OmbrixWidgetLOMSuiteV1::vocabularies(Field field)
 void OmbrixWidgetLOMSuiteV1::addVocabularyRow(Field field, const QString &value)
 {
     VocabularyField &f = m_vocabularyFields[field];
-    if (OmbrixWidgetLOMRows::obxAddVocabularyRow(&f.rows, f.fixed, f.layout, f.column, f.tag, vocabularies(field),
-                                                 value, &rowWidgets))
-        applyGate();
+    OmbrixWidgetLOMRows::obxAddVocabularyRow(&f.rows, f.fixed, f.layout, f.column, f.tag, vocabularies(field), value,
+                                             &rowWidgets);
 }
 
 void OmbrixWidgetLOMSuiteV1::loadVocabularyField(Field field, const QStringList &stored)
@@ -432,9 +430,8 @@ void OmbrixWidgetLOMSuiteV1::addEducationalValidation(QString lang, QString vali
 {
     const OmbrixWidgetLOMLanguageField field{&m_rows5_13,       leLOM5_13,        cbLangLOM5_13, glValidation,
                                              tagValidationEdit, tagValidationBox, false,         &rowWidgets};
-    if (OmbrixWidgetLOMRows::obxAddLanguageTextRow(field, vocabularySource()->obxLOMgetLanguageVocabulary(), lang,
-                                                   validation))
-        applyGate();
+    OmbrixWidgetLOMRows::obxAddLanguageTextRow(field, vocabularySource()->obxLOMgetLanguageVocabulary(), lang,
+                                               validation);
 }
 
 void OmbrixWidgetLOMSuiteV1::addEducationalDescription(QString lang, QString description)
@@ -442,10 +439,8 @@ void OmbrixWidgetLOMSuiteV1::addEducationalDescription(QString lang, QString des
     const OmbrixWidgetLOMLanguageField field{&m_rows5_10,        teLOM5_10,         cbLangLOM5_10, glLOM5_10,
                                              tagDescriptionText, tagDescriptionBox, true,          &rowWidgets};
     if (OmbrixWidgetLOMRows::obxAddLanguageTextRow(field, vocabularySource()->obxLOMgetLanguageVocabulary(), lang,
-                                                   description)) {
+                                                   description))
         glLOM5_10->setAlignment(rowWidgets.last().second, Qt::AlignTop);
-        applyGate();
-    }
 }
 
 void OmbrixWidgetLOMSuiteV1::addEducationalTypicalAgeRange(QString lang, QString range)
@@ -493,7 +488,6 @@ void OmbrixWidgetLOMSuiteV1::addEducationalTypicalAgeRange(QString lang, QString
     minus->show();
     max->show();
     box->show();
-    applyGate();
 }
 
 void OmbrixWidgetLOMSuiteV1::keepRange(const QSpinBox *min, const QSpinBox *max, const QString &range)
@@ -520,7 +514,6 @@ void OmbrixWidgetLOMSuiteV1::addGBtaxon(QString taxon)
     auto *group = new OmbrixWidgetTaxon(nullptr, number);
     verticalLayout->addWidget(group);
     rowWidgets.append(qMakePair(tagTaxon, static_cast<QWidget *>(group)));
-    applyGate();
 }
 
 void OmbrixWidgetLOMSuiteV1::on_btnPlusLOM5_2_clicked()
@@ -574,10 +567,8 @@ void OmbrixWidgetLOMSuiteV1::obxWLOMChangeLang5_7(int index)
 void OmbrixWidgetLOMSuiteV1::obxWLOMChangeLang5_13(int index)
 {
     leLOM5_13->setEnabled(index != 0);
-    if (index != 0) {
-        m_validationPicked = true;
-        leLOM5_13->setReadOnly(!m_signedOn);
-    }
+    if (index != 0)
+        leLOM5_13->setReadOnly(false);
 }
 
 void OmbrixWidgetLOMSuiteV1::obxWLOMChangeLang6_3(int index)
@@ -589,7 +580,7 @@ void OmbrixWidgetLOMSuiteV1::obxWLOMChangeLang5_10(int index)
 {
     const QString label = cbLangLOM5_10->itemText(index);
     teLOM5_10->setEnabled(index != 0);
-    if (m_lom && m_signedOn && !teLOM5_10->toPlainText().isEmpty()) {
+    if (m_lom && !teLOM5_10->toPlainText().isEmpty()) {
         if (m_lom->obxLOMaddEducationalDescription(m_lang5_10, m_text5_10))
             m_stored5_10.append(qMakePair(m_lang5_10, m_text5_10));
     }
@@ -610,18 +601,10 @@ void OmbrixWidgetLOMSuiteV1::on_teLOM5_10_textChanged()
     m_text5_10 = teLOM5_10->toPlainText();
 }
 
-void OmbrixWidgetLOMSuiteV1::applyGate()
-{
-    OmbrixWidgetLOMGate::obxLock(this, m_signedOn, frAuthenticate);
-    // The validation text opens only once a language is chosen for it.
-    leLOM5_13->setReadOnly(!m_signedOn || !m_validationPicked);
-    frAuthenticate->setVisible(!m_signedOn);
-}
-
 void OmbrixWidgetLOMSuiteV1::obxWLOMSuiteDisplayAuthenticated(int returnAuthenticated)
 {
-    m_signedOn = returnAuthenticated == 1;
-    applyGate();
+    // The page locks nothing: the frame only offers the sign-on.
+    frAuthenticate->setVisible(returnAuthenticated != 1);
 }
 
 void OmbrixWidgetLOMSuiteV1::on_btnAuthenticate_clicked()
@@ -706,25 +689,18 @@ void OmbrixWidgetLOMSuiteV1::obxWLOMsetLOM(const QSharedPointer<OmbrixLOMV1> &lo
     cbLOM9_1->setCurrentIndex(0);
     OmbrixWidgetLOMCombo::obxAppendLabels(cbLOM9_4, languages);
 
-    // The label selections above move the language boxes silently: open the fields
-    // for the language each one shows, and let a text typed under the first language
-    // of 5.10 be kept when that language changes.
-    obxWLOMChangeLang5_7(cbLangLOM5_7->currentIndex());
-    teLOM5_10->setEnabled(cbLangLOM5_10->currentIndex() != 0);
+    // The label selection above moves the 5.10 box silently: a text typed under the
+    // language it shows is kept when that language changes.
     m_lang5_10 = cbLangLOM5_10->currentText();
     m_text5_10 = teLOM5_10->toPlainText();
-    if (cbLangLOM5_13->currentIndex() != 0)
-        obxWLOMChangeLang5_13(cbLangLOM5_13->currentIndex());
-    obxWLOMChangeLang6_3(cbLangLOM6_3->currentIndex());
 
     obxWLOMSuiteDisplayAuthenticated(OmbrixWidgetLOMGate::obxStatus());
 }
 
 void OmbrixWidgetLOMSuiteV1::obxWLOMsaveLOM()
 {
-    // Without a sign-on the page only shows: nothing it holds goes into the record.
     OmbrixSCOLOMFrV1 *s = dynamic_cast<OmbrixSCOLOMFrV1 *>(m_lom.data());
-    if (!s || !m_signedOn)
+    if (!s)
         return;
 
     s->obxLOMclearEducationalLearningResourceTypes();

@@ -83,7 +83,6 @@ private:
     };
 
     void setupUi();
-    void applyGate();
     void keepRange(const QSpinBox *min, const QSpinBox *max, const QString &range);
     QString rangeToSave(const QSpinBox *min, const QSpinBox *max) const;
     // The record, or an empty one of the page's own for the vocabularies before loading.
@@ -108,8 +107,6 @@ private:
     int m_rows5_10 = 0;
     int m_rows5_13 = 0;
     int m_taxonPaths = 1;
-    bool m_signedOn = false;
-    bool m_validationPicked = false;
     QList<QPair<QString, QWidget *>> rowWidgets;
     // 5.10: the text as it last changed and the language it was typed under.
     QString m_text5_10;

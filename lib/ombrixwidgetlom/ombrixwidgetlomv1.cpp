@@ -152,8 +152,8 @@ void OmbrixWidgetLOMV1::setupUi()
     gridLayout_8->addWidget(frAuthenticate, 1, 0);
 
     // Formats and size describe the packed file: shown, never edited.
-    OmbrixWidgetLOMGate::obxMarkAlwaysReadOnly(leLOM4_1);
-    OmbrixWidgetLOMGate::obxMarkAlwaysReadOnly(leLOM4_2);
+    leLOM4_1->setReadOnly(true);
+    leLOM4_2->setReadOnly(true);
 
     setTabOrder(saLomProperties, cbLOM1_5);
     setTabOrder(cbLOM1_5, leLOM1_5);
@@ -167,7 +167,6 @@ void OmbrixWidgetLOMV1::setupUi()
     setTabOrder(teLOM4_7, btnAuthenticate);
 
     retranslateUi();
-    applyGate();
     QMetaObject::connectSlotsByName(this);
 }
 
@@ -186,12 +185,6 @@ void OmbrixWidgetLOMV1::retranslateUi()
     lblLOM4_7->setText(tr("4.7 Durée"));
     lblAuthenticate->setText(tr("Vous devez être authentifié pour modifier ou compléter ces informations"));
     btnAuthenticate->setText(tr("S'authentifier"));
-}
-
-void OmbrixWidgetLOMV1::applyGate()
-{
-    OmbrixWidgetLOMGate::obxLock(this, m_signedOn, frAuthenticate);
-    frAuthenticate->setVisible(!m_signedOn);
 }
 
 void OmbrixWidgetLOMV1::obxWLOMsetLOM(const QSharedPointer<OmbrixLOMV1> &lom)
@@ -243,8 +236,7 @@ void OmbrixWidgetLOMV1::obxWLOMsetLOM(const QSharedPointer<OmbrixLOMV1> &lom)
 
 void OmbrixWidgetLOMV1::obxWLOMsaveLOM()
 {
-    // Without a sign-on the page only shows: nothing it holds goes into the record.
-    if (!m_signedOn || !m_lom)
+    if (!m_lom)
         return;
     m_lom->obxLOMsetGeneralKeyword(cbLOM1_5->currentText(), leLOM1_5->text());
     for (int i = rowWidgets.size() - 1; i > 0; --i) {
@@ -277,16 +269,15 @@ void OmbrixWidgetLOMV1::on_btnAuthenticate_clicked()
 
 void OmbrixWidgetLOMV1::obxWLOMDisplayAuthenticated(int returnAuthenticated)
 {
-    m_signedOn = returnAuthenticated == 1;
-    applyGate();
+    // The page locks nothing: the frame only offers the sign-on.
+    frAuthenticate->setVisible(returnAuthenticated != 1);
 }
 
 void OmbrixWidgetLOMV1::addFreeKeyword(QString lang, QString keyword)
 {
     const OmbrixWidgetLOMLanguageField field{&m_keywordRows, leLOM1_5,      cbLOM1_5, glLOM1_5,
                                              tagKeywordEdit, tagKeywordBox, false,    &rowWidgets};
-    if (OmbrixWidgetLOMRows::obxAddLanguageTextRow(field, m_lom->obxLOMgetLanguageVocabulary(), lang, keyword))
-        applyGate();
+    OmbrixWidgetLOMRows::obxAddLanguageTextRow(field, m_lom->obxLOMgetLanguageVocabulary(), lang, keyword);
 }
 
 void OmbrixWidgetLOMV1::addCBGeneralDocumentTypology(QString type)
@@ -294,9 +285,8 @@ void OmbrixWidgetLOMV1::addCBGeneralDocumentTypology(QString type)
     auto *sco = dynamic_cast<OmbrixSCOLOMFrV1 *>(m_lom.data());
     const QMap<QString, QString> vocabulary =
         sco ? sco->obxLOMgetGeneralResourceTypeVocabulary() : QMap<QString, QString>();
-    if (OmbrixWidgetLOMRows::obxAddVocabularyRow(&m_typologyRows, cbLOM1_10, glLOM1_10, 1, tagTypology, {vocabulary},
-                                                 type, &rowWidgets))
-        applyGate();
+    OmbrixWidgetLOMRows::obxAddVocabularyRow(&m_typologyRows, cbLOM1_10, glLOM1_10, 1, tagTypology, {vocabulary}, type,
+                                             &rowWidgets);
 }
 
 void OmbrixWidgetLOMV1::addLEtechnicalFormat(QString format)
@@ -310,7 +300,6 @@ void OmbrixWidgetLOMV1::addLEtechnicalFormat(QString format)
     }
     auto *edit = new QLineEdit(format);
     edit->setReadOnly(true);
-    OmbrixWidgetLOMGate::obxMarkAlwaysReadOnly(edit);
     rowWidgets.append(qMakePair(tagFormat, static_cast<QWidget *>(edit)));
     glLOM4_1->addWidget(edit, n - 1, 1);
     edit->show();

@@ -43,13 +43,11 @@ public slots:
 private:
     void setupUi();
     void retranslateUi();
-    void applyGate();
 
     QSharedPointer<OmbrixLOMV1> m_lom;
     int m_keywordRows = 0;
     int m_typologyRows = 0;
     int m_formatRows = 0;
-    bool m_signedOn = false;
     QList<QPair<QString, QWidget *>> rowWidgets;
 
     QGroupBox *gbLomProperties;

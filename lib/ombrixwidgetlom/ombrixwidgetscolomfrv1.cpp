@@ -172,7 +172,6 @@ void OmbrixWidgetSCOLOMFrV1::setupUi()
     setTabOrder(btnPlusScoLOMFR4_3, btnAuthenticate);
 
     retranslateUi();
-    applyGate();
     QMetaObject::connectSlotsByName(this);
 }
 
@@ -224,9 +223,6 @@ void OmbrixWidgetSCOLOMFrV1::obxWLOMsetLOM(const QSharedPointer<OmbrixLOMV1> &lo
     for (const QString &code : descriptionLanguages)
         for (const QString &text : m_lom->obxLOMgetGeneralDescription(code))
             addDescription(code, text);
-    // The label selection above moves the box silently: a loaded description must be
-    // editable under the language it shows.
-    obxWLOMchangeDescription(cbSCOLOMFR1_4Langs->currentIndex());
 
     const QStringList roles = m_lom->obxLOMgetLifeCycleContributionRoles();
     if (roles.isEmpty())
@@ -288,7 +284,6 @@ void OmbrixWidgetSCOLOMFrV1::addCBLang(QString lang)
     line->addWidget(box);
     glLangues->addLayout(line, m / c, (m % c) + 1);
     box->show();
-    applyGate();
 }
 
 void OmbrixWidgetSCOLOMFrV1::addDescription(QString lang, QString description)
@@ -297,8 +292,7 @@ void OmbrixWidgetSCOLOMFrV1::addDescription(QString lang, QString description)
     const OmbrixWidgetLOMLanguageField field{
         &m_descriptionRows, teSCOLOMFR1_4, cbSCOLOMFR1_4Langs, glDescription, tagDescriptionText,
         tagDescriptionLang, true,          &rowWidgets};
-    if (OmbrixWidgetLOMRows::obxAddLanguageTextRow(field, languages, lang, description))
-        applyGate();
+    OmbrixWidgetLOMRows::obxAddLanguageTextRow(field, languages, lang, description);
 }
 
 void OmbrixWidgetSCOLOMFrV1::addContribution(QString role, QList<vCard> contributeurs, QDate date)
@@ -337,7 +331,6 @@ void OmbrixWidgetSCOLOMFrV1::obxWScoLOMplaceContribution(OmbrixWidgetContributio
     vlContributions->addWidget(btnPlus2_3, n + 2);
     row->show();
     rowWidgets.append(qMakePair(tagContribution, static_cast<QWidget *>(row)));
-    applyGate();
 }
 
 void OmbrixWidgetSCOLOMFrV1::addLELocation(QString location)
@@ -358,7 +351,6 @@ void OmbrixWidgetSCOLOMFrV1::addLELocation(QString location)
     rowWidgets.append(qMakePair(tagLocation, static_cast<QWidget *>(edit)));
     glLocalisation->addWidget(edit, m, 1);
     edit->show();
-    applyGate();
 }
 
 void OmbrixWidgetSCOLOMFrV1::on_pushBbtnPlusSCOLOMFR1_3utton_clicked()
@@ -386,18 +378,24 @@ void OmbrixWidgetSCOLOMFrV1::obxWLOMchangeDescription(int indexLang)
     teSCOLOMFR1_4->setEnabled(indexLang != 0);
 }
 
-void OmbrixWidgetSCOLOMFrV1::applyGate()
-{
-    OmbrixWidgetLOMGate::obxLock(this, m_signedOn, frAuthenticate);
-    pushBbtnPlusSCOLOMFR1_3utton->setVisible(m_signedOn);
-    btnPlusScoLOMFR4_3->setVisible(m_signedOn);
-    frAuthenticate->setVisible(!m_signedOn);
-}
-
 void OmbrixWidgetSCOLOMFrV1::obxWScoLOMDisplayAuthenticated(int returnAuthenticated)
 {
-    m_signedOn = returnAuthenticated == 1;
-    applyGate();
+    // Signed off, the languages and the locations are locked; the fixed description's
+    // language, the description "+" and the contributions stay open. Rows added later
+    // start open: only the next call locks them.
+    const bool signedOn = returnAuthenticated == 1;
+    pushBbtnPlusSCOLOMFR1_3utton->setVisible(signedOn);
+    cbScoLOMFR1_3->setEnabled(signedOn);
+    teSCOLOMFR1_4->setReadOnly(!signedOn);
+    leScoLOMFR4_3->setReadOnly(!signedOn);
+    btnPlusScoLOMFR4_3->setVisible(signedOn);
+    for (const QPair<QString, QWidget *> &pair : qAsConst(rowWidgets)) {
+        if (pair.first.startsWith(QLatin1String("QComboBox")))
+            pair.second->setEnabled(signedOn);
+        else if (pair.first == tagLocation)
+            static_cast<QLineEdit *>(pair.second)->setReadOnly(!signedOn);
+    }
+    frAuthenticate->setVisible(!signedOn);
 }
 
 void OmbrixWidgetSCOLOMFrV1::on_btnAuthenticate_clicked()
@@ -407,8 +405,7 @@ void OmbrixWidgetSCOLOMFrV1::on_btnAuthenticate_clicked()
 
 void OmbrixWidgetSCOLOMFrV1::obxWLOMsaveLOM()
 {
-    // Without a sign-on the form only shows: nothing it holds goes into the record.
-    if (!m_lom || !m_signedOn)
+    if (!m_lom)
         return;
     m_lom->obxLOMsetGeneralLanguage(cbScoLOMFR1_3->currentText());
     m_lom->obxLOMaddTechnicalLocation(leScoLOMFR4_3->text());

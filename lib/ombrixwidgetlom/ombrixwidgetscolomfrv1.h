@@ -56,7 +56,6 @@ protected:
 private:
     void setupUi();
     void retranslateUi();
-    void applyGate();
     void obxWScoLOMplaceContribution(OmbrixWidgetContribution *row, int n);
 
     QSharedPointer<OmbrixLOMV1> m_lom;
@@ -64,7 +63,6 @@ private:
     int m_descriptionRows = 0;
     int m_contributionRows = 0;
     int m_locationRows = 0;
-    bool m_signedOn = false;
     QList<QPair<QString, QWidget *>> rowWidgets;
 
     QGroupBox *gbScoLOMFRRequires;

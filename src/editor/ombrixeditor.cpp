@@ -96,10 +96,7 @@ OmbrixEditor::OmbrixEditor(QWidget *parent)
     else
         m_lastPicturePath = QDir::homePath();
 
-    const QList<QPair<QString, QString>> steps{{tr("Accueil"), tr("Accueil", "For short")},
-                                               {tr("Créer les exercices"), tr("Exercices", "For short")},
-                                               {tr("Sauvegarder"), tr("Sauvegarder", "For short")}};
-    m_stepAssistant = new OmbrixWidgetAssistantEtapesV1(steps, 12, 16, 20, nullptr);
+    m_stepAssistant = new OmbrixWidgetAssistantEtapesV1(stepTitles(), 12, 16, 20, nullptr);
     m_stepAssistant->setFontSizes(12, 16, 20);
     m_stepAssistant->setStepButtonsClickable(false);
     ui->hBoxFilAriane->addWidget(m_stepAssistant);

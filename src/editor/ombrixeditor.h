@@ -162,7 +162,13 @@ private slots:
     void slotInstructionObjectLeaved(QString objectName);
     bool eventFilter(QObject *obj, QEvent *event) override;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    // The texts that follow a language switch (ombrixeditorretranslate.cpp).
+    void retranslateForm();
+    static QList<QPair<QString, QString>> stepTitles();
     // help
     void installEventFilters();
     QString getStringAccueil() const;

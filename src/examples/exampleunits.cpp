@@ -95,7 +95,8 @@ bool writeUnit(const Example &e, const QString &outFolder)
         conf.setValue(QStringLiteral("niveauDifficulte"), 1);
         conf.setValue(QStringLiteral("rayonStickyLabels"), 22);
         conf.setValue(QStringLiteral("couleurNormale"), QColor(30, 136, 229));
-        conf.setValue(QStringLiteral("couleurSelected"), QColor(255, 235, 59));
+        // The point-and-click instruction speaks of the red dot: the next dot is red.
+        conf.setValue(QStringLiteral("couleurSelected"), QColor(229, 57, 53));
         conf.setValue(QStringLiteral("couleurClicked"), QColor(76, 175, 80));
         conf.setValue(QStringLiteral("couleurDebut"), QColor(233, 30, 99));
         conf.setValue(QStringLiteral("couleurFin"), QColor(156, 39, 176));
@@ -118,6 +119,15 @@ bool writeUnit(const Example &e, const QString &outFolder)
         conf.endArray();
         for (const char *type : {"pointeClique", "suiteContinue", "sauts", "devine"})
             conf.setValue(QLatin1String(type) + QStringLiteral("/exerciseActivated"), true);
+        // The editor's default instructions; the exercises put the order and the step in.
+        conf.setValue(QStringLiteral("pointeClique/1/consigneExercice"), QStringLiteral("Clique sur le rond rouge !"));
+        conf.setValue(QStringLiteral("suiteContinue/1/consigneExercice"),
+                      QStringLiteral("Clique sur les gommettes dans l'ordre %ordre% !"));
+        conf.setValue(QStringLiteral("sauts/1/consigneExercice"),
+                      QStringLiteral("Clique sur les gommettes en sautant de %pas% en %pas% dans l'ordre %ordre% !"));
+        conf.setValue(QStringLiteral("devine/1/consigneExercice"),
+                      QStringLiteral("Écris la bonne valeur pour chaque gommette en sautant de %pas% en %pas% dans "
+                                     "l'ordre %ordre% !"));
         conf.setValue(QStringLiteral("pointeClique/1/PointeCliqueShowNumbers"), true);
         conf.setValue(QStringLiteral("suiteContinue/1/SuiteContinueStartValue"), 1);
         conf.setValue(QStringLiteral("suiteContinue/1/SuiteContinueAscendingOrder"), true);
@@ -135,9 +145,14 @@ bool writeUnit(const Example &e, const QString &outFolder)
 
     OmbrixFileV1 unit(nullptr);
     unit.obxFileGetLOM()->obxLOMsetGeneralTitle(QStringLiteral("fre"), e.title);
+    // The thumbnail is made from the first file packed: the picture goes first, as the
+    // editor lists its "data" folder first.
     QStringList files;
     for (const QString &f : OmbrixFileV1::obxFileListFiles(10, work.path()))
         files << (QFileInfo(f).isAbsolute() ? f : work.path() + QLatin1Char('/') + f);
+    const QString picture = QFileInfo(dir.filePath(QStringLiteral("data/") + pictureName)).absoluteFilePath();
+    files.removeAll(picture);
+    files.prepend(picture);
     const QString target = outFolder + QLatin1Char('/') + e.file;
     QFile::remove(target);
     if (!unit.obxFileExport(target, files, work.path(), QStringLiteral("obx"), true)) {

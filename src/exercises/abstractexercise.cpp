@@ -18,6 +18,7 @@
 #include <QPixmap>
 #include <QScrollBar>
 #include <QSignalMapper>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -129,6 +130,9 @@ AbstractExercise::AbstractExercise(QWidget *parent, const QString &unitDir)
     m_itemPause = aire->addPixmap(QPixmap(QStringLiteral(":/dotline/pause")));
     m_itemPause->setZValue(500);
     m_itemPause->hide();
+
+    if (parent && parent->metaObject()->className() == QLatin1String("OmbrixPageAccueilV1"))
+        connect(parent, SIGNAL(dimensionsChangees()), this, SLOT(suitLaPage()), Qt::UniqueConnection);
 
     m_mapperPastilles = new QSignalMapper(this);
     connect(this, SIGNAL(appuiSuivant()), m_telecommande->ui->btnSuivant, SIGNAL(clicked()), Qt::UniqueConnection);
@@ -370,8 +374,7 @@ void AbstractExercise::setDimensionsWidgets(float r)
     const int vw = int(W - 250 * r);
     const int vh = int(h - 100 * r);
     m_vue->setFixedSize(qMax(0, vw), qMax(0, vh));
-    m_scene->setSceneRect(0, 0, qMax(0, vw), qMax(0, vh));
-    m_vue->setSceneRect(0, 0, qMax(0, vw), qMax(0, vh));
+    ajusteVue();
     m_proxyVue->setPos(int(125 * r), int(100 * r));
     if (m_tetes)
         m_tetes->setPos((W - hw) / 2, H - hh - 60 * r);
@@ -386,6 +389,30 @@ void AbstractExercise::setDimensionsWidgets(float r)
     if (m_itemPause)
         m_itemPause->hide();
     setDimensionsWidgets();
+}
+
+void AbstractExercise::ajusteVue()
+{
+    const QRectF vue(0, 0, m_vue->width(), m_vue->height());
+    const QRectF contenu = m_scene->sceneRect();
+    if (m_itemImage && contenu.width() > 0 && contenu.height() > 0) {
+        const qreal s = qMin(vue.width() / contenu.width(), vue.height() / contenu.height());
+        m_vue->setTransform(QTransform::fromScale(s, s));
+        return;
+    }
+    m_vue->resetTransform();
+    m_scene->setSceneRect(vue);
+    m_vue->setSceneRect(vue);
+}
+
+void AbstractExercise::suitLaPage()
+{
+    // Before the sequence the widgets are not laid out yet; they are at its start.
+    if (!m_vue || !m_tetes)
+        return;
+    setDimensionsWidgets(ratioAffichage());
+    if (m_message->isVisible())
+        positionnePanneau();
 }
 
 // ---------------------------------------------------------------- question
@@ -491,6 +518,7 @@ bool AbstractExercise::prepareQuestion()
     m_numPastille = 0;
     m_reponseAttendue = tr("Exercice réalisé");
     clearScene();
+    ajusteVue();
     construitImage();
     const QRectF rect = m_itemImage->boundingRect();
     m_wImage = rect.width();
@@ -690,7 +718,7 @@ bool AbstractExercise::verifieClic(QString pastille)
     }
     compteReponseFausse();
     if (n >= 0 && n < m_pastilles.size())
-        m_pastilles.at(n)->obxStickLabelSetEval(static_cast<obx::OBX_EVAL>(DotlineRules::tirage(6)));
+        m_pastilles.at(n)->obxStickLabelSetEval(kVisageFaux);
     if (m_tetes)
         m_tetes->setEtatTete(m_numExercice, getObxEvaluation(), false, -1);
     return false;
@@ -763,6 +791,12 @@ void AbstractExercise::placePanneau()
 {
     if (m_minuterieAide)
         m_minuterieAide->stop();
+    positionnePanneau();
+    m_message->setVisible(true);
+}
+
+void AbstractExercise::positionnePanneau()
+{
     const float r = ratioAffichage();
     const int x = (m_aireDeTravail->width() - m_message->width()) / 2;
     const int y = int((m_aireDeTravail->height() - m_message->height()) / 2 - 200 * r);
@@ -771,7 +805,6 @@ void AbstractExercise::placePanneau()
         proxy->setPos(x, y);
     } else
         m_message->move(x, y);
-    m_message->setVisible(true);
 }
 
 void AbstractExercise::afficheConsigne(const QString &titre)
@@ -832,6 +865,12 @@ void AbstractExercise::joueSon(const QStringList &mots, int index)
             return;
         }
     }
+    // Without a recording the speech engine reads the instruction (the units' texts are French).
+    if (!m_questionPosee.trimmed().isEmpty()) {
+        m_sonConsigne.clear();
+        m_message->setObxTexteParle(QTextDocumentFragment::fromHtml(m_questionPosee).toPlainText(),
+                                    QStringLiteral("fr"));
+    }
 }
 
 void AbstractExercise::bilanExercice(bool parAbandons)
@@ -854,6 +893,10 @@ void AbstractExercise::bilanExercice(bool parAbandons)
         score = DotlineRules::scoreFromClicks(m_nbPastillesExercice, m_clicsFauxExercice);
         tete = DotlineRules::evaluationFromScore(score);
     }
+    // A question given up never earns a better face than the score says.
+    const int meilleureTete = DotlineRules::bestHeadAllowed(q, a, score);
+    m_meilleuresTetes.append(meilleureTete);
+    tete = qMax(tete, meilleureTete);
     const int evaluation = DotlineRules::evaluationFromScore(score);
     setObxEvaluation(static_cast<obx::OBX_EVAL>(evaluation));
     const QString nomTete = DotlineRules::headName(tete);
@@ -902,7 +945,7 @@ void AbstractExercise::slotBilanSequenceEntered()
     QStringList titres;
     for (int e = 0; e < qMax(m_nbExercices, DotlineUnit::exerciseCount(*m_moduleConf)); ++e)
         titres.append(lireTitreExercice(e));
-    const QString html = DotlineRules::sequenceSummaryHtml(m_resultatsExercices, titres, largeur);
+    const QString html = DotlineRules::sequenceSummaryHtml(m_resultatsExercices, titres, largeur, m_meilleuresTetes);
     OMBRIX_LOG_TRACE << "code pour l'exercice " << html;
     m_message->setObxTitre(getObxExerciceName());
     m_message->setObxConsigne(html);

@@ -102,7 +102,14 @@ public slots:
     virtual void cancelTemporisation();
     virtual void slotPastilleClicked(QString objectName);
 
+private slots:
+    // The home page was fitted again: so is the exercise, the question on screen included.
+    void suitLaPage();
+
 protected:
+    // The face a wrong answer shows on its dot: never a happy one.
+    static constexpr obx::OBX_EVAL kVisageFaux = obx::evalD;
+
     void creeListesImages();
     void construitImage();
     void construitFleches();
@@ -125,6 +132,10 @@ protected:
     // (none for -1); resolved inside the unit.
     void joueSon(const QStringList &mots, int index);
     void placePanneau();
+    void positionnePanneau();
+    // The own view shows its scene whole: a new scene takes the view's size, a question
+    // already drawn for another size is scaled into it.
+    void ajusteVue();
     void synchronisePanneau();
     bool prepareQuestion();
     QFont policeGrossie() const;
@@ -149,6 +160,8 @@ protected:
     QGraphicsScene *m_scene;
     QGraphicsProxyWidget *m_proxyVue;
     QList<QPair<int, int>> m_resultatsExercices;
+    // Beside each result: the best head its score allows.
+    QList<int> m_meilleuresTetes;
     QString m_questionPosee;
     QString m_reponseDonnee;
     int m_score;

@@ -111,6 +111,13 @@ int summaryFaceFromAbandons(int abandons)
     }
 }
 
+int bestHeadAllowed(int questions, int abandons, int score)
+{
+    if (abandons <= 0)
+        return 0;
+    return evaluationFromScore(qMin(score, scoreFromAbandons(questions, abandons)));
+}
+
 QString headName(int rank)
 {
     static const char *names[] = {"tresbien", "bien", "moyen", "mal", "attente", "rien"};
@@ -214,7 +221,8 @@ QString escaped(const QString &text)
     return text.toHtmlEscaped();
 }
 
-QString sequenceSummaryHtml(const QList<QPair<int, int>> &results, const QStringList &titles, int faceWidth)
+QString sequenceSummaryHtml(const QList<QPair<int, int>> &results, const QStringList &titles, int faceWidth,
+                            const QList<int> &bestHeads)
 {
     auto title = [&titles](int e) {
         const QString t = e >= 0 && e < titles.size() ? titles.at(e) : QString();
@@ -228,12 +236,15 @@ QString sequenceSummaryHtml(const QList<QPair<int, int>> &results, const QString
             "<table cellpadding=\"4\" cellspacing=\"0\" border=\"0\" align=\"center\" valign=\"middle\"><tr><td>")
         + (titles.isEmpty() ? QString() : escaped(titles.first())) + QStringLiteral("</td>");
     int previous = 0;
-    for (const auto &pair : results) {
+    for (int k = 0; k < results.size(); ++k) {
+        const QPair<int, int> &pair = results.at(k);
         const int e = pair.first;
         if (e != previous)
             html += QStringLiteral("</tr>") + QStringLiteral("<tr><td>") + title(e) + QStringLiteral("</td>");
         previous = e;
-        const int face = summaryFaceFromAbandons(pair.second);
+        int face = summaryFaceFromAbandons(pair.second);
+        if (face <= 3)
+            face = qMax(face, bestHeads.value(k, 0));
         html += QStringLiteral("<td> ") + QStringLiteral(" <img src=") + QLatin1Char('"') + QStringLiteral(":/bilan/")
             + headName(face) + QLatin1Char('"') + QStringLiteral(" width=") + QString::number(faceWidth)
             + QStringLiteral("/></td>");

@@ -32,6 +32,9 @@ int evaluationFromScore(int score);
 int headFromAbandons(int abandons);
 // Face of the sequence summary from a number of abandons: 0, 1, 2, 3 or 5.
 int summaryFaceFromAbandons(int abandons);
+// The best head (rank) an exercise may show: with questions given up, none better than
+// the band of its score nor of the share of questions not given up; 0 otherwise.
+int bestHeadAllowed(int questions, int abandons, int score);
 // Name of a head or face rank: "tresbien", "bien", "moyen", "mal", "attente", "rien".
 QString headName(int rank);
 
@@ -66,8 +69,10 @@ private:
 };
 
 // Sequence summary table for (exercise index, abandons) pairs; titles[e] is the title
-// of exercise e (empty for a default one).
-QString sequenceSummaryHtml(const QList<QPair<int, int>> &results, const QStringList &titles, int faceWidth);
+// of exercise e (empty for a default one); bestHeads[k], when given, the best head pass
+// k may show.
+QString sequenceSummaryHtml(const QList<QPair<int, int>> &results, const QStringList &titles, int faceWidth,
+                            const QList<int> &bestHeads = QList<int>());
 
 QString escaped(const QString &text);
 

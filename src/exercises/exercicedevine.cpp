@@ -212,7 +212,7 @@ void ExerciceDevine::slotNumericPadKeyPressed(QString key)
         const int index = DotlineRules::guessedIndex(t, m_valeurDepart, m_pas, m_ordreCroissant);
         if (!verifieClic(QString::number(index))) {
             t = QStringLiteral("?");
-            d->obxStickLabelSetEval(static_cast<obx::OBX_EVAL>(DotlineRules::tirage(6)));
+            d->obxStickLabelSetEval(kVisageFaux);
             QTimer::singleShot(1000, d, &OmbrixStickyLabelV1::obxStickLabelRemoveEval);
         }
     } else {

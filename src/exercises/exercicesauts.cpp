@@ -159,7 +159,7 @@ void ExerciceSauts::slotPastilleClicked(QObject *obj)
     auto *intrus = qobject_cast<OmbrixStickyLabelV1 *>(obj);
     if (!intrus)
         return;
-    intrus->obxStickLabelSetEval(static_cast<obx::OBX_EVAL>(DotlineRules::tirage(6)));
+    intrus->obxStickLabelSetEval(kVisageFaux);
     setObxTeteTelecommande(QStringLiteral("mal"));
 }
 

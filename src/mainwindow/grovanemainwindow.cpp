@@ -5,6 +5,7 @@
 #include "exercicepointeclique.h"
 #include "exercicesauts.h"
 #include "exercicesuitecontinue.h"
+#include "grovaneshortcutguard.h"
 #include "grovanestringevent.h"
 #include "ombrixfilev1.h"
 #include "ombrixloggerv1.h"
@@ -24,6 +25,7 @@ GrovaneMainWindow::GrovaneMainWindow(QWidget *parent)
     OMBRIX_LOG_TRACE << Q_FUNC_INFO;
     setAttribute(Qt::WA_QuitOnClose);
     setAttribute(Qt::WA_DeleteOnClose);
+    m_shortcutGuard = new GrovaneShortcutGuard(ui->menuExercices, this);
 }
 
 GrovaneMainWindow::~GrovaneMainWindow()
@@ -102,6 +104,7 @@ void GrovaneMainWindow::slotObxGVMWSMlaunchExercise(int number)
         break;
     }
     if (exercise) {
+        m_shortcutGuard->obxGuardBeforeExercise();
         m_exercise = exercise;
         connect(exercise, SIGNAL(exerciseExited()), this, SLOT(slotObxGVMWSMbackFromExercise()));
     }
@@ -124,10 +127,10 @@ void GrovaneMainWindow::slotObxGVMWSMhomeStateEntered()
                 zones.at(i)->setActif(on);
         }
         // This class has no meta-object of its own: its texts are the base window's.
-        m_hintText =
-            QCoreApplication::translate("GrovaneMainWindowStateMachineV1",
-                                        "Clique sur la flèche d'une des zones actives pour lancer un exercice."
-                                        "<br/>Tu peux voir les zones actives en appuyant sur la barre d'espace.");
+        m_hintSource = QT_TRANSLATE_NOOP("GrovaneMainWindowStateMachineV1",
+                                         "Clique sur la flèche d'une des zones actives pour lancer un exercice."
+                                         "<br/>Tu peux voir les zones actives en appuyant sur la barre d'espace.");
+        m_hintText = QCoreApplication::translate("GrovaneMainWindowStateMachineV1", m_hintSource);
         m_hintBox->showMessage(m_hintBox->getTitle(), m_hintText, m_hintBox->getWink());
         m_hintBox->hide();
         m_activityFilter->setInterval(12000);

@@ -5,6 +5,8 @@
 
 #include <QPointer>
 
+class GrovaneShortcutGuard;
+
 // The program's main window: launches the dot-to-dot exercise of a zone and offers
 // on the home page only the exercise types that the open unit activates. It deletes
 // itself when closed, which ends the event loop as the last window closes.
@@ -28,6 +30,8 @@ protected:
 private:
     // The exercise deletes itself when it is left.
     QPointer<QObject> m_exercise;
+    // A shortcut that starts an exercise is the window's, key release included.
+    GrovaneShortcutGuard *m_shortcutGuard = nullptr;
 };
 
 #endif // GROVANEMAINWINDOW_H

@@ -12,6 +12,7 @@
 #include "ombrixidentitesv1.h"
 #include "ombrixloggerv1.h"
 #include "ombrixmessageboxv1.h"
+#include "ombrixlocalsocketipcserverv1.h"
 #include "ombrixnetworkaccessmanagerv1.h"
 #include "ombrixpageaccueilv1.h"
 #include "ombrixzonev1.h"
@@ -30,6 +31,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QState>
 #include <QTimeLine>
 #include <QVBoxLayout>
@@ -72,6 +74,9 @@ GrovaneMainWindowStateMachineV1::GrovaneMainWindowStateMachineV1(QWidget *parent
         connect(m_nam, &OmbrixNetworkAccessManagerV1::ssoAuthStatus, this,
                 &GrovaneMainWindowStateMachineV1::slotSignOnOutcome, Qt::UniqueConnection);
         slotSignOnOutcome(m_nam->obxGetSSOAuthStatus());
+        if (m_nam->obxIpcServer() && m_nam->obxIpcServer()->obxNameHeldByOtherUser())
+            statusBar()->showMessage(tr("Un autre utilisateur occupe le nom de partage de la connexion : la "
+                                        "connexion n'est pas partagée avec les autres applications."));
     }
 
     m_activityFilter = new ActivityFilter(app ? static_cast<QObject *>(app) : QCoreApplication::instance());
@@ -82,7 +87,8 @@ GrovaneMainWindowStateMachineV1::GrovaneMainWindowStateMachineV1(QWidget *parent
             Qt::UniqueConnection);
     connect(m_activityFilter, &ActivityFilter::userActive, this, &GrovaneMainWindowStateMachineV1::slotObxGVMWSMendDemo,
             Qt::UniqueConnection);
-    loadTranslators(QLocale::system().name());
+    const QString saved = obxSavedLanguage();
+    loadTranslators(saved.isEmpty() ? QLocale::system().name() : saved);
 
     m_pageAccueil = new OmbrixPageAccueilV1(ui->pageHome);
     connect(m_pageAccueil, SIGNAL(boutonPressed(int)), this, SLOT(slotObxGVMWSMlaunchExercise(int)),
@@ -90,8 +96,9 @@ GrovaneMainWindowStateMachineV1::GrovaneMainWindowStateMachineV1(QWidget *parent
     connect(m_pageAccueil, SIGNAL(signalObxPageAccueilMousePressed()), this, SLOT(slotObxGVMWSMdemo()),
             Qt::UniqueConnection);
 
-    m_hintText = tr("Choisis un module en cliquant sur le bouton <b>Ouverture</b> du parchemin, les zones de "
-                    "lancement des exercices disponibles deviendront alors actives.");
+    m_hintSource = QT_TR_NOOP("Choisis un module en cliquant sur le bouton <b>Ouverture</b> du parchemin, les zones "
+                              "de lancement des exercices disponibles deviendront alors actives.");
+    m_hintText = tr(m_hintSource);
     m_hintBox = new OmbrixMessageBoxV1(tr("On y va ?"), m_hintText, false, m_pageAccueil);
     m_hintBox->setMode(OmbrixMessageBoxV1::obxNoButton);
     m_hintBox->setWink(true);

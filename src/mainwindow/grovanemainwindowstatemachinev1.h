@@ -88,6 +88,12 @@ public:
 
     static const int kHintDuration = 6000;
 
+    // The language chosen in the language menu and kept in the program's settings
+    // ("en" or "fr"; empty when none was chosen or the setting holds something else).
+    static QString obxSavedLanguage();
+    // Makes the saved language the application's, before any window is shown.
+    static void obxApplySavedLanguage();
+
 signals:
     void signalObxGVMWSMexerciseClosed();
 
@@ -144,6 +150,7 @@ protected:
     // True when the unit's packaged file has a name.
     bool unitIsOpen() const;
     void loadTranslators(const QString &language);
+    void changeEvent(QEvent *event) override;
 
     QSharedPointer<OmbrixFileV1> m_file;
     int m_exerciseNumber = -1;
@@ -166,6 +173,8 @@ protected:
     bool m_hintFlag = false;
     OmbrixMessageBoxV1 *m_hintBox = nullptr;
     QString m_hintText;
+    // The untranslated hint, so that the hint box follows a language switch.
+    const char *m_hintSource = nullptr;
     OmbrixNetworkAccessManagerV1 *m_nam = nullptr;
     OmbrixEditor *m_editor = nullptr;
     bool m_editing = false;
@@ -173,6 +182,9 @@ protected:
 private:
     void setupForm();
     void retranslateForm();
+    // Every text of the window that the form does not hold: language entries,
+    // Exercices entries, hint box, title.
+    void retranslateWindow();
     OmbrixBoxFileManagerV1 *boxFileManager();
 };
 

@@ -24,23 +24,49 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QSettings>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTimeLine>
 
+namespace {
+
+const struct
+{
+    const char *text;
+    const char *code;
+} kLanguageEntries[] = {
+    {QT_TRANSLATE_NOOP("GrovaneMainWindowStateMachineV1", "English"), "en"},
+    {QT_TRANSLATE_NOOP("GrovaneMainWindowStateMachineV1", "Français"), "fr"},
+};
+
+const char kLanguageKey[] = "interface/language";
+
+} // namespace
+
+QString GrovaneMainWindowStateMachineV1::obxSavedLanguage()
+{
+    const QString saved = QSettings().value(QLatin1String(kLanguageKey)).toString();
+    for (const auto &e : kLanguageEntries)
+        if (saved == QLatin1String(e.code))
+            return saved;
+    return QString();
+}
+
+void GrovaneMainWindowStateMachineV1::obxApplySavedLanguage()
+{
+    const QString saved = obxSavedLanguage();
+    OmbrixApplicationV1 *app = OmbrixApplicationV1::obxApp();
+    if (app && !saved.isEmpty())
+        app->setLanguage(saved);
+}
+
 void GrovaneMainWindowStateMachineV1::createLangMenu()
 {
     trace("createLangMenu");
-    const QString language = QLocale::system().name().section(QLatin1Char('_'), 0, 0);
-    const struct
-    {
-        const char *text;
-        const char *code;
-    } entries[] = {
-        {QT_TR_NOOP("English"), "en"},
-        {QT_TR_NOOP("Français"), "fr"},
-    };
-    for (const auto &e : entries) {
+    const QString saved = obxSavedLanguage();
+    const QString language = saved.isEmpty() ? QLocale::system().name().section(QLatin1Char('_'), 0, 0) : saved;
+    for (const auto &e : kLanguageEntries) {
         QAction *a = new QAction(tr(e.text), this);
         a->setObjectName(QLatin1String(e.code));
         a->setCheckable(true);
@@ -77,9 +103,47 @@ void GrovaneMainWindowStateMachineV1::slotObxGVMWSMchangeLang()
         language = from->objectName();
         from->setChecked(true);
     }
+    QSettings().setValue(QLatin1String(kLanguageKey), language);
+    // The application's language first: pages that pick their files by language
+    // read it when the change reaches them.
+    if (OmbrixApplicationV1 *app = OmbrixApplicationV1::obxApp())
+        app->setLanguage(language);
     loadTranslators(language);
     retranslateForm();
     m_pageAccueil->retranslateBubbles();
+    retranslateWindow();
+}
+
+void GrovaneMainWindowStateMachineV1::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange && m_pageAccueil) {
+        retranslateForm();
+        m_pageAccueil->retranslateBubbles();
+        retranslateWindow();
+    }
+    QMainWindow::changeEvent(event);
+}
+
+void GrovaneMainWindowStateMachineV1::retranslateWindow()
+{
+    for (QAction *a : ui->menuLangues->actions()) {
+        for (const auto &e : kLanguageEntries)
+            if (a->objectName() == QLatin1String(e.code))
+                a->setText(tr(e.text));
+    }
+    for (QAction *a : ui->menuExercices->actions()) {
+        bool ok = false;
+        const int zone = a->objectName().toInt(&ok);
+        if (ok && zone >= 0 && zone < m_pageAccueil->zones.size())
+            a->setText(m_pageAccueil->zones.at(zone)->bulle()->text());
+    }
+    if (m_hintBox && m_hintSource) {
+        m_hintText = tr(m_hintSource);
+        const bool shown = m_hintBox->isVisible();
+        m_hintBox->showMessage(tr("On y va ?"), m_hintText, m_hintBox->getWink());
+        m_hintBox->setVisible(shown);
+    }
+    slotObxGVMWSMsetTitle(m_nam ? m_nam->obxGetSSOAuthStatus() : -1);
 }
 
 QString GrovaneMainWindowStateMachineV1::composeTitle(const QString &longName, const QString &zoneText,
@@ -206,7 +270,7 @@ void GrovaneMainWindowStateMachineV1::slotObxGVMWSMdemo()
     trace("slotObxGVMWSMdemo");
     OmbrixApplicationV1 *app = OmbrixApplicationV1::obxApp();
     const float r = app ? *app->displayRatio() : 1.0f;
-    m_hintBox->setGeometry(hintGeometry(r));
+    m_hintBox->setFittedGeometry(hintGeometry(r));
     m_hintBox->show();
     const bool open = unitIsOpen();
     m_pageAccueil->showBubbles(true, !open);

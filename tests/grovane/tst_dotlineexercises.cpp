@@ -16,6 +16,8 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include <functional>
+
 #include "dotlinefixture.h"
 #include "logcapture.h"
 #include "exercicedevine.h"
@@ -30,6 +32,7 @@
 #include "ombrixexercicewidgettelecommandev1form.h"
 #include "ombrixgraphicsteteswidgetv1.h"
 #include "ombrixmediamedias.h"
+#include "ombrixmultimediasettingsv1.h"
 #include "ombrixmultimediav1.h"
 #include "ombrixnumericlinearpadv1.h"
 #include "ombrixsmileyv1.h"
@@ -65,6 +68,14 @@ void clickDot(AbstractExercise *ex, OmbrixStickyLabelV1 *dot)
     QGraphicsView *view = ex->obxVue();
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->mapFromScene(dot->pos()));
 }
+
+QT_WARNING_PUSH
+QT_WARNING_DISABLE_DEPRECATED
+void seed(uint value)
+{
+    qsrand(value);
+}
+QT_WARNING_POP
 
 void releaseKey(Qt::Key key, QWidget *target)
 {
@@ -248,10 +259,18 @@ private slots:
         QCOMPARE(logs2.value(3).value(QStringLiteral("evaluation")), QStringLiteral("5"));
         QCOMPARE(ex->obxScore(), 0); // one question, given up
         QCOMPARE(ex->getObxEvaluation(), obx::evalD);
+        // The only question given up: no happy head beside "0 of 1".
+        QCOMPARE(ex->obxTetes()->etatTete(1), obx::evalD);
+        QVERIFY(ex->getObxWidgetMessage()->teConsigne->toHtml().contains(QLatin1String(":/bilan/mal")));
+        QVERIFY(!ex->getObxWidgetMessage()->teConsigne->toHtml().contains(QLatin1String(":/bilan/tresbien")));
         button(ex, "suivant")->click();
         QTRY_VERIFY_WITH_TIMEOUT(inState(ex, QStringLiteral("bilanSequence")), kWait);
         QCOMPARE(ex->obxResultatsExercices(), (QList<QPair<int, int>>{{0, 0}, {1, 1}}));
         QVERIFY(ex->getObxWidgetMessage()->isVisible());
+        // The sequence summary says the same of each exercise.
+        const QString sequence = ex->getObxWidgetMessage()->teConsigne->toHtml();
+        QCOMPARE(sequence.count(QLatin1String(":/bilan/tresbien")), 1);
+        QCOMPARE(sequence.count(QLatin1String(":/bilan/mal")), 1);
 
         // Leaving through the quit popup deletes the exercise.
         ex->getObxWidgetTelecommande()->ui->btnQuitter->click();
@@ -460,7 +479,8 @@ private slots:
         // The summary silences the instruction sound.
         QVERIFY(panel->obxMultimedia()->obxMultiMediaGetCurrentMedia().obxMediaMediaIsEmpty());
 
-        // Again, both questions given up: two abandons of two, head "bien", letter D.
+        // Again, both questions given up: two abandons of two, letter D, and a head no
+        // better than that score.
         t->btnRefaire->click();
         QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("presentationExercices")), kWait);
         QCOMPARE(ex->obxNumExercice(), 0);
@@ -475,7 +495,7 @@ private slots:
         QCOMPARE(ex->obxResultatsExercices(), (QList<QPair<int, int>>{{0, 0}, {0, 2}}));
         QCOMPARE(ex->obxScore(), 0);
         QCOMPARE(ex->getObxEvaluation(), obx::evalD);
-        QCOMPARE(tetes->etatTete(0), obx::evalB);
+        QCOMPARE(tetes->etatTete(0), obx::evalD);
         QVERIFY(panel->teConsigne->toPlainText().contains(QStringLiteral("Tu as réussi 0 exercice(s) sur 2 en ")));
 
         button(ex.get(), "suivant")->click();
@@ -506,7 +526,7 @@ private slots:
         }
         QCOMPARE(
             rows,
-            (QStringList{QStringLiteral("Maisons"), QStringLiteral(":/bilan/tresbien"), QStringLiteral(":/bilan/bien"),
+            (QStringList{QStringLiteral("Maisons"), QStringLiteral(":/bilan/tresbien"), QStringLiteral(":/bilan/mal"),
                          QStringLiteral("Abri"), QStringLiteral(":/bilan/tresbien")}));
     }
 
@@ -630,6 +650,58 @@ private slots:
         }
         QTRY_VERIFY_WITH_TIMEOUT(!ex->getObxLogs().isEmpty(), kWait);
         QCOMPARE(ex->getObxLogs().value(0).value(QStringLiteral("answer")), answer);
+    }
+
+    // Every wrong answer shows the wrong-answer face, whatever the draws of the exercise.
+    void wrongAnswersShowTheWrongFace_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("point and click, a wrong dot") << QStringLiteral("pointeClique");
+        QTest::newRow("jumps, a distractor") << QStringLiteral("sauts");
+        QTest::newRow("guess the next, a wrong value") << QStringLiteral("devine");
+    }
+    void wrongAnswersShowTheWrongFace()
+    {
+        QFETCH(QString, kind);
+        DotlineFixture unit;
+        writeUnit(unit,
+                  {{QStringLiteral("sauts/1/SautsStartValue"), 10},
+                   {QStringLiteral("sauts/1/SautsStepValue"), 10},
+                   {QStringLiteral("sauts/1/SautsAscendingOrder"), true},
+                   {QStringLiteral("sauts/1/SautsNbMiddleValues"), 8}});
+        std::unique_ptr<AbstractExercise> ex;
+        if (kind == QLatin1String("pointeClique"))
+            ex.reset(launch<ExercicePointeClique>(unit));
+        else if (kind == QLatin1String("sauts"))
+            ex.reset(launch<ExerciceSauts>(unit));
+        else
+            ex.reset(launch<ExerciceDevine>(unit));
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("presentationExercices")), kWait);
+        button(ex.get(), "suivant")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("Question")), kWait);
+
+        OmbrixStickyLabelV1 *target = nullptr;
+        std::function<void()> answerWrong;
+        if (kind == QLatin1String("pointeClique")) {
+            target = ex->obxPastilles().last();
+            answerWrong = [&] { clickDot(ex.get(), target); };
+        } else if (kind == QLatin1String("sauts")) {
+            QVERIFY(!ex->obxIntrus().isEmpty());
+            target = ex->obxIntrus().first();
+            answerWrong = [&] { clickDot(ex.get(), target); };
+        } else {
+            target = ex->obxPastilles().at(1);
+            answerWrong = [this] { releaseKey(Qt::Key_Enter, m_page); };
+        }
+        for (uint s = 0; s < 64; ++s) {
+            seed(s);
+            answerWrong();
+            QVERIFY(target->obxStickLabelGetSmiley() && target->obxStickLabelGetSmiley()->isVisible());
+            QVERIFY2(target->obxStickLabelGetEval() == obx::evalD,
+                     qPrintable(QStringLiteral("seed %1: face %2").arg(s).arg(int(target->obxStickLabelGetEval()))));
+        }
+        // Nothing was found: the same dot is still expected.
+        QCOMPARE(ex->obxNumPastille(), kind == QLatin1String("devine") ? 1 : 0);
     }
 
     void guessTheNextWithKeypadAndKeyboard()
@@ -1139,11 +1211,36 @@ private slots:
         const OmbrixMediaMedias media = ex->getObxWidgetMessage()->obxMultimedia()->obxMultiMediaGetCurrentMedia();
         QCOMPARE(media.obxMediaMediaGetSound(), ex->obxSonConsigne());
         QVERIFY(media.obxMediaMediaGetPicture().isEmpty() && media.obxMediaMediaGetText().isEmpty());
+        QCOMPARE(ex->getObxWidgetMessage()->obxMultimedia()->obxMultiMediaGetTTS(), -1);
         ex->obxStateMachine()->postEvent(new StringEvent(QStringLiteral("exerciceVide")));
         QTRY_VERIFY_WITH_TIMEOUT(
             inState(ex.get(), QStringLiteral("presentationExercices")) && ex->obxNumExercice() == 1, kWait);
         QVERIFY2(ex->obxSonConsigne().endsWith(QStringLiteral("/data/instructions/Devine1.ogg")),
                  qPrintable(ex->obxSonConsigne()));
+    }
+
+    // Without a recording the panel's player reads the instruction aloud; the setting that
+    // other players start from stays as it was.
+    void instructionIsSpokenWithoutRecording()
+    {
+        DotlineFixture unit;
+        writeUnit(unit,
+                  {{QStringLiteral("sauts/1/consigneExercice"),
+                    QStringLiteral("Clique de %pas% en %pas% dans l'ordre %ordre% !")},
+                   {QStringLiteral("sauts/1/SautsStepValue"), 2},
+                   {QStringLiteral("sauts/1/SautsAscendingOrder"), true}});
+        const auto shared = OmbrixMultiMediaSettingsV1::obxMultiMediaSettingsShared();
+        const int before = shared->obxMultiMediaSettingsGetTTSLanguage();
+        std::unique_ptr<ExerciceSauts> ex(launch<ExerciceSauts>(unit));
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("presentationExercices")), kWait);
+        OmbrixMultiMediaV1 *player = ex->getObxWidgetMessage()->obxMultimedia();
+        const OmbrixMediaMedias media = player->obxMultiMediaGetCurrentMedia();
+        QCOMPARE(media.obxMediaMediaGetText(), QStringLiteral("Clique de 2 en 2 dans l'ordre croissant !"));
+        QVERIFY(media.obxMediaMediaGetSound().isEmpty());
+        QCOMPARE(player->obxMultiMediaGetTTS(), shared->obxMultiMediaSettingsLangFromIso6391(QStringLiteral("fr")));
+        QVERIFY(player->obxMultiMediaGetTTS() != -1);
+        QCOMPARE(shared->obxMultiMediaSettingsGetTTSLanguage(), before);
+        QVERIFY(ex->obxSonConsigne().isEmpty());
     }
 
     void instructionPicturesComeFromTheUnit()

@@ -86,6 +86,32 @@ private slots:
         QCOMPARE(headName(headFromAbandons(abandons)), head);
     }
 
+    // Whatever its rule, a summary head is never better than the score says once a
+    // question was given up.
+    void bestHeadAllowed_data()
+    {
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<int>("abandons");
+        QTest::addColumn<int>("score");
+        QTest::addColumn<QString>("best");
+        QTest::newRow("nothing given up") << 5 << 0 << 100 << QStringLiteral("tresbien");
+        QTest::newRow("the only question given up") << 1 << 1 << 0 << QStringLiteral("mal");
+        QTest::newRow("one of three") << 3 << 1 << 66 << QStringLiteral("bien");
+        QTest::newRow("three of ten") << 10 << 3 << 70 << QStringLiteral("bien");
+        QTest::newRow("one of ten, clicks all right") << 10 << 1 << 100 << QStringLiteral("tresbien");
+        QTest::newRow("given up without a wrong click") << 1 << 1 << 100 << QStringLiteral("mal");
+        QTest::newRow("clicks worse than the share") << 4 << 1 << 50 << QStringLiteral("moyen");
+        QTest::newRow("more abandons than questions") << 2 << 5 << 0 << QStringLiteral("mal");
+    }
+    void bestHeadAllowed()
+    {
+        QFETCH(int, questions);
+        QFETCH(int, abandons);
+        QFETCH(int, score);
+        QFETCH(QString, best);
+        QCOMPARE(headName(DotlineRules::bestHeadAllowed(questions, abandons, score)), best);
+    }
+
     void clickScore_data()
     {
         QTest::addColumn<int>("dots");
@@ -163,6 +189,12 @@ private slots:
         QVERIFY(html.mid(row2).contains(QLatin1String(":/bilan/mal")));
         QVERIFY(html.endsWith(QLatin1String("</table>")));
         QVERIFY(sequenceSummaryHtml({}, {}, 92).endsWith(QLatin1String("<tr><td></td></table>")));
+
+        // A pass whose score allows no better face shows that face, not the one of its abandons.
+        const QString capped = sequenceSummaryHtml({{0, 1}, {1, 0}}, {QStringLiteral("A"), QStringLiteral("B")}, 92,
+                                                   {DotlineRules::bestHeadAllowed(1, 1, 0), 0});
+        QCOMPARE(capped.count(QLatin1String(":/bilan/mal")), 1);
+        QVERIFY(capped.indexOf(QLatin1String(":/bilan/mal")) < capped.indexOf(QLatin1String(":/bilan/tresbien")));
     }
 
     void guess_data()

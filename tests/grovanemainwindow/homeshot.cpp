@@ -1,7 +1,10 @@
 // Screenshots of the program's road for looking at the screen by eye:
-//   xvfb-run -a -s "-screen 0 1280x800x24" ./homeshot /tmp/shot-1280
+//   xvfb-run -a -s "-screen 0 1280x800x24" ./homeshot /tmp/shot-1280 [en] [signedon]
 // Writes <prefix>-splash.png, -home.png (a unit open, bubbles shown), -hint.png (the
-// "Mode Démo" hint) and -exercise.png (the jumps exercise running over the home page).
+// "Mode Démo" hint), -help.png (the help page), -exercise.png (the jumps exercise's
+// presentation over the home page) and -question.png (its first question). "en" switches to English (run it from
+// the build folder, which holds lang/); "signedon" gives the window the status bar a
+// sign-on brings; a path ending in ".obx" is opened in place of the test's own unit.
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -10,9 +13,15 @@
 #include <QStateMachine>
 #include <QtTest>
 
+#include "abstractexercise.h"
 #include "grovanemainwindow.h"
 #include "ombrixapplicationv1.h"
+#include "ombrixaproposv1.h"
 #include "ombrixboxfilemanagerv1.h"
+#include "ombrixexercicewidgettelecommandev1.h"
+#include "ombrixexercicewidgettelecommandev1form.h"
+#include "ombrixgraphicmenuv1.h"
+#include "ombrixnetworkaccessmanagerv1.h"
 #include "ombrixpageaccueilv1.h"
 #include "ombrixsplashscreenv1.h"
 #include "unitpackage.h"
@@ -37,7 +46,10 @@ int main(int argc, char **argv)
     OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral("1.1.4"),
                             QStringLiteral("nubrant.example"), QStringLiteral("Nubrant"), QStringLiteral("2.0"));
     app.setLongName(QStringLiteral("Ombrix Grovane -- Dotline"));
+    // As main does: the language chosen at an earlier start.
+    GrovaneMainWindow::obxApplySavedLanguage();
     const QString prefix = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("home");
+    const QStringList options = QCoreApplication::arguments().mid(2);
 
     UnitPackage unit(UnitPackage::activate(true, true, true, false));
     if (!unit.ok)
@@ -54,11 +66,20 @@ int main(int argc, char **argv)
     splash->findChild<QPushButton *>("btnAnonymous")->click();
     // No window manager under Xvfb: the window is given the screen itself.
     w->setGeometry(QApplication::primaryScreen()->geometry());
+    if (options.contains(QStringLiteral("en")))
+        w->findChild<QAction *>(QStringLiteral("en"))->trigger();
+    if (options.contains(QStringLiteral("signedon")))
+        emit app.networkAccessManager()->ssoAuthStatus(1);
 
     w->form()->action_Ouvrir_un_module->trigger();
     if (!QTest::qWaitFor([&] { return inState(w, "boxFileManagerState"); }, 10000))
         return 3;
-    w->obxGVMWSMgetOmbrixBoxFileManager()->ouvertureFichier(unit.path());
+    QString unitPath = unit.path();
+    for (const QString &o : options) {
+        if (o.endsWith(QLatin1String(".obx")))
+            unitPath = o;
+    }
+    w->obxGVMWSMgetOmbrixBoxFileManager()->ouvertureFichier(unitPath);
     if (!QTest::qWaitFor([&] { return inState(w, "homeState"); }, 10000))
         return 4;
     w->obxGVMWSMgetOmbrixPageAccueil()->showBubbles(true, false);
@@ -67,11 +88,21 @@ int main(int argc, char **argv)
     emit w->obxGVMWSMgetOmbrixPageAccueil()->signalObxPageAccueilMousePressed();
     shoot(prefix + QStringLiteral("-hint.png"));
 
+    // The help page.
+    emit w->obxGVMWSMgetOmbrixPageAccueil()->graphicMenu->btnAideTriggered();
+    shoot(prefix + QStringLiteral("-help.png"));
+    emit w->form()->pageAbout->signalObxAproposBtnCloseClicked();
+
     w->form()->menuExercices->actions().at(2)->trigger();
     if (!QTest::qWaitFor([&] { return inState(w, "exerciseState"); }, 10000))
         return 5;
     QTest::qWait(1500);
     shoot(prefix + QStringLiteral("-exercise.png"));
+    if (auto *exercise = qobject_cast<AbstractExercise *>(w->obxGVMWcurrentExercise())) {
+        exercise->getObxWidgetTelecommande()->ui->btnSuivant->click();
+        QTest::qWait(1500);
+        shoot(prefix + QStringLiteral("-question.png"));
+    }
     w->close();
     return 0;
 }

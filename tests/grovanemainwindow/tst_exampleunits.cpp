@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
+#include <QSettings>
 #include <QTableWidget>
 
 #include "abstractexercise.h"
@@ -10,7 +11,10 @@
 #include "ombrixboxfilemanagerv1.h"
 #include "ombrixexercicewidgettelecommandev1.h"
 #include "ombrixexercicewidgettelecommandev1form.h"
+#include "ombrixexercicewidgetmessagev1.h"
 #include "ombrixfilev1.h"
+#include "ombrixmediamedias.h"
+#include "ombrixmultimediav1.h"
 #include "standin.h"
 
 // The example units built with the program, opened from the dialog's list the way a
@@ -76,12 +80,47 @@ private slots:
             QPointer<QObject> exercise = w->obxGVMWcurrentExercise();
             auto *running = qobject_cast<AbstractExercise *>(exercise.data());
             QVERIFY(running);
+            // The presentation tells what to do, order and step written in, and the speech
+            // engine reads it (the examples carry no recording).
+            QTRY_VERIFY_WITH_TIMEOUT(!running->obxQuestionPosee().isEmpty(), 10000);
+            const QString instruction = running->obxQuestionPosee();
+            QVERIFY2(!instruction.contains(QLatin1Char('%')), qPrintable(instruction));
+            OmbrixMultiMediaV1 *player = running->getObxWidgetMessage()->obxMultimedia();
+            QCOMPARE(player->obxMultiMediaGetCurrentMedia().obxMediaMediaGetText(), instruction);
+            QVERIFY(player->obxMultiMediaGetTTS() != -1);
             QTRY_VERIFY_WITH_TIMEOUT(running->getObxWidgetTelecommande()->ui->btnQuitter->isVisible(), 10000);
             running->getObxWidgetTelecommande()->ui->btnQuitter->click();
             running->getObxWidgetTelecommande()->ui->btnQuitterRetourMenuPrincipal->click();
             QTRY_VERIFY_WITH_TIMEOUT(exercise.isNull(), 10000);
             QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "homeState"), 10000);
         }
+    }
+
+    // Each example has an instruction for each type and a thumbnail of its picture.
+    void instructionsAndThumbnail_data() { playsEveryTypeOfEachExample_data(); }
+    void instructionsAndThumbnail()
+    {
+        QFETCH(QString, unit);
+        const QString path = QStringLiteral(OMBRIX_EXAMPLE_UNITS_DIR "/") + unit;
+        OmbrixFileV1 file;
+        QVERIFY(file.obxFileOpen(path));
+        QSettings conf(file.obxFileGetUnitDirectory()->filePath(QStringLiteral("conf/module.conf")),
+                       QSettings::IniFormat);
+        for (const char *type : {"pointeClique", "suiteContinue", "sauts", "devine"})
+            QVERIFY2(!conf.value(QLatin1String(type) + QStringLiteral("/1/consigneExercice")).toString().isEmpty(),
+                     type);
+
+        const QString thumbnail = work.filePath(unit + QStringLiteral(".png"));
+        OmbrixFileV1::obxFileExtractThumbnail(path, thumbnail);
+        const QImage picture(thumbnail);
+        QVERIFY(!picture.isNull());
+        QSet<QRgb> colours;
+        for (int y = 0; y < picture.height(); y += 4)
+            for (int x = 0; x < picture.width(); x += 4)
+                colours.insert(picture.pixel(x, y));
+        QVERIFY2(colours.size() > 8, qPrintable(QString::number(colours.size())));
+        QVERIFY(picture.convertToFormat(QImage::Format_ARGB32)
+                != QImage(QStringLiteral(":/ombrixfilev1/fond-vide")).convertToFormat(QImage::Format_ARGB32));
     }
 };
 

@@ -1,5 +1,8 @@
 #include <QtTest>
 #include <QAction>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -8,8 +11,10 @@
 #include <QTimeLine>
 
 #include "activityfilter.h"
+#include "ombrixexercicewidgetairedetravailv1.h"
 #include "ombrixexercicewidgettelecommandev1.h"
 #include "ombrixexercicewidgettelecommandev1form.h"
+#include "exercicedevine.h"
 #include "exercicepointeclique.h"
 #include "exercicesauts.h"
 #include "grovanemainwindow.h"
@@ -20,6 +25,7 @@
 #include "ombrixbullev1.h"
 #include "ombrixeditor.h"
 #include "ombrixgraphicmenuv1.h"
+#include "ombrixgraphicsteteswidgetv1.h"
 #include "ombrixidentitesv1.h"
 #include "ombrixmessageboxv1.h"
 #include "ombrixnetworkaccessmanagerv1.h"
@@ -28,7 +34,9 @@
 #include "ombrixzonev1.h"
 #include "standin.h"
 #include "unitpackage.h"
+#include "windowstate.h"
 
+#include <QSettings>
 #include <QStatusBar>
 
 using Box = OmbrixBoxFileManagerV1;
@@ -47,18 +55,6 @@ class TestMainWindow : public QObject
     }
     static bool in(GrovaneMainWindow *w, const char *state) { return states(w).contains(QLatin1String(state)); }
 
-    // A window at the home state, shown at a laptop size.
-    static GrovaneMainWindow *homeWindow()
-    {
-        GrovaneMainWindow *w = new GrovaneMainWindow(nullptr);
-        w->resize(1280, 800);
-        if (!QTest::qWaitFor([&] { return in(w, "homeState"); }, 10000)) {
-            delete w;
-            return nullptr;
-        }
-        return w;
-    }
-
     // Opens the unit through the open dialog, the only road of a unit into the window.
     static bool openUnit(GrovaneMainWindow *w, const QString &path)
     {
@@ -70,9 +66,72 @@ class TestMainWindow : public QObject
         return QTest::qWaitFor([&] { return in(w, "homeState"); }, 10000);
     }
 
+    // A shown window at the home state with the unit open; null on failure.
+    static GrovaneMainWindow *shownWithUnit(const UnitPackage &unit)
+    {
+        QScopedPointer<GrovaneMainWindow> w(homeWindow());
+        if (!w || !unit.ok)
+            return nullptr;
+        w->show();
+        return openUnit(w.data(), unit.path()) ? w.take() : nullptr;
+    }
+
     static QPoint zoneCentre(OmbrixPageAccueilV1 *page, int i)
     {
         return page->mapFromScene(page->zones.at(i)->rect().center());
+    }
+
+    static bool exerciseIn(QObject *exercise, const char *state)
+    {
+        auto *ex = qobject_cast<AbstractExercise *>(exercise);
+        if (!ex)
+            return false;
+        for (QAbstractState *s : ex->obxStateMachine()->configuration())
+            if (s->objectName() == QLatin1String(state))
+                return true;
+        return false;
+    }
+
+    // Empty when the home page lies whole in the area it has, and the exercise's parts
+    // (if one runs) whole on the page; else what sticks out.
+    static QString outside(GrovaneMainWindow *w)
+    {
+        QStringList out;
+        OmbrixPageAccueilV1 *page = w->obxGVMWSMgetOmbrixPageAccueil();
+        QWidget *home = w->form()->pageHome;
+        auto rect = [](const QRect &r) {
+            return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        };
+        if (!home->rect().contains(page->geometry()))
+            out << QStringLiteral("page ") + rect(page->geometry()) + QStringLiteral(" in ") + rect(home->rect());
+        const QRect area(home->mapTo(w, QPoint(0, 0)), home->size());
+        if (w->statusBar()->isVisible() && area.intersects(w->statusBar()->geometry()))
+            out << QStringLiteral("home area under the status bar");
+        if (auto *ex = qobject_cast<AbstractExercise *>(w->obxGVMWcurrentExercise())) {
+            // (The page may be a pixel shorter than the parts: its height is truncated.)
+            for (QWidget *part : {static_cast<QWidget *>(ex->getObxWidgetAireDeTravail()),
+                                  static_cast<QWidget *>(ex->getObxWidgetTelecommande())}) {
+                const QRect shown(part->mapTo(home, QPoint(0, 0)), part->size());
+                if (!home->rect().contains(shown) || part->x() < 0 || part->x() + part->width() > page->width())
+                    out << part->metaObject()->className() + QStringLiteral(" ") + rect(shown);
+            }
+            const QRectF workArea(QPointF(0, 0), QSizeF(ex->getObxWidgetAireDeTravail()->size()));
+            const QRectF view = ex->obxVue()->graphicsProxyWidget()->sceneBoundingRect();
+            if (!workArea.contains(view))
+                out << QStringLiteral("own view ") + rect(view.toRect());
+            if (ex->obxTetes() && !workArea.contains(ex->obxTetes()->sceneBoundingRect()))
+                out << QStringLiteral("heads ") + rect(ex->obxTetes()->sceneBoundingRect().toRect());
+            // The question's picture is shown whole in the own view.
+            if (ex->obxItemImage()) {
+                const QRect shown = ex->obxVue()->mapFromScene(ex->obxItemImage()->sceneBoundingRect()).boundingRect();
+                if (!ex->obxVue()->rect().adjusted(-1, -1, 1, 1).contains(shown))
+                    out << QStringLiteral("picture ") + rect(shown);
+            }
+        }
+        if (!out.isEmpty())
+            out << QStringLiteral("window ") + rect(w->geometry()) + QStringLiteral(", home ") + rect(home->geometry())
+                    + QStringLiteral(", page ") + rect(page->geometry());
+        return out.join(QStringLiteral("; "));
     }
 
 private slots:
@@ -173,6 +232,78 @@ private slots:
         QTest::mouseClick(page->viewport(), Qt::LeftButton, Qt::NoModifier, zoneCentre(page, 0));
         QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "exerciseState"), 10000);
         QVERIFY(qobject_cast<ExercicePointeClique *>(w->obxGVMWcurrentExercise()));
+    }
+
+    // Ctrl+4 starts the guess exercise; its "4" is not taken as the pupil's first key.
+    void shortcutKeyStaysWithTheWindow()
+    {
+        UnitPackage unit(UnitPackage::activate(true, true, true, true));
+        QScopedPointer<GrovaneMainWindow> w(shownWithUnit(unit));
+        QVERIFY(w);
+        QApplication::setActiveWindow(w.data());
+        QVERIFY(QTest::qWaitForWindowActive(w.data()));
+        // The keys are let go while the presentation is on screen, as a hand does.
+        QTest::keyPress(w.data(), Qt::Key_Control);
+        QTest::keyPress(w.data(), Qt::Key_4, Qt::ControlModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "exerciseState"), 10000);
+        QObject *exercise = w->obxGVMWcurrentExercise();
+        QVERIFY(qobject_cast<ExerciceDevine *>(exercise));
+        QTRY_VERIFY_WITH_TIMEOUT(exerciseIn(exercise, "presentationExercices"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            qobject_cast<AbstractExercise *>(exercise)->getObxWidgetTelecommande()->ui->btnSuivant->isEnabled(), 10000);
+        QTest::keyRelease(w.data(), Qt::Key_4, Qt::ControlModifier);
+        QTest::keyRelease(w.data(), Qt::Key_Control);
+        QTest::qWait(300);
+        QVERIFY(exerciseIn(exercise, "presentationExercices"));
+        // The next key is the pupil's: on the presentation it moves on.
+        QTest::keyClick(w.data(), Qt::Key_4);
+        QTRY_VERIFY_WITH_TIMEOUT(exerciseIn(exercise, "Question"), 10000);
+    }
+
+    // At 1024 x 600 the home page, and an exercise over it, stay whole in the window when a
+    // sign-on brings the status bar and when it goes again.
+    void wholeScreenAt1024x600()
+    {
+        UnitPackage unit(UnitPackage::activate(true, true, true, true));
+        QScopedPointer<GrovaneMainWindow> w(shownWithUnit(unit));
+        QVERIFY(w);
+        // The window shows maximised; the test screen is smaller than 1024 x 600.
+        w->setWindowState(Qt::WindowNoState);
+        w->resize(1024, 600);
+        QTRY_COMPARE_WITH_TIMEOUT(w->size(), QSize(1024, 600), 10000);
+        QCOMPARE(outside(w.data()), QString());
+        const int fullHeight = w->obxGVMWSMgetOmbrixPageAccueil()->height();
+
+        OmbrixNetworkAccessManagerV1 *nam = app()->networkAccessManager();
+        nam->obxSSOSetLoginPassword(qEnvironmentVariable("OMBRIX_STANDIN_USER"),
+                                    qEnvironmentVariable("OMBRIX_STANDIN_PASSWORD"));
+        QSignalSpy status(nam, &OmbrixNetworkAccessManagerV1::ssoAuthStatus);
+        nam->obxSSOLogin();
+        QVERIFY(status.wait(20000));
+        QCOMPARE(nam->obxGetSSOAuthStatus(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(w->statusBar()->isVisible(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(outside(w.data()), QString(), 10000);
+        QVERIFY(w->obxGVMWSMgetOmbrixPageAccueil()->height() < fullHeight);
+
+        w->form()->menuExercices->actions().at(2)->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "exerciseState"), 10000);
+        QObject *exercise = w->obxGVMWcurrentExercise();
+        QTRY_VERIFY_WITH_TIMEOUT(exerciseIn(exercise, "presentationExercices"), 10000);
+        auto *running = qobject_cast<AbstractExercise *>(exercise);
+        running->getObxWidgetTelecommande()->ui->btnSuivant->click();
+        QTRY_VERIFY_WITH_TIMEOUT(exerciseIn(exercise, "Question"), 10000);
+        QCOMPARE(outside(w.data()), QString());
+
+        // The status bar goes while the question is on screen: everything is fitted again.
+        w->statusBar()->hide();
+        QTRY_COMPARE_WITH_TIMEOUT(w->obxGVMWSMgetOmbrixPageAccueil()->height(), fullHeight, 10000);
+        QCOMPARE(outside(w.data()), QString());
+        w->statusBar()->show();
+        QTRY_VERIFY_WITH_TIMEOUT(w->obxGVMWSMgetOmbrixPageAccueil()->height() < fullHeight, 10000);
+        QCOMPARE(outside(w.data()), QString());
+
+        nam->obxSSOLogout();
+        QVERIFY(status.wait(20000));
     }
 
     // Closing the window with an exercise running releases the exercise with it.
@@ -434,9 +565,11 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(box->isVisible(), 10000);
         OmbrixPageAccueilV1 *page = w->obxGVMWSMgetOmbrixPageAccueil();
         // The box keeps at least the size its contents need.
+        // The box keeps its place and its contents fit in it.
         const QRect hint = GrovaneMainWindowStateMachineV1::hintGeometry(page->ratio());
-        QCOMPARE(box->pos(), hint.topLeft());
-        QVERIFY(box->width() >= hint.width() && box->height() >= hint.height());
+        QCOMPARE(box->geometry(), hint);
+        auto *text = box->findChild<QLabel *>(QStringLiteral("lblTexte"));
+        QVERIFY(text->heightForWidth(text->width()) <= text->height());
         for (OmbrixZoneV1 *zone : page->zones) {
             QVERIFY(zone->bulle()->isVisible());
             QCOMPARE(zone->pen().style(), Qt::DashLine);
@@ -528,29 +661,33 @@ private slots:
             en = w->findChild<QAction *>("en");
         QAction *fr = w->findChild<QAction *>("fr");
         QVERIFY(en && fr);
-        const QString entry = w->form()->menuExercices->actions().at(3)->text();
+        const QString language = app()->language();
         en->trigger();
         QVERIFY(en->isChecked());
         QVERIFY(!fr->isChecked());
-        QCOMPARE(w->windowTitle(), QCoreApplication::translate("GrovaneMainWindowStateMachineV1", "GrovaneMainWindow"));
+        // The title is composed again at once, not left at the form's placeholder.
+        QCOMPARE(w->windowTitle(), QStringLiteral("Ombrix Grovane -- Dotline"));
         QCOMPARE(w->form()->menuFichier->title(), QStringLiteral("&File"));
         QCOMPARE(w->form()->actionQuitter->text(), QStringLiteral("&Quit"));
         OmbrixPageAccueilV1 *page = w->obxGVMWSMgetOmbrixPageAccueil();
         QCOMPARE(page->zones.at(3)->bulle()->text(), QStringLiteral("Guess the next"));
         QTRY_COMPARE_WITH_TIMEOUT(page->graphicMenu->findChild<QPushButton *>("obxGraphicMenuBtnQuit")->text(),
                                   QStringLiteral("Exit"), 10000);
-        // The Exercices entries keep the texts they were made with.
-        QCOMPARE(w->form()->menuExercices->actions().at(3)->text(), entry);
+        // The Exercices entries follow the zones they launch.
+        QCOMPARE(w->form()->menuExercices->actions().at(3)->text(), QStringLiteral("Guess the next"));
         fr->trigger();
         QVERIFY(fr->isChecked());
         QVERIFY(!en->isChecked());
         // French is the language of the texts: it shows them whatever was loaded before.
         QCOMPARE(w->form()->menuFichier->title(), QStringLiteral("&Fichier"));
         QCOMPARE(w->obxGVMWSMgetOmbrixPageAccueil()->zones.at(3)->bulle()->text(), QStringLiteral("Devine le suivant"));
+        QCOMPARE(w->form()->menuExercices->actions().at(3)->text(), QStringLiteral("Devine le suivant"));
         QTRY_COMPARE_WITH_TIMEOUT(page->graphicMenu->findChild<QPushButton *>("obxGraphicMenuBtnQuit")->text(),
                                   QStringLiteral("Sortie"), 10000);
         w.reset();
         QCoreApplication::removeTranslator(&systemEnglish);
+        app()->setLanguage(language);
+        QSettings().remove(QStringLiteral("interface/language"));
         QDir::setCurrent(previous);
     }
 
@@ -689,6 +826,9 @@ private slots:
 int main(int argc, char **argv)
 {
     ombrixStandinReexec(argc, argv);
+    // A private configuration: the language menu writes its choice there.
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral("1.1.4"),
                             QStringLiteral("nubrant.example"), QStringLiteral("Nubrant"), QStringLiteral("2.0"));
     TestMainWindow tc;

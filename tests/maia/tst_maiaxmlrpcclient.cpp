@@ -557,7 +557,7 @@ void TestMaiaXmlRpcClient::signedOnCallsAreAuthenticated_data()
 void TestMaiaXmlRpcClient::signedOnCallsAreAuthenticated()
 {
     QFETCH(bool, keepAlive);
-    const QString login = QStringLiteral("eleve@example.org");
+    const QString login = QStringLiteral("eleve@school.test");
     const QString password = QStringLiteral("s3cret:pass");
     QStringList options{QStringLiteral("--user"), login, QStringLiteral("--password"), password};
     if (keepAlive)

@@ -127,6 +127,8 @@ private slots:
     void bareLineFeedHeaderNeverCompletes();
     void bodyLongerOrShorterThanItsLength();
     void oversizedRequestsAreTurnedAway_data();
+    void postWithoutALengthIsRefusedAtOnce_data();
+    void postWithoutALengthIsRefusedAtOnce();
     void oversizedRequestsAreTurnedAway();
     void refusedHeaderKeepsTheBodyLimit();
     void tricklingPeerIsCutAtTheDeadline_data();
@@ -142,6 +144,10 @@ private slots:
     void responseHeaderText();
 
 private:
+    // The request is answered with this status and its connection closed, well before any
+    // time limit of the server.
+    void expectRefusal(const QByteArray &request, const QByteArray &status);
+
     Served *served = nullptr;
     MaiaXmlRpcServer *server = nullptr;
 };
@@ -266,9 +272,6 @@ void TestMaiaXmlRpcServer::refusedRequestsGetNoAnswer_data()
     QTest::addColumn<QByteArray>("request");
     QTest::addColumn<QString>("reason");
     const QByteArray body = callBody(QStringLiteral("add"), {1, 2});
-    QTest::newRow("lower-case content-length")
-        << "POST / HTTP/1.1\r\nHost: x\r\ncontent-length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body
-        << "No Content Length";
     QTest::newRow("only one field") << "POST / HTTP/1.1\r\nContent-Length: " + QByteArray::number(body.size())
             + "\r\n\r\n" + body << "Invalid Header";
     QTest::newRow("GET without length") << QByteArray("GET / HTTP/1.1\r\nHost: x\r\nAccept: */*\r\n\r\n") << "No Post!";
@@ -344,6 +347,29 @@ void TestMaiaXmlRpcServer::oversizedRequestsAreTurnedAway()
 {
     QFETCH(QByteArray, request);
     QFETCH(QByteArray, status);
+    expectRefusal(request, status);
+}
+
+// No body can be read without its length: refused at once, not after the idle time.
+void TestMaiaXmlRpcServer::postWithoutALengthIsRefusedAtOnce_data()
+{
+    QTest::addColumn<QByteArray>("request");
+    const QByteArray body = callBody(QStringLiteral("add"), {1, 2});
+    QTest::newRow("negative length") << "POST / HTTP/1.1\r\nHost: x\r\nContent-Length: -1\r\n\r\n" + body;
+    QTest::newRow("no length") << "POST / HTTP/1.1\r\nHost: x\r\nAccept: */*\r\n\r\n" + body;
+    // The field name is case-sensitive here, as it always was.
+    QTest::newRow("lower-case content-length")
+        << "POST / HTTP/1.1\r\nHost: x\r\ncontent-length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+}
+
+void TestMaiaXmlRpcServer::postWithoutALengthIsRefusedAtOnce()
+{
+    QFETCH(QByteArray, request);
+    expectRefusal(request, "400");
+}
+
+void TestMaiaXmlRpcServer::expectRefusal(const QByteArray &request, const QByteArray &status)
+{
     RawPeer peer(server->listeningPort());
     peer.send(request);
     QVERIFY(peer.waitClosed());

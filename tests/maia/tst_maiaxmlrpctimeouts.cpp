@@ -72,6 +72,8 @@ void TestMaiaXmlRpcTimeouts::stalledPeerEndsAsAFault_data()
     QTest::newRow("accepts and never answers") << "silent";
     QTest::newRow("header a byte at a time") << "trickle-header";
     QTest::newRow("body a byte at a time") << "trickle-body";
+    // Kilobytes in every period, but the whole call ends at the limit counted from its sending.
+    QTest::newRow("moving, past the limit in all") << "steady";
 }
 
 void TestMaiaXmlRpcTimeouts::stalledPeerEndsAsAFault()
@@ -102,8 +104,8 @@ void TestMaiaXmlRpcTimeouts::answeredCallIsNotCut()
 
 void TestMaiaXmlRpcTimeouts::slowAnswerThatKeepsMovingIsNotCut()
 {
-    // Over the timeout in all, but kilobytes in every period of it.
-    QSettings().setValue(QStringLiteral("xmlrpc/timeout"), QStringLiteral("2"));
+    // Several seconds in all, within the limit.
+    QSettings().setValue(QStringLiteral("xmlrpc/timeout"), QStringLiteral("12"));
     MaiaXmlRpcClient client(QUrl(QString::fromLocal8Bit(qgetenv("OMBRIX_STANDIN_BASE")) + "xmlrpc-stall/steady"));
     client.call(QStringLiteral("m"), {}, &receiver, SLOT(rpcAnswer(QVariant &, QNetworkReply *)), &receiver,
                 SLOT(rpcFault(int, QString)));

@@ -267,25 +267,29 @@ private slots:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<bool>("serviceUp");
-        QTest::addColumn<bool>("silent");
-        QTest::newRow("anonymous") << QStringList() << true << false;
-        QTest::newRow("signed on") << QStringList{"-u", "eleve@nubrant.example", "-p", "s3cret-Pass"} << true << false;
-        QTest::newRow("refused") << QStringList{"-u", "eleve@nubrant.example", "-p", "wrong"} << true << false;
+        QTest::addColumn<QString>("stall"); // a marker that holds the sign-on's answer, or ""
+        QTest::newRow("anonymous") << QStringList() << true << "";
+        QTest::newRow("signed on") << QStringList{"-u", "eleve@nubrant.example", "-p", "s3cret-Pass"} << true << "";
+        QTest::newRow("refused") << QStringList{"-u", "eleve@nubrant.example", "-p", "wrong"} << true << "";
         QTest::newRow("service down") << QStringList{"-u", "eleve@nubrant.example", "-p", "s3cret-Pass"} << false
-                                      << false;
+                                      << "";
         // Accepts the connection and never answers: the sign-on's time limit ends the wait.
         QTest::newRow("service silent") << QStringList{"-u", "eleve@nubrant.example", "-p", "s3cret-Pass"} << true
-                                        << true;
+                                        << "-silentsignon";
+        // A byte every half second: alive, but the limit counts from the sending.
+        QTest::newRow("service dripping") << QStringList{"-u", "eleve@nubrant.example", "-p", "s3cret-Pass"} << true
+                                          << "-drip";
     }
     void startUpSequence()
     {
         QFETCH(QStringList, arguments);
         QFETCH(bool, serviceUp);
-        QFETCH(bool, silent);
+        QFETCH(QString, stall);
+        const bool silent = !stall.isEmpty();
         // The stand-in holds the accepted sign-on's answer a while.
         marker += QStringLiteral("-slowsignon");
         if (silent) {
-            marker += QStringLiteral("-silentsignon");
+            marker += stall;
             QSettings program(home->filePath(".config/Nubrant/grovane-dotline.conf"), QSettings::IniFormat);
             program.setValue("network/ssoTimeoutMs", 2000);
         }

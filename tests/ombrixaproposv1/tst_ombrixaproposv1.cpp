@@ -107,14 +107,58 @@ private slots:
         QCOMPARE(close->minimumHeight(), close->minimumWidth());
     }
 
-    void englishLocale()
+    void pagesInEveryLanguage_data()
     {
-        if (QLocale::system().name().section('_', 0, 0) == "fr")
-            QSKIP("needs a locale other than French");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("presentation");
+        QTest::addColumn<QString>("help");
+        QTest::addColumn<QString>("about");
+        QTest::newRow("English") << "en"
+                                 << "Four activities"
+                                 << "/doc/lang/en/"
+                                 << "Authors";
+        QTest::newRow("French") << "fr"
+                                << "Quatre activités"
+                                << "/doc/lang/fr/"
+                                << "Auteurs";
+        // A language without pages shows the French ones.
+        QTest::newRow("German") << "de"
+                                << "Quatre activités"
+                                << "/doc/lang/fr/"
+                                << "Auteurs";
+        QTest::newRow("C locale") << "C"
+                                  << "Quatre activités"
+                                  << "/doc/lang/fr/"
+                                  << "Auteurs";
+    }
+
+    // The program's language chooses the pages, whatever the system's, and no tab is empty.
+    void pagesInEveryLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, presentation);
+        QFETCH(QString, help);
+        QFETCH(QString, about);
+        OmbrixApplicationV1 *app = OmbrixApplicationV1::obxApp();
+        const QString before = app->language();
+        app->setLanguage(language);
         OmbrixAproposV1 box;
-        QVERIFY(page(box, "textPresentation")->toPlainText().isEmpty());
-        QVERIFY(page(box, "textHelp")->toPlainText().isEmpty());
-        QVERIFY(page(box, "textAbout")->toPlainText().isEmpty());
+        QVERIFY(page(box, "textPresentation")->toPlainText().contains(presentation));
+        QVERIFY(page(box, "textHelp")->toHtml().contains(help));
+        QVERIFY(page(box, "textAbout")->toPlainText().startsWith("Grovane Dotline 1.1.4 ~revno284\n"));
+        QVERIFY(page(box, "textAbout")->toPlainText().contains(about));
+
+        // A switch reaches a box already made.
+        const QString other = language == QLatin1String("en") ? QStringLiteral("fr") : QStringLiteral("en");
+        app->setLanguage(other);
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(&box, &change);
+        QVERIFY(page(box, "textPresentation")
+                    ->toPlainText()
+                    .contains(other == QLatin1String("en") ? QStringLiteral("Four activities")
+                                                           : QStringLiteral("Quatre activités")));
+        QVERIFY(!page(box, "textHelp")->toPlainText().isEmpty());
+        app->setLanguage(before);
     }
 
     void feedUrlHasTheFixedPath()
@@ -250,6 +294,11 @@ private slots:
         QTest::newRow("nested too deep") << "feeds-deep"
                                          << "slotObxAproposShowResource"
                                          << "textResources" << waiting;
+        // A byte every half second: ended by the limit counted from the sending.
+        QTest::newRow("news dripping") << "~feed-drip/feeds"
+                                       << "slotObxAproposShowNews"
+                                       << "textNews"
+                                       << "Le site n'est pas accessible";
     }
 
     void failures()
@@ -259,6 +308,8 @@ private slots:
         QFETCH(QString, pageName);
         QFETCH(QString, shown);
         qputenv("OMBRIX_FEED_URL", (standinBase() + base).toUtf8());
+        QSettings().setValue(QStringLiteral("network/feedTimeoutMs"), 1500);
+        auto restore = qScopeGuard([] { QSettings().remove(QStringLiteral("network/feedTimeoutMs")); });
         OmbrixAproposV1 box;
         QVERIFY(QMetaObject::invokeMethod(&box, slot.toLatin1().constData()));
         QTRY_VERIFY_WITH_TIMEOUT(box.findChildren<QNetworkReply *>().isEmpty()

@@ -343,6 +343,49 @@ private slots:
         QVERIFY(!QPixmap(QStringLiteral(":/ombrixboxfilemanagerv1/loupe")).isNull());
     }
 
+    void infoLineNamesPlaceAndDisplay_data()
+    {
+        QTest::addColumn<int>("place");
+        QTest::addColumn<bool>("simple");
+        QTest::addColumn<QString>("info");
+        QTest::newRow("local") << int(Box::obxPC) << false << "Disque Local | Affichage Complet ";
+        QTest::newRow("local, simple") << int(Box::obxPC) << true << "Disque Local | Affichage Simple";
+        QTest::newRow("personal box") << int(Box::obxBoxPerso) << false << "Box Personnelle | Affichage Complet ";
+        QTest::newRow("shared, simple") << int(Box::obxBoxShare) << true << "Box Partagée | Affichage Simple";
+        QTest::newRow("media library") << int(Box::obxMediatheque) << false << "Médiathèque | Affichage Complet ";
+    }
+    void infoLineNamesPlaceAndDisplay()
+    {
+        QFETCH(int, place);
+        QFETCH(bool, simple);
+        QFETCH(QString, info);
+        Box dialog(nullptr, Box::obxOpen);
+        if (simple)
+            QMetaObject::invokeMethod(&dialog, "on_btnChangeAffichage_clicked");
+        dialog.obxRefresh(Box::enumOmbrixBoxFileManagerSavingLocation(place));
+        QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("lblInfo"))->text(), info);
+    }
+
+    void shopOnlyForTheSharedBoxAndSignOnTakesTheFocus()
+    {
+        Box dialog(nullptr, Box::obxOpen);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QLabel *shop = dialog.findChild<QLabel *>(QStringLiteral("lblAchetezEspaceStockage"));
+        QWidget *signOn = dialog.findChild<QWidget *>(QStringLiteral("widgetOmbrixSSOLogin"));
+        QLineEdit *search = dialog.findChild<QLineEdit *>(QStringLiteral("leRecherche"));
+        const QList<QPair<Box::enumOmbrixBoxFileManagerSavingLocation, bool>> places{
+            {Box::obxBoxShare, true}, {Box::obxPC, false}, {Box::obxBoxPerso, false}, {Box::obxMediatheque, false}};
+        for (const auto &place : places) {
+            search->setFocus();
+            dialog.obxRefresh(place.first);
+            QCOMPARE(shop->isVisible(), place.second);
+            // Not signed on: each online place waits for the sign-on, typed straight into its form.
+            if (place.first != Box::obxPC)
+                QTRY_VERIFY(signOn->isAncestorOf(QApplication::focusWidget()));
+        }
+    }
+
     void onlinePlaceNeedsSignOn()
     {
         Box dialog(nullptr, Box::obxOpen);

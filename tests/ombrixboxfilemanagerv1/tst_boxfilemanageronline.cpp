@@ -1,7 +1,9 @@
+#include "logcapture.h"
 #include "maiaxmlrpcclient.h"
 #include "ombrixapplicationv1.h"
 #include "ombrixboxfilemanagerv1.h"
 #include "ombrixfilev1.h"
+#include "ombrixmessageboxv1.h"
 #include "ombrixnetworkaccessmanagerv1.h"
 #include "standin.h"
 #include "../grovanemainwindow/unitpackage.h"
@@ -12,6 +14,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QNetworkAccessManager>
@@ -95,6 +98,16 @@ class TestBoxFileManagerOnline : public QObject
     {
         clickPlace(box, button);
         QTRY_COMPARE_WITH_TIMEOUT(child<QTableWidget>(&box, "twComplet")->rowCount(), rows, 20000);
+    }
+    static int messageBoxes(Box &box) { return box.findChildren<OmbrixMessageBoxV1 *>().size(); }
+    static bool allIconsSet(Box &box)
+    {
+        QTableWidget *table = child<QTableWidget>(&box, "twComplet");
+        QListWidget *icons = child<QListWidget>(&box, "lwSimple");
+        for (int r = 0; r < table->rowCount(); ++r)
+            if (table->item(r, 0)->icon().isNull() || icons->item(r)->icon().isNull())
+                return false;
+        return true;
     }
     QStringList column(Box &box, int col)
     {
@@ -193,6 +206,46 @@ private slots:
         QVERIFY(sent(QStringLiteral("ombrix.files.getThumbnails")).isEmpty());
     }
 
+    void listingKeepsThreeFieldLines()
+    {
+        standin(QStringLiteral("__set?boxperso=")
+                + QString::fromLatin1(QUrl::toPercentEncoding("-;7;03/02/2026\n-;8\n-;80;02/02/2026;deux.obx;\n")));
+        Box box(nullptr, Box::obxOpen);
+        listBox(box, "on_btnBoxPerso_clicked", 2);
+        QCOMPARE(column(box, 1), (QStringList{"7", "80"}));
+        QTRY_COMPARE_WITH_TIMEOUT(sent(QStringLiteral("ombrix.files.getThumbnails")).size(), 1, 20000);
+        QCOMPARE(sent(QStringLiteral("ombrix.files.getThumbnails")).first().value("filelist").toString(),
+                 QStringLiteral("deux.obx"));
+    }
+
+    void thousandsOfRowsAndPicturesInOnePass()
+    {
+        // Each file's picture and as many of files not listed: the listed ones find their rows
+        // by name, the others are neither matched nor written.
+        standin(QStringLiteral("__set?boxperso=many8000&boxthumb=unmatched"));
+        Box box(nullptr, Box::obxOpen);
+        listBox(box, "on_btnBoxPerso_clicked", 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(allIconsSet(box), 90000);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::overrideCursor(), nullptr, 20000);
+        const QStringList written = box.obxGetThumbnailFolder().entryList(QDir::Files);
+        QCOMPARE(written.size(), 8000);
+        QVERIFY(written.contains(QStringLiteral("obxbox-personnelle-f7999.png")));
+        QVERIFY(!written.contains(QStringLiteral("obxbox-personnelle-autre-f0.png")));
+    }
+
+    void pictureDeclaringHugeSizeIsRefused()
+    {
+        standin(QStringLiteral("__set?boxthumb=huge"));
+        LogCapture log;
+        Box box(nullptr, Box::obxOpen);
+        listBox(box, "on_btnBoxPerso_clicked", 2);
+        QTRY_VERIFY_WITH_TIMEOUT(!sent(QStringLiteral("ombrix.files.getThumbnails")).isEmpty(), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::overrideCursor(), nullptr, 20000);
+        QVERIFY(log.contains(QStringLiteral("20000")));
+        QVERIFY(box.obxGetThumbnailFolder().entryList(QDir::Files).isEmpty());
+        QVERIFY(child<QTableWidget>(&box, "twComplet")->item(0, 0)->icon().isNull());
+    }
+
     void download_data()
     {
         QTest::addColumn<QString>("mode");
@@ -217,7 +270,7 @@ private slots:
         QVERIFY(box.ouvertureFichier(QStringLiteral("un.obx"), QString(), false));
         QVERIFY(selected.wait(20000));
         const QString opened = box.obxGetFile()->obxFileGetFileName();
-        QCOMPARE(QFileInfo(opened).absolutePath(), QFileInfo(QDir::tempPath()).absoluteFilePath());
+        QCOMPARE(QFileInfo(opened).absolutePath(), Box::obxDownloadFolder().absolutePath());
         QVERIFY2(QFileInfo(opened).fileName().startsWith(written), qPrintable(opened));
         QVERIFY(QFileInfo(opened).lastModified() >= before);
         QVERIFY(desktop.opened.isEmpty());
@@ -234,12 +287,87 @@ private slots:
         standin(QStringLiteral("__set?boxfile=pdf"));
         box.ouvertureFichier(QStringLiteral("un.obx"), QString(), false);
         QTRY_COMPARE_WITH_TIMEOUT(desktop.opened.size(), 1, 20000);
-        QCOMPARE(desktop.opened.first().toLocalFile(), QDir::tempPath() + QStringLiteral("/notice.pdf"));
+        QCOMPARE(desktop.opened.first().toLocalFile(), Box::obxDownloadFolder().absoluteFilePath("notice.pdf"));
         standin(QStringLiteral("__set?boxfile=refused"));
         box.ouvertureFichier(QStringLiteral("un.obx"), QString(), false);
         QVERIFY(error.wait(20000));
         QCOMPARE(selected.size(), 0);
         QCOMPARE(QApplication::overrideCursor(), nullptr);
+    }
+
+    void nonUnitDownloads_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("script") << "script"
+                                << "lancer.sh" << false;
+        QTest::newRow("desktop entry") << "desktop"
+                                       << "run.desktop" << false;
+        QTest::newRow("web page") << "html"
+                                  << "page.html" << false;
+        QTest::newRow("picture") << "picture"
+                                 << "photo.png" << true;
+        QTest::newRow("PDF") << "pdf"
+                             << "notice.pdf" << true;
+    }
+    void nonUnitDownloads()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, name);
+        QFETCH(bool, opened);
+        standin(QStringLiteral("__set?boxfile=") + mode);
+        Box box(nullptr, Box::obxOpen);
+        listBox(box, "on_btnBoxPartagee_clicked", 2);
+        QSignalSpy selected(&box, &Box::signalObxFileSelected);
+        box.ouvertureFichier(QStringLiteral("trois.obx"), QStringLiteral("classe-a"), false);
+        const QString landed = Box::obxDownloadFolder().absoluteFilePath(name);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(landed).isFile(), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::overrideCursor(), nullptr, 20000);
+        const QFile::Permissions folder = QFileInfo(Box::obxDownloadFolder().absolutePath()).permissions();
+        QCOMPARE(int(folder & 0x0077), 0); // nothing for the group and the others
+        QVERIFY(folder & QFile::WriteOwner);
+        QVERIFY(!QFileInfo::exists(QDir::tempPath() + QLatin1Char('/') + name));
+        QCOMPARE(selected.size(), 0);
+        QCOMPARE(desktop.opened.size(), opened ? 1 : 0);
+        // A document that is not opened is said so.
+        QCOMPARE(messageBoxes(box), opened ? 0 : 1);
+    }
+
+    void downloadUnderAnOverlongNameIsReported()
+    {
+        standin(QStringLiteral("__set?boxfile=longname"));
+        Box box(nullptr, Box::obxOpen);
+        listBox(box, "on_btnBoxPerso_clicked", 2);
+        QSignalSpy selected(&box, &Box::signalObxFileSelected);
+        box.ouvertureFichier(QStringLiteral("un.obx"), QString(), false);
+        QTRY_COMPARE_WITH_TIMEOUT(messageBoxes(box), 1, 20000);
+        QCOMPARE(selected.size(), 0);
+        int longest = 0;
+        for (QLabel *label : box.findChild<OmbrixMessageBoxV1 *>()->findChildren<QLabel *>())
+            longest = qMax(longest, label->text().size());
+        QVERIFY2(longest < 400, qPrintable(QString::number(longest)));
+        QVERIFY(Box::obxDownloadFolder().entryList(QDir::Files).isEmpty());
+    }
+
+    void downloadReplacesAPlantedLink()
+    {
+        const QString victim = QDir::homePath() + QStringLiteral("/victime.txt");
+        QFile v(victim);
+        QVERIFY(v.open(QIODevice::WriteOnly));
+        v.write("intact");
+        v.close();
+        const QString planted = Box::obxDownloadFolder().absoluteFilePath(QStringLiteral("un.obx"));
+        QVERIFY(QFile::link(victim, planted));
+        Box box(nullptr, Box::obxOpen);
+        listBox(box, "on_btnBoxPerso_clicked", 2);
+        QSignalSpy selected(&box, &Box::signalObxFileSelected);
+        box.ouvertureFichier(QStringLiteral("un.obx"), QString(), false);
+        QVERIFY(selected.wait(20000));
+        QVERIFY(!QFileInfo(planted).isSymLink());
+        QFile check(victim);
+        QVERIFY(check.open(QIODevice::ReadOnly));
+        QCOMPARE(check.readAll(), QByteArray("intact"));
     }
 
     void upload_data()
@@ -253,6 +381,19 @@ private slots:
                                     << "autre.obx" << true;
         QTest::newRow("refused") << "boxupload=refused"
                                  << "same" << false;
+        QTest::newRow("bare true") << "boxupload=true"
+                                   << "same" << true;
+        // Only an explicit yes is a save.
+        QTest::newRow("empty status") << "boxupload=empty"
+                                      << "same" << false;
+        QTest::newRow("empty struct") << "boxupload=emptystruct"
+                                      << "same" << false;
+        QTest::newRow("no status") << "boxupload=nostatus"
+                                   << "same" << false;
+        QTest::newRow("500") << "boxupload=500"
+                             << "same" << false;
+        QTest::newRow("bare false") << "boxupload=false"
+                                    << "same" << false;
     }
     void upload()
     {
@@ -279,6 +420,54 @@ private slots:
         QCOMPARE(calls.first().value("fichier_content").toString().toLatin1(), content.toBase64());
         QCOMPARE(calls.first().value("fichier_nom").toString(), dest == "same" ? QStringLiteral("unit.obx") : dest);
         QCOMPARE(calls.first().value("groupe_nom").toString(), QStringLiteral("classe-a"));
+    }
+
+    void unreadableUnitIsReportedNotSaved()
+    {
+        Box box(nullptr, Box::obxSave);
+        listBox(box, "on_btnBoxPerso_clicked", 2);
+        QSignalSpy done(&box, &Box::signalObxFileSaved);
+        box.slotUploadFile(QDir::homePath() + QStringLiteral("/absent.obx"), QString(), QStringLiteral("same"));
+        QCOMPARE(done.size(), 1);
+        QCOMPARE(done.first().at(0).value<Box::enumOmbrixBoxFileManagerSavingLocation>(), Box::obxPC);
+        QVERIFY(!done.first().at(2).toBool());
+        QVERIFY(sent(QStringLiteral("ombrix.files.setFile")).isEmpty());
+    }
+
+    void replaceSavesTheConfirmedFile()
+    {
+        Box box(nullptr, Box::obxSave);
+        QVERIFY(box.obxGetFile()->obxFileOpen(unit->path(), QStringLiteral("zip")));
+        listBox(box, "on_btnBoxPerso_clicked", 2);
+        QLineEdit *name = child<QLineEdit>(&box, "leNomFichierSauvegarder");
+        name->setText(QStringLiteral("deux"));
+        QTableWidget *table = child<QTableWidget>(&box, "twComplet");
+        int row = 0;
+        while (table->item(row, 3)->text() != QLatin1String("un.obx"))
+            ++row;
+        emit table->itemDoubleClicked(table->item(row, 3));
+        OmbrixMessageBoxV1 *question = box.findChild<OmbrixMessageBoxV1 *>(QStringLiteral("replaceConfirmation"));
+        QVERIFY(question);
+        QVERIFY(question->findChild<QLabel *>(QStringLiteral("lblTexte"))
+                    ->text()
+                    .contains(QStringLiteral("Êtes-vous certain de vouloir remplacer le fichier un ?")));
+        QSignalSpy done(&box, &Box::signalObxFileSaved);
+        emit question->signalObxMessageBoxOK();
+        // OK replaces the file asked about, not the one whose name was typed.
+        QVERIFY(done.wait(20000));
+        QVERIFY(done.first().at(2).toBool());
+        QCOMPARE(done.first().at(1).toString(), QStringLiteral("un.obx"));
+        QCOMPARE(sent(QStringLiteral("ombrix.files.setFile")).size(), 1);
+        QCOMPARE(sent(QStringLiteral("ombrix.files.setFile")).first().value("fichier_nom").toString(),
+                 QStringLiteral("un.obx"));
+
+        // The confirmation was for un.obx alone: another listed name still asks.
+        delete question;
+        name->setText(QStringLiteral("deux"));
+        QMetaObject::invokeMethod(&box, "on_btnNomFichierSauvegarder_clicked");
+        QVERIFY(box.findChild<OmbrixMessageBoxV1 *>(QStringLiteral("replaceConfirmation")));
+        QCOMPARE(sent(QStringLiteral("ombrix.files.setFile")).size(), 1);
+        QCOMPARE(done.size(), 1);
     }
 
     void saveButtonUploadsToTheChosenGroup()

@@ -3,6 +3,7 @@
 
 #include <ombrixexercicecommonv1.h>
 #include <ombrixexercicelogsv1.h>
+#include <ombrixsitesettingsv1.h>
 #include <ombrixexercicev1services.h>
 #include <ombrixexercicewidgetairedetravailv1.h>
 #include <ombrixexercicewidgetmessagev1.h>
@@ -361,8 +362,8 @@ void TstAnswerLog::endpointIsASetting()
     QFETCH(QString, setting);
     QFETCH(QString, used);
     auto cleanup = qScopeGuard([] { QSettings().remove(QStringLiteral("exerciceLogs")); });
-    QCOMPARE(OmbrixExerciceLogsV1::obxEndpoint().scheme(), QStringLiteral("https"));
-    QCOMPARE(OmbrixExerciceLogsV1::obxEndpoint().path(), QStringLiteral("/index.php"));
+    // Without a setting: the site's address of the service (tst_constants checks the built-in one).
+    QCOMPARE(OmbrixExerciceLogsV1::obxEndpoint(), QUrl(OmbrixSiteSettingsV1::exerciseLogsEndpoint()));
     if (!setting.isEmpty())
         QSettings().setValue(QStringLiteral("exerciceLogs/url"), setting);
     const bool refused =

@@ -186,9 +186,10 @@ void TstExercice::levelPicture()
     const QPixmap shown = tc->ui->lblNiveauEnCours->pixmap(Qt::ReturnByValue);
     QCOMPARE(!shown.isNull(), picture);
     if (picture) {
-        // Our own picture of that level, scaled to the column's width.
+        // Our own picture of that level, scaled to the column's width right of its gap
+        // (498 - 35 at ratio 1).
         const QPixmap expected = QPixmap(QStringLiteral(":/ombrixexercicev1/niveaux/%1").arg(index + 1))
-                                     .scaledToWidth(498, Qt::SmoothTransformation);
+                                     .scaledToWidth(463, Qt::SmoothTransformation);
         QCOMPARE(shown.toImage(), expected.toImage());
     }
     // The next layout sizes the label from it: no picture, no room taken.

@@ -140,12 +140,17 @@ void TstWidgets::remoteControlLayout_data()
     QTest::addColumn<QRect>("separator");
     QTest::addColumn<int>("popupX");
     QTest::addColumn<double>("padding");
-    QTest::newRow("1.0") << 1.0f << QRect(1550, 0, 498, 1100) << QRect(35, 0, 498, 60) << QRect(35, 0, 498, 129)
+    // The head and the buttons keep their pictures' proportions and end at the control's
+    // right edge: the gap scales with the control.
+    QTest::newRow("1.0") << 1.0f << QRect(1550, 0, 498, 1100) << QRect(35, 0, 463, 56) << QRect(35, 0, 463, 120)
                          << QRect(47, 0, 395, 4) << 1466 << 200.0;
-    QTest::newRow("1.5") << 1.5f << QRect(2325, 0, 747, 1650) << QRect(35, 0, 747, 90) << QRect(52, 0, 747, 194)
+    QTest::newRow("1.5") << 1.5f << QRect(2325, 0, 747, 1650) << QRect(52, 0, 695, 84) << QRect(52, 0, 695, 180)
                          << QRect(70, 0, 592, 6) << 2241 << 300.0;
-    QTest::newRow("0.5") << 0.5f << QRect(775, 0, 249, 550) << QRect(35, 0, 249, 30) << QRect(17, 0, 249, 65)
+    QTest::newRow("0.5") << 0.5f << QRect(775, 0, 249, 550) << QRect(17, 0, 232, 28) << QRect(17, 0, 232, 61)
                          << QRect(23, 0, 197, 2) << 691 << 100.0;
+    // The home page at 1024 x 600 with a menu bar and a status bar.
+    QTest::newRow("0.47") << 0.47f << QRect(728, 0, 234, 517) << QRect(16, 0, 218, 27) << QRect(16, 0, 218, 57)
+                          << QRect(22, 0, 185, 1) << 644 << 93.0;
 }
 
 void TstWidgets::remoteControlLayout()
@@ -166,11 +171,25 @@ void TstWidgets::remoteControlLayout()
     QCOMPARE(ui->lbImageFond->size(), control.size());
     QCOMPARE(ui->lblImageTop->geometry(), top);
     // The column from top to bottom: head, level, separator, three buttons, separator, three buttons.
-    QCOMPARE(ui->lblNiveauEnCours->pos(), QPoint(35, top.height()));
+    QCOMPARE(ui->lblNiveauEnCours->pos(), QPoint(top.x(), top.height()));
     const int levelHeight =
-        QPixmap(":/ombrixexercicev1/niveaux/1").scaledToWidth(control.width(), Qt::SmoothTransformation).height();
+        QPixmap(":/ombrixexercicev1/niveaux/1").scaledToWidth(top.width(), Qt::SmoothTransformation).height();
     QCOMPARE(ui->lblNiveauEnCours->height(), levelHeight);
-    // Its drawing stays inside the column, though it stands at the unscaled gap.
+    // Nothing of the column runs past the control, neither right nor down.
+    for (QWidget *child : tc.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (child->isHidden() && child != ui->framePopupQuitter)
+            continue;
+        if (child->parentWidget() != &tc)
+            continue;
+        QVERIFY2(QRect(QPoint(0, 0), control.size()).contains(child->geometry()),
+                 qPrintable(child->objectName()
+                            + QStringLiteral(" %1,%2 %3x%4")
+                                  .arg(child->x())
+                                  .arg(child->y())
+                                  .arg(child->width())
+                                  .arg(child->height())));
+    }
+    // The level picture's stars are drawn inside too.
     const QImage level = ui->lblNiveauEnCours->pixmap(Qt::ReturnByValue).toImage();
     int drawnRight = -1;
     for (int y = 0; y < level.height(); ++y)
@@ -229,12 +248,13 @@ void TstWidgets::remoteControlOtherSettings()
     edit->setObjectName("leNom");
     tc.obxResize();
 
-    // With the height factor, buttons keep their pictures' size while positions scale.
-    QCOMPARE(tc.ui->btnVerifier->geometry(), QRect(17, 30, 498, 129)); // a negative gap counts as 0
-    QCOMPARE(tc.ui->lblCustom1->geometry(), QRect(12, 159, 149, 4)); // (35 - 10) x 0.5; 0.6 x 249
-    QCOMPARE(bar->geometry(), QRect(10, 163, 50, 60));
+    // With the height factor, buttons grow past the ratio while positions scale, but they
+    // stay inside the control: 498 x 129 is brought down to the 232 pixels left of it.
+    QCOMPARE(tc.ui->btnVerifier->geometry(), QRect(17, 28, 232, 60)); // a negative gap counts as 0
+    QCOMPARE(tc.ui->lblCustom1->geometry(), QRect(12, 88, 149, 4)); // (35 - 10) x 0.5; 0.6 x 249
+    QCOMPARE(bar->geometry(), QRect(10, 92, 50, 60));
     QCOMPARE(bar->styleSheet(), QStringLiteral("color: red; font-size: 33px;text-align: center;"));
-    QCOMPARE(edit->geometry(), QRect(10, 228, 50, 60));
+    QCOMPARE(edit->geometry(), QRect(10, 157, 50, 60));
     QCOMPARE(edit->styleSheet(), QStringLiteral(" font-size: 17px;text-align: center;"));
     QCOMPARE(tc.ui->framePopupQuitter->x(), 775 - 124); // no popup gap in these settings
 }

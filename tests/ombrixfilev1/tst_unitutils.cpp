@@ -2,6 +2,8 @@
 // media library resource's metadata.
 #include "unittesthelpers.h"
 
+#include <QBuffer>
+
 #include <ombrixfilev1.h>
 #include <ombrixscolomfrv1.h>
 
@@ -28,10 +30,66 @@ private slots:
     void mediathequeResource_data();
     void mediathequeResource();
     void rewriteLOM();
+    void readPicture_data();
+    void readPicture();
+    void writeCache();
 
 private:
     QTemporaryDir m_root;
 };
+
+void TestUnitUtils::readPicture_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QSize>("read"); // invalid: nothing decoded
+    auto png = [](int w, int h) {
+        QImage image(w, h, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return bytes;
+    };
+    auto svg = [](int w, int h) {
+        return QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\"/>")
+            .arg(w)
+            .arg(h)
+            .toLatin1();
+    };
+    QTest::newRow("wide, shrunk to the size shown") << png(200, 100) << QSize(96, 48);
+    QTest::newRow("small, made the size shown") << png(8, 6) << QSize(96, 72);
+    // A few bytes declaring 400 million pixels: refused from the header, never decoded.
+    QTest::newRow("20000 x 20000") << svg(20000, 20000) << QSize();
+    QTest::newRow("just over the bound") << svg(10001, 10000) << QSize();
+    QTest::newRow("not a picture") << QByteArray("plain text") << QSize();
+}
+
+void TestUnitUtils::readPicture()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QSize, read);
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    QCOMPARE(OmbrixFileV1::obxFileReadPicture(&buffer, QSize(96, 96)).size(), read.isValid() ? read : QSize(0, 0));
+    const QString path = m_root.path() + QStringLiteral("/picture");
+    QVERIFY(writeFile(path, bytes));
+    QCOMPARE(OmbrixFileV1::obxFileReadPicture(path, QSize(96, 96)).size(), read.isValid() ? read : QSize(0, 0));
+    QCOMPARE(OmbrixFileV1::obxFilePictureFits(path), read.isValid());
+}
+
+void TestUnitUtils::writeCache()
+{
+    const QString path = m_root.path() + QStringLiteral("/cache.png");
+    QVERIFY(writeFile(path, "a longer older content"));
+    QVERIFY(OmbrixFileV1::obxFileWriteCache(path, "new"));
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), QByteArray("new"));
+    const QString nowhere = m_root.path() + QStringLiteral("/missing/cache.png");
+    QVERIFY(!OmbrixFileV1::obxFileWriteCache(nowhere, "x"));
+    QVERIFY(!QFileInfo::exists(nowhere));
+}
 
 void TestUnitUtils::initTestCase()
 {

@@ -215,6 +215,20 @@ private slots:
         QCOMPARE(sent(QStringLiteral("obx.getThumbnails")).size(), 1);
     }
 
+    void thumbnailDeclaringHugeSizeIsRefused()
+    {
+        standin(QStringLiteral("__set?mediathumb=huge"));
+        Get get(nullptr, QStringLiteral("mediatheque"));
+        search(get, QStringLiteral("*"));
+        QTRY_VERIFY_WITH_TIMEOUT(!sent(QStringLiteral("obx.getThumbnails")).isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(searchDone(get), 20000);
+        // Neither decoded nor kept: the next search asks again.
+        QVERIFY(get.obxThumbnailFolder().entryList(QDir::Files).isEmpty());
+        QVERIFY(!child<QListWidget>(&get, "lwMediathequeGetSimple")->item(rowOf(get, QStringLiteral("Chat tigré")))
+                     ->icon()
+                     .isNull());
+    }
+
     void noResultOffersTheAlert()
     {
         Get get(nullptr, QStringLiteral("data"));

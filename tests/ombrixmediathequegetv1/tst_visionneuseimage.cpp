@@ -1,6 +1,7 @@
 #include "ombrixapplicationv1.h"
 #include "ombrixvisionneuseimagev1.h"
 #include "standin.h"
+#include "standinclient.h"
 
 #include <QAction>
 #include <QImage>
@@ -8,6 +9,7 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QJsonObject>
 #include <QtTest>
 
 // The picture viewer: zoom steps, best fit, closing on clicks, printing, loads by address.
@@ -160,16 +162,40 @@ private slots:
         QTest::newRow("refused connection") << QUrl(QStringLiteral("http://127.0.0.1:1/512/x.png"));
         QTest::newRow("redirection") << QUrl(QString::fromLocal8Bit(qgetenv("OMBRIX_STANDIN_BASE"))
                                              + QStringLiteral("redirect?to=http%3A%2F%2F127.0.0.1%3A1%2Fx.png"));
+        // A byte every half second: ended by the limit counted from the sending.
+        QTest::newRow("dripping picture") << QUrl(QString::fromLocal8Bit(qgetenv("OMBRIX_STANDIN_BASE"))
+                                                  + QStringLiteral("~viewer-drip/512/300x200-chat.png"));
     }
     void failedLoadsShowNothing()
     {
         QFETCH(QUrl, url);
+        QSettings().setValue(QStringLiteral("mediatheque/timeout"), 1);
+        auto restore = qScopeGuard([] { QSettings().remove(QStringLiteral("mediatheque/timeout")); });
         OmbrixVisionneuseImageV1 viewer(nullptr, true);
         viewer.obxLoadFile(picture(50, 50));
         viewer.obxLoadUrl(url);
         QVERIFY(viewer.obxPictureLabel()->pixmap(Qt::ReturnByValue).isNull());
         QTRY_VERIFY_WITH_TIMEOUT(viewer.obxPendingCount() == 0, 20000);
         QVERIFY(viewer.obxPictureLabel()->pixmap(Qt::ReturnByValue).isNull());
+    }
+
+    // 400 MiB without a declared size, against a cap of 32 MiB: cut near the cap, since the
+    // peer could not send much more than the kernel's buffers hold.
+    void floodCutNearItsCap()
+    {
+        OmbrixVisionneuseImageV1 viewer(nullptr, true);
+        viewer.obxLoadUrl(QUrl(qEnvironmentVariable("OMBRIX_STANDIN_BASE") + QStringLiteral("~cap/flood/419430400")));
+        QTRY_VERIFY_WITH_TIMEOUT(viewer.obxPendingCount() == 0, 60000);
+        QVERIFY(viewer.obxPictureLabel()->pixmap(Qt::ReturnByValue).isNull());
+        bool seen = false;
+        for (const QJsonValue &v : standinJson(QStringLiteral("__requests"))) {
+            if (!v.toObject().value("path").toString().startsWith(QLatin1String("/~cap/")))
+                continue;
+            seen = true;
+            const qint64 sent = qint64(v.toObject().value("sent").toDouble());
+            QVERIFY2(sent < 96 * 1024 * 1024, qPrintable(QString::number(sent)));
+        }
+        QVERIFY(seen);
     }
 };
 

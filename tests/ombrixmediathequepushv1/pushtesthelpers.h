@@ -6,6 +6,7 @@
 #include <ombrixlomv1.h>
 #include <ombrixnetworkaccessmanagerv1.h>
 #include <standin.h>
+#include <standinclient.h>
 
 #include <QDir>
 #include <QEventLoop>
@@ -18,35 +19,6 @@
 #include <QSharedPointer>
 #include <QTemporaryDir>
 #include <QtTest>
-
-// GET on the stand-in (its control routes), answered body.
-inline QByteArray standinGet(const QString &path)
-{
-    QNetworkAccessManager nam;
-    QNetworkReply *reply = nam.get(QNetworkRequest(QUrl(qEnvironmentVariable("OMBRIX_STANDIN_BASE") + path)));
-    QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    loop.exec();
-    const QByteArray body = reply->readAll();
-    delete reply;
-    return body;
-}
-
-inline QJsonArray standinJson(const QString &path)
-{
-    return QJsonDocument::fromJson(standinGet(path)).array();
-}
-
-inline void signOn()
-{
-    OmbrixNetworkAccessManagerV1 *nam = OmbrixApplicationV1::obxApp()->networkAccessManager();
-    if (nam->obxGetSSOAuthStatus() == 1)
-        return;
-    nam->obxSSOSetLoginPassword(qEnvironmentVariable("OMBRIX_STANDIN_USER"),
-                                qEnvironmentVariable("OMBRIX_STANDIN_PASSWORD"));
-    nam->obxSSOLogin();
-    QTRY_COMPARE_WITH_TIMEOUT(nam->obxGetSSOAuthStatus(), 1, 20000);
-}
 
 // A unit packed as <folder>/<name>.obx with a French title and `noiseBytes` of
 // incompressible data (so the package is well over the smallest size that is sent), then opened.

@@ -1,15 +1,11 @@
-// The keyword field and the person-name box against the stand-in's vocabulary and
-// sign-on services.
+// The keyword field against the stand-in's vocabulary service.
 #include "pushtesthelpers.h"
 
 #include <ombrixsearchkeywordslineedit.h>
-#include <ombrixvcardcombobox.h>
 #include <standin.h>
 
-#include <QCompleter>
 #include <QJsonObject>
 #include <QSignalSpy>
-#include <QStringListModel>
 
 class TstCompletionFields : public QObject
 {
@@ -21,14 +17,12 @@ private slots:
     void returnSearchesTheWholeText_data();
     void returnSearchesTheWholeText();
     void autoSearchWaitsForThreeCharacters();
+    void slowOrHugeAnswerEndsAtItsLimit_data();
+    void slowOrHugeAnswerEndsAtItsLimit();
     void answerReplacesTheSuggestions();
-    void signedOffLooksNobodyUp();
-    void lookupOffersTheNames();
-    void emptyAnswerLeavesNoCard();
 
 private:
     int vocabularyRequests();
-    int cardRequests();
 };
 
 int TstCompletionFields::vocabularyRequests()
@@ -36,14 +30,6 @@ int TstCompletionFields::vocabularyRequests()
     int n = 0;
     for (const QJsonValue &v : standinJson(QStringLiteral("__requests")))
         n += v.toObject().value("path").toString().contains(QStringLiteral("vocabRameau")) ? 1 : 0;
-    return n;
-}
-
-int TstCompletionFields::cardRequests()
-{
-    int n = 0;
-    for (const QJsonValue &v : standinJson(QStringLiteral("__requests")))
-        n += v.toObject().value("body").toString().contains(QStringLiteral("ombrix.sso.getVcards")) ? 1 : 0;
     return n;
 }
 
@@ -107,6 +93,40 @@ void TstCompletionFields::returnSearchesTheWholeText()
     QCOMPARE(query.queryItemValue(QStringLiteral("arg"), QUrl::FullyDecoded), text);
 }
 
+void TstCompletionFields::slowOrHugeAnswerEndsAtItsLimit_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("fault");
+    // A byte every 200 ms: Qt's own idle timer would wait for ever.
+    QTest::newRow("answer dripping") << "chat"
+                                     << "drip=200";
+    // 600 MiB without a declared size, against a cap of 4 MiB.
+    QTest::newRow("answer far over its cap") << "flood"
+                                             << "";
+}
+
+void TstCompletionFields::slowOrHugeAnswerEndsAtItsLimit()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, fault);
+    QSettings().setValue(QStringLiteral("keywords/timeoutMs"), 1500);
+    auto restore = qScopeGuard([] { QSettings().remove(QStringLiteral("keywords")); });
+    if (!fault.isEmpty())
+        standinGet(QStringLiteral("__set?") + fault);
+    OmbrixSearchKeywordsLineEdit field;
+    QSignalSpy downloaded(&field, &OmbrixSearchKeywordsLineEdit::obxSignalKeywordsDownloaded);
+    field.setText(text);
+    QTest::keyClick(&field, Qt::Key_Return);
+    QVERIFY(downloaded.wait(15000));
+    QVERIFY(field.obxGetKeywordsDownloaded().isEmpty());
+    QVERIFY(!QApplication::overrideCursor());
+    // Cut near its cap: the peer could not send much more than the kernel's buffers hold.
+    for (const QJsonValue &v : standinJson(QStringLiteral("__requests"))) {
+        const qint64 sent = qint64(v.toObject().value("sent").toDouble());
+        QVERIFY2(sent < 48 * 1024 * 1024, qPrintable(QString::number(sent)));
+    }
+}
+
 void TstCompletionFields::autoSearchWaitsForThreeCharacters()
 {
     OmbrixSearchKeywordsLineEdit field;
@@ -142,58 +162,6 @@ void TstCompletionFields::answerReplacesTheSuggestions()
     QTest::keyClick(&field, Qt::Key_Return);
     QVERIFY(downloaded.wait(20000));
     QVERIFY(field.obxGetKeywordsDownloaded().isEmpty());
-}
-
-void TstCompletionFields::signedOffLooksNobodyUp()
-{
-    OmbrixNetworkAccessManagerV1 *nam = OmbrixApplicationV1::obxApp()->networkAccessManager();
-    QVERIFY(nam->obxGetSSOAuthStatus() != 1);
-    OmbrixVCardComboBox box;
-    box.setEditText(QStringLiteral("Alice"));
-    QTest::qWait(1600);
-    QCOMPARE(cardRequests(), 0);
-    QVERIFY(!QApplication::overrideCursor());
-}
-
-void TstCompletionFields::lookupOffersTheNames()
-{
-    signOn();
-    OmbrixVCardComboBox box;
-    box.show();
-    // Two characters start nothing; the third starts the pause.
-    box.setEditText(QStringLiteral("Al"));
-    QTest::qWait(1600);
-    QCOMPARE(cardRequests(), 0);
-    box.setEditText(QStringLiteral("Ali"));
-    QTRY_VERIFY_WITH_TIMEOUT(box.completer() && box.completer()->model() && box.completer()->model()->rowCount() == 2,
-                             20000);
-    QCOMPARE(cardRequests(), 1);
-    auto *names = qobject_cast<QStringListModel *>(box.completer()->model());
-    QVERIFY(names);
-    QCOMPARE(names->stringList(), (QStringList{"Alice Martin", "Bob Durand"}));
-    QCOMPARE(box.obxGetLastVCard().formattedName(), QStringLiteral("Bob Durand"));
-    QCOMPARE(box.obxGetVCardFromFormattedName(QStringLiteral("Alice Martin")).formattedName(),
-             QStringLiteral("Alice Martin"));
-    QVERIFY(box.obxGetVCardFromFormattedName(QStringLiteral("alice martin")).formattedName().isEmpty());
-    QTRY_VERIFY(!QApplication::overrideCursor());
-
-    // Picking a completion sends no lookup for the picked text.
-    box.setEditText(QStringLiteral("Alice Martin"));
-    box.completerActivated(QStringLiteral("Alice Martin"));
-    QTest::qWait(1600);
-    QCOMPARE(cardRequests(), 1);
-}
-
-void TstCompletionFields::emptyAnswerLeavesNoCard()
-{
-    signOn();
-    OmbrixVCardComboBox box;
-    box.setEditText(QStringLiteral("personne"));
-    QTRY_VERIFY_WITH_TIMEOUT(cardRequests() == 1 && !QApplication::overrideCursor(), 20000);
-    QTRY_VERIFY(box.completer() && box.completer()->model() && box.completer()->model()->rowCount() == 0);
-    QVERIFY(box.obxGetLastVCard().formattedName().isEmpty());
-    // The typed name still makes the card of a contributor.
-    QCOMPARE(box.obxGetVCardForText().formattedName(), QStringLiteral("personne"));
 }
 
 PUSH_TEST_MAIN(TstCompletionFields)

@@ -22,6 +22,8 @@ private slots:
     void publishesANewResource();
     void missingIdentifierStopsWithAMessage_data();
     void missingIdentifierStopsWithAMessage();
+    void identifierForm_data();
+    void identifierForm();
     void statusGivesTheResult_data();
     void statusGivesTheResult();
     void refusedUploadIsReportedAndNotSaved();
@@ -70,9 +72,13 @@ void TstMediathequePushUpload::publishesANewResource()
     OmbrixMediathequePushV1 wizard(nullptr, QStringLiteral("mediatheque"));
     wizard.obxSetFile(unit);
     QSignalSpy uploaded(&wizard, &OmbrixMediathequePushV1::signalMediathequePushFileUploaded);
+    QSignalSpy result(&wizard, &OmbrixMediathequePushV1::signalMediathequePushResult);
     QMetaObject::invokeMethod(wizard.obxForm()->btnOmbrixMediathequePushUpload, "click");
     QVERIFY(uploaded.wait(30000));
     QCOMPARE(uploaded.first().first().toInt(), 1);
+    QCOMPARE(result.size(), 1);
+    QCOMPARE(result.first().at(0).toBool(), true);
+    QCOMPARE(result.first().at(1).toString(), QString());
 
     const QString base = OmbrixMediathequePushV1::obxIdentifierBase(OmbrixMediathequePushV1::obxMediatheque);
     QCOMPARE(unit->obxFileGetLOM()->obxLOMgetGeneralIdentifierEntry(), base + QStringLiteral("42-ete-a-la-mer"));
@@ -119,6 +125,9 @@ void TstMediathequePushUpload::missingIdentifierStopsWithAMessage_data()
     QTest::newRow("zero with blanks") << QStringLiteral("%20%200%20");
     QTest::newRow("empty") << QStringLiteral("%20");
     QTest::newRow("not a struct") << QStringLiteral("nostruct");
+    // Only the form the media library hands out goes into the record and the file name.
+    QTest::newRow("2 MB long") << QStringLiteral("long");
+    QTest::newRow("folders, line break, markup") << QStringLiteral("..%2F..%2Fx%2Fy%0A%3Cb%3Ez%3C%2Fb%3E");
 }
 
 void TstMediathequePushUpload::missingIdentifierStopsWithAMessage()
@@ -130,14 +139,48 @@ void TstMediathequePushUpload::missingIdentifierStopsWithAMessage()
     OmbrixMediathequePushV1 wizard(nullptr, QStringLiteral("mediatheque"));
     wizard.obxSetFile(unit);
     QSignalSpy uploaded(&wizard, &OmbrixMediathequePushV1::signalMediathequePushFileUploaded);
+    QSignalSpy result(&wizard, &OmbrixMediathequePushV1::signalMediathequePushResult);
     QMetaObject::invokeMethod(wizard.obxForm()->btnOmbrixMediathequePushUpload, "click");
     QTRY_COMPARE_WITH_TIMEOUT(messageBoxes(), 1, 20000);
     QCOMPARE(uploads().size(), 1); // the identifier request only: nothing sent under a shared name
     QCOMPARE(uploaded.count(), 0);
+    QCOMPARE(result.size(), 1);
+    QCOMPARE(result.first().at(0).toBool(), false);
+    QVERIFY(!result.first().at(1).toString().isEmpty());
+    QVERIFY(unit->obxFileGetURI().isEmpty());
+    QVERIFY(!wizard.obxForm()->teOmbrixMediathequePushLog->toPlainText().contains(QStringLiteral("<b>")));
     QVERIFY(unit->obxFileGetLOM()->obxLOMgetGeneralIdentifierEntry().isEmpty());
     QVERIFY(wizard.obxForm()->frmOmbrixMediathequePushPrecedentSuivant->isEnabled());
     QVERIFY(wizard.obxForm()->btnOmbrixMediathequePushUpload->isEnabled());
     QVERIFY(!QApplication::overrideCursor());
+}
+
+void TstMediathequePushUpload::identifierForm_data()
+{
+    QTest::addColumn<QString>("identifier");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("digits") << QStringLiteral("42") << true;
+    QTest::newRow("token") << QStringLiteral("a1-B_2.c") << true;
+    QTest::newRow("at the length cap") << QString(OmbrixMediathequePushV1::kMaxIdentifierLength, QLatin1Char('7'))
+                                       << true;
+    QTest::newRow("over the cap") << QString(OmbrixMediathequePushV1::kMaxIdentifierLength + 1, QLatin1Char('7'))
+                                  << false;
+    QTest::newRow("empty") << QString() << false;
+    QTest::newRow("none handed out") << QStringLiteral("0") << false;
+    QTest::newRow("climbing folders") << QStringLiteral("../../x/y") << false;
+    QTest::newRow("two dots") << QStringLiteral("a..b") << false;
+    QTest::newRow("hidden") << QStringLiteral(".a") << false;
+    QTest::newRow("line break") << QStringLiteral("4\n2") << false;
+    QTest::newRow("markup") << QStringLiteral("<b>1</b>") << false;
+    QTest::newRow("blank inside") << QStringLiteral("4 2") << false;
+    QTest::newRow("accent") << QStringLiteral("été") << false;
+}
+
+void TstMediathequePushUpload::identifierForm()
+{
+    QFETCH(QString, identifier);
+    QFETCH(bool, valid);
+    QCOMPARE(OmbrixMediathequePushV1::obxIsValidIdentifier(identifier), valid);
 }
 
 void TstMediathequePushUpload::statusGivesTheResult_data()
@@ -165,9 +208,13 @@ void TstMediathequePushUpload::refusedUploadIsReportedAndNotSaved()
     OmbrixMediathequePushV1 wizard(nullptr, QStringLiteral("mediatheque"));
     wizard.obxSetFile(unit);
     QSignalSpy uploaded(&wizard, &OmbrixMediathequePushV1::signalMediathequePushFileUploaded);
+    QSignalSpy result(&wizard, &OmbrixMediathequePushV1::signalMediathequePushResult);
     QMetaObject::invokeMethod(wizard.obxForm()->btnOmbrixMediathequePushUpload, "click");
     QVERIFY(uploaded.wait(30000));
     QCOMPARE(uploaded.first().first().toInt(), -1);
+    QCOMPARE(result.size(), 1);
+    QCOMPARE(result.first().at(0).toBool(), false);
+    QVERIFY(result.first().at(1).toString().contains(QStringLiteral("403")));
     QTRY_COMPARE(messageBoxes(), 1);
     QVERIFY(wizard.obxForm()->frmOmbrixMediathequePushPrecedentSuivant->isEnabled());
 }
@@ -180,8 +227,11 @@ void TstMediathequePushUpload::faultLeavesTheWizardUsable()
     wizard.obxSetFile(unit);
     QSignalSpy uploaded(&wizard, &OmbrixMediathequePushV1::signalMediathequePushFileUploaded);
     QSignalSpy quit(&wizard, &OmbrixMediathequePushV1::signalMediathequePushCloseOrHide);
+    QSignalSpy result(&wizard, &OmbrixMediathequePushV1::signalMediathequePushResult);
     QMetaObject::invokeMethod(wizard.obxForm()->btnOmbrixMediathequePushUpload, "click");
     QTRY_VERIFY_WITH_TIMEOUT(wizard.obxForm()->frmOmbrixMediathequePushPrecedentSuivant->isEnabled(), 20000);
+    QCOMPARE(result.size(), 1);
+    QCOMPARE(result.first().at(0).toBool(), false);
     QVERIFY(wizard.obxForm()->btnOmbrixMediathequePushUpload->isEnabled());
     QCOMPARE(uploaded.count(), 0);
     QVERIFY(!QApplication::overrideCursor());

@@ -56,6 +56,8 @@ private slots:
     void titleFontSize();
     void placementInParent();
     void placementWithoutParent();
+    void fittedGeometry_data();
+    void fittedGeometry();
     void showMessageAndWink();
     void setPicture();
     void spokenMessage();
@@ -295,6 +297,52 @@ void TestMessageBox::titleFontSize()
     title->setStyleSheet("font-size:12px;");
     box.setTitleFontSize(30);
     QCOMPARE(title->styleSheet(), QString("font-size:12px;"));
+}
+
+void TestMessageBox::fittedGeometry_data()
+{
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<QString>("text");
+    const QString hint =
+        QString::fromUtf8("Choisis un module en cliquant sur le bouton <b>Ouverture</b> du parchemin, "
+                          "les zones de lancement des exercices disponibles deviendront alors actives.");
+    QTest::newRow("ratio 1.0") << QRect(500, 10, 650, 200) << hint;
+    QTest::newRow("ratio 0.5") << QRect(250, 5, 325, 100) << hint;
+    QTest::newRow("ratio 0.47") << QRect(235, 4, 305, 94) << hint;
+    QTest::newRow("short text") << QRect(250, 5, 325, 100) << QStringLiteral("Bravo !");
+}
+
+// A box given its rectangle keeps it, and its picture, title and whole text fit inside.
+void TestMessageBox::fittedGeometry()
+{
+    QFETCH(QRect, rect);
+    QFETCH(QString, text);
+    QWidget page;
+    page.resize(1200, 700);
+    Box box(QStringLiteral("On y va ?"), QString(), false, &page);
+    box.setMode(Box::obxNoButton);
+    box.setWink(true);
+    box.setFittedGeometry(rect);
+    box.showMessage(box.getTitle(), text, true);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QCOMPARE(box.geometry(), rect);
+    auto *label = box.findChild<QLabel *>("lblTexte");
+    auto *title = box.findChild<QLabel *>("lblTitre");
+    auto *icon = box.findChild<QLabel *>("lblIcone");
+    const QRect inside = box.rect();
+    for (QLabel *l : {label, title, icon}) {
+        const QRect r(l->mapTo(&box, QPoint(0, 0)), l->size());
+        QVERIFY2(inside.contains(r), qPrintable(l->objectName()));
+    }
+    // The wrapped text needs no more height than it has.
+    QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+             qPrintable(QStringLiteral("%1 > %2").arg(label->heightForWidth(label->width())).arg(label->height())));
+    QVERIFY(icon->pixmap(Qt::ReturnByValue).height() <= icon->height());
+
+    // A later text is fitted in the same rectangle.
+    box.showMessage(box.getTitle(), text + QStringLiteral(" ") + text, true);
+    QCOMPARE(box.geometry(), rect);
 }
 
 void TestMessageBox::placementInParent()

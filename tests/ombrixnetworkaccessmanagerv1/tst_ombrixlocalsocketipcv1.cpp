@@ -6,7 +6,12 @@
 
 #include "ombrixlocalsocketipcclientv1.h"
 #include "ombrixlocalsocketipcserverv1.h"
+#include "logcapture.h"
 #include "simplecrypt.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -180,6 +185,89 @@ private slots:
         QVERIFY(!received.wait(300));
         QCOMPARE(received.count(), 1);
         QCOMPARE(received.at(0).at(0).toString(), QStringLiteral("first"));
+    }
+
+    // A handled frame ends its connection at once, not when the peer's time runs out.
+    void connectionClosedOnceHandled()
+    {
+        const QString name = uniqueName();
+        OmbrixLocalSocketIpcServerV1 server(name);
+        QSignalSpy received(&server, &OmbrixLocalSocketIpcServerV1::obxSignalMessageReceived);
+        QLocalSocket socket;
+        socket.connectToServer(name);
+        QVERIFY(socket.waitForConnected(5000));
+        socket.write(handFrame(QStringLiteral("done")));
+        socket.flush();
+        QVERIFY(received.wait(10000));
+        QTRY_COMPARE_WITH_TIMEOUT(socket.state(), QLocalSocket::UnconnectedState, 5000);
+    }
+
+    // Silent peers by the hundred, more than the cap: the server keeps its files and its name,
+    // and a sibling's message sent after them still arrives.
+    void floodThenMessage()
+    {
+        const QString name = uniqueName();
+        OmbrixLocalSocketIpcServerV1 server(name);
+        QSignalSpy received(&server, &OmbrixLocalSocketIpcServerV1::obxSignalMessageReceived);
+        std::vector<std::unique_ptr<QLocalSocket>> flood;
+        for (int i = 0; i < 8 * OmbrixLocalSocketIpcServerV1::maximumConnections; ++i) {
+            flood.emplace_back(new QLocalSocket);
+            flood.back()->connectToServer(name);
+            // The server accepts them between two bursts.
+            if (i % 16 == 15)
+                QTest::qWait(20);
+        }
+        QTest::qWait(200);
+        QTRY_VERIFY_WITH_TIMEOUT(std::count_if(flood.begin(), flood.end(),
+                                               [](const std::unique_ptr<QLocalSocket> &s) {
+                                                   return s->state() == QLocalSocket::ConnectedState;
+                                               }) <= OmbrixLocalSocketIpcServerV1::maximumConnections,
+                                 10000);
+        QVERIFY(server.obxIsListening());
+        QVERIFY(QFile::exists(OmbrixLocalSocketIpcClientV1::obxSocketPath(name)));
+        OmbrixLocalSocketIpcClientV1 client(name);
+        client.obxSlotSendMessageToServer(QStringLiteral("HELLO:grovane-dotline:ssoRequest:"), name);
+        QVERIFY(received.wait(10000));
+        QCOMPARE(received.at(0).at(0).toString(), QStringLiteral("HELLO:grovane-dotline:ssoRequest:"));
+    }
+
+    // A server whose socket file went (a failed accept removes it) listens again.
+    void listensAgainWhenStopped()
+    {
+        const QString name = uniqueName();
+        OmbrixLocalSocketIpcServerV1 server(name);
+        const QString path = OmbrixLocalSocketIpcClientV1::obxSocketPath(name);
+        QVERIFY(QFile::remove(path));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path), 10000);
+        QSignalSpy received(&server, &OmbrixLocalSocketIpcServerV1::obxSignalMessageReceived);
+        sendRaw(name, handFrame(QStringLiteral("back")));
+        QVERIFY(received.wait(10000));
+    }
+
+    // The name held by another user first: left alone, and said.
+    void nameHeldByAnotherUser()
+    {
+        if (geteuid() != 0)
+            QSKIP("needs root to hand a socket file to another user");
+        const QString name = uniqueName();
+        const QString path = OmbrixLocalSocketIpcClientV1::obxSocketPath(name);
+        QVERIFY(leaveSocketFile(path));
+        const QByteArray encoded = QFile::encodeName(path);
+        QCOMPARE(chown(encoded.constData(), 65534, 65534), 0);
+        LogCapture log;
+        {
+            OmbrixLocalSocketIpcServerV1 server(name);
+            QVERIFY(!server.obxIsListening());
+            QVERIFY(server.obxNameHeldByOtherUser());
+            QTest::qWait(3 * OmbrixLocalSocketIpcServerV1::listenCheckMs);
+            QVERIFY(!server.obxIsListening());
+        }
+        QVERIFY(log.contains(QStringLiteral("belongs to another user")));
+        struct stat info
+        {};
+        QCOMPARE(lstat(encoded.constData(), &info), 0);
+        QCOMPARE(int(info.st_uid), 65534);
+        QFile::remove(path);
     }
 
     void staleRecord_data()

@@ -167,30 +167,57 @@ private slots:
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("pass");
+        QTest::addColumn<QString>("endpoint"); // the variable naming the service, or "" for the usual one
         QTest::addColumn<QString>("words");
+        QTest::addColumn<int>("failure");
+        using M = OmbrixNetworkAccessManagerV1;
         QTest::newRow("wrong password") << ""
                                         << "wrong"
-                                        << "mot de passe";
+                                        << ""
+                                        << "mot de passe" << int(M::obxCredentialsRefused);
         QTest::newRow("fault answer") << "signon=fault"
                                       << ""
-                                      << "refusé";
+                                      << ""
+                                      << "refusé" << int(M::obxAnswerRefused);
         QTest::newRow("not an XML-RPC answer") << "signon=notxmlrpc"
                                                << ""
-                                               << "refusé";
+                                               << ""
+                                               << "refusé" << int(M::obxAnswerRefused);
         QTest::newRow("dropped connection") << "signon=drop"
                                             << ""
-                                            << "joignable";
+                                            << ""
+                                            << "joignable" << int(M::obxUnreachable);
+        QTest::newRow("refused connection") << ""
+                                            << ""
+                                            << "OMBRIX_STANDIN_REFUSED_BASE"
+                                            << "joignable" << int(M::obxUnreachable);
         QTest::newRow("never answers") << "signon=silent"
                                        << ""
-                                       << "ne répond pas";
+                                       << ""
+                                       << "ne répond pas" << int(M::obxNoAnswer);
+        // A byte every 200 ms: alive all along, but far from done when the limit comes.
+        QTest::newRow("answer dripping") << "drip=200"
+                                         << ""
+                                         << ""
+                                         << "ne répond pas" << int(M::obxNoAnswer);
+        QTest::newRow("certificate refused") << ""
+                                             << ""
+                                             << "OMBRIX_STANDIN_UNTRUSTED_TLS_BASE"
+                                             << "sécurisée" << int(M::obxCertificateRefused);
     }
     void failedSignOn()
     {
         QFETCH(QString, fault);
         QFETCH(QString, pass);
+        QFETCH(QString, endpoint);
         QFETCH(QString, words);
+        QFETCH(int, failure);
         if (!fault.isEmpty())
             setFault(fault);
+        const QByteArray usual = qgetenv("OMBRIX_INTERNET_XML_ENDPOINT");
+        auto restoreEndpoint = qScopeGuard([usual] { qputenv("OMBRIX_INTERNET_XML_ENDPOINT", usual); });
+        if (!endpoint.isEmpty())
+            qputenv("OMBRIX_INTERNET_XML_ENDPOINT", qgetenv(endpoint.toLatin1().constData()));
         QSettings().setValue(QStringLiteral("network/ssoTimeoutMs"), 1500);
         OmbrixNetworkAccessManagerV1 nam;
         nam.setIdentity(identity);
@@ -209,7 +236,10 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(cb.failures, 1, 10000);
         QCOMPARE(cb.successes, 0);
         QVERIFY2(nam.obxGetSSOLastError().contains(words), qPrintable(nam.obxGetSSOLastError()));
+        QCOMPARE(int(nam.obxGetSSOLastFailure()), failure);
         // The same manager signs on once the service behaves again.
+        restoreEndpoint.dismiss();
+        qputenv("OMBRIX_INTERNET_XML_ENDPOINT", usual);
         clearServer();
         nam.obxSSOSetLoginPassword(user(), password());
         QCOMPARE(signOn(nam), 1);
@@ -284,6 +314,83 @@ private slots:
     }
 
     // New credentials are asked for again: Qt's memory of the last ones does not answer.
+    // New credentials go out at once, not after the transfers still running.
+    void signOnDuringARunningDownload()
+    {
+        OmbrixNetworkAccessManagerV1 nam;
+        nam.setIdentity(identity);
+        nam.obxSSOSetLoginPassword(user(), password());
+        QCOMPARE(signOn(nam), 1);
+        // 40 bytes, one every half second.
+        QScopedPointer<QNetworkReply> download(nam.get(QNetworkRequest(QUrl(base() + "~download-drip/progress/40"))));
+        QTRY_VERIFY(!serverRequests().isEmpty());
+        nam.obxSSOSetLoginPassword(QStringLiteral("autre@nubrant.example"), password());
+        QSignalSpy status(&nam, &OmbrixNetworkAccessManagerV1::ssoAuthStatus);
+        nam.obxSSOLogin();
+        QVERIFY(status.wait(10000));
+        QCOMPARE(status.first().first().toInt(), -1); // the stand-in knows one user only
+        QVERIFY(download->isRunning());
+        nam.obxSSOSetLoginPassword(user(), password());
+        QCOMPARE(signOn(nam), 1);
+        QVERIFY(download->isRunning());
+        download->abort();
+    }
+
+    // The limit counts from the sending, whatever trickles in meanwhile.
+    void requestDeadlineCountsFromSending_data()
+    {
+        QTest::addColumn<int>("transferTimeout");
+        QTest::addColumn<int>("deadline");
+        QTest::newRow("transfer timeout") << 1500 << 0;
+        QTest::newRow("named deadline") << 0 << 1500;
+    }
+    void requestDeadlineCountsFromSending()
+    {
+        QFETCH(int, transferTimeout);
+        QFETCH(int, deadline);
+        OmbrixNetworkAccessManagerV1 nam;
+        QNetworkRequest request(QUrl(base() + "~deadline-drip/progress/400"));
+        if (transferTimeout)
+            request.setTransferTimeout(transferTimeout);
+        if (deadline)
+            OmbrixNetworkAccessManagerV1::obxSetDeadline(request, deadline);
+        QScopedPointer<QNetworkReply> reply(nam.get(request));
+        QSignalSpy done(reply.data(), &QNetworkReply::finished);
+        // Served to the end it would take over three minutes.
+        QVERIFY(done.wait(15000));
+        QCOMPARE(reply->error(), QNetworkReply::OperationCanceledError);
+        QVERIFY(OmbrixNetworkAccessManagerV1::obxDeadlinePassed(reply.data()));
+        QVERIFY(!OmbrixNetworkAccessManagerV1::obxSizeLimitPassed(reply.data()));
+    }
+
+    // A transfer is cut once its size passes the limit, declared or counted; what fits is kept.
+    void sizeLimit_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("declared larger") << "progress/70000" << true;
+        QTest::newRow("within the limit") << "progress/60000" << false;
+        QTest::newRow("no declared size, larger") << "flood/8000000" << true;
+        QTest::newRow("no declared size, within") << "flood/60000" << false;
+    }
+    void sizeLimit()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, cut);
+        OmbrixNetworkAccessManagerV1 nam;
+        QScopedPointer<QNetworkReply> reply(nam.get(QNetworkRequest(QUrl(base() + path))));
+        OmbrixNetworkAccessManagerV1::obxLimitSize(reply.data(), 64 * 1024);
+        QSignalSpy done(reply.data(), &QNetworkReply::finished);
+        QVERIFY(done.wait(20000));
+        QCOMPARE(OmbrixNetworkAccessManagerV1::obxSizeLimitPassed(reply.data()), cut);
+        if (cut) {
+            QCOMPARE(reply->error(), QNetworkReply::OperationCanceledError);
+        } else {
+            QCOMPARE(reply->error(), QNetworkReply::NoError);
+            QCOMPARE(reply->readAll().size(), path.section('/', 1).toInt());
+        }
+    }
+
     void newCredentialsAreUsed()
     {
         OmbrixNetworkAccessManagerV1 nam;
@@ -553,21 +660,28 @@ private slots:
         nam.obxSSOSetLoginSuccessSlot(&cb, SLOT(onSuccess()));
         nam.obxSSOSetLoginFailureSlot(&cb, SLOT(onFailure()));
         nam.obxSSOLogin();
+        // The sign-off's answer and the sign-on's, in either order: the sign-on's status stays.
         QTRY_COMPARE_WITH_TIMEOUT(status.count(), 2, 20000);
-        QCOMPARE(status.at(0).first().toInt(), 0);
         QCOMPARE(status.at(1).first().toInt(), expected);
         QCOMPARE(nam.obxGetSSOAuthStatus(), expected);
+        QTest::qWait(200);
+        QCOMPARE(status.count(), 2);
         QTRY_COMPARE_WITH_TIMEOUT(cb.successes + cb.failures, 1, 10000);
         QCOMPARE(cb.successes, expected == 1 ? 1 : 0);
         if (expected == 1)
             QCOMPARE(identity->obxGetNom(), QStringLiteral("Durand"));
 
-        // The sign-on went out after the sign-off's answer, unanswered at first.
+        // The sign-on went out at once, without the ended session's credentials.
         const QJsonArray seen = serverRequests();
-        QVERIFY(seen.size() >= 2);
-        QCOMPARE(seen[0].toObject()["path"].toString(), QStringLiteral("/logout.php"));
-        QCOMPARE(seen[1].toObject()["path"].toString(), QStringLiteral("/login.php"));
-        QCOMPARE(seen[1].toObject()["authorization"].toString(), QString());
+        QStringList paths;
+        QString firstSignOnAuthorization = QStringLiteral("none sent");
+        for (const QJsonValue &v : seen) {
+            paths << v.toObject()["path"].toString();
+            if (paths.last() == QLatin1String("/login.php") && paths.count(paths.last()) == 1)
+                firstSignOnAuthorization = v.toObject()["authorization"].toString();
+        }
+        QVERIFY2(paths.contains(QStringLiteral("/logout.php")), qPrintable(paths.join(' ')));
+        QCOMPARE(firstSignOnAuthorization, QString());
     }
 
     void browserThreadOpensAndDeletesItself()
@@ -598,6 +712,7 @@ private slots:
         QTest::newRow("service host") << b + "protected"
                                       << ""
                                       << "" << true;
+
         QTest::newRow("other port") << o + "protected"
                                     << ""
                                     << "" << false;
@@ -678,6 +793,32 @@ private slots:
         }
     }
 
+    // The update service and the feeds are public: their challenges are never answered.
+    void publicServicesGetNoCredentials_data()
+    {
+        QTest::addColumn<QByteArray>("variable");
+        QTest::newRow("update service") << QByteArray("OMBRIX_UPDATE_URL");
+        QTest::newRow("feeds") << QByteArray("OMBRIX_FEED_URL");
+    }
+    void publicServicesGetNoCredentials()
+    {
+        QFETCH(QByteArray, variable);
+        const QByteArray usual = qgetenv(variable.constData());
+        auto restore = qScopeGuard([variable, usual] { qputenv(variable.constData(), usual); });
+        qputenv(variable.constData(), (otherBase() + "public").toUtf8());
+        OmbrixNetworkAccessManagerV1 nam;
+        nam.setIdentity(identity);
+        nam.obxSSOSetLoginPassword(user(), password());
+        QCOMPARE(signOn(nam), 1);
+        clearServer();
+        QScopedPointer<QNetworkReply> reply(nam.get(QNetworkRequest(QUrl(otherBase() + "public/protected"))));
+        QSignalSpy done(reply.data(), &QNetworkReply::finished);
+        QVERIFY(done.wait(20000));
+        QCOMPARE(reply->error(), QNetworkReply::AuthenticationRequiredError);
+        for (const QJsonValue &v : serverRequests())
+            QCOMPARE(v.toObject()["authorization"].toString(), QString());
+    }
+
     // The origin rule itself, on the site's built-in and configured addresses.
     void trustedServiceOrigins_data()
     {
@@ -702,11 +843,15 @@ private slots:
                                                     << "" << false;
         QTest::newRow("school files") << "http://skylane/skylane-webadmin-files/x"
                                       << "" << true;
-        QTest::newRow("log service, built in") << "https://logs.ombrix.education/index.php"
+        QTest::newRow("log service, built in") << "https://logs.nubrant.example/index.php"
                                                << "" << true;
+        QTest::newRow("update service") << "http://update.nubrant.example/version.xml"
+                                        << "" << false;
+        QTest::newRow("update service over https") << "https://update.nubrant.example/"
+                                                   << "" << false;
         QTest::newRow("log service, set") << "https://logs.school.example/x"
                                           << "https://logs.school.example/index.php" << true;
-        QTest::newRow("log service, set: built-in one no longer") << "https://logs.ombrix.education/"
+        QTest::newRow("log service, set: built-in one no longer") << "https://logs.nubrant.example/"
                                                                   << "https://logs.school.example/index.php" << false;
         // The log sender refuses plain HTTP to another machine and keeps its built-in address.
         QTest::newRow("log service, refused setting") << "http://logs.school.example/"
@@ -719,6 +864,19 @@ private slots:
         QFETCH(QString, address);
         QFETCH(QString, logsSetting);
         QFETCH(bool, trusted);
+        // The built-in addresses, not the stand-in's.
+        QList<QPair<const char *, QByteArray>> saved;
+        for (const char *name : {"OMBRIX_INTERNET_XML_ENDPOINT", "OMBRIX_INTERNET_FILES_ENDPOINT",
+                                 "OMBRIX_SCHOOL_XML_ENDPOINT", "OMBRIX_SCHOOL_FILES_ENDPOINT", "OMBRIX_UPDATE_URL",
+                                 "OMBRIX_FEED_URL", "OMBRIX_EXERCISE_LOGS_URL", "OMBRIX_ACTIVITY_LOGS_URL",
+                                 "OMBRIX_MEDIATHEQUE_URL", "OMBRIX_DATA_URL", "OMBRIX_FICHIERS_URL"}) {
+            saved.append({name, qgetenv(name)});
+            qunsetenv(name);
+        }
+        auto restoreEnvironment = qScopeGuard([saved] {
+            for (const auto &entry : saved)
+                qputenv(entry.first, entry.second);
+        });
         if (!logsSetting.isEmpty())
             QSettings().setValue(QStringLiteral("exerciceLogs/url"), logsSetting);
         auto restore = qScopeGuard([] { QSettings().remove(QStringLiteral("exerciceLogs")); });

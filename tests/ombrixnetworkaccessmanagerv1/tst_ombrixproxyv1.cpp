@@ -11,12 +11,16 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QAtomicInt>
+#include <QMutex>
+#include <QSemaphore>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QSettings>
+#include <QMutex>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -26,7 +30,14 @@ class TestOmbrixProxy : public QObject
     Q_OBJECT
 
     QTemporaryDir settingsDir;
+    // Written by the discovery's own thread.
     QStringList lookups;
+    QMutex lookupsLock;
+    int lookupCount(const QString &host)
+    {
+        QMutexLocker locked(&lookupsLock);
+        return lookups.count(host);
+    }
     QString scriptPath = QStringLiteral("wpad.dat");
 
     static QSettings *proxySettings()
@@ -69,6 +80,7 @@ private slots:
         QDir().mkpath(settingsDir.filePath("tmp"));
         qputenv("TMPDIR", settingsDir.filePath("tmp").toUtf8());
         OmbrixNetworkAccessManagerV1::obxSetWpadResolver([this](const QString &host) {
+            QMutexLocker locked(&lookupsLock);
             lookups << host;
             return host == QLatin1String("wpad") ? QUrl(base() + scriptPath) : QUrl();
         });
@@ -76,13 +88,17 @@ private slots:
 
     void init()
     {
-        lookups.clear();
+        {
+            QMutexLocker locked(&lookupsLock);
+            lookups.clear();
+        }
         scriptPath = QStringLiteral("wpad.dat");
         qputenv("OMBRIX_PROXY_TEST_URL", "http://proxytest.invalid/page");
         qunsetenv("http_proxy");
         QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
         writeSettings({});
         OmbrixCredentialStoreV1::obxRemove(QStringLiteral("proxy-password"));
+        OmbrixNetworkAccessManagerV1::obxSetSessionProxyPassword(QString());
     }
 
     void cleanup()
@@ -137,7 +153,13 @@ private slots:
         QCOMPARE(manager.proxy().hostName(), host);
         if (port)
             QCOMPARE(int(manager.proxy().port()), port);
-        QCOMPARE(lookups.contains(QStringLiteral("wpad")), discovered);
+        // Discovery asks the name service off the GUI thread, after the constructor.
+        if (discovered) {
+            QTRY_COMPARE(lookupCount(QStringLiteral("wpad")), 1);
+        } else {
+            QTest::qWait(200);
+            QCOMPARE(lookupCount(QStringLiteral("wpad")), 0);
+        }
     }
 
     void discoverySavedAfterTest_data()
@@ -187,7 +209,7 @@ private slots:
         // No silent box for a discovery, and saving never looks the script up again.
         QVERIFY(!savedBox());
         QTest::qWait(200);
-        QCOMPARE(lookups.count(QStringLiteral("wpad")), 1);
+        QCOMPARE(lookupCount(QStringLiteral("wpad")), 1);
         QCOMPARE(finished.count(), applied ? 2 : 1);
     }
 
@@ -300,6 +322,79 @@ private slots:
         // The next challenge is answered with what was typed.
         QCOMPARE(fetch(manager), QNetworkReply::NoError);
         OmbrixNetworkAccessManagerV1::setShared(nullptr);
+    }
+
+    // Without a credential store the typed password serves until the program ends, and the
+    // user is told that it will not be remembered. Run without a Secret Service (see CMakeLists).
+    void dialogPasswordKeptWithoutAStore()
+    {
+        if (OmbrixNetworkAccessManagerV1::obxStoreProxyPassword(QStringLiteral("probe")))
+            QSKIP("a credential store is running here");
+        writeSettings({{"configuration", 0}, {"login", "proxyuser"}, {"server", "127.0.0.1"}});
+        OmbrixNetworkAccessManagerV1 manager;
+        OmbrixNetworkAccessManagerV1::setShared(&manager);
+        manager.obxApplyProxySettings(OmbrixNetworkAccessManagerV1::obxProxyManual);
+        manager.obxSetHttpProxy(QStringLiteral("127.0.0.1"), QString::number(standinPort()));
+        QCOMPARE(fetch(manager), QNetworkReply::ProxyAuthenticationRequiredError);
+        OmbrixProxyPasswordDialog *dialog = passwordDialog();
+        QVERIFY(dialog);
+        dialog->findChild<QLineEdit *>("leLogin")->setText(QStringLiteral("proxyuser"));
+        dialog->findChild<QLineEdit *>("lePassword")->setText(QStringLiteral("proxy-Pass"));
+        dialog->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+        QMessageBox *told = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("obxProxyPasswordNotKeptBox") && w->isVisible())
+                told = qobject_cast<QMessageBox *>(w);
+        QVERIFY(told);
+        QVERIFY(told->text().contains(QStringLiteral("fermeture du programme")));
+        QVERIFY(!settingsText().contains(QStringLiteral("proxy-Pass")));
+        // This challenge and the next are answered with what was typed; no dialog comes back.
+        QCOMPARE(fetch(manager), QNetworkReply::NoError);
+        QCOMPARE(fetch(manager), QNetworkReply::NoError);
+        QVERIFY(!passwordDialog());
+        OmbrixNetworkAccessManagerV1::setShared(nullptr);
+    }
+
+    // A name service that takes its time does not hold the manager's constructor (the first
+    // painted window waits on it).
+    void slowDiscoveryDoesNotHoldTheConstructor()
+    {
+        QSemaphore answer;
+        QAtomicInt asked = 0;
+        QAtomicInt answered = 0;
+        OmbrixNetworkAccessManagerV1::obxSetWpadResolver([&](const QString &) {
+            asked = 1;
+            answer.tryAcquire(1, 5000);
+            answered = 1;
+            return QUrl();
+        });
+        auto restore = qScopeGuard([this] {
+            OmbrixNetworkAccessManagerV1::obxSetWpadResolver([this](const QString &host) {
+                QMutexLocker locked(&lookupsLock);
+                lookups << host;
+                return host == QLatin1String("wpad") ? QUrl(base() + scriptPath) : QUrl();
+            });
+        });
+        {
+            OmbrixNetworkAccessManagerV1 manager;
+            QCOMPARE(manager.obxProxyMode(), int(OmbrixNetworkAccessManagerV1::obxProxyAuto));
+            QCOMPARE(int(answered), 0);
+            QTRY_COMPARE(int(asked), 1);
+            answer.release();
+            QTRY_COMPARE(int(answered), 1);
+            // The answer arrives after the constructor: nothing fetched for "no proxy host".
+            QTest::qWait(100);
+        }
+        // A manager gone before the answer is not reached by it.
+        asked = 0;
+        answered = 0;
+        {
+            OmbrixNetworkAccessManagerV1 gone;
+        }
+        QTRY_COMPARE(int(asked), 1);
+        answer.release();
+        QTRY_COMPARE(int(answered), 1);
+        QTest::qWait(100);
     }
 
     void settingsFormShowsManualProxy()

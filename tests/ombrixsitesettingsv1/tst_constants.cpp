@@ -21,6 +21,24 @@ private slots:
         }
     }
 
+    // Every built-in service address lies under the reserved example domain, so that no
+    // answer log or password reaches whoever holds a real name.
+    void builtInAddressesUnderTheExampleDomain()
+    {
+        QStringList all = OmbrixSiteSettingsV1::serviceEndpoints();
+        all << OmbrixSiteSettingsV1::feedServiceBase() << OmbrixSiteSettingsV1::forumBase()
+            << OmbrixSiteSettingsV1::proxyTestUrl() << OmbrixSiteSettingsV1::pictureCacheBase()
+            << OmbrixSiteSettingsV1::keywordServiceBase() << OmbrixSiteSettingsV1::exerciseLogsEndpoint();
+        const QString school = OmbrixSiteSettingsV1::shortHostName(schoolServerHost);
+        for (const QString &address : all) {
+            const QString host = QUrl(address).host();
+            QVERIFY2(host.endsWith(QLatin1String(".example")) || host == school, qPrintable(address));
+        }
+        const QUrl logs(OmbrixSiteSettingsV1::exerciseLogsEndpoint());
+        QCOMPARE(logs.scheme(), QStringLiteral("https"));
+        QCOMPARE(logs.path(), QStringLiteral("/index.php"));
+    }
+
     void styles()
     {
         QCOMPARE(styleBackgroundGreen, QStringLiteral("background-color: #00ff00"));

@@ -4,6 +4,7 @@
 #include "ombrixnetworkaccessmanagerv1.h"
 #include "ombrixssologinv1.h"
 #include "standin.h"
+#include "standinclient.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -144,6 +145,92 @@ private slots:
         clickOk(form);
         QCOMPARE(page(form), 0);
         QVERIFY(status(form).isEmpty());
+    }
+
+    // A sign-on service out of reach is said in words beside the red disk.
+    void unreachableServiceSaidInWords()
+    {
+        const QByteArray usual = qgetenv("OMBRIX_INTERNET_XML_ENDPOINT");
+        auto restore = qScopeGuard([usual] { qputenv("OMBRIX_INTERNET_XML_ENDPOINT", usual); });
+        auto words = [](OmbrixSSOLoginV1 &form) { return form.findChild<QLabel *>("lblServeurPingTexte"); };
+        {
+            qputenv("OMBRIX_INTERNET_XML_ENDPOINT", qgetenv("OMBRIX_STANDIN_REFUSED_BASE"));
+            OmbrixSSOLoginV1 form;
+            form.show();
+            QTRY_COMPARE_WITH_TIMEOUT(words(form)->text(), QStringLiteral("Service injoignable"),
+                                      10000);
+        }
+        qputenv("OMBRIX_INTERNET_XML_ENDPOINT", usual);
+        OmbrixSSOLoginV1 form;
+        form.show();
+        QTRY_VERIFY_WITH_TIMEOUT(form.findChild<QPushButton *>("btnLogin")->isEnabled(), 10000);
+        QVERIFY(words(form)->text().isEmpty());
+    }
+
+    // The form says why a sign-on failed, not always that the password was wrong.
+    void failureReasonShown_data()
+    {
+        QTest::addColumn<QString>("endpoint"); // the variable naming the service, or ""
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("refused credentials") << ""
+                                             << ""
+                                             << "faux"
+                                             << "Identifiant ou mot de passe incorrect ...";
+        QTest::newRow("service unreachable")
+            << "OMBRIX_STANDIN_REFUSED_BASE"
+            << ""
+            << ""
+            << "Le service d'authentification n'est pas joignable : vérifiez la connexion au réseau.";
+        QTest::newRow("no answer in time") << ""
+                                           << "signon=silent"
+                                           << ""
+                                           << "Le service d'authentification ne répond pas à temps : réessayez "
+                                              "plus tard.";
+        QTest::newRow("answer dripping") << ""
+                                         << "drip=200"
+                                         << ""
+                                         << "Le service d'authentification ne répond pas à temps : réessayez "
+                                            "plus tard.";
+        QTest::newRow("certificate refused")
+            << "OMBRIX_STANDIN_UNTRUSTED_TLS_BASE"
+            << ""
+            << ""
+            << "Le certificat du service d'authentification a été refusé : la connexion n'est pas sûre.";
+        QTest::newRow("answer refused") << ""
+                                        << "signon=fault"
+                                        << ""
+                                        << "Le service d'authentification a refusé la connexion.";
+    }
+    void failureReasonShown()
+    {
+        QFETCH(QString, endpoint);
+        QFETCH(QString, fault);
+        QFETCH(QString, password);
+        QFETCH(QString, text);
+        const QByteArray usual = qgetenv("OMBRIX_INTERNET_XML_ENDPOINT");
+        QSettings().setValue(QStringLiteral("network/ssoTimeoutMs"), 1500);
+        auto restore = qScopeGuard([usual] {
+            qputenv("OMBRIX_INTERNET_XML_ENDPOINT", usual);
+            QSettings().remove(QStringLiteral("network"));
+            standinGet(QStringLiteral("__clear"));
+        });
+        if (!endpoint.isEmpty())
+            qputenv("OMBRIX_INTERNET_XML_ENDPOINT", qgetenv(endpoint.toLatin1().constData()));
+        if (!fault.isEmpty())
+            standinGet(QStringLiteral("__set?") + fault);
+        OmbrixSSOLoginV1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        edit(form, "leLogin")->setText(qEnvironmentVariable("OMBRIX_STANDIN_USER"));
+        edit(form, "lePassword")->setText(password.isEmpty() ? qEnvironmentVariable("OMBRIX_STANDIN_PASSWORD")
+                                                             : password);
+        QSignalSpy done(&form, &OmbrixSSOLoginV1::signalSSOAuthDone);
+        invoke(form, "on_btnLogin_clicked");
+        QVERIFY(done.wait(15000));
+        QCOMPARE(done.last().at(0).toInt(), -1);
+        QCOMPARE(status(form), text);
     }
 
     void reachability()

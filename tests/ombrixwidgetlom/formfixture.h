@@ -80,9 +80,11 @@ inline QSharedPointer<OmbrixLOMV1> fullRecord()
     return r;
 }
 
+// What "lom.xml" carries, and the duration that page 1 edits but the document leaves out:
+// every field a form edits.
 inline QStringList snap(const QSharedPointer<OmbrixLOMV1> &r)
 {
-    return lomtest::snapshot(r.data());
+    return lomtest::snapshot(r.data()) << QStringLiteral("duration: ") + r->obxLOMgetTechnicalDuration();
 }
 
 // Grid row and column of a widget in a grid layout, (-1, -1) when it is not there.

@@ -22,8 +22,8 @@ private slots:
     void typedTitleGoesUnderItsLanguage();
     void savingStoresUnderTheShownLanguage();
     void emptyEntryIsNotWritten();
-    void notSignedOnStoresNothing_data();
-    void notSignedOnStoresNothing();
+    void gate_data();
+    void gate();
     void languageChangeKeepsLoadedValues();
     void secondLoadingAppendsLabelsAndLeaksNoTitle();
 };
@@ -47,8 +47,15 @@ void TstWidgetLOMFr::loadsAndShowsTheFirstLanguage()
     r->obxLOMaddGeneralLanguage(QStringLiteral("fre"));
     OmbrixWidgetLOMFrV1 form;
     form.obxWLOMsetLOM(r);
-    QCOMPARE(form.findChild<QComboBox *>(QStringLiteral("cbLOMFR1_2Lang"))->currentText(), QStringLiteral("Anglais"));
-    QCOMPARE(form.findChild<QLineEdit *>(QStringLiteral("leLOMFR1_2"))->text(), QStringLiteral("Animals"));
+    auto *box = form.findChild<QComboBox *>(QStringLiteral("cbLOMFR1_2Lang"));
+    auto *title = form.findChild<QLineEdit *>(QStringLiteral("leLOMFR1_2"));
+    QCOMPARE(box->currentText(), QStringLiteral("Anglais"));
+    // No title until a language is chosen.
+    QVERIFY(title->text().isEmpty());
+    QVERIFY(!title->isEnabled());
+    box->setCurrentText(QStringLiteral("Français"));
+    QCOMPARE(title->text(), QStringLiteral("Les animaux"));
+    QVERIFY(title->isEnabled());
     QCOMPARE(form.findChild<QLineEdit *>(QStringLiteral("leLOMFR1_1_1"))->text(), QStringLiteral("URI"));
     QCOMPARE(form.findChild<QLineEdit *>(QStringLiteral("leLOMFR1_1_2"))->text(),
              QStringLiteral("http://example.org/u/1"));
@@ -73,14 +80,16 @@ void TstWidgetLOMFr::typedTitleGoesUnderItsLanguage()
     auto *box = form.findChild<QComboBox *>(QStringLiteral("cbLOMFR1_2Lang"));
     auto *title = form.findChild<QLineEdit *>(QStringLiteral("leLOMFR1_2"));
     QCOMPARE(box->currentText(), QStringLiteral("Français"));
-    title->setText(QStringLiteral("Les oiseaux"));
     box->setCurrentText(QStringLiteral("Allemand"));
-    QCOMPARE(r->obxLOMgetGeneralTitle(QStringLiteral("fre")), QStringLiteral("Les oiseaux"));
     QVERIFY(title->text().isEmpty());
     QVERIFY(title->isEnabled());
     title->setText(QStringLiteral("Die Vögel"));
-    box->setCurrentIndex(0);
+    box->setCurrentText(QStringLiteral("Français"));
     QCOMPARE(r->obxLOMgetGeneralTitle(QStringLiteral("ger")), QStringLiteral("Die Vögel"));
+    QCOMPARE(title->text(), QStringLiteral("Les animaux"));
+    title->setText(QStringLiteral("Les oiseaux"));
+    box->setCurrentIndex(0);
+    QCOMPARE(r->obxLOMgetGeneralTitle(QStringLiteral("fre")), QStringLiteral("Les oiseaux"));
     QVERIFY(!title->isEnabled());
 }
 
@@ -89,6 +98,9 @@ void TstWidgetLOMFr::savingStoresUnderTheShownLanguage()
     QSharedPointer<OmbrixLOMV1> r = fullRecord();
     OmbrixWidgetLOMFrV1 form;
     form.obxWLOMsetLOM(r);
+    auto *box = form.findChild<QComboBox *>(QStringLiteral("cbLOMFR1_2Lang"));
+    box->setCurrentText(QStringLiteral("Anglais"));
+    box->setCurrentText(QStringLiteral("Français"));
     form.findChild<QLineEdit *>(QStringLiteral("leLOMFR1_2"))->setText(QStringLiteral("Les fleurs"));
     form.findChild<QLineEdit *>(QStringLiteral("leLOMFR1_1_1"))->setText(QStringLiteral("ISBN"));
     form.obxWLOMsaveLOM();
@@ -107,34 +119,46 @@ void TstWidgetLOMFr::emptyEntryIsNotWritten()
     QCOMPARE(r->obxLOMgetGeneralIdentifierCatalog(), QStringLiteral("URI"));
 }
 
-void TstWidgetLOMFr::notSignedOnStoresNothing_data()
+void TstWidgetLOMFr::gate_data()
 {
     QTest::addColumn<int>("status");
-    QTest::newRow("signed off") << 0;
-    QTest::newRow("refused") << -1;
+    QTest::addColumn<bool>("open");
+    QTest::newRow("signed on") << 1 << true;
+    QTest::newRow("signed off") << 0 << false;
+    QTest::newRow("refused") << -1 << false;
 }
 
-void TstWidgetLOMFr::notSignedOnStoresNothing()
+void TstWidgetLOMFr::gate()
 {
     QFETCH(int, status);
+    QFETCH(bool, open);
     OmbrixWidgetLOMGate::obxSetStatusForTests(status);
     QSharedPointer<OmbrixLOMV1> r = fullRecord();
-    const QStringList before = snap(r);
     OmbrixWidgetLOMFrV1 form;
     form.show();
     form.obxWLOMsetLOM(r);
-    QVERIFY(form.findChild<QFrame *>(QStringLiteral("frAuthenticate"))->isVisible());
     auto *title = form.findChild<QLineEdit *>(QStringLiteral("leLOMFR1_2"));
     auto *catalog = form.findChild<QLineEdit *>(QStringLiteral("leLOMFR1_1_1"));
-    QVERIFY(title->isReadOnly() && catalog->isReadOnly());
     auto *box = form.findChild<QComboBox *>(QStringLiteral("cbLOMFR1_2Lang"));
+    QCOMPARE(form.findChild<QFrame *>(QStringLiteral("frAuthenticate"))->isVisible(), !open);
+    QCOMPARE(title->isReadOnly(), !open);
+    QCOMPARE(catalog->isReadOnly(), !open);
+    QVERIFY(form.findChild<QLineEdit *>(QStringLiteral("leLOMFR1_1_2"))->isReadOnly());
     QVERIFY(box->isEnabled());
-    title->setText(QStringLiteral("typed anyway"));
-    catalog->setText(QStringLiteral("X"));
+
+    // Stored titles can always be read; a typed one is stored only when signed on. The
+    // identifier fields are written whatever the status.
     box->setCurrentText(QStringLiteral("Anglais"));
-    QCOMPARE(title->text(), QStringLiteral("Animals")); // stored titles can still be read
+    QCOMPARE(title->text(), QStringLiteral("Animals"));
+    title->setText(QStringLiteral("Birds"));
+    catalog->setText(QStringLiteral("ISBN"));
+    box->setCurrentText(QStringLiteral("Français"));
     form.obxWLOMsaveLOM();
-    QCOMPARE(snap(r), before);
+    QSharedPointer<OmbrixLOMV1> expected = fullRecord();
+    expected->obxLOMsetGeneralIdentifierCatalog(QStringLiteral("ISBN"));
+    if (open)
+        expected->obxLOMsetGeneralTitle(QStringLiteral("eng"), QStringLiteral("Birds"));
+    QCOMPARE(snap(r), snap(expected));
 
     form.obxWLOMFrDisplayAuthenticated(1);
     QVERIFY(!title->isReadOnly() && !catalog->isReadOnly());
@@ -152,7 +176,6 @@ void TstWidgetLOMFr::languageChangeKeepsLoadedValues()
     QCOMPARE(form.findChild<QLineEdit *>(QStringLiteral("leLOMFR1_1_1"))->text(), QStringLiteral("ISBN"));
     QCOMPARE(form.findChild<QLineEdit *>(QStringLiteral("leLOMFR1_1_2"))->text(),
              QStringLiteral("http://example.org/u/1"));
-    QCOMPARE(form.findChild<QLineEdit *>(QStringLiteral("leLOMFR1_2"))->text(), QStringLiteral("Les animaux"));
     form.obxWLOMsaveLOM();
     QCOMPARE(r->obxLOMgetGeneralIdentifierCatalog(), QStringLiteral("ISBN"));
     QCOMPARE(r->obxLOMgetGeneralIdentifierEntry(), QStringLiteral("http://example.org/u/1"));

@@ -64,6 +64,10 @@ void TstWidgetLOMLomXml::editsOfEveryFormReachTheDocument()
     page1.findChild<QTimeEdit *>(QStringLiteral("teLOM4_7"))->setTime(QTime(0, 45, 0));
     page2.findChild<QSpinBox *>(QStringLiteral("sbMaxLOM5_7"))->setValue(9);
     page2.findChild<QComboBox *>(QStringLiteral("cbLOM6_2"))->setCurrentText(QStringLiteral("oui"));
+    // The title shows, and can be typed, once a language is chosen.
+    auto *titleLanguage = lomFr.findChild<QComboBox *>(QStringLiteral("cbLOMFR1_2Lang"));
+    titleLanguage->setCurrentText(QStringLiteral("Anglais"));
+    titleLanguage->setCurrentText(QStringLiteral("Français"));
     lomFr.findChild<QLineEdit *>(QStringLiteral("leLOMFR1_2"))->setText(QStringLiteral("Les animaux de la ferme"));
     scoLomFr.findChild<QTextEdit *>(QStringLiteral("QTextEditDescription2"))->setPlainText(QStringLiteral("Relier"));
     scoLomFr.findChild<OmbrixWidgetContribution *>(QStringLiteral("frScoLOMFR2_3"))
@@ -74,7 +78,7 @@ void TstWidgetLOMLomXml::editsOfEveryFormReachTheDocument()
 
     OmbrixSCOLOMFrV1 read;
     QVERIFY(read.obxLOMimportFromByteArray(r->obxLOMexportAsByteArray()));
-    QCOMPARE(lomtest::snapshot(&read), snap(r));
+    QCOMPARE(lomtest::snapshot(&read), lomtest::snapshot(r.data()));
     QVERIFY(read.obxLOMgetGeneralKeywords(QStringLiteral("fre")).contains(QStringLiteral("chiffres")));
     // The document does not carry the duration (4.7): the record does.
     QCOMPARE(r->obxLOMgetTechnicalDuration(), QStringLiteral("PT0H45M0S"));

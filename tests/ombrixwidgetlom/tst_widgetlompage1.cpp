@@ -29,18 +29,19 @@ private slots:
     void addedRowsAreSavedLastFirst();
     void gate_data();
     void gate();
-    void signOnWindowOpensAndUnlocks();
+    void signOnWindowHidesTheFrame();
 };
 
 void TstWidgetLOMPage1::plusBeforeLoadingCountsTheFixedRow()
 {
     OmbrixWidgetLOMV1 page;
+    page.show();
     auto *grid = page.findChild<QGridLayout *>(QStringLiteral("glLOM1_5"));
     const int before = grid->count();
-    // The page is locked until loading reads the sign-on status: the slots are called directly.
-    page.on_btnPlusLOM1_5_clicked();
+    auto *plus = page.findChild<QPushButton *>(QStringLiteral("btnPlusLOM1_5"));
+    QTest::mouseClick(plus, Qt::LeftButton);
     QCOMPARE(grid->count(), before);
-    page.on_btnPlusLOM1_5_clicked();
+    QTest::mouseClick(plus, Qt::LeftButton);
     auto *edit = page.findChild<QLineEdit *>(QStringLiteral("QLineEditKeyword2"));
     auto *box = page.findChild<QComboBox *>(QStringLiteral("QComboBoxKeyword2"));
     QVERIFY(edit && box);
@@ -215,28 +216,36 @@ void TstWidgetLOMPage1::gate()
     QFETCH(bool, open);
     OmbrixWidgetLOMGate::obxSetStatusForTests(status);
     QSharedPointer<OmbrixLOMV1> r = fullRecord();
-    const QStringList before = snap(r);
     OmbrixWidgetLOMV1 page;
     page.show();
     page.obxWLOMsetLOM(r);
     QCOMPARE(page.findChild<QFrame *>(QStringLiteral("frAuthenticate"))->isVisible(), !open);
-    QCOMPARE(page.findChild<QLineEdit *>(QStringLiteral("leLOM1_5"))->isReadOnly(), !open);
-    QCOMPARE(page.findChild<QLineEdit *>(QStringLiteral("QLineEditKeyword2"))->isReadOnly(), !open);
-    QCOMPARE(page.findChild<QComboBox *>(QStringLiteral("cbLOM1_10"))->isEnabled(), open);
-    QCOMPARE(page.findChild<QTimeEdit *>(QStringLiteral("teLOM4_7"))->isReadOnly(), !open);
-    QCOMPARE(page.findChild<QPushButton *>(QStringLiteral("btnPlusLOM1_5"))->isEnabled(), open);
-    QVERIFY(page.findChild<QPushButton *>(QStringLiteral("btnAuthenticate"))->isEnabled());
+    // The page locks nothing, whatever the status; formats and size are never edited.
+    for (const char *name : {"leLOM1_5", "QLineEditKeyword2"})
+        QVERIFY2(!page.findChild<QLineEdit *>(QLatin1String(name))->isReadOnly(), name);
+    for (const char *name : {"cbLOM1_5", "QComboBoxKeyword2", "cbLOM1_10"})
+        QVERIFY2(page.findChild<QComboBox *>(QLatin1String(name))->isEnabled(), name);
+    for (const char *name : {"btnPlusLOM1_5", "btnPlusLOM1_10", "btnPlusLOM4_1", "btnAuthenticate"})
+        QVERIFY2(page.findChild<QPushButton *>(QLatin1String(name))->isEnabled(), name);
+    QVERIFY(!page.findChild<QTimeEdit *>(QStringLiteral("teLOM4_7"))->isReadOnly());
+    QVERIFY(page.findChild<QLineEdit *>(QStringLiteral("leLOM4_1"))->isReadOnly());
     QVERIFY(page.findChild<QLineEdit *>(QStringLiteral("leLOM4_2"))->isReadOnly());
 
+    // What the page shows is saved, signed on or not.
+    page.findChild<QLineEdit *>(QStringLiteral("leLOM1_5"))->setText(QStringLiteral("lines"));
+    page.findChild<QComboBox *>(QStringLiteral("cbLOM1_10"))->setCurrentText(QStringLiteral("annuaire"));
     page.findChild<QTimeEdit *>(QStringLiteral("teLOM4_7"))->setTime(QTime(3, 0, 0));
     page.obxWLOMsaveLOM();
-    if (open)
-        QCOMPARE(r->obxLOMgetTechnicalDuration(), QStringLiteral("PT3H0M0S"));
-    else
-        QCOMPARE(snap(r), before);
+    QSharedPointer<OmbrixLOMV1> expected = fullRecord();
+    expected->obxLOMsetGeneralKeyword(QStringLiteral("Anglais"), QStringLiteral("lines"));
+    sco(expected)->obxLOMclearGeneralResourceTypes();
+    sco(expected)->obxLOMaddGeneralResourceType(QStringLiteral("annuaire"));
+    sco(expected)->obxLOMaddGeneralResourceType(QStringLiteral("article"));
+    expected->obxLOMsetTechnicalDuration(QStringLiteral("PT3H0M0S"));
+    QCOMPARE(snap(r), snap(expected));
 }
 
-void TstWidgetLOMPage1::signOnWindowOpensAndUnlocks()
+void TstWidgetLOMPage1::signOnWindowHidesTheFrame()
 {
     OmbrixWidgetLOMGate::obxSetStatusForTests(-1);
     OmbrixWidgetLOMV1 page;
@@ -255,7 +264,6 @@ void TstWidgetLOMPage1::signOnWindowOpensAndUnlocks()
     QVERIFY(frame->isVisible());
     windows.last()->obxSSOLoginStatus(1);
     QVERIFY(!frame->isVisible());
-    QVERIFY(!page.findChild<QLineEdit *>(QStringLiteral("leLOM1_5"))->isReadOnly());
     QVERIFY(!windows.last()->isVisible());
     qDeleteAll(windows);
 }

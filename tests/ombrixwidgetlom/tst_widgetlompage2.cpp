@@ -88,6 +88,10 @@ void TstWidgetLOMPage2::emptyRecordStoresNothing()
     QCOMPARE(page.findChildren<QWidget *>().size(), widgets);
     QCOMPARE(page.findChild<QComboBox *>(QStringLiteral("cbLOM6_1"))->currentIndex(), 0);
     QCOMPARE(page.findChild<QComboBox *>(QStringLiteral("cbLOM6_2"))->currentIndex(), 0);
+    // Loading calls no language slot: the fixed age range stays open on "Non renseignée".
+    QCOMPARE(page.findChild<QComboBox *>(QStringLiteral("cbLangLOM5_7"))->currentIndex(), 0);
+    QVERIFY(page.findChild<QSpinBox *>(QStringLiteral("sbMinLOM5_7"))->isEnabled());
+    QVERIFY(page.findChild<QSpinBox *>(QStringLiteral("sbMaxLOM5_7"))->isEnabled());
     page.obxWLOMsaveLOM();
     QCOMPARE(snap(r), before);
 }
@@ -110,8 +114,10 @@ void TstWidgetLOMPage2::loadsEveryField()
     QCOMPARE(text("cbLangLOM5_13"), QStringLiteral("Français"));
     auto *credit = page.findChild<QLineEdit *>(QStringLiteral("leLOM5_13"));
     QCOMPARE(credit->text(), QStringLiteral("Compter"));
-    QVERIFY(!credit->isReadOnly() && credit->isEnabled());
+    // The validation text opens when a language is picked for it, not at loading.
+    QVERIFY(credit->isReadOnly() && credit->isEnabled());
     QVERIFY(page.findChild<QTextEdit *>(QStringLiteral("teLOM5_10"))->isEnabled());
+    QVERIFY(page.findChild<QSpinBox *>(QStringLiteral("sbMinLOM5_7"))->isEnabled());
     OmbrixSCOLOMFrV1 places;
     QCOMPARE(text("cbLOM5_14"), places.obxLOMgetEducationalPlaceVocabulary().last());
     QCOMPARE(text("cbLOM5_15"), places.obxLOMgetEducationalMethodVocabulary().last());
@@ -120,6 +126,11 @@ void TstWidgetLOMPage2::loadsEveryField()
     QCOMPARE(text("cbLOM6_2"), QStringLiteral("non"));
     QCOMPARE(text("cbLangLOM6_3"), QStringLiteral("Français"));
     QCOMPARE(page.findChild<QTextEdit *>(QStringLiteral("teLOM6_3"))->toPlainText(), QStringLiteral("Libre"));
+
+    page.findChild<QComboBox *>(QStringLiteral("cbLangLOM5_13"))->setCurrentText(QStringLiteral("Anglais"));
+    QVERIFY(!credit->isReadOnly() && credit->isEnabled());
+    page.findChild<QComboBox *>(QStringLiteral("cbLangLOM5_13"))->setCurrentIndex(0);
+    QVERIFY(!credit->isEnabled());
 }
 
 void TstWidgetLOMPage2::savesAnEqualRecord()
@@ -288,7 +299,14 @@ void TstWidgetLOMPage2::rightsDescriptions()
     QCOMPARE(page.findChild<QComboBox *>(QStringLiteral("cbLangLOM6_3"))->currentText(), QStringLiteral("Anglais"));
     auto *text = page.findChild<QTextEdit *>(QStringLiteral("teLOM6_3"));
     QCOMPARE(text->toPlainText(), QStringLiteral("Free"));
+    // Loading shows the text disabled: it opens when a language is picked.
+    QVERIFY(!text->isEnabled());
+    page.obxWLOMsaveLOM();
+    QCOMPARE(r->obxLOMgetRightsDescription(QStringLiteral("eng")), QStringLiteral("Free"));
+    QCOMPARE(r->obxLOMgetRightsDescription(QStringLiteral("fre")), QStringLiteral("Libre"));
+    page.findChild<QComboBox *>(QStringLiteral("cbLangLOM6_3"))->setCurrentText(QStringLiteral("Français"));
     QVERIFY(text->isEnabled());
+    page.findChild<QComboBox *>(QStringLiteral("cbLangLOM6_3"))->setCurrentText(QStringLiteral("Anglais"));
     text->setPlainText(QStringLiteral("Free to use"));
     page.obxWLOMsaveLOM();
     QCOMPARE(r->obxLOMgetRightsDescription(QStringLiteral("eng")), QStringLiteral("Free to use"));
@@ -345,28 +363,43 @@ void TstWidgetLOMPage2::gate()
 {
     QFETCH(int, status);
     QFETCH(bool, open);
-    OmbrixWidgetLOMGate::obxSetStatusForTests(status);
-    QSharedPointer<OmbrixLOMV1> r = fullRecord();
-    const QStringList before = snap(r);
-    OmbrixWidgetLOMSuiteV1 page;
-    page.show();
-    page.obxWLOMsetLOM(r);
-    QCOMPARE(page.findChild<QFrame *>(QStringLiteral("frAuthenticate"))->isVisible(), !open);
-    QCOMPARE(page.findChild<QComboBox *>(QStringLiteral("cbLOM5_2"))->isEnabled(), open);
-    QCOMPARE(page.findChild<QSpinBox *>(QStringLiteral("sbMinLOM5_7"))->isReadOnly(), !open);
-    QCOMPARE(page.findChild<QTextEdit *>(QStringLiteral("teLOM5_10"))->isReadOnly(), !open);
-    QCOMPARE(page.findChild<QTextEdit *>(QStringLiteral("QTextEditDescription2"))->isReadOnly(), !open);
-    QCOMPARE(page.findChild<QLineEdit *>(QStringLiteral("leLOM5_13"))->isReadOnly(), !open);
-    QCOMPARE(page.findChild<QPushButton *>(QStringLiteral("btnPlusLOM5_2"))->isEnabled(), open);
-    // a language change while locked writes nothing either
-    page.findChild<QTextEdit *>(QStringLiteral("teLOM5_10"))->setPlainText(QStringLiteral("typed"));
-    page.obxWLOMChangeLang5_10(3);
-    page.findChild<QSpinBox *>(QStringLiteral("sbMaxLOM5_7"))->setValue(12);
-    page.obxWLOMsaveLOM();
-    if (open)
-        QCOMPARE(r->obxLOMgetEducationalTypicalAgeRange(QStringLiteral("fre")), QStringList{QStringLiteral("3-12")});
-    else
-        QCOMPARE(snap(r), before);
+    // The same edits, signed on and at this status: the page saves what it shows.
+    auto editAndSave = [](int at, bool checkOpen, QStringList *saved, bool *frameShown) {
+        OmbrixWidgetLOMGate::obxSetStatusForTests(at);
+        QSharedPointer<OmbrixLOMV1> r = fullRecord();
+        OmbrixWidgetLOMSuiteV1 page;
+        page.show();
+        page.obxWLOMsetLOM(r);
+        if (checkOpen) {
+            for (const char *name : {"cbLOM5_2", "cbLangLOM5_7", "cbLangLOM5_10", "cbLOM6_1", "cbLangLOM6_3"})
+                QVERIFY2(page.findChild<QComboBox *>(QLatin1String(name))->isEnabled(), name);
+            for (const char *name : {"sbMinLOM5_7", "sbMaxLOM5_7"})
+                QVERIFY2(!page.findChild<QSpinBox *>(QLatin1String(name))->isReadOnly(), name);
+            for (const char *name : {"teLOM5_10", "QTextEditDescription2"})
+                QVERIFY2(!page.findChild<QTextEdit *>(QLatin1String(name))->isReadOnly(), name);
+            for (const char *name : {"btnPlusLOM5_2", "btnPlusLOM5_7", "btnPlusLOM5_10", "btnAuthenticate"})
+                QVERIFY2(page.findChild<QPushButton *>(QLatin1String(name))->isEnabled(), name);
+        }
+        // a language change stores the text typed under the loaded language at once
+        page.findChild<QTextEdit *>(QStringLiteral("teLOM5_10"))->setPlainText(QStringLiteral("In small groups"));
+        page.findChild<QComboBox *>(QStringLiteral("cbLangLOM5_10"))->setCurrentText(QStringLiteral("Italien"));
+        page.findChild<QSpinBox *>(QStringLiteral("sbMaxLOM5_7"))->setValue(12);
+        page.findChild<QComboBox *>(QStringLiteral("cbLOM6_2"))->setCurrentText(QStringLiteral("oui"));
+        page.obxWLOMsaveLOM();
+        *saved = snap(r);
+        *frameShown = page.findChild<QFrame *>(QStringLiteral("frAuthenticate"))->isVisible();
+    };
+    QStringList signedOn, here;
+    bool frameShown = false;
+    editAndSave(1, false, &signedOn, &frameShown);
+    editAndSave(status, true, &here, &frameShown);
+    QCOMPARE(frameShown, !open);
+    QCOMPARE(here, signedOn);
+    // the edited text replaces the one it was loaded from
+    const QString lines = here.join(QLatin1Char('\n'));
+    QVERIFY(lines.contains(QStringLiteral("eduDescription[eng]: In small groups\n")));
+    QVERIFY(lines.contains(QStringLiteral("ageRange[fre]: 3-12\n")));
+    QVERIFY(lines.contains(QStringLiteral("copyright: LOMv1.0;yes\n")));
 }
 
 QTEST_MAIN(TstWidgetLOMPage2)

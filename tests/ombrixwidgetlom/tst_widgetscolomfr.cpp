@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextEdit>
 
@@ -43,7 +44,8 @@ void TstWidgetSCOLOMFr::loadsEveryField()
     QCOMPARE(form.findChild<QComboBox *>(QStringLiteral("cbSCOLOMFR1_4Langs"))->currentText(),
              QStringLiteral("Anglais"));
     QCOMPARE(fixedText->toPlainText(), QStringLiteral("Join the dots"));
-    QVERIFY(fixedText->isEnabled());
+    // Loading selects the language silently: the text opens when another one is picked.
+    QVERIFY(!fixedText->isEnabled());
     QCOMPARE(form.findChild<QTextEdit *>(QStringLiteral("QTextEditDescription2"))->toPlainText(),
              QStringLiteral("Relier les points"));
     QCOMPARE(form.findChild<QComboBox *>(QStringLiteral("QComboBoxDescription2"))->currentText(),
@@ -61,6 +63,12 @@ void TstWidgetSCOLOMFr::loadsEveryField()
             && !qobject_cast<QAbstractSpinBox *>(e->parentWidget()))
             locations << e->text();
     QCOMPARE(locations, QStringList{QStringLiteral("http://example.org/u/2")});
+
+    auto *fixedLanguage = form.findChild<QComboBox *>(QStringLiteral("cbSCOLOMFR1_4Langs"));
+    fixedLanguage->setCurrentText(QStringLiteral("Français"));
+    QVERIFY(fixedText->isEnabled());
+    fixedLanguage->setCurrentIndex(0);
+    QVERIFY(!fixedText->isEnabled());
 }
 
 void TstWidgetSCOLOMFr::savesAnEqualRecord()
@@ -217,34 +225,69 @@ void TstWidgetSCOLOMFr::gate()
 {
     QFETCH(int, status);
     QFETCH(bool, open);
-    OmbrixWidgetLOMGate::obxSetStatusForTests(status);
-    QSharedPointer<OmbrixLOMV1> r = fullRecord();
-    const QStringList before = snap(r);
-    OmbrixWidgetSCOLOMFrV1 form;
-    form.show();
-    form.obxWLOMsetLOM(r);
-    form.on_btnPlus2_3_clicked();
-    QCOMPARE(form.findChild<QFrame *>(QStringLiteral("frAuthenticate"))->isVisible(), !open);
-    QCOMPARE(form.findChild<QPushButton *>(QStringLiteral("pushBbtnPlusSCOLOMFR1_3utton"))->isVisible(), open);
-    QCOMPARE(form.findChild<QPushButton *>(QStringLiteral("btnPlusScoLOMFR4_3"))->isVisible(), open);
-    QCOMPARE(form.findChild<QComboBox *>(QStringLiteral("cbScoLOMFR1_3"))->isEnabled(), open);
-    QCOMPARE(form.findChild<QComboBox *>(QStringLiteral("QComboBoxDescription2"))->isEnabled(), open);
-    QCOMPARE(form.findChild<QTextEdit *>(QStringLiteral("teSCOLOMFR1_4"))->isReadOnly(), !open);
-    QCOMPARE(form.findChild<QTextEdit *>(QStringLiteral("QTextEditDescription2"))->isReadOnly(), !open);
-    QCOMPARE(form.findChild<QLineEdit *>(QStringLiteral("leScoLOMFR4_3"))->isReadOnly(), !open);
-    for (const char *name : {"frScoLOMFR2_3", "WidgetContrib2"}) {
-        auto *row = form.findChild<OmbrixWidgetContribution *>(QLatin1String(name));
-        QCOMPARE(row->findChild<QComboBox *>(QStringLiteral("cbRole"))->isEnabled(), open);
-        QCOMPARE(row->findChild<QComboBox *>(QStringLiteral("cbEntite"))->isEnabled(), open);
-        QCOMPARE(row->findChild<QDateEdit *>(QStringLiteral("deDate"))->isReadOnly(), !open);
-    }
-    form.findChild<QComboBox *>(QStringLiteral("cbScoLOMFR1_3"))->setCurrentText(QStringLiteral("Occitan"));
-    form.findChild<QTextEdit *>(QStringLiteral("teSCOLOMFR1_4"))->setPlainText(QStringLiteral("changed"));
-    form.obxWLOMsaveLOM();
-    if (open)
-        QCOMPARE(r->obxLOMgetGeneralDescription(QStringLiteral("eng")), QStringList{QStringLiteral("changed")});
-    else
-        QCOMPARE(snap(r), before);
+    // The same edits of the fields left open, signed on and at this status.
+    auto editAndSave = [](int at, bool checkGate, bool open, QStringList *saved) {
+        OmbrixWidgetLOMGate::obxSetStatusForTests(at);
+        QSharedPointer<OmbrixLOMV1> r = fullRecord();
+        OmbrixWidgetSCOLOMFrV1 form;
+        form.show();
+        form.obxWLOMsetLOM(r);
+        form.on_btnPlus2_3_clicked();
+        if (checkGate) {
+            QCOMPARE(form.findChild<QFrame *>(QStringLiteral("frAuthenticate"))->isVisible(), !open);
+            // locked
+            QCOMPARE(form.findChild<QPushButton *>(QStringLiteral("pushBbtnPlusSCOLOMFR1_3utton"))->isVisible(), open);
+            QCOMPARE(form.findChild<QPushButton *>(QStringLiteral("btnPlusScoLOMFR4_3"))->isVisible(), open);
+            QCOMPARE(form.findChild<QComboBox *>(QStringLiteral("cbScoLOMFR1_3"))->isEnabled(), open);
+            QCOMPARE(form.findChild<QComboBox *>(QStringLiteral("QComboBoxDescription2"))->isEnabled(), open);
+            QCOMPARE(form.findChild<QTextEdit *>(QStringLiteral("teSCOLOMFR1_4"))->isReadOnly(), !open);
+            QCOMPARE(form.findChild<QLineEdit *>(QStringLiteral("leScoLOMFR4_3"))->isReadOnly(), !open);
+            auto *languages = form.findChild<QGridLayout *>(QStringLiteral("glLangues"));
+            auto *locations = form.findChild<QGridLayout *>(QStringLiteral("glLocalisation"));
+            int addedLanguages = 0, addedLocations = 0;
+            for (QComboBox *box : form.findChildren<QComboBox *>()) {
+                if (box->objectName().isEmpty() && cell(languages, box).first >= 0) {
+                    QCOMPARE(box->isEnabled(), open);
+                    ++addedLanguages;
+                }
+            }
+            for (QLineEdit *edit : form.findChildren<QLineEdit *>()) {
+                if (edit->objectName().isEmpty() && cell(locations, edit).first >= 0) {
+                    QCOMPARE(edit->isReadOnly(), !open);
+                    ++addedLocations;
+                }
+            }
+            QCOMPARE(addedLanguages, 1);
+            QCOMPARE(addedLocations, 1);
+            // left open
+            QVERIFY(form.findChild<QComboBox *>(QStringLiteral("cbSCOLOMFR1_4Langs"))->isEnabled());
+            QVERIFY(form.findChild<QPushButton *>(QStringLiteral("btnPlusSCOLOMFR1_4"))->isVisible());
+            QVERIFY(form.findChild<QPushButton *>(QStringLiteral("btnPlus2_3"))->isVisible());
+            QVERIFY(!form.findChild<QTextEdit *>(QStringLiteral("QTextEditDescription2"))->isReadOnly());
+            for (const char *name : {"frScoLOMFR2_3", "WidgetContrib2"}) {
+                auto *row = form.findChild<OmbrixWidgetContribution *>(QLatin1String(name));
+                QVERIFY2(row->isEnabled(), name);
+                QVERIFY(row->findChild<QComboBox *>(QStringLiteral("cbRole"))->isEnabled());
+                QVERIFY(row->findChild<QComboBox *>(QStringLiteral("cbEntite"))->isEnabled());
+                QVERIFY(!row->findChild<QDateEdit *>(QStringLiteral("deDate"))->isReadOnly());
+                QVERIFY(row->findChild<QPushButton *>(QStringLiteral("btnPlusEntite"))->isEnabled());
+            }
+        }
+        form.findChild<QTextEdit *>(QStringLiteral("QTextEditDescription2"))->setPlainText(QStringLiteral("Relier"));
+        auto *added = form.findChild<OmbrixWidgetContribution *>(QStringLiteral("WidgetContrib2"));
+        added->findChild<QComboBox *>(QStringLiteral("cbRole"))->setCurrentText(QStringLiteral("éditeur"));
+        added->findChild<QDateEdit *>(QStringLiteral("deDate"))->setDate(QDate(2023, 9, 1));
+        added->findChild<QComboBox *>(QStringLiteral("cbEntite"))->setEditText(QStringLiteral("Luc Petit"));
+        form.obxWLOMsaveLOM();
+        *saved = snap(r);
+    };
+    QStringList signedOn, here;
+    editAndSave(1, false, true, &signedOn);
+    editAndSave(status, true, open, &here);
+    QCOMPARE(here, signedOn);
+    const QString lines = here.join(QLatin1Char('\n'));
+    QVERIFY(lines.contains(QStringLiteral("description[fre]: Relier\n")));
+    QVERIFY(lines.contains(QRegularExpression(QStringLiteral("contribution editor 2023-09-01: [^\n]*FN:Luc Petit"))));
 }
 
 void TstWidgetSCOLOMFr::languageChangeKeepsLoadedValues()

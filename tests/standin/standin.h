@@ -2,8 +2,35 @@
 #define STANDIN_H
 
 #include <unistd.h>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 #include <vector>
+
+// For a program that ctest does not start (a bench): sets every variable of hermetic.env
+// that is not set yet, so that each service address points at this machine and discovery is
+// off. Call it first in main, before any application object.
+inline void ombrixHermeticEnvironment()
+{
+    std::string path(OMBRIX_STANDIN_SCRIPT);
+    path = path.substr(0, path.rfind('/') + 1) + "hermetic.env";
+    FILE *file = std::fopen(path.c_str(), "r");
+    if (!file)
+        return;
+    char line[1024];
+    while (std::fgets(line, sizeof line, file)) {
+        if (std::strncmp(line, "OMBRIX_", 7) != 0)
+            continue;
+        line[std::strcspn(line, "\r\n")] = '\0';
+        char *equals = std::strchr(line, '=');
+        if (!equals)
+            continue;
+        *equals = '\0';
+        setenv(line, equals + 1, 0);
+    }
+    std::fclose(file);
+}
 
 // Without a stand-in address, re-run this test under the local services stand-in,
 // which sets the endpoint variables before the program's constants are built.

@@ -14,6 +14,7 @@ whether its answer has been sent ("answered", set right before it goes out).
 import base64
 import json
 import os
+import socket
 import subprocess
 import sys
 import threading
@@ -31,6 +32,8 @@ lock = threading.Lock()
 #   signon=fault|notxmlrpc|drop|silent   what login.php does once credentials are right
 #                                        (or a path marker "-faultsignon", "-silentsignon"...)
 #   delay=<ms>                           wait before answering login.php
+#   drip=<ms>                            every answer but a challenge sends its header at once,
+#                                        then its body one byte every <ms> (path marker "-drip")
 #   exportlogs=pdf|html|error|notpdf     what export_logs.php serves
 faults = {}
 stopping = threading.Event()
@@ -122,14 +125,14 @@ def export_logs(handler):
         handler._send(500, b"broken", "text/plain")
 
 
-def make_tls_server(handler):
+def make_tls_server(handler, key_type=("rsa:2048",)):
     """An HTTPS copy of the stand-in, with a certificate from a CA made here by openssl."""
     import ssl
     import tempfile
     folder = tempfile.mkdtemp(prefix="standin-tls-")
     cert = os.path.join(folder, "ca.pem")
     key = os.path.join(folder, "key.pem")
-    subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2",
+    subprocess.run(["openssl", "req", "-x509", "-newkey", *key_type, "-nodes", "-days", "2",
                     "-subj", "/CN=localhost", "-addext", "subjectAltName=DNS:localhost,IP:127.0.0.1",
                     "-keyout", key, "-out", cert], check=True,
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -221,6 +224,14 @@ class Handler(BaseHTTPRequestHandler):
         expected = "Basic " + base64.b64encode(f"{USER}:{PASSWORD}".encode()).decode()
         return self.headers.get("Authorization", "") == expected
 
+    def _drip_ms(self):
+        if self.path.startswith("/__"):
+            return 0  # the switches themselves answer at once
+        if "-drip" in self.path.split("/")[1]:
+            return 500
+        value = fault("drip")
+        return int(value) if value.isdigit() else 0
+
     def _send(self, code, body=b"", ctype="text/xml", extra=None):
         seen = getattr(self, "_seen", None)
         if seen is not None:
@@ -232,7 +243,21 @@ class Handler(BaseHTTPRequestHandler):
         for k, v in (extra or {}).items():
             self.send_header(k, v)
         self.end_headers()
-        self.wfile.write(body)
+        drip = self._drip_ms() if code != 401 else 0
+        if not drip:
+            self.wfile.write(body)
+            return
+        # A peer that is alive but never done: a byte now and then, until the client gives up.
+        self.close_connection = True
+        try:
+            self.wfile.flush()
+            for i in range(len(body)):
+                if stopping.wait(drip / 1000.0):
+                    return
+                self.wfile.write(body[i:i + 1])
+                self.wfile.flush()
+        except OSError:
+            pass
 
     def _challenge(self):
         self._send(401, b"no", "text/plain", {"WWW-Authenticate": 'Basic realm="ombrix"'})
@@ -316,15 +341,39 @@ class Handler(BaseHTTPRequestHandler):
 
 # --- Transfer progress ---------------------------------------------------------------------
 # "/progress/<n>" sends n bytes with a Content-Length; "/progress2/<n>" also announces
-# "Content-length2: 2n", the size the window must measure against.
+# "Content-length2: 2n", the size the window must measure against. "/flood/<n>" sends n bytes
+# without a length, as fast as the client takes them; its record's "sent" says how many went.
 def progress_answer(handler):
     parts = handler._route().split("/")
-    if len(parts) != 3 or parts[1] not in ("progress", "progress2") or not parts[2].isdigit():
+    if len(parts) != 3 or parts[1] not in ("progress", "progress2", "flood") or not parts[2].isdigit():
         return False
     size = int(parts[2])
+    if parts[1] == "flood":
+        flood(handler, size)
+        return True
     extra = {"Content-length2": str(2 * size)} if parts[1] == "progress2" else None
     handler._send(200, b"x" * size, "application/octet-stream", extra)
     return True
+
+
+def flood(handler, size):
+    handler.send_response(200)
+    handler.send_header("Content-Type", "application/octet-stream")
+    handler.send_header("Connection", "close")
+    handler.end_headers()
+    handler.close_connection = True
+    seen = getattr(handler, "_seen", {})
+    chunk = b"x" * 65536
+    sent = 0
+    try:
+        while sent < size and not stopping.is_set():
+            piece = chunk[:min(len(chunk), size - sent)]
+            handler.wfile.write(piece)
+            sent += len(piece)
+            with lock:
+                seen["sent"] = sent
+    except OSError:
+        pass  # the client cut it, as it should
 
 
 # --- Account creation and new password ("resetpassword.php") ------------------------------
@@ -466,7 +515,7 @@ def mediatheque_preview(handler, path):
 
 # Search service: "obx.getSearchList" finds the hits of MEDIATHEQUE_HITS whose title holds
 # a keyword ("%" finds all), or answers a status "404"; "obx.getThumbnails" and "obx.getFile"
-# serve what the hits name. Variants of the path: "/broken/Xserver2.php" (not XML),
+# serve what the hits name (mediathumb=huge: pictures declaring 20000 x 20000 pixels). Variants of the path: "/broken/Xserver2.php" (not XML),
 # "/partial/Xserver2.php" (cut in the middle), "/evil/Xserver2.php" (names holding folders,
 # a file that is a script). The unit served is the file named by "/__set?unit=<path>".
 MEDIATHEQUE_HITS = [
@@ -538,8 +587,8 @@ def mediatheque_rpc(handler, body, variant):
         for i, n in enumerate(names):
             if variant == "evil":
                 n = "../" + n
-            answer[str(i)] = {"docFileName": n,
-                              "docThumbnail": base64.b64encode(mediatheque_png(8, 6)).decode()}
+            picture = huge_png_header() if fault("mediathumb") == "huge" else mediatheque_png(8, 6)
+            answer[str(i)] = {"docFileName": n, "docThumbnail": base64.b64encode(picture).decode()}
     elif method == "obx.getFile":
         f = mediatheque_file(str(params[0]), variant)
         import base64
@@ -554,7 +603,7 @@ def mediatheque_rpc(handler, body, variant):
 
 # --- Media library upload service (POST /Xupload.php, behind authentication) -------------
 # Switches (/__set): upload=fault (an XML-RPC fault), upload=notxmlrpc, uploaduri=<text>
-# (the "URI" answered, "42" by default; "nostruct" answers a bare int), uploadstatus=<text>
+# (the "URI" answered, "42" by default; "nostruct" answers a bare int, "long" 2 MB of digits), uploadstatus=<text>
 # ("201 Created" by default). GET /__uploads lists what each call carried, with the
 # MD5 of the decoded file and its size, not the content itself.
 uploads_seen = []
@@ -592,6 +641,8 @@ def upload_answer(handler, body):
         uploads_seen.append(seen)
     if method == "obx.getNewURI":
         uri = fault("uploaduri") or "42"
+        if uri == "long":
+            uri = "7" * (2 * 1024 * 1024)
         if uri == "nostruct":
             answer = xmlrpc.client.dumps((7,), methodresponse=True)
         else:
@@ -606,14 +657,35 @@ def upload_answer(handler, body):
 # --- File-storage service of the online boxes (POST .../files/index.php, behind authentication)
 # The program reaches it only under "--boxes", which points the files endpoints here.
 # Switches (/__set): boxperso=<listing text>, boxshare=<listing text> (the "Listing" answered);
-# boxfile=nested|noname|pdf|refused (the download answered: a name with folders, no name, a
-# PDF document, status 404; the unit of "unit=<path>" otherwise); boxupload=refused (status 403).
-# An upload whose MD5 does not match its content is answered status 400. "getThumbnails"
-# answers one picture per requested name ("g-name" for a shared entry "name:g").
+# boxperso=many<N> (N files "f<i>.obx"); boxfile=nested|noname|pdf|refused (the download
+# answered: a name with folders, no name, a PDF document, status 404; the unit of "unit=<path>"
+# otherwise), or one of BOX_DOCUMENTS (a file of that name and content); boxupload=refused
+# (status 403), empty (status ""), emptystruct, nostatus (a struct without "status"), 500, false or true (a bare
+# boolean). An upload whose MD5 does not match its content is answered status 400.
+# "getThumbnails" answers one picture per requested name ("g-name" for a shared entry
+# "name:g"); boxthumb=huge makes each one declare 20000 x 20000 pixels, boxthumb=unmatched
+# adds as many pictures of files that were not asked for.
 BOX_PERSO = "-;120;01/02/2026;un.obx;\n\nx;y\n-;80;02/02/2026;deux.obx;\n"
 BOX_SHARE = ("g;0;01/02/2026;classe-a; classe-a\n-;10;03/02/2026;trois.obx; classe-a \nz\n"
              "g;0;01/02/2026;classe-b;classe-b\n-;11;04/02/2026;quatre.obx;classe-b\n"
              "g;0;01/02/2026;sans-fichier;sans-fichier\n")
+
+
+BOX_DOCUMENTS = {"script": ("lancer.sh", b"#!/bin/sh\necho pwned\n"),
+                 "desktop": ("run.desktop", b"[Desktop Entry]\nType=Application\nExec=sh -c true\n"),
+                 "html": ("page.html", b"<html><body><script>alert(1)</script></body></html>"),
+                 "picture": ("photo.png", None),
+                 "longname": ("a" * 100000 + ".obx", b"PK")}
+
+
+def huge_png_header():
+    import struct
+    import zlib
+    header = struct.pack(">IIBBBBB", 20000, 20000, 8, 2, 0, 0, 0)
+    ihdr = struct.pack(">I", len(header)) + b"IHDR" + header + struct.pack(">I", zlib.crc32(b"IHDR" + header))
+    data = zlib.compress(b"\x00" * 4096)
+    idat = struct.pack(">I", len(data)) + b"IDAT" + data + struct.pack(">I", zlib.crc32(b"IDAT" + data))
+    return b"\x89PNG\r\n\x1a\n" + ihdr + idat
 
 
 def boxfiles_rpc(handler, body):
@@ -625,7 +697,10 @@ def boxfiles_rpc(handler, body):
     params, method = xmlrpc.client.loads(body.decode("utf-8"))
     arg = params[0] if params and isinstance(params[0], dict) else {}
     if method == "ombrix.files.getList":
-        answer = {"Listing": fault("boxperso") or BOX_PERSO}
+        listing = fault("boxperso") or BOX_PERSO
+        if listing.startswith("many"):
+            listing = "".join("-;%d;01/02/2026;f%d.obx;\n" % (i, i) for i in range(int(listing[4:])))
+        answer = {"Listing": listing}
     elif method == "ombrix.files.getSharedList":
         answer = {"Listing": fault("boxshare") or BOX_SHARE}
     elif method == "ombrix.files.getThumbnails":
@@ -634,7 +709,9 @@ def boxfiles_rpc(handler, body):
             if ":" in entry:
                 name, group = entry.split(":", 1)
                 names.append(group.strip() + "-" + name)
-        png = base64.b64encode(mediatheque_png(8, 6)).decode()
+        png = base64.b64encode(huge_png_header() if fault("boxthumb") == "huge" else mediatheque_png(8, 6)).decode()
+        if fault("boxthumb") == "unmatched":
+            names += ["autre-" + n for n in names]
         answer = {"status": "200", "tabThumb": [{"name": n, "thumb": png} for n in names]}
     elif method == "ombrix.files.getFile":
         mode = fault("boxfile")
@@ -643,6 +720,10 @@ def boxfiles_rpc(handler, body):
         elif mode == "pdf":
             answer = {"status": "200", "fichier_name": "notice.pdf",
                       "fichier_content": base64.b64encode(PDF).decode()}
+        elif mode in BOX_DOCUMENTS:
+            name, data = BOX_DOCUMENTS[mode]
+            answer = {"status": "200", "fichier_name": name,
+                      "fichier_content": base64.b64encode(data or mediatheque_png(8, 6)).decode()}
         else:
             with open(fault("unit"), "rb") as f:
                 content = base64.b64encode(f.read()).decode()
@@ -654,8 +735,11 @@ def boxfiles_rpc(handler, body):
     elif method == "ombrix.files.setFile":
         data = base64.b64decode(str(arg.get("fichier_content", "")))
         good = hashlib.md5(data).hexdigest() == arg.get("fichier_md5")
-        status = "403" if fault("boxupload") == "refused" else ("200" if good else "400")
-        answer = {"status": status}
+        mode = fault("boxupload")
+        status = "403" if mode == "refused" else ("200" if good else "400")
+        answers = {"empty": {"status": ""}, "emptystruct": {}, "nostatus": {"Message": "OK"},
+                   "500": {"status": "500"}, "false": False, "true": True}
+        answer = answers.get(mode, {"status": status})
     else:
         handler._send(200, FAULT.encode(), "text/xml")
         return
@@ -664,7 +748,8 @@ def boxfiles_rpc(handler, body):
 
 # --- Keyword vocabulary (GET /vocabRameau/vocab/services.php?task=...&arg=...) ------------
 # "arg=chat" answers two terms; "arg=auth..." challenges (the program must not answer it
-# with credentials); "arg=broken" is not XML; anything else answers no term.
+# with credentials); "arg=broken" is not XML; "arg=flood" floods 600 MiB; anything else
+# answers no term.
 KEYWORDS_CHAT = """<?xml version="1.0" encoding="UTF-8"?>
 <vocab><result><term><term_id>12</term_id><string>chat</string></term>
 <term><term_id>1|3</term_id><string>chien</string><no_term_string>chiens</no_term_string></term>
@@ -680,6 +765,8 @@ def keywords_answer(handler, path):
         handler._challenge()
     elif arg == "broken":
         handler._send(200, b"<vocab><term>", "text/xml")
+    elif arg == "flood":
+        flood(handler, 600 * 1024 * 1024)
     elif arg == "chat":
         handler._send(200, KEYWORDS_CHAT.encode("utf-8"), "text/xml")
     else:
@@ -687,8 +774,8 @@ def keywords_answer(handler, path):
 
 
 # --- Person cards of the sign-on service ("ombrix.sso.getVcards" on login.php) -----------
-# Any text answers three cards ("Alice Martin", a card without a name, "Bob Durand");
-# "personne" answers an empty struct.
+# Any text answers three cards ("Alice Martin" with her e-mail and school, a card without a
+# name, "Bob Durand"); "personne" answers an empty struct.
 def vcards_answer(handler, body):
     import xmlrpc.client
     params, _ = xmlrpc.client.loads(body.decode("utf-8"))
@@ -702,9 +789,22 @@ def vcards_answer(handler, body):
             card = "BEGIN:VCARD\r\nVERSION:3.0\r\n"
             if fn:
                 card += f"FN:{fn}\r\nN:{n};;;\r\n"
+            if i == 0:
+                card += "EMAIL;TYPE=INTERNET:alice.martin@example.org\r\nORG:Ecole des Tilleuls\r\n"
             card += "END:VCARD\r\n"
             cards[str(i)] = {"vcard": card}
     handler._send(200, xmlrpc.client.dumps((cards,), methodresponse=True).encode("utf-8"))
+
+
+def hermetic_placeholders():
+    """The closed-port addresses that the test environment gives every service."""
+    values = {}
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "hermetic.env")) as f:
+        for line in f:
+            if line.startswith("OMBRIX_") and "=" in line:
+                key, value = line.rstrip("\n").split("=", 1)
+                values[key] = value
+    return values
 
 
 def main():
@@ -718,11 +818,17 @@ def main():
     if args and args[0] == "--":
         args = args[1:]
     server = ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+    server.daemon_threads = True
     port = server.server_address[1]
     threading.Thread(target=server.serve_forever, daemon=True).start()
     other = ThreadingHTTPServer(("127.0.0.1", 0), Handler)
     threading.Thread(target=other.serve_forever, daemon=True).start()
     env = dict(os.environ)
+    # The test environment's closed-port addresses count as unset: the stand-in serves them.
+    placeholders = hermetic_placeholders()
+    for key, value in placeholders.items():
+        if env.get(key) == value and key != "OMBRIX_WPAD_LOOKUP":
+            del env[key]
     base = f"http://127.0.0.1:{port}/"
     env["OMBRIX_STANDIN_BASE"] = base
     env["OMBRIX_STANDIN_OTHER_BASE"] = f"http://127.0.0.1:{other.server_address[1]}/"
@@ -733,6 +839,16 @@ def main():
     env["OMBRIX_SCHOOL_XML_ENDPOINT"] = base + "school/"
     env["OMBRIX_UPDATE_URL"] = base + "update"
     env["OMBRIX_FEED_URL"] = base + "feeds"
+    env.setdefault("OMBRIX_EXERCISE_LOGS_URL", base + "logs/index.php")
+    env.setdefault("OMBRIX_ACTIVITY_LOGS_URL", base)
+    env.setdefault("OMBRIX_PROXY_TEST_URL", base + "proxytest")
+    env.setdefault("OMBRIX_FORUM_URL", base + "forum")
+    env.setdefault("OMBRIX_AUTH_HOST", "127.0.0.1")
+    env["OMBRIX_WPAD_LOOKUP"] = "off"
+    # A port where nothing listens: its connections are refused.
+    refusing = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+    refusing.bind(("127.0.0.1", 0))
+    env["OMBRIX_STANDIN_REFUSED_BASE"] = f"http://127.0.0.1:{refusing.getsockname()[1]}/"
     env.setdefault("OMBRIX_MEDIATHEQUE_URL", base)
     env.setdefault("OMBRIX_DATA_URL", base)
     env.setdefault("OMBRIX_FICHIERS_URL", base)
@@ -743,6 +859,10 @@ def main():
     threading.Thread(target=tls.serve_forever, daemon=True).start()
     env["OMBRIX_STANDIN_TLS_BASE"] = f"https://127.0.0.1:{tls.server_address[1]}/"
     env["OMBRIX_STANDIN_CA"] = ca
+    # HTTPS with a certificate that no CA of the program vouches for: its handshake fails.
+    untrusted, _ = make_tls_server(Handler, ("ec", "-pkeyopt", "ec_paramgen_curve:prime256v1"))
+    threading.Thread(target=untrusted.serve_forever, daemon=True).start()
+    env["OMBRIX_STANDIN_UNTRUSTED_TLS_BASE"] = f"https://127.0.0.1:{untrusted.server_address[1]}/"
     if tls_signon:
         # The sign-on service over HTTPS, trusted through the local CA only.
         env["OMBRIX_INTERNET_XML_ENDPOINT"] = env["OMBRIX_STANDIN_TLS_BASE"]
@@ -756,6 +876,8 @@ def main():
     server.shutdown()
     other.shutdown()
     tls.shutdown()
+    untrusted.shutdown()
+    refusing.close()
     sys.exit(code)
 
 

@@ -29,8 +29,9 @@ public:
     vCard obxGetVCardFromFormattedName(QString name) const;
     bool obxAddVCard(vCard card);
     // The card of the person whose name is typed: the matching card of the last lookup,
-    // else a card made from the typed name (empty for a blank text).
-    vCard obxGetVCardForText() const;
+    // else the first known card of that name, else a card made from the typed name
+    // (empty for a blank text).
+    vCard obxGetVCardForText(const QList<vCard> &known = QList<vCard>()) const;
 
     // Tests hand in a manager when no application object runs.
     void obxSetNetworkAccessManager(OmbrixNetworkAccessManagerV1 *manager);

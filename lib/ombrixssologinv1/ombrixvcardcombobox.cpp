@@ -74,7 +74,7 @@ bool OmbrixVCardComboBox::obxAddVCard(vCard card)
     return true;
 }
 
-vCard OmbrixVCardComboBox::obxGetVCardForText() const
+vCard OmbrixVCardComboBox::obxGetVCardForText(const QList<vCard> &known) const
 {
     const QString name = currentText().trimmed();
     if (name.isEmpty())
@@ -82,6 +82,13 @@ vCard OmbrixVCardComboBox::obxGetVCardForText() const
     const vCard found = obxGetVCardFromFormattedName(name);
     if (!found.formattedName().isEmpty())
         return found;
+    for (const vCard &card : known) {
+        if (card.formattedName() == name) {
+            OMBRIX_LOG_TRACE << "person card already known:" << name;
+            return card;
+        }
+    }
+    OMBRIX_LOG_TRACE << "person card made from the typed name:" << name;
     // Built from properties, so that a ";" or ":" in the name stays text.
     vCard made;
     made.addProperty(vCardProperty(QStringLiteral("FN"), name));

@@ -1,0 +1,110 @@
+// The editor's own texts in the language now chosen; the form's pages and the
+// pieces made of other classes (instructions, metadata, upload) follow by themselves.
+#include "ombrixeditor.h"
+#include "ombrixeditorform.h"
+
+#include "ombrixinstructionv1.h"
+#include "ombrixmediathequegetv1.h"
+#include "ombrixwidgetassistantetapesv1.h"
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QTextEdit>
+#include <QToolBox>
+
+QList<QPair<QString, QString>> OmbrixEditor::stepTitles()
+{
+    return {{tr("Accueil"), tr("Accueil", "For short")},
+            {tr("Créer les exercices"), tr("Exercices", "For short")},
+            {tr("Sauvegarder"), tr("Sauvegarder", "For short")}};
+}
+
+void OmbrixEditor::retranslateForm()
+{
+    m_stepAssistant->setStepTitles(stepTitles());
+    ui->teAideAccueil->setHtml(getStringAccueil());
+    m_fileDialog->setWindowTitle(tr("Sélectionner une image"));
+    m_fileDialog->setNameFilter(tr("Fichiers Images (*.png *.jpg *.JPG *.jpeg *.svg)"));
+    ui->obxMediathequeGet->obxSetCustomBouton1Text(tr("Ajouter"));
+    // The instruction boxes are named after the state of their exercise.
+    on_ombrixInstructionPointeClique_toggled(ui->ombrixInstructionPointeClique->isChecked());
+    on_ombrixInstructionSuiteContinue_toggled(ui->ombrixInstructionSuiteContinue->isChecked());
+    on_ombrixInstructionSauts_toggled(ui->ombrixInstructionSauts->isChecked());
+    on_ombrixInstructionDevine_toggled(ui->ombrixInstructionDevine->isChecked());
+    ui->btnCreateUnit->setText(tr("Créer un nouveau module"));
+    ui->btnModifyCurrentUnit->setText(tr("Modifier le module en cours"));
+    ui->btnModifyUnit->setText(tr("Modifier un module existant"));
+    ui->tb_aideGenerale->setHtml(
+        tr("<p>Dans cette étape, vous déterminerez les paramètres valables pour l'ensemble des exercices.</p>"
+           "<p></p><p style=\"margin-left:20px\">Le titre du projet</p>"
+           "<p style=\"margin-left:20px\">La description du projet et son niveau de difficulté</p>"
+           "<p style=\"margin-left:20px\">L'auteur</p>"));
+    ui->gbTitreProjet->setTitle(tr("Titre et langue du projet"));
+    ui->gb_descriptionProjet->setTitle(tr("Description du projet"));
+    ui->lb_level->setText(tr("Niveau de difficulté"));
+    ui->gb_Auteur->setTitle(tr("Auteur"));
+    ui->btnShowAbstract->setText(tr("Afficher un résumé"));
+    ui->btnTrySettings->setText(tr("Essa&yer"));
+    ui->btnSaveUnit->setText(tr("&Enregistrer"));
+    ui->btnMediathequePush->setText(tr("&Publier"));
+    ui->btnAddExercise->setText(tr("Ajouter un autre exercice"));
+    ui->lbNumPicturesToShow->setText(tr("Nombre d'images à présenter"));
+    ui->btnDeleteExercise->setText(tr("Supprimer cet exercice"));
+    ui->tbExercise->setItemText(ui->tbExercise->indexOf(ui->ExerciseTitle), tr("1) Gestion des exercices"));
+    ui->btnAddPictures->setText(tr("Ajouter des images"));
+    ui->btnDeleteCurrentImage->setText(tr("Supprimer cette image"));
+    ui->tbExercise->setItemText(ui->tbExercise->indexOf(ui->setImages), tr("2 ) Gestion des Images"));
+    ui->gb_pointeClique->setTitle(tr("Pointe et clique"));
+    ui->cbShowNumbers->setText(tr("Montrer les nombres"));
+    ui->gb_suiteContinue->setTitle(tr("Suite Continue"));
+    ui->lbStartValue->setText(tr("Valeur de départ"));
+    ui->gbSuiteContinueOrder->setTitle(tr("Ordre"));
+    ui->rbAscending->setText(tr("Croissant"));
+    ui->rb_descending->setText(tr("Décroissant "));
+    ui->gb_sauts->setTitle(tr("Sauts et Devine"));
+    ui->lbSautsStartValue->setText(tr("Valeur de départ"));
+    ui->lbStep->setText(tr("Pas"));
+    ui->lbNbMiddleValues->setText(tr("Nb de valeurs\nIntermédiaires"));
+    ui->gbSautsOrder->setTitle(tr("Ordre"));
+    ui->rbSautAscending->setText(tr("Croissant"));
+    ui->rb_sautsDescending->setText(tr("Décroissant "));
+    ui->tbExercise->setItemText(ui->tbExercise->indexOf(ui->ExercisesSettings), tr("3) Paramétrage des activités"));
+    ui->gbSettingsStickyLabels->setTitle(tr("Taille et couleurs des gommettes"));
+    ui->lbStickyLabelsRadius->setText(tr("Taille des gommettes"));
+    ui->btnColorNatural->setText(tr("Normal"));
+    ui->btnColorSelected->setText(tr("Sélectionné"));
+    ui->btnColorClicked->setText(tr("Cliqué"));
+    ui->btnFirstStikyLabelColor->setText(tr("Première gommette"));
+    ui->btnLastStickyLabelColor->setText(tr("Dernière gommette"));
+    ui->btnTestNormal->setText(tr("Tester"));
+    ui->btnTestSelected->setText(tr("Tester"));
+    ui->btnTestClicked->setText(tr("Tester"));
+    ui->btnTestStartColor->setText(tr("Tester"));
+    ui->btnTestEndColor->setText(tr("Tester"));
+    ui->tbExercise->setItemText(ui->tbExercise->indexOf(ui->gommettes), tr("4) Paramétrage des gommettes"));
+    ui->lbl_consignes->setText(tr("<b>Consignes à afficher pour</b>"));
+    ui->rbConsignePointeClique->setText(tr("Pointe et clique"));
+    ui->rbConsigneSuiteContinue->setText(tr("Suite continue"));
+    ui->rbConsigneSauts->setText(tr("Sauts"));
+    ui->rbConsigneDevine->setText(tr("Devine"));
+    ui->tw_loadPictures->setTabText(ui->tw_loadPictures->indexOf(ui->tab_mediatheque), tr("Ombrix Data"));
+    ui->tw_loadPictures->setTabText(ui->tw_loadPictures->indexOf(ui->tab_localSearch), tr("Disque local"));
+    ui->btnleavePicturesChoice->setText(tr("J'ai fini de sélectionner des images"));
+    ui->te_sauvegarde->setHtml(tr("Complétez les champs ci-dessous permettra une indexation conforme à la "
+                                  "norme SCOLOMFr facilitant les recherches pertinentes."));
+    ui->btnToExercisePage->setText(tr("Revenir"));
+}
+
+void OmbrixEditor::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange && m_fileDialog)
+        retranslateForm();
+    QWidget::changeEvent(event);
+}

@@ -1,0 +1,121 @@
+#ifndef LEFTOVERTEXTS_H
+#define LEFTOVERTEXTS_H
+
+// Finds the texts of a widget tree that are still in the other language: a French
+// source that the English translation file gives another text (what an English-speaking
+// user meets after switching to English), or such an English text after switching back.
+#include <QAbstractButton>
+#include <QAction>
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSet>
+#include <QStringList>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QXmlStreamReader>
+
+class LeftoverTexts
+{
+public:
+    enum Language { French, English };
+
+    // Reads the sources and translations of a .ts file and looks for the texts of one
+    // side. A text that is also one of the other side is left out: it is no fault there.
+    LeftoverTexts(const QString &tsPath, Language look)
+    {
+        QFile file(tsPath);
+        if (!file.open(QIODevice::ReadOnly))
+            return;
+        QXmlStreamReader xml(&file);
+        QString source;
+        QSet<QString> other;
+        while (!xml.atEnd()) {
+            if (!xml.readNextStartElement())
+                continue;
+            if (xml.name() == QLatin1String("source")) {
+                source = xml.readElementText();
+            } else if (xml.name() == QLatin1String("translation")) {
+                const QString translation = xml.readElementText();
+                other.insert(look == French ? translation : source);
+                if (!translation.isEmpty() && translation != source)
+                    m_wrong.insert(look == French ? source : translation);
+            }
+        }
+        for (const QString &text : qAsConst(other))
+            m_wrong.remove(text);
+    }
+
+    bool isValid() const { return !m_wrong.isEmpty(); }
+
+    // "where: text" for every text of the looked-for side left in the tree of root (root included),
+    // its actions and menus. List items are data (vocabularies, file names) and are not read.
+    QStringList in(QWidget *root) const
+    {
+        QStringList found;
+        QList<QWidget *> widgets = root->findChildren<QWidget *>();
+        widgets.prepend(root);
+        for (QWidget *w : qAsConst(widgets)) {
+            const QString where = path(w);
+            check(found, where + QStringLiteral("/windowTitle"), w->windowTitle());
+            check(found, where + QStringLiteral("/toolTip"), w->toolTip());
+            check(found, where + QStringLiteral("/whatsThis"), w->whatsThis());
+            if (auto *b = qobject_cast<QAbstractButton *>(w))
+                check(found, where + QStringLiteral("/text"), b->text());
+            if (auto *l = qobject_cast<QLabel *>(w))
+                check(found, where + QStringLiteral("/text"), l->text());
+            if (auto *g = qobject_cast<QGroupBox *>(w))
+                check(found, where + QStringLiteral("/title"), g->title());
+            if (auto *e = qobject_cast<QLineEdit *>(w))
+                check(found, where + QStringLiteral("/placeholderText"), e->placeholderText());
+            if (auto *m = qobject_cast<QMenu *>(w))
+                check(found, where + QStringLiteral("/title"), m->title());
+            if (auto *t = qobject_cast<QTabWidget *>(w)) {
+                for (int i = 0; i < t->count(); ++i) {
+                    check(found, where + QStringLiteral("/tab%1").arg(i), t->tabText(i));
+                    check(found, where + QStringLiteral("/tabToolTip%1").arg(i), t->tabToolTip(i));
+                }
+            }
+            if (auto *h = qobject_cast<QHeaderView *>(w)) {
+                if (QAbstractItemModel *model = h->model()) {
+                    const int n = h->orientation() == Qt::Horizontal ? model->columnCount() : model->rowCount();
+                    for (int i = 0; i < n; ++i)
+                        check(found, where + QStringLiteral("/section%1").arg(i),
+                              model->headerData(i, h->orientation()).toString());
+                }
+            }
+            for (QAction *a : w->actions()) {
+                const QString at = where + QStringLiteral("/action:") + a->objectName();
+                check(found, at + QStringLiteral("/text"), a->text());
+                check(found, at + QStringLiteral("/toolTip"), a->toolTip());
+                check(found, at + QStringLiteral("/iconText"), a->iconText());
+            }
+        }
+        found.removeDuplicates();
+        return found;
+    }
+
+private:
+    static QString path(QObject *o)
+    {
+        QStringList names;
+        for (; o; o = o->parent())
+            names.prepend(o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className())
+                                                    : o->objectName());
+        return names.join(QLatin1Char('/'));
+    }
+
+    void check(QStringList &found, const QString &where, const QString &text) const
+    {
+        if (!text.isEmpty() && m_wrong.contains(text))
+            found << where + QStringLiteral(": ") + text;
+    }
+
+    QSet<QString> m_wrong;
+};
+
+#endif // LEFTOVERTEXTS_H

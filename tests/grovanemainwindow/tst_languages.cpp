@@ -1,0 +1,233 @@
+// The language menu as an English-speaking user meets it: every window takes the
+// chosen language at once, the choice survives a restart, and the help never is blank.
+#include <QtTest>
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QTextBrowser>
+
+#include "leftovertexts.h"
+#include "grovanemainwindow.h"
+#include "ombrixapplicationv1.h"
+#include "ombrixaproposv1.h"
+#include "ombrixboxfilemanagerv1.h"
+#include "ombrixeditor.h"
+#include "ombrixmediathequepushv1.h"
+#include "ombrixmessageboxv1.h"
+#include "ombrixpageaccueilv1.h"
+#include "ombrixssologinv1.h"
+#include "ombrixvisionneuseimagev1.h"
+#include "windowstate.h"
+
+#include <functional>
+
+class TestLanguages : public QObject
+{
+    Q_OBJECT
+    OmbrixApplicationV1 *app() { return static_cast<OmbrixApplicationV1 *>(qApp); }
+
+    static QAction *languageAction(GrovaneMainWindow *w, const char *code)
+    {
+        for (QAction *a : w->form()->menuLangues->actions())
+            if (a->objectName() == QLatin1String(code))
+                return a;
+        return nullptr;
+    }
+
+    // Chooses a language in the window's menu and lets the posted change events arrive.
+    static void choose(GrovaneMainWindow *w, const char *code)
+    {
+        QAction *a = languageAction(w, code);
+        QVERIFY(a);
+        a->trigger();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+
+    // The window with every page it makes on the way: the open dialog, the editor.
+    static QWidget *wholeWindow(GrovaneMainWindow *w)
+    {
+        w->form()->action_Ouvrir_un_module->trigger();
+        if (!QTest::qWaitFor([&] { return windowIn(w, "boxFileManagerState"); }, 10000))
+            return nullptr;
+        emit w->obxGVMWSMgetOmbrixBoxFileManager()->signalObxFileCloseOrHide();
+        if (!QTest::qWaitFor([&] { return windowIn(w, "homeState"); }, 10000))
+            return nullptr;
+        w->form()->action_Editeur_de_modules->trigger();
+        if (!QTest::qWaitFor([&] { return windowIn(w, "editorState") && w->obxGVMWSMeditor(); }, 10000))
+            return nullptr;
+        return w;
+    }
+
+    // Every text found is told, where a failure message would cut the list short.
+    static bool noneLeft(const QStringList &left)
+    {
+        for (const QString &text : left)
+            qWarning().noquote() << "left:" << text;
+        return left.isEmpty();
+    }
+
+    using Maker = std::function<QWidget *(GrovaneMainWindow *)>;
+    QMap<QString, Maker> m_makers;
+    QScopedPointer<LeftoverTexts> m_french;
+    QScopedPointer<LeftoverTexts> m_english;
+    QString m_previousDir;
+
+private slots:
+    void initTestCase()
+    {
+        app()->setLongName(QStringLiteral("Ombrix Grovane -- Dotline"));
+        // The program reads its translations from "lang" in the folder it starts from.
+        m_previousDir = QDir::currentPath();
+        QDir::setCurrent(QStringLiteral(OMBRIX_BINARY_DIR));
+        QVERIFY(QFile::exists(QStringLiteral("lang/grovane-dotline_en.qm")));
+        const QString ts = QStringLiteral(OMBRIX_TEST_SOURCE_DIR "/../../lang/grovane-dotline_en.ts");
+        m_french.reset(new LeftoverTexts(ts, LeftoverTexts::French));
+        m_english.reset(new LeftoverTexts(ts, LeftoverTexts::English));
+        QVERIFY(m_french->isValid() && m_english->isValid());
+
+        m_makers.insert(QStringLiteral("main window, dialog, editor"), &TestLanguages::wholeWindow);
+        m_makers.insert(QStringLiteral("open/save dialog"), [](GrovaneMainWindow *) -> QWidget * {
+            return new OmbrixBoxFileManagerV1(nullptr, OmbrixBoxFileManagerV1::obxSave);
+        });
+        m_makers.insert(QStringLiteral("sign-on form"),
+                        [](GrovaneMainWindow *) -> QWidget * { return new OmbrixSSOLoginV1(nullptr); });
+        m_makers.insert(QStringLiteral("message box"), [](GrovaneMainWindow *) -> QWidget * {
+            auto *box = new OmbrixMessageBoxV1(QStringLiteral("t"), QStringLiteral("x"), false, nullptr);
+            box->setMode(OmbrixMessageBoxV1::obxYesNoCancelButton);
+            return box;
+        });
+        m_makers.insert(QStringLiteral("help window"),
+                        [](GrovaneMainWindow *) -> QWidget * { return new OmbrixAproposV1(nullptr); });
+        m_makers.insert(QStringLiteral("editor"),
+                        [](GrovaneMainWindow *) -> QWidget * { return new OmbrixEditor(nullptr); });
+        m_makers.insert(QStringLiteral("upload wizard"), [](GrovaneMainWindow *) -> QWidget * {
+            return new OmbrixMediathequePushV1(nullptr, QStringLiteral("mediatheque"));
+        });
+        m_makers.insert(QStringLiteral("image viewer"),
+                        [](GrovaneMainWindow *) -> QWidget * { return new OmbrixVisionneuseImageV1(nullptr, false); });
+    }
+
+    void cleanupTestCase() { QDir::setCurrent(m_previousDir); }
+
+    void everyWindowFollowsTheSwitch_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("madeAfter");
+        for (const QString &name : m_makers.keys()) {
+            QTest::newRow(qPrintable(name)) << name << false;
+            QTest::newRow(qPrintable(name + QStringLiteral(", made after the switch"))) << name << true;
+        }
+    }
+
+    // No text is a French source that the English file translates otherwise, and
+    // back in French none is left in English.
+    void everyWindowFollowsTheSwitch()
+    {
+        QFETCH(QString, window);
+        QFETCH(bool, madeAfter);
+        QScopedPointer<GrovaneMainWindow> w(homeWindow());
+        QVERIFY(w);
+        const Maker make = m_makers.value(window);
+        QPointer<QWidget> subject;
+        if (!madeAfter)
+            subject = make(w.data());
+        choose(w.data(), "en");
+        if (madeAfter)
+            subject = make(w.data());
+        QVERIFY(subject);
+        QCoreApplication::processEvents();
+        QVERIFY2(noneLeft(m_french->in(subject)), "French left after choosing English");
+
+        choose(w.data(), "fr");
+        QVERIFY2(noneLeft(m_english->in(subject)), "English left after choosing French");
+        if (subject != w.data())
+            delete subject;
+        choose(w.data(), "fr");
+    }
+
+    void chosenLanguageIsKept_data()
+    {
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<QString>("ticked");
+        QTest::addColumn<QString>("fileMenu");
+        // The test runs without a system language: nothing saved ticks nothing.
+        QTest::newRow("nothing saved") << QString() << QString() << "&Fichier";
+        QTest::newRow("English") << "en"
+                                 << "en"
+                                 << "&File";
+        QTest::newRow("French") << "fr"
+                                << "fr"
+                                << "&Fichier";
+        QTest::newRow("not a language of the menu") << "de" << QString() << "&Fichier";
+    }
+
+    // What the menu chose is read again at the next start, before the first window.
+    void chosenLanguageIsKept()
+    {
+        QFETCH(QString, saved);
+        QFETCH(QString, ticked);
+        QFETCH(QString, fileMenu);
+        const QString before = app()->language();
+        QSettings().remove(QStringLiteral("interface/language"));
+        if (!saved.isEmpty()) {
+            // The first start: the choice is made in the menu when the menu has it.
+            QScopedPointer<GrovaneMainWindow> first(homeWindow());
+            QVERIFY(first);
+            if (languageAction(first.data(), qPrintable(saved))) {
+                choose(first.data(), qPrintable(saved));
+            } else {
+                QSettings().setValue(QStringLiteral("interface/language"), saved);
+            }
+        }
+        // On disk, where the next process reads it.
+        QSettings().sync();
+        QCOMPARE(QSettings(QSettings().fileName(), QSettings::IniFormat)
+                     .value(QStringLiteral("interface/language"))
+                     .toString(),
+                 saved);
+
+        // The next start, as main does it.
+        app()->setLanguage(before);
+        GrovaneMainWindow::obxApplySavedLanguage();
+        QScopedPointer<GrovaneMainWindow> next(new GrovaneMainWindow(nullptr));
+        QCOMPARE(next->form()->menuFichier->title(), fileMenu);
+        for (const char *code : {"en", "fr"})
+            QCOMPARE(languageAction(next.data(), code)->isChecked(), ticked == QLatin1String(code));
+        next.reset();
+        QSettings().remove(QStringLiteral("interface/language"));
+        app()->setLanguage(before);
+    }
+
+    // The title names the program again at once, not the form's placeholder.
+    void titleRightAfterTheSwitch()
+    {
+        QScopedPointer<GrovaneMainWindow> w(homeWindow());
+        QVERIFY(w);
+        const QString title = w->windowTitle();
+        QCOMPARE(title, app()->longName());
+        QAction *en = languageAction(w.data(), "en");
+        en->trigger();
+        QCOMPARE(w->windowTitle(), title);
+        QCoreApplication::processEvents();
+        QCOMPARE(w->windowTitle(), title);
+        choose(w.data(), "fr");
+        QCOMPARE(w->windowTitle(), title);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    // A private home: the language choice is written to the program's settings.
+    QTemporaryDir home;
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + QStringLiteral("/.config")));
+    // No system language of the menu: what is ticked comes from the saved choice alone.
+    qputenv("LC_ALL", "C");
+    OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral("1.1.4"),
+                            QStringLiteral("nubrant.example"), QStringLiteral("Nubrant"), QStringLiteral("2.0"));
+    TestLanguages tc;
+    return QTest::qExec(&tc, argc, argv);
+}
+#include "tst_languages.moc"
