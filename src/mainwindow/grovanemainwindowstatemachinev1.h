@@ -185,6 +185,7 @@ private:
     // Every text of the window that the form does not hold: language entries,
     // Exercices entries, hint box, title.
     void retranslateWindow();
+    OmbrixBoxFileManagerV1 *boxFileManager();
 };
 
 #endif // GROVANEMAINWINDOWSTATEMACHINEV1_H

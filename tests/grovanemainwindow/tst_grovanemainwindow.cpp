@@ -757,6 +757,67 @@ private slots:
         QDir::setCurrent(previous);
     }
 
+    // The open and save dialog is made the first time a road leads to it, not before the
+    // window shows, and only once; its way back works from that first time on.
+    void dialogMadeAtFirstUse_data()
+    {
+        QTest::addColumn<int>("road");
+        QTest::newRow("open action") << 0;
+        QTest::newRow("graphic menu") << 1;
+        QTest::newRow("asked by name") << 2;
+    }
+
+    void dialogMadeAtFirstUse()
+    {
+        QFETCH(int, road);
+        QScopedPointer<GrovaneMainWindow> w(homeWindow());
+        QVERIFY(w);
+        QVERIFY(!w->findChild<Box *>());
+        auto open = [&] {
+            if (road == 0)
+                w->form()->action_Ouvrir_un_module->trigger();
+            else if (road == 1)
+                emit w->obxGVMWSMgetOmbrixPageAccueil()->graphicMenu->btnBoxTriggered();
+            else
+                w->obxGVMWSMstateMachine()->postEvent(new GrovaneStringEvent(QStringLiteral("toObxBoxFileManager")));
+        };
+        open();
+        QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "boxFileManagerState"), 10000);
+        Box *box = w->findChild<Box *>();
+        QVERIFY(box);
+        QCOMPARE(w->form()->sw_mainWindow->currentWidget(), w->form()->pageBoxFileManager);
+        QVERIFY(box->isVisibleTo(w.data()));
+        QCOMPARE(box->obxGetFile(), w->obxGVMWSMgetOmbrixFile());
+        emit box->signalObxFileCloseOrHide();
+        QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "homeState"), 10000);
+        open();
+        QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "boxFileManagerState"), 10000);
+        QCOMPARE(w->findChildren<Box *>().size(), 1);
+        QCOMPARE(w->obxGVMWSMgetOmbrixBoxFileManager(), box);
+    }
+
+    // Made after a switch of language, the dialog comes up in that language.
+    void dialogMadeAfterLanguageSwitch()
+    {
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(QStringLiteral(OMBRIX_BINARY_DIR));
+        QScopedPointer<GrovaneMainWindow> w(homeWindow());
+        QVERIFY(w);
+        QAction *en = w->findChild<QAction *>("en");
+        QAction *fr = w->findChild<QAction *>("fr");
+        QVERIFY(en && fr);
+        en->trigger();
+        QVERIFY(!w->findChild<Box *>());
+        w->form()->action_Ouvrir_un_module->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "boxFileManagerState"), 10000);
+        Box *box = w->findChild<Box *>();
+        QVERIFY(box);
+        QCOMPARE(box->windowTitle(), QStringLiteral("Ombrix file manager: Open mode"));
+        fr->trigger();
+        w.reset();
+        QDir::setCurrent(previous);
+    }
+
     // A refused or failed sign-on is told in the window, in words, and cleared by a success.
     void signOnFailureIsShown()
     {
