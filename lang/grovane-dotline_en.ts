@@ -1624,6 +1624,271 @@ Do you want to replace it?</translation>
         <source>Survolez les zones actives pour être guidé</source>
         <translation>Move the mouse over the active areas to be guided</translation>
     </message>
+    <message>
+        <source>Créer un nouveau module</source>
+        <translation>Create a new module</translation>
+    </message>
+    <message>
+        <source>Modifier le module en cours</source>
+        <translation>Change the current module</translation>
+    </message>
+    <message>
+        <source>Modifier un module existant</source>
+        <translation>Change an existing module</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Dans cette étape, vous déterminerez les paramètres valables pour l&apos;ensemble des exercices.&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p style=&quot;margin-left:20px&quot;&gt;Le titre du projet&lt;/p&gt;&lt;p style=&quot;margin-left:20px&quot;&gt;La description du projet et son niveau de difficulté&lt;/p&gt;&lt;p style=&quot;margin-left:20px&quot;&gt;L&apos;auteur&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In this step, you choose the settings that hold for all the exercises.&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p style=&quot;margin-left:20px&quot;&gt;The title of the project&lt;/p&gt;&lt;p style=&quot;margin-left:20px&quot;&gt;The description of the project and how difficult it is&lt;/p&gt;&lt;p style=&quot;margin-left:20px&quot;&gt;The author&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Titre et langue du projet</source>
+        <translation>Title and language of the project</translation>
+    </message>
+    <message>
+        <source>Description du projet</source>
+        <translation>Description of the project</translation>
+    </message>
+    <message>
+        <source>Niveau de difficulté</source>
+        <translation>Difficulty level</translation>
+    </message>
+    <message>
+        <source>Auteur</source>
+        <translation>Author</translation>
+    </message>
+    <message>
+        <source>Afficher un résumé</source>
+        <translation>Show a summary</translation>
+    </message>
+    <message>
+        <source>Essa&amp;yer</source>
+        <translation>&amp;Try</translation>
+    </message>
+    <message>
+        <source>&amp;Enregistrer</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Publier</source>
+        <translation>&amp;Publish</translation>
+    </message>
+    <message>
+        <source>Ajouter un autre exercice</source>
+        <translation>Add another exercise</translation>
+    </message>
+    <message>
+        <source>Nombre d&apos;images à présenter</source>
+        <translation>Number of pictures to show</translation>
+    </message>
+    <message>
+        <source>Supprimer cet exercice</source>
+        <translation>Delete this exercise</translation>
+    </message>
+    <message>
+        <source>Exercice N°1</source>
+        <translation>Exercise 1</translation>
+    </message>
+    <message>
+        <source>1) Gestion des exercices</source>
+        <translation>1) Exercises</translation>
+    </message>
+    <message>
+        <source>Ajouter des images</source>
+        <translation>Add pictures</translation>
+    </message>
+    <message>
+        <source>Supprimer cette image</source>
+        <translation>Delete this picture</translation>
+    </message>
+    <message>
+        <source>2 ) Gestion des Images</source>
+        <translation>2 ) Pictures</translation>
+    </message>
+    <message>
+        <source>Pointe et clique</source>
+        <translation>Point and click</translation>
+    </message>
+    <message>
+        <source>Montrer les nombres</source>
+        <translation>Show the numbers</translation>
+    </message>
+    <message>
+        <source>Suite Continue</source>
+        <translation>Unbroken sequence</translation>
+    </message>
+    <message>
+        <source>Valeur de départ</source>
+        <translation>Start value</translation>
+    </message>
+    <message>
+        <source>Ordre</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Croissant</source>
+        <translation>Increasing</translation>
+    </message>
+    <message>
+        <source>Décroissant </source>
+        <translation>Decreasing </translation>
+    </message>
+    <message>
+        <source>Sauts et Devine</source>
+        <translation>Jumps and Guess</translation>
+    </message>
+    <message>
+        <source>Pas</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Nb de valeurs
+Intermédiaires</source>
+        <translation>Number of values
+in between</translation>
+    </message>
+    <message>
+        <source>3) Paramétrage des activités</source>
+        <translation>3) Activity settings</translation>
+    </message>
+    <message>
+        <source>Taille et couleurs des gommettes</source>
+        <translation>Size and colors of the dots</translation>
+    </message>
+    <message>
+        <source>Taille des gommettes</source>
+        <translation>Size of the dots</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Sélectionné</source>
+        <translation>Selected</translation>
+    </message>
+    <message>
+        <source>Cliqué</source>
+        <translation>Clicked</translation>
+    </message>
+    <message>
+        <source>Première gommette</source>
+        <translation>First dot</translation>
+    </message>
+    <message>
+        <source>Dernière gommette</source>
+        <translation>Last dot</translation>
+    </message>
+    <message>
+        <source>Tester</source>
+        <translation>Try out</translation>
+    </message>
+    <message>
+        <source>4) Paramétrage des gommettes</source>
+        <translation>4) Dot settings</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Consignes à afficher pour&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Instructions to show for&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Suite continue</source>
+        <translation>Unbroken sequence</translation>
+    </message>
+    <message>
+        <source>Sauts</source>
+        <translation>Jumps</translation>
+    </message>
+    <message>
+        <source>Devine</source>
+        <translation>Guess</translation>
+    </message>
+    <message>
+        <source>Ombrix Data</source>
+        <translation>Ombrix Data</translation>
+    </message>
+    <message>
+        <source>Disque local</source>
+        <translation>Local disk</translation>
+    </message>
+    <message>
+        <source>J&apos;ai fini de sélectionner des images</source>
+        <translation>I have finished choosing pictures</translation>
+    </message>
+    <message>
+        <source>Complétez les champs ci-dessous permettra une indexation conforme à la norme SCOLOMFr facilitant les recherches pertinentes.</source>
+        <translation>Filling in the fields below gives an indexing that follows the SCOLOMFr standard and makes relevant searches easier.</translation>
+    </message>
+    <message>
+        <source>Revenir</source>
+        <translation>Go back</translation>
+    </message>
+    <message>
+        <source>Quitter l&apos;éditeur</source>
+        <translation>Leave the editor</translation>
+    </message>
+    <message>
+        <source>Le module a été modifié. Voulez-vous l&apos;enregistrer avant de quitter l&apos;éditeur ?</source>
+        <translation>The module was changed. Do you want to save it before leaving the editor?</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Quitter sans enregistrer</source>
+        <translation>Leave without saving</translation>
+    </message>
+    <message>
+        <source>Rester dans l&apos;éditeur</source>
+        <translation>Stay in the editor</translation>
+    </message>
+    <message>
+        <source>L&apos;élève lira : « %1 »</source>
+        <translation>The pupil will read: “%1”</translation>
+    </message>
+    <message>
+        <source>(%ordre% devient « croissant » ou « décroissant » selon l&apos;ordre choisi, %pas% la valeur du saut.)</source>
+        <translation>(%ordre% becomes “increasing” or “decreasing” as the order chosen, %pas% the value of the jump.)</translation>
+    </message>
+    <message>
+        <source>Raison : %1</source>
+        <translation>Reason: %1</translation>
+    </message>
+    <message>
+        <source>Les réglages du module n&apos;ont pas pu être écrits dans « %1 ». Vérifiez que le disque n&apos;est pas plein et que le dossier est accessible en écriture.</source>
+        <translation>The module&apos;s settings could not be written to “%1”. Check that the disk is not full and that the folder can be written to.</translation>
+    </message>
+    <message>
+        <source>Enregistrement impossible</source>
+        <translation>Cannot save</translation>
+    </message>
+    <message>
+        <source>Ces images du module ne sont pas des fichiers de son dossier « data » et ont été laissées de côté ; elles ne seront pas enregistrées avec le module :</source>
+        <translation>These pictures of the module are not files of its “data” folder and were left out; they will not be saved with the module:</translation>
+    </message>
+    <message>
+        <source>Images laissées de côté</source>
+        <translation>Pictures left out</translation>
+    </message>
+    <message>
+        <source>Publication</source>
+        <translation>Publishing</translation>
+    </message>
+    <message>
+        <source>Votre module a été publié dans Ombrix-Médiathèque.</source>
+        <translation>Your module was published to Ombrix-Médiathèque.</translation>
+    </message>
+    <message>
+        <source>Votre module n&apos;a pas pu être publié dans Ombrix-Médiathèque : il n&apos;a pas été enregistré en ligne.</source>
+        <translation>Your module could not be published to Ombrix-Médiathèque: it was not saved online.</translation>
+    </message>
+    <message numerus="yes">
+        <source>et %n autre(s).</source>
+        <translation>
+            <numerusform>and %n other.</numerusform>
+            <numerusform>and %n others.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>OmbrixExerciceV1</name>
@@ -3059,11 +3324,6 @@ Check with a search...</translation>
         <translation>You can choose by ticking:</translation>
     </message>
     <message>
-        <location line="+24"/>
-        <source>Attention : aucun périphérique %1 n&apos;a été automatiquement sélectionné pour le son.</source>
-        <translation>Warning: no %1 sound device was chosen automatically.</translation>
-    </message>
-    <message>
         <location line="+5"/>
         <source>Choix du périphérique de sortie</source>
         <translation>Choose the output device</translation>
@@ -3092,6 +3352,34 @@ Check with a search...</translation>
         <location line="+12"/>
         <source>Le périphérique %1 par défaut été sélectionné pour le son.</source>
         <translation>The default %1 sound device was chosen.</translation>
+    </message>
+    <message>
+        <source>Périphérique par défaut du système</source>
+        <translation>The system&apos;s default device</translation>
+    </message>
+    <message>
+        <source>Serveur de son PulseAudio</source>
+        <translation>PulseAudio sound server</translation>
+    </message>
+    <message>
+        <source>Serveur de son PipeWire</source>
+        <translation>PipeWire sound server</translation>
+    </message>
+    <message>
+        <source>Carte son %1</source>
+        <translation>Sound card %1</translation>
+    </message>
+    <message>
+        <source>Carte son %1, périphérique %2</source>
+        <translation>Sound card %1, device %2</translation>
+    </message>
+    <message>
+        <source>Carte son %1, sortie HDMI %2</source>
+        <translation>Sound card %1, HDMI output %2</translation>
+    </message>
+    <message>
+        <source>Aucun périphérique %1 n&apos;est encore choisi pour le son : cochez celui que vous voulez utiliser.</source>
+        <translation>No %1 device is chosen for the sound yet: tick the one you want to use.</translation>
     </message>
 </context>
 <context>
@@ -5313,262 +5601,6 @@ domain</translation>
         <source>Ombrix Grovane -- Dotline</source>
         <translation>Ombrix Grovane -- Dotline</translation>
     </message>
-    <message>
-        <location filename="../src/editor/ombrixeditorform.cpp" line="+93"/>
-        <source>Créer un nouveau module</source>
-        <translation>Create a new module</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Modifier le module en cours</source>
-        <translation>Change the current module</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Modifier un module existant</source>
-        <translation>Change an existing module</translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <source>&lt;p&gt;Dans cette étape, vous déterminerez les paramètres valables pour l&apos;ensemble des exercices.&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p style=&quot;margin-left:20px&quot;&gt;Le titre du projet&lt;/p&gt;&lt;p style=&quot;margin-left:20px&quot;&gt;La description du projet et son niveau de difficulté&lt;/p&gt;&lt;p style=&quot;margin-left:20px&quot;&gt;L&apos;auteur&lt;/p&gt;</source>
-        <translation>&lt;p&gt;In this step, you choose the settings that hold for all the exercises.&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p style=&quot;margin-left:20px&quot;&gt;The title of the project&lt;/p&gt;&lt;p style=&quot;margin-left:20px&quot;&gt;The description of the project and how difficult it is&lt;/p&gt;&lt;p style=&quot;margin-left:20px&quot;&gt;The author&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Titre et langue du projet</source>
-        <translation>Title and language of the project</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Description du projet</source>
-        <translation>Description of the project</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Niveau de difficulté</source>
-        <translation>Difficulty level</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Auteur</source>
-        <translation>Author</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Afficher un résumé</source>
-        <translation>Show a summary</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Essa&amp;yer</source>
-        <translation>&amp;Try</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;Enregistrer</source>
-        <translation>&amp;Save</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;Publier</source>
-        <translation>&amp;Publish</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>Ajouter un autre exercice</source>
-        <translation>Add another exercise</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Nombre d&apos;images à présenter</source>
-        <translation>Number of pictures to show</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Supprimer cet exercice</source>
-        <translation>Delete this exercise</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Exercice N°1</source>
-        <translation>Exercise 1</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>1) Gestion des exercices</source>
-        <translation>1) Exercises</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Ajouter des images</source>
-        <translation>Add pictures</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Supprimer cette image</source>
-        <translation>Delete this picture</translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <source>2 ) Gestion des Images</source>
-        <translation>2 ) Pictures</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <location line="+146"/>
-        <source>Pointe et clique</source>
-        <translation>Point and click</translation>
-    </message>
-    <message>
-        <location line="-144"/>
-        <source>Montrer les nombres</source>
-        <translation>Show the numbers</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Suite Continue</source>
-        <translation>Unbroken sequence</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <location line="+16"/>
-        <source>Valeur de départ</source>
-        <translation>Start value</translation>
-    </message>
-    <message>
-        <location line="-11"/>
-        <location line="+18"/>
-        <source>Ordre</source>
-        <translation>Order</translation>
-    </message>
-    <message>
-        <location line="-16"/>
-        <location line="+18"/>
-        <source>Croissant</source>
-        <translation>Increasing</translation>
-    </message>
-    <message>
-        <location line="-16"/>
-        <location line="+19"/>
-        <source>Décroissant </source>
-        <translation>Decreasing </translation>
-    </message>
-    <message>
-        <location line="-14"/>
-        <source>Sauts et Devine</source>
-        <translation>Jumps and Guess</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Pas</source>
-        <translation>Step</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Nb de valeurs
-Intermédiaires</source>
-        <translation>Number of values
-in between</translation>
-    </message>
-    <message>
-        <location line="+25"/>
-        <source>3) Paramétrage des activités</source>
-        <translation>3) Activity settings</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Taille et couleurs des gommettes</source>
-        <translation>Size and colors of the dots</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Taille des gommettes</source>
-        <translation>Size of the dots</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Normal</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Sélectionné</source>
-        <translation>Selected</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Cliqué</source>
-        <translation>Clicked</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Première gommette</source>
-        <translation>First dot</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Dernière gommette</source>
-        <translation>Last dot</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>Tester</source>
-        <translation>Try out</translation>
-    </message>
-    <message>
-        <location line="+17"/>
-        <source>4) Paramétrage des gommettes</source>
-        <translation>4) Dot settings</translation>
-    </message>
-    <message>
-        <location line="+36"/>
-        <source>&lt;b&gt;Consignes à afficher pour&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Instructions to show for&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>Suite continue</source>
-        <translation>Unbroken sequence</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Sauts</source>
-        <translation>Jumps</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Devine</source>
-        <translation>Guess</translation>
-    </message>
-    <message>
-        <location line="+42"/>
-        <source>Ombrix Data</source>
-        <translation>Ombrix Data</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Disque local</source>
-        <translation>Local disk</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>J&apos;ai fini de sélectionner des images</source>
-        <translation>I have finished choosing pictures</translation>
-    </message>
-    <message>
-        <location line="+24"/>
-        <source>Complétez les champs ci-dessous permettra une indexation conforme à la norme SCOLOMFr facilitant les recherches pertinentes.</source>
-        <translation>Filling in the fields below gives an indexing that follows the SCOLOMFr standard and makes relevant searches easier.</translation>
-    </message>
-    <message>
-        <location line="+26"/>
-        <source>Revenir</source>
-        <translation>Go back</translation>
-    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -5766,6 +5798,25 @@ in between</translation>
         <location line="+1"/>
         <source>secretpass</source>
         <translation>secretpass</translation>
+    </message>
+</context>
+<context>
+    <name>OmbrixEditorUnit</name>
+    <message>
+        <source>elle est illisible.</source>
+        <translation>it cannot be read.</translation>
+    </message>
+    <message>
+        <source>elle est trop grande (%1 x %2 points).</source>
+        <translation>it is too large (%1 x %2 pixels).</translation>
+    </message>
+    <message>
+        <source>le fichier est incomplet.</source>
+        <translation>the file is incomplete.</translation>
+    </message>
+    <message>
+        <source>elle n&apos;a pas pu être enregistrée.</source>
+        <translation>it could not be saved.</translation>
     </message>
 </context>
 </TS>

@@ -1576,6 +1576,270 @@ Voulez-vous le remplacer ?</source>
         <source>Survolez les zones actives pour être guidé</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Créer un nouveau module</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modifier le module en cours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modifier un module existant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Dans cette étape, vous déterminerez les paramètres valables pour l&apos;ensemble des exercices.&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p style=&quot;margin-left:20px&quot;&gt;Le titre du projet&lt;/p&gt;&lt;p style=&quot;margin-left:20px&quot;&gt;La description du projet et son niveau de difficulté&lt;/p&gt;&lt;p style=&quot;margin-left:20px&quot;&gt;L&apos;auteur&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Titre et langue du projet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description du projet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Niveau de difficulté</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auteur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Afficher un résumé</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Essa&amp;yer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Enregistrer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Publier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajouter un autre exercice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre d&apos;images à présenter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supprimer cet exercice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exercice N°1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1) Gestion des exercices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajouter des images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supprimer cette image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 ) Gestion des Images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pointe et clique</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Montrer les nombres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suite Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valeur de départ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ordre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Croissant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Décroissant </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sauts et Devine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nb de valeurs
+Intermédiaires</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3) Paramétrage des activités</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taille et couleurs des gommettes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taille des gommettes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sélectionné</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cliqué</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Première gommette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dernière gommette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tester</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4) Paramétrage des gommettes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Consignes à afficher pour&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suite continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sauts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Devine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ombrix Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disque local</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>J&apos;ai fini de sélectionner des images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Complétez les champs ci-dessous permettra une indexation conforme à la norme SCOLOMFr facilitant les recherches pertinentes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Revenir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quitter l&apos;éditeur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le module a été modifié. Voulez-vous l&apos;enregistrer avant de quitter l&apos;éditeur ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quitter sans enregistrer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rester dans l&apos;éditeur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;élève lira : « %1 »</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(%ordre% devient « croissant » ou « décroissant » selon l&apos;ordre choisi, %pas% la valeur du saut.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raison : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Les réglages du module n&apos;ont pas pu être écrits dans « %1 ». Vérifiez que le disque n&apos;est pas plein et que le dossier est accessible en écriture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enregistrement impossible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ces images du module ne sont pas des fichiers de son dossier « data » et ont été laissées de côté ; elles ne seront pas enregistrées avec le module :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Images laissées de côté</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publication</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Votre module a été publié dans Ombrix-Médiathèque.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Votre module n&apos;a pas pu être publié dans Ombrix-Médiathèque : il n&apos;a pas été enregistré en ligne.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>et %n autre(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>OmbrixExerciceV1</name>
@@ -3002,11 +3266,6 @@ Vérifiez à l&apos;aide de la recherche...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
-        <source>Attention : aucun périphérique %1 n&apos;a été automatiquement sélectionné pour le son.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location line="+5"/>
         <source>Choix du périphérique de sortie</source>
         <translation type="unfinished"></translation>
@@ -3034,6 +3293,34 @@ Vérifiez à l&apos;aide de la recherche...</source>
     <message>
         <location line="+12"/>
         <source>Le périphérique %1 par défaut été sélectionné pour le son.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Périphérique par défaut du système</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serveur de son PulseAudio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serveur de son PipeWire</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carte son %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carte son %1, périphérique %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carte son %1, sortie HDMI %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aucun périphérique %1 n&apos;est encore choisi pour le son : cochez celui que vous voulez utiliser.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5252,261 +5539,6 @@ d&apos;authentification</source>
         <source>Ombrix Grovane -- Dotline</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <location filename="../src/editor/ombrixeditorform.cpp" line="+93"/>
-        <source>Créer un nouveau module</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Modifier le module en cours</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Modifier un module existant</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <source>&lt;p&gt;Dans cette étape, vous déterminerez les paramètres valables pour l&apos;ensemble des exercices.&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p style=&quot;margin-left:20px&quot;&gt;Le titre du projet&lt;/p&gt;&lt;p style=&quot;margin-left:20px&quot;&gt;La description du projet et son niveau de difficulté&lt;/p&gt;&lt;p style=&quot;margin-left:20px&quot;&gt;L&apos;auteur&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Titre et langue du projet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Description du projet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Niveau de difficulté</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Auteur</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Afficher un résumé</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Essa&amp;yer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;Enregistrer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;Publier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>Ajouter un autre exercice</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Nombre d&apos;images à présenter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Supprimer cet exercice</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Exercice N°1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>1) Gestion des exercices</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Ajouter des images</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Supprimer cette image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <source>2 ) Gestion des Images</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <location line="+146"/>
-        <source>Pointe et clique</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-144"/>
-        <source>Montrer les nombres</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Suite Continue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <location line="+16"/>
-        <source>Valeur de départ</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-11"/>
-        <location line="+18"/>
-        <source>Ordre</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-16"/>
-        <location line="+18"/>
-        <source>Croissant</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-16"/>
-        <location line="+19"/>
-        <source>Décroissant </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-14"/>
-        <source>Sauts et Devine</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Pas</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Nb de valeurs
-Intermédiaires</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+25"/>
-        <source>3) Paramétrage des activités</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Taille et couleurs des gommettes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Taille des gommettes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Normal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Sélectionné</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Cliqué</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Première gommette</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Dernière gommette</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>Tester</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+17"/>
-        <source>4) Paramétrage des gommettes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+36"/>
-        <source>&lt;b&gt;Consignes à afficher pour&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>Suite continue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Sauts</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Devine</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+42"/>
-        <source>Ombrix Data</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Disque local</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>J&apos;ai fini de sélectionner des images</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+24"/>
-        <source>Complétez les champs ci-dessous permettra une indexation conforme à la norme SCOLOMFr facilitant les recherches pertinentes.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+26"/>
-        <source>Revenir</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -5703,6 +5735,25 @@ Intermédiaires</source>
     <message>
         <location line="+1"/>
         <source>secretpass</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OmbrixEditorUnit</name>
+    <message>
+        <source>elle est illisible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>elle est trop grande (%1 x %2 points).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le fichier est incomplet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>elle n&apos;a pas pu être enregistrée.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -127,6 +127,26 @@ private slots:
         QCOMPARE(ui->ombrixInstructionSauts->property("ExerciseType").toInt(), int(OmbrixEditor::Sauts));
     }
 
+    // The pictures the form names are shipped with it.
+    void iconsLoad_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char *name : {":/icons/try", ":/icons/disk", ":/icons/mediathequeUp", ":/icons/dataDown",
+                                 ":/icons/ok", ":/icons/warning", ":/icons/notok"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void iconsLoad()
+    {
+        QFETCH(QString, name);
+        OmbrixEditor editor;
+        QVERIFY(QFile::exists(name));
+        const QPixmap pixmap = QIcon(name).pixmap(32, 32);
+        QVERIFY(!pixmap.isNull());
+        // drawn, not empty
+        const QImage image = pixmap.toImage();
+        QVERIFY(image.pixelColor(image.width() / 2, image.height() / 2).alpha() > 0);
+    }
+
     void pictureConversion_data()
     {
         QTest::addColumn<QString>("file");
@@ -651,6 +671,51 @@ private slots:
         s.ui()->btnDeleteCurrentImage->click();
         QVERIFY(QFile::exists(victim));
         QCOMPARE(QDir(outside.path()).entryList(QDir::Files), QStringList{QStringLiteral("x.png")});
+    }
+
+    // Picture names that are not bare names of data/ are left out, and the teacher is
+    // told which; deleting what is left never reaches the unit's own settings file.
+    void outsidePicturesAreNamed()
+    {
+        QSharedPointer<OmbrixFileV1> unit(new OmbrixFileV1());
+        const QString folder = unit->obxFileGetUnitDirectory()->absolutePath();
+        makePicture(folder + QStringLiteral("/data"), QStringLiteral("chat.png"), 120, 90);
+        const QStringList names{QStringLiteral("../conf/module.conf"), QStringLiteral("chat.png"),
+                                QStringLiteral("a.png/..")};
+        {
+            QDir().mkpath(folder + QStringLiteral("/conf"));
+            QSettings conf(folder + QStringLiteral("/conf/module.conf"), QSettings::IniFormat);
+            conf.beginWriteArray(QStringLiteral("images"));
+            conf.setArrayIndex(0);
+            conf.beginWriteArray(QStringLiteral("pictures"));
+            for (int j = 0; j < names.size(); ++j) {
+                conf.setArrayIndex(j);
+                conf.setValue(QStringLiteral("cheminImage"), names.at(j));
+                conf.beginWriteArray(QStringLiteral("points"));
+                conf.setArrayIndex(0);
+                conf.setValue(QStringLiteral("pointx"), 0.3);
+                conf.setValue(QStringLiteral("pointy"), 0.6);
+                conf.endArray();
+            }
+            conf.endArray();
+            conf.endArray();
+        }
+        OmbrixEditor editor;
+        editor.obxEditorSetUnit(unit);
+        QSignalSpy told(&editor, &OmbrixEditor::signalObxEditorPictureRefused);
+        editor.loadUnit();
+        QCOMPARE(told.count(), 1);
+        const QString message = told.first().first().toString();
+        QVERIFY2(message.contains(QStringLiteral("« ../conf/module.conf »")), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("« a.png/.. »")), qPrintable(message));
+        QVERIFY(!message.contains(QStringLiteral("« chat.png »")));
+        QCOMPARE(editor.currentPictures().size(), 1);
+
+        editor.form()->btnDeleteCurrentImage->click();
+        QVERIFY(editor.currentPictures().isEmpty());
+        QVERIFY(!QFile::exists(folder + QStringLiteral("/data/chat.png")));
+        QVERIFY(QFile::exists(folder + QStringLiteral("/conf/module.conf")));
+        QVERIFY(QFileInfo(folder + QStringLiteral("/data")).isDir());
     }
 
     void deletingKeepsSharedFiles()
