@@ -117,6 +117,7 @@ OmbrixEditor::OmbrixEditor(QWidget *parent)
     ui->gv_ImageEnCours->setRenderHint(QPainter::Antialiasing, true);
     ui->gv_ImageEnCours->setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
     ui->gv_ImageEnCours->setCacheMode(QGraphicsView::CacheBackground);
+    ui->gv_ImageEnCours->installEventFilter(this);
 
     connect(ui->lwImagesExercice, &QListWidget::currentRowChanged, this, &OmbrixEditor::slotObxEditorShowCurrentImage,
             Qt::UniqueConnection);
@@ -326,6 +327,8 @@ void OmbrixEditor::on_tbExercise_currentChanged(int index)
     ui->lb_ImageTitle->setVisible(!titles);
     ui->frm_selectInstruction->setVisible(titles);
     ui->frm_instructions->setVisible(titles);
+    if (!titles)
+        fitPictureInView();
 }
 
 void OmbrixEditor::slotObxEditorLeaveOmbrixEditor()
@@ -988,10 +991,29 @@ void OmbrixEditor::slotObxEditorShowCurrentImage(int row)
     hideCurrentPicture();
     const QSharedPointer<DotlinePixmapItem> item = m_currentPicturesList.at(row);
     item->show();
+    fitPictureInView();
     ui->leImageTitle->setText(item->obxDotlinePixmapItemGetImageTitle());
     m_currentPicture = row;
     ui->btnDeleteCurrentImage->setEnabled(!m_currentPicturesList.isEmpty());
     ui->leImageTitle->setEnabled(!m_currentPicturesList.isEmpty());
+}
+
+// A picture made while the view was hidden keeps the size the unit stores: on a small
+// screen the view shows it smaller, so that every dot can be reached. Never larger.
+void OmbrixEditor::fitPictureInView()
+{
+    QGraphicsView *view = ui->gv_ImageEnCours;
+    // the view's own rectangle: on its resize event the viewport is not resized yet
+    const QSize room = view->contentsRect().size();
+    // a view not laid out yet has no size to go by: its resize comes back here
+    if (!view->isVisible() || room.width() < 50 || room.height() < 50)
+        return;
+    qreal scale = 1.0;
+    for (const auto &item : qAsConst(m_currentPicturesList))
+        if (item->isVisible() && !item->boundingRect().isEmpty() && !room.isEmpty())
+            scale = qMin(scale, qMin(room.width() / item->boundingRect().width(),
+                                     room.height() / item->boundingRect().height()));
+    view->setTransform(QTransform::fromScale(scale, scale));
 }
 
 void OmbrixEditor::on_leImageTitle_editingFinished()

@@ -218,6 +218,7 @@ private:
     void markModified();
     // Shows under the instruction box what the pupil will read, tokens filled in.
     void updateInstructionPreview();
+    void fitPictureInView();
 
     Ui::OmbrixEditor *ui = nullptr;
     QSharedPointer<OmbrixFileV1> m_unitFile;

@@ -291,6 +291,12 @@ void OmbrixEditor::slotInstructionObjectLeaved(QString)
 bool OmbrixEditor::eventFilter(QObject *obj, QEvent *event)
 {
     const QEvent::Type type = event->type();
+    // the picture view is watched for its size only
+    if (obj == ui->gv_ImageEnCours) {
+        if (type == QEvent::Resize)
+            fitPictureInView();
+        return false;
+    }
     // Everything but enter and leave (keys, clicks, paints) goes on to the widget.
     if (type != QEvent::Enter && type != QEvent::Leave) {
         QWidget *mainWindow = helpEventWindow();

@@ -147,6 +147,42 @@ private slots:
         QVERIFY(image.pixelColor(image.width() / 2, image.height() / 2).alpha() > 0);
     }
 
+    // What the pupil reads: the tokens filled with the exercise's order and step.
+    void pupilInstruction_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("read");
+        const QString text = QStringLiteral("Saute de %pas% en %pas% dans l'ordre %ordre% !");
+        QTest::newRow("sauts") << int(OmbrixEditor::Sauts) << "Saute de 3 en 3 dans l'ordre décroissant !";
+        QTest::newRow("devine") << int(OmbrixEditor::DevineSuivant) << "Saute de 4 en 4 dans l'ordre croissant !";
+        QTest::newRow("suite") << int(OmbrixEditor::SuiteContinue) << "Saute de %pas% en %pas% dans l'ordre croissant !";
+        QTest::newRow("pointe") << int(OmbrixEditor::PointeClique) << text;
+    }
+    void pupilInstruction()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, read);
+        ExerciseValues values;
+        values.sautsStepValue = 3;
+        values.sautsAscendingOrder = false;
+        values.devineStepValue = 4;
+        values.devineAscendingOrder = true;
+        values.suiteContinueAscendingOrder = true;
+        QCOMPARE(OmbrixEditor::pupilInstruction(QStringLiteral("Saute de %pas% en %pas% dans l'ordre %ordre% !"), type,
+                                                values),
+                 read);
+
+        // the box shown tells it under itself, and follows the exercise's settings
+        EditorStage s;
+        s.ui()->tbExercise->setCurrentWidget(s.ui()->ExerciseTitle);
+        s.ui()->rbConsigneSauts->click();
+        s.ui()->ombrixInstructionSauts->obxInstructionSetText(QStringLiteral("De %pas% en %pas%, %ordre%"));
+        s.ui()->sbStep->setValue(5);
+        s.ui()->rb_sautsDescending->setChecked(true);
+        QCOMPARE(s.ui()->lbl_instructionPreview->text().section(QLatin1Char('\n'), 0, 0),
+                 QStringLiteral("L'élève lira : « De 5 en 5, décroissant »"));
+    }
+
     void pictureConversion_data()
     {
         QTest::addColumn<QString>("file");
