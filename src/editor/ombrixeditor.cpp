@@ -788,9 +788,10 @@ void OmbrixEditor::updateInstructionPreview()
     }
     const QString text =
         pupilInstruction(shown->obxInstructionGetPlainText().simplified(), shown->property("ExerciseType").toInt(), *s);
-    ui->lbl_instructionPreview->setText(
-        tr("L'élève lira : « %1 »").arg(text) + QLatin1Char('\n')
-        + tr("(%ordre% devient « croissant » ou « décroissant » selon l'ordre choisi, %pas% la valeur du saut.)"));
+    ui->lbl_instructionPreview->setText(tr("L'élève lira : « %1 »").arg(text));
+    // the page has no room for more at 1024 x 600: what the tokens become is a tooltip
+    ui->lbl_instructionPreview->setToolTip(
+        tr("(%ordre% devient « croissant » ou « décroissant » selon l'ordre choisi, %pas% la valeur du saut.)"));
 }
 
 void OmbrixEditor::on_rbConsignePointeClique_clicked()

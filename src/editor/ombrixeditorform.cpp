@@ -373,7 +373,8 @@ void Ui::OmbrixEditor::setupUi(::OmbrixEditor *w)
         frm_selectInstruction = named(new QFrame(pageEditorExercises), "frm_selectInstruction");
         frm_selectInstruction->setFrameShape(QFrame::NoFrame);
         frm_selectInstruction->setFrameShadow(QFrame::Raised);
-        frm_selectInstruction->setMinimumHeight(60);
+        // always its whole height: squeezed, its title was drawn under the buttons
+        frm_selectInstruction->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         auto *sel = new QGridLayout(frm_selectInstruction);
         lbl_consignes = named(new QLabel(::OmbrixEditor::tr("<b>Consignes à afficher pour</b>"), frm_selectInstruction),
                               "lbl_consignes");
@@ -397,7 +398,6 @@ void Ui::OmbrixEditor::setupUi(::OmbrixEditor *w)
         column->addWidget(frm_selectInstruction);
 
         frm_instructions = named(new QFrame(pageEditorExercises), "frm_instructions");
-        frm_instructions->setMinimumHeight(200);
         auto *ins = new QGridLayout(frm_instructions);
         ombrixInstructionDevine =
             instruction(frm_instructions, "ombrixInstructionDevine", ::OmbrixEditor::DevineSuivant);

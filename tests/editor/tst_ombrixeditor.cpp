@@ -17,6 +17,8 @@
 
 #include <QSignalSpy>
 #include <QtTest>
+
+#include "../common/picturebombs.h"
 #include <functional>
 
 namespace {
@@ -179,8 +181,8 @@ private slots:
         s.ui()->ombrixInstructionSauts->obxInstructionSetText(QStringLiteral("De %pas% en %pas%, %ordre%"));
         s.ui()->sbStep->setValue(5);
         s.ui()->rb_sautsDescending->setChecked(true);
-        QCOMPARE(s.ui()->lbl_instructionPreview->text().section(QLatin1Char('\n'), 0, 0),
-                 QStringLiteral("L'élève lira : « De 5 en 5, décroissant »"));
+        QCOMPARE(s.ui()->lbl_instructionPreview->text(), QStringLiteral("L'élève lira : « De 5 en 5, décroissant »"));
+        QVERIFY(s.ui()->lbl_instructionPreview->toolTip().contains(QStringLiteral("%pas%")));
     }
 
     void pictureConversion_data()
@@ -752,6 +754,49 @@ private slots:
         QVERIFY(!QFile::exists(folder + QStringLiteral("/data/chat.png")));
         QVERIFY(QFile::exists(folder + QStringLiteral("/conf/module.conf")));
         QVERIFY(QFileInfo(folder + QStringLiteral("/data")).isDir());
+    }
+
+    // Pictures declaring more pixels than the shared bound are never decoded: added, they
+    // are refused with the reason; in an opened unit they keep their dots, unreadable, and
+    // the abstract shows no thumbnail of them.
+    void pictureBombs()
+    {
+        QSharedPointer<OmbrixFileV1> unit(new OmbrixFileV1());
+        const QString folder = unit->obxFileGetUnitDirectory()->absolutePath();
+        QDir().mkpath(folder + QStringLiteral("/data"));
+        {
+            QFile bomb(folder + QStringLiteral("/data/bombe.png"));
+            QVERIFY(bomb.open(QIODevice::WriteOnly));
+            bomb.write(pngDeclaring(20000, 20000));
+        }
+        {
+            QDir().mkpath(folder + QStringLiteral("/conf"));
+            QSettings conf(folder + QStringLiteral("/conf/module.conf"), QSettings::IniFormat);
+            conf.setValue(QStringLiteral("images/size"), 1);
+            conf.setValue(QStringLiteral("images/1/pictures/size"), 1);
+            conf.setValue(QStringLiteral("images/1/pictures/1/cheminImage"), QStringLiteral("bombe.png"));
+            conf.setValue(QStringLiteral("images/1/pictures/1/points/size"), 1);
+            conf.setValue(QStringLiteral("images/1/pictures/1/points/1/pointx"), 0.5);
+            conf.setValue(QStringLiteral("images/1/pictures/1/points/1/pointy"), 0.5);
+        }
+        EditorStage s(unit);
+        QCOMPARE(s.editor.currentPictures().size(), 1);
+        QVERIFY(!s.shown()->obxDotlinePixmapItemIsReadable());
+        QCOMPARE(s.shown()->obxDotlinePixmapItemGetStickyLabels(), QList<QPointF>{QPointF(0.5, 0.5)});
+        s.ui()->btnShowAbstract->click();
+        QCOMPARE(s.ui()->swAssistant->currentWidget(), s.ui()->pageEditorAbstract);
+
+        const QString gif = m_sources.path() + QStringLiteral("/bombe.gif");
+        {
+            QFile f(gif);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(gifDeclaring(16000, 16000));
+        }
+        QSignalSpy refused(&s.editor, &OmbrixEditor::signalObxEditorPictureRefused);
+        QVERIFY(!s.editor.addPicture(gif));
+        QCOMPARE(refused.count(), 1);
+        QVERIFY2(refused.first().first().toString().contains(QStringLiteral("16000 x 16000")),
+                 qPrintable(refused.first().first().toString()));
     }
 
     void deletingKeepsSharedFiles()

@@ -1,6 +1,7 @@
 // The editor's unit without any widget: conf/module.conf written and read back, the
 // pictures of data/ (names, conversion, bounds), instruction sounds renumbered and the
 // files listed for packing.
+#include "../common/picturebombs.h"
 #include "ombrixeditorunit.h"
 #include "ombrixfilev1.h"
 
@@ -8,7 +9,6 @@
 #include <QPainter>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QtEndian>
 #include <QtTest>
 
 namespace {
@@ -28,56 +28,6 @@ QImage drawn(int w, int h, QImage::Format format = QImage::Format_RGB32)
     for (int i = 0; i < 20; ++i)
         p.fillRect(i * w / 20, 0, w / 40 + 1, h, QColor::fromHsv(i * 18, 200, 220));
     return image;
-}
-
-quint32 crc32(const QByteArray &data)
-{
-    quint32 crc = 0xFFFFFFFFu;
-    for (const char c : data) {
-        crc ^= quint8(c);
-        for (int k = 0; k < 8; ++k)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-QByteArray pngChunk(const QByteArray &type, const QByteArray &data)
-{
-    QByteArray out(4, '\0');
-    qToBigEndian<quint32>(quint32(data.size()), reinterpret_cast<uchar *>(out.data()));
-    out += type + data;
-    QByteArray crc(4, '\0');
-    qToBigEndian<quint32>(crc32(type + data), reinterpret_cast<uchar *>(crc.data()));
-    return out + crc;
-}
-
-// A few bytes that declare a picture of w x h.
-QByteArray pngDeclaring(quint32 w, quint32 h)
-{
-    QByteArray ihdr(13, '\0');
-    qToBigEndian<quint32>(w, reinterpret_cast<uchar *>(ihdr.data()));
-    qToBigEndian<quint32>(h, reinterpret_cast<uchar *>(ihdr.data() + 4));
-    ihdr[8] = 8; // depth
-    ihdr[9] = 2; // RGB
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", ihdr)
-        + pngChunk("IDAT", QByteArray::fromHex("789c030000000001")) + pngChunk("IEND", QByteArray());
-}
-
-QByteArray gifDeclaring(quint16 w, quint16 h)
-{
-    QByteArray gif("GIF89a");
-    QByteArray size(4, '\0');
-    qToLittleEndian<quint16>(w, reinterpret_cast<uchar *>(size.data()));
-    qToLittleEndian<quint16>(h, reinterpret_cast<uchar *>(size.data() + 2));
-    gif += size
-        + QByteArray::fromHex("800000"
-                              "000000ffffff")
-        + QByteArray(",") + QByteArray(4, '\0') + size
-        + QByteArray::fromHex("00"
-                              "02024401"
-                              "00")
-        + QByteArray(";");
-    return gif;
 }
 
 EditorUnitData sampleUnit(const QString &data)
