@@ -34,7 +34,6 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QProgressDialog>
-#include <QRegularExpression>
 #include <QSettings>
 #include <QTextCursor>
 #include <QTextDocument>
