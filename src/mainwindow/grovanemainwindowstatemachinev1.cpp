@@ -349,6 +349,7 @@ void GrovaneMainWindowStateMachineV1::createStateMachine()
     editorState->assignProperty(ui->menuExercices, "enabled", false);
     editorState->assignProperty(ui->action_Editeur_de_modules, "enabled", false);
     editorState->assignProperty(ui->action_Ouvrir_un_module, "enabled", false);
+    editorState->assignProperty(m_pageAccueil->btnRevenirEditeur, "visible", false);
     exerciseState->assignProperty(ui->action_Editeur_de_modules, "enabled", false);
     exerciseState->assignProperty(ui->action_Ouvrir_un_module, "enabled", false);
     exerciseState->assignProperty(menu, "visible", false);
@@ -402,9 +403,10 @@ void GrovaneMainWindowStateMachineV1::slotObxGVMWSMhomeStateEntered()
     trace("slotObxGVMWSMhomeStateEntered");
     OMBRIX_LOG_DEBUG << activeStates(m_machine);
     ui->sw_mainWindow->setCurrentWidget(ui->pageHome);
-    homeState->assignProperty(m_pageAccueil->btnRevenirEditeur, "visible", m_editing);
-    homeState->assignProperty(ui->action_Editeur_de_modules, "enabled", !m_editing);
-    homeState->assignProperty(ui->action_Ouvrir_un_module, "enabled", !m_editing);
+    // set now: a property assigned to the state here would only show at its next entry
+    m_pageAccueil->btnRevenirEditeur->setVisible(m_editing);
+    ui->action_Editeur_de_modules->setEnabled(!m_editing);
+    ui->action_Ouvrir_un_module->setEnabled(!m_editing);
     const bool files = m_file && !m_file->obxFileGetFileList(false).isEmpty();
     homeState->assignProperty(ui->menuExercices, "enabled", files);
     ui->menuExercices->setEnabled(files);
@@ -441,6 +443,8 @@ void GrovaneMainWindowStateMachineV1::slotObxGVMWSMeditorStateEntered()
                 &GrovaneMainWindowStateMachineV1::slotObxGVMWSMsetBoxFileManagerOnOpenMode, Qt::UniqueConnection);
         connect(m_editor, &OmbrixEditor::signalObxEditorLeaveEditor, this,
                 &GrovaneMainWindowStateMachineV1::slotObxGVMWSMeditorLeft, Qt::UniqueConnection);
+        connect(m_editor, &OmbrixEditor::signalObxEditorUnitChanged, this,
+                &GrovaneMainWindowStateMachineV1::slotObxGVMWSMunitChanged, Qt::UniqueConnection);
         editorState->addTransition(m_editor, SIGNAL(signalObxEditorLeaveEditor()), homeState);
         editorState->addTransition(m_editor, SIGNAL(signalObxEditorOpenUnit()), boxFileManagerState);
         editorState->addTransition(m_editor, SIGNAL(signalObxEditorSaveUnit()), boxFileManagerState);
@@ -449,7 +453,7 @@ void GrovaneMainWindowStateMachineV1::slotObxGVMWSMeditorStateEntered()
     }
     ui->sw_mainWindow->setCurrentWidget(ui->pageEditor);
     if (!m_editing)
-        m_editor->obxEditorSetMainWindow(this);
+        m_editor->obxEditorSetMainWindow(this, m_file, ui->obxBoxFileManager);
     m_editing = true;
 }
 
@@ -529,4 +533,17 @@ void GrovaneMainWindowStateMachineV1::slotObxGVMWSMeditorLeft()
 {
     trace("slotObxGVMWSMeditorLeft");
     m_editing = false;
+}
+
+void GrovaneMainWindowStateMachineV1::slotObxGVMWSMunitChanged()
+{
+    trace("slotObxGVMWSMunitChanged");
+    // the unit made anew has nothing to play yet: nothing may offer the one it replaced
+    if (!m_file || m_file->obxFileGetFileList(false).isEmpty()) {
+        m_pageAccueil->updateZonesActivity(true);
+        for (QAction *entry : ui->menuExercices->actions())
+            entry->setEnabled(false);
+        ui->menuExercices->setEnabled(false);
+    }
+    slotObxGVMWSMsetTitle(m_nam ? m_nam->obxGetSSOAuthStatus() : -1);
 }

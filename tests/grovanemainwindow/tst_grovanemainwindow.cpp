@@ -480,10 +480,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "homeState"), 10000);
     }
 
-    // After the editor's "try" the first home page keeps what was declared before the
-    // editor; from the next home entry the back-to-editor button shows and "Ouvrir" and
-    // "Éditer" are off, until the editor says it was left.
-    void editorTryIsOneEntryLate()
+    // After the editor's "try" the home page shows the back-to-editor button and has
+    // "Ouvrir" and "Éditer" off at once, through an exercise too, until the editor says
+    // it was left; from then on the button goes and both come back, at once.
+    void editorTryShowsAtOnce()
     {
         UnitPackage unit(UnitPackage::activate(true, false, false, false));
         QVERIFY(unit.ok);
@@ -497,9 +497,9 @@ private slots:
         OmbrixEditor *editor = w->obxGVMWSMeditor();
         emit editor->signalObxEditorTrySettings(w->obxGVMWSMgetOmbrixFile());
         QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "homeState"), 10000);
-        QVERIFY(!back->isVisible());
-        QVERIFY(w->form()->action_Ouvrir_un_module->isEnabled());
-        QVERIFY(w->form()->action_Editeur_de_modules->isEnabled());
+        QVERIFY(back->isVisible());
+        QVERIFY(!w->form()->action_Ouvrir_un_module->isEnabled());
+        QVERIFY(!w->form()->action_Editeur_de_modules->isEnabled());
 
         w->form()->menuExercices->actions().at(0)->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "exerciseState"), 10000);
@@ -515,6 +515,9 @@ private slots:
         QCOMPARE(w->obxGVMWSMeditor(), editor);
         emit editor->signalObxEditorLeaveEditor();
         QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "homeState"), 10000);
+        QVERIFY(!back->isVisible());
+        QVERIFY(w->form()->action_Ouvrir_un_module->isEnabled());
+        QVERIFY(w->form()->action_Editeur_de_modules->isEnabled());
         w->form()->menuExercices->actions().at(0)->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "exerciseState"), 10000);
         delete w->obxGVMWcurrentExercise();
