@@ -1,5 +1,6 @@
 #include "ombrixmediathequegetv1.h"
 
+#include "maiafault.h"
 #include "maiaxmlrpcclient.h"
 #include "ombrixapplicationv1.h"
 #include "ombrixchildtextsv1.h"
@@ -480,13 +481,13 @@ void OmbrixMediathequeGetV1::setupForm()
     stackedWidget->setCurrentWidget(pageResultats);
     retranslateForm();
     using Self = OmbrixMediathequeGetV1;
-    const QList<QPair<QAbstractButton *, void (Self::*)()>> buttons = {
+    const QList<QPair<QAbstractButton *, void (Self::*)()>> clicks = {
         {btnRecherche, &Self::on_btnRecherche_clicked},     {btnCustom1, &Self::on_btnCustom1_clicked},
         {btnSignaler, &Self::on_btnSignaler_clicked},       {tbVueIcones, &Self::on_tbVueIcones_clicked},
         {tbVueListe, &Self::on_tbVueListe_clicked},         {tbClose, &Self::on_tbClose_clicked},
         {btnTelecharger, &Self::on_btnTelecharger_clicked}, {btnImage, &Self::on_btnImage_clicked},
     };
-    for (const auto &button : buttons)
+    for (const auto &button : clicks)
         connect(button.first, &QAbstractButton::clicked, this, button.second);
     connect(cbAvertirQuandDispo, &QAbstractButton::toggled, this, &Self::on_cbAvertirQuandDispo_toggled);
     connect(leRecherche, &QLineEdit::editingFinished, this, &Self::on_leRecherche_editingFinished);
@@ -504,12 +505,7 @@ void OmbrixMediathequeGetV1::setupForm()
 
 void OmbrixMediathequeGetV1::obxSetServiceDistant(QString name)
 {
-    if (name == QLatin1String("data"))
-        obxSetServiceDistantEnum(obxData);
-    else if (name == QLatin1String("fichiers"))
-        obxSetServiceDistantEnum(obxFichiers);
-    else
-        obxSetServiceDistantEnum(obxMediatheque);
+    obxSetServiceDistantEnum(obxServiceNamed(name));
 }
 
 void OmbrixMediathequeGetV1::obxSetServiceDistantEnum(enumMediathequeOrData service)
@@ -928,11 +924,11 @@ void OmbrixMediathequeGetV1::rpcFault(int code, QString errorMessage)
     m_client->setProgressBar(false, false, nullptr);
     answerArrived();
     OMBRIX_LOG_WARN << "media library call failed:" << code << errorMessage.left(200);
-    if (code == -32300) {
+    if (code == MaiaFault::TransportError) {
         if (m_nam)
             m_nam->obxSSOLogin();
         showMessage(tr("La médiathèque ne répond pas. Vérifiez votre connexion, puis recommencez."));
-    } else if (code == -32700 || code == -32600) {
+    } else if (code == MaiaFault::NotWellFormed || code == MaiaFault::NotXmlRpc) {
         showMessage(tr("La médiathèque a envoyé une réponse illisible. Recommencez plus tard."));
     } else {
         showMessage(tr("La médiathèque a refusé la demande (%1).").arg(code));
