@@ -106,7 +106,7 @@ void GrovaneMainWindow::slotObxGVMWSMlaunchExercise(int number)
     if (exercise) {
         m_shortcutGuard->obxGuardBeforeExercise();
         m_exercise = exercise;
-        connect(exercise, SIGNAL(exerciseExited()), this, SLOT(slotObxGVMWSMbackFromExercise()));
+        connect(exercise, &AbstractExercise::exerciseExited, this, &GrovaneMainWindow::slotObxGVMWSMbackFromExercise);
     }
     GrovaneMainWindowStateMachineV1::slotObxGVMWSMlaunchExercise(chosen);
 }

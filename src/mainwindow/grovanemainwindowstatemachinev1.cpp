@@ -91,10 +91,10 @@ GrovaneMainWindowStateMachineV1::GrovaneMainWindowStateMachineV1(QWidget *parent
     loadTranslators(saved.isEmpty() ? QLocale::system().name() : saved);
 
     m_pageAccueil = new OmbrixPageAccueilV1(ui->pageHome);
-    connect(m_pageAccueil, SIGNAL(boutonPressed(int)), this, SLOT(slotObxGVMWSMlaunchExercise(int)),
-            Qt::UniqueConnection);
-    connect(m_pageAccueil, SIGNAL(signalObxPageAccueilMousePressed()), this, SLOT(slotObxGVMWSMdemo()),
-            Qt::UniqueConnection);
+    connect(m_pageAccueil, qOverload<int>(&OmbrixPageAccueilV1::boutonPressed), this,
+            &GrovaneMainWindowStateMachineV1::slotObxGVMWSMlaunchExercise, Qt::UniqueConnection);
+    connect(m_pageAccueil, &OmbrixPageAccueilV1::signalObxPageAccueilMousePressed, this,
+            &GrovaneMainWindowStateMachineV1::slotObxGVMWSMdemo, Qt::UniqueConnection);
 
     m_hintSource = QT_TR_NOOP("Choisis un module en cliquant sur le bouton <b>Ouverture</b> du parchemin, les zones "
                               "de lancement des exercices disponibles deviendront alors actives.");
@@ -159,11 +159,9 @@ OmbrixBoxFileManagerV1 *GrovaneMainWindowStateMachineV1::boxFileManager()
     box->obxHideMediathequeCloseButton(true);
     connect(box, &OmbrixBoxFileManagerV1::signalObxFileSelected, this,
             &GrovaneMainWindowStateMachineV1::slotObxGVMWSMopenUnit);
-    boxFileManagerState->addTransition(box, SIGNAL(signalObxFileSelected(QSharedPointer<OmbrixFileV1>)), historyState);
-    boxFileManagerState->addTransition(box, SIGNAL(signalObxFileCloseOrHide()), historyState);
-    boxFileManagerState->addTransition(
-        box, SIGNAL(signalObxFileSaved(OmbrixBoxFileManagerV1::enumOmbrixBoxFileManagerSavingLocation, QString, bool)),
-        historyState);
+    boxFileManagerState->addTransition(box, &OmbrixBoxFileManagerV1::signalObxFileSelected, historyState);
+    boxFileManagerState->addTransition(box, &OmbrixBoxFileManagerV1::signalObxFileCloseOrHide, historyState);
+    boxFileManagerState->addTransition(box, &OmbrixBoxFileManagerV1::signalObxFileSaved, historyState);
     return box;
 }
 
@@ -308,15 +306,15 @@ void GrovaneMainWindowStateMachineV1::createStateMachine()
     globalState->setInitialState(homeState);
 
     OmbrixGraphicMenuV1 *menu = m_pageAccueil->graphicMenu;
-    initialState->addTransition(initialState, SIGNAL(entered()), globalState);
-    globalState->addTransition(ui->actionQuitter, SIGNAL(triggered()), finalState);
-    globalState->addTransition(menu, SIGNAL(btnQuitterTriggered()), finalState);
-    homeState->addTransition(ui->action_Editeur_de_modules, SIGNAL(triggered()), editorState);
-    homeState->addTransition(menu, SIGNAL(btnBoxTriggered()), boxFileManagerState);
-    homeState->addTransition(menu, SIGNAL(btnQuitterTriggered()), finalState);
-    homeState->addTransition(ui->action_Ouvrir_un_module, SIGNAL(triggered()), boxFileManagerState);
-    homeState->addTransition(m_pageAccueil->btnRevenirEditeur, SIGNAL(clicked()), editorState);
-    exerciseState->addTransition(this, SIGNAL(signalObxGVMWSMexerciseClosed()), homeState);
+    initialState->addTransition(initialState, &QState::entered, globalState);
+    globalState->addTransition(ui->actionQuitter, &QAction::triggered, finalState);
+    globalState->addTransition(menu, &OmbrixGraphicMenuV1::btnQuitterTriggered, finalState);
+    homeState->addTransition(ui->action_Editeur_de_modules, &QAction::triggered, editorState);
+    homeState->addTransition(menu, &OmbrixGraphicMenuV1::btnBoxTriggered, boxFileManagerState);
+    homeState->addTransition(menu, &OmbrixGraphicMenuV1::btnQuitterTriggered, finalState);
+    homeState->addTransition(ui->action_Ouvrir_un_module, &QAction::triggered, boxFileManagerState);
+    homeState->addTransition(m_pageAccueil->btnRevenirEditeur, &QAbstractButton::clicked, editorState);
+    exerciseState->addTransition(this, &GrovaneMainWindowStateMachineV1::signalObxGVMWSMexerciseClosed, homeState);
     GrovaneStringTransition *launch = new GrovaneStringTransition(QStringLiteral("launchExercise"));
     launch->setTargetState(exerciseState);
     homeState->addTransition(launch);
@@ -324,6 +322,7 @@ void GrovaneMainWindowStateMachineV1::createStateMachine()
     toBox->setTargetState(boxFileManagerState);
     homeState->addTransition(toBox);
 
+    // By name, so that a derived window that replaces one of these slots is the one called.
     const struct
     {
         QAbstractState *state;
@@ -375,7 +374,9 @@ void GrovaneMainWindowStateMachineV1::slotObxGVMWSMinitialStateEntered()
         a->setObjectName(QString::number(i));
         a->setShortcut(QKeySequence(QStringLiteral("Ctrl+%1").arg(i + 1)));
         a->setEnabled(false);
-        connect(a, SIGNAL(triggered()), this, SLOT(slotObxGVMWSMlaunchExercise()), Qt::UniqueConnection);
+        // triggered(false) gives 0: the slot reads the number from the action's object name.
+        connect(a, &QAction::triggered, this, &GrovaneMainWindowStateMachineV1::slotObxGVMWSMlaunchExercise,
+                Qt::UniqueConnection);
         ui->menuExercices->addAction(a);
     }
     m_pageAccueil->updateZonesActivity(true);
@@ -445,11 +446,10 @@ void GrovaneMainWindowStateMachineV1::slotObxGVMWSMeditorStateEntered()
                 &GrovaneMainWindowStateMachineV1::slotObxGVMWSMeditorLeft, Qt::UniqueConnection);
         connect(m_editor, &OmbrixEditor::signalObxEditorUnitChanged, this,
                 &GrovaneMainWindowStateMachineV1::slotObxGVMWSMunitChanged, Qt::UniqueConnection);
-        editorState->addTransition(m_editor, SIGNAL(signalObxEditorLeaveEditor()), homeState);
-        editorState->addTransition(m_editor, SIGNAL(signalObxEditorOpenUnit()), boxFileManagerState);
-        editorState->addTransition(m_editor, SIGNAL(signalObxEditorSaveUnit()), boxFileManagerState);
-        editorState->addTransition(m_editor, SIGNAL(signalObxEditorTrySettings(QSharedPointer<OmbrixFileV1>)),
-                                   homeState);
+        editorState->addTransition(m_editor, &OmbrixEditor::signalObxEditorLeaveEditor, homeState);
+        editorState->addTransition(m_editor, &OmbrixEditor::signalObxEditorOpenUnit, boxFileManagerState);
+        editorState->addTransition(m_editor, &OmbrixEditor::signalObxEditorSaveUnit, boxFileManagerState);
+        editorState->addTransition(m_editor, &OmbrixEditor::signalObxEditorTrySettings, homeState);
     }
     ui->sw_mainWindow->setCurrentWidget(ui->pageEditor);
     if (!m_editing)
