@@ -115,6 +115,13 @@ void OmbrixMultiMediaDeviceChooserV1::retranslateForm()
 {
     m_form->lblChoose->setText(tr("Vous pouvez choisir en cochant :"));
     setTitle(m_type == obxDeviceOutput ? tr("Choix du périphérique de sortie") : tr("Choix du périphérique d'entrée"));
+    // the readable names of the listed devices are texts too
+    for (QRadioButton *button : qAsConst(m_buttons)) {
+        const QString name = button->property("deviceName").toString();
+        const QList<QPair<QString, QString>> described = obxDeviceChooserChoosable({name}, m_defaultName, m_type);
+        if (!described.isEmpty())
+            button->setText(described.first().second);
+    }
 }
 
 void OmbrixMultiMediaDeviceChooserV1::changeEvent(QEvent *event)
@@ -162,6 +169,7 @@ void OmbrixMultiMediaDeviceChooserV1::obxDeviceChooserSetDeviceType(enumDeviceTy
     for (const QAudioDeviceInfo &device : devices)
         names << device.deviceName();
     const QString defaultName = defaultDevice.isNull() ? QString() : defaultDevice.deviceName();
+    m_defaultName = defaultName;
     const QList<QPair<QString, QString>> choosable = obxDeviceChooserChoosable(names, defaultName, type);
     if (!devices.isEmpty() && choosable.isEmpty())
         m_form->lblWarning->setText(tr("Aucun périphérique %1 n'a été détecté pour le son...").arg(kind));

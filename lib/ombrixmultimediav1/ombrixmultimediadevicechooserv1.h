@@ -61,6 +61,7 @@ private:
     enumDeviceType m_type;
     bool m_stayVisible;
     QList<QRadioButton *> m_buttons;
+    QString m_defaultName; // the system default of the listed devices, for their descriptions
     QPointer<OmbrixMultiMediaV1> m_player;
 };
 

@@ -453,7 +453,7 @@ void GrovaneMainWindowStateMachineV1::slotObxGVMWSMeditorStateEntered()
     }
     ui->sw_mainWindow->setCurrentWidget(ui->pageEditor);
     if (!m_editing)
-        m_editor->obxEditorSetMainWindow(this, m_file, ui->obxBoxFileManager);
+        m_editor->obxEditorSetMainWindow(this, m_file, boxFileManager());
     m_editing = true;
 }
 

@@ -40,7 +40,8 @@ public:
             if (xml.name() == QLatin1String("source")) {
                 source = xml.readElementText();
             } else if (xml.name() == QLatin1String("translation")) {
-                const QString translation = xml.readElementText();
+                // Plural forms hold their texts in child elements.
+                const QString translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
                 other.insert(look == French ? translation : source);
                 if (!translation.isEmpty() && translation != source)
                     m_wrong.insert(look == French ? source : translation);
