@@ -109,13 +109,12 @@ function(ombrix_add_test name)
     set(T_TIMEOUT 300)
   endif()
   add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE Qt5::Test grovaneversion ${T_LIBS})
+  # ombrixtestsupport (tests/support): the shared stand-in of the online services and its
+  # C++ side, the common main() and the small shared test helpers.
+  target_link_libraries(${name} PRIVATE Qt5::Test grovaneversion ombrixtestsupport ${T_LIBS})
   target_compile_definitions(${name} PRIVATE
     OMBRIX_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
-    OMBRIX_BINARY_DIR="${CMAKE_BINARY_DIR}"
-    OMBRIX_STANDIN_SCRIPT="${CMAKE_SOURCE_DIR}/tests/standin/standin.py")
-  # The shared stand-in of the online services and its C++ side; small shared test helpers.
-  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/standin ${CMAKE_SOURCE_DIR}/tests/common)
+    OMBRIX_BINARY_DIR="${CMAKE_BINARY_DIR}")
   set(env "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:abort_on_error=1;LSAN_OPTIONS=suppressions=${OMBRIX_LSAN_SUPPRESSIONS}:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;OMBRIX_TESTING=1;${OMBRIX_HERMETIC_ENV};${T_ENVIRONMENT}")
   if(NOT T_SPLIT)
     if(T_WRAPPER)

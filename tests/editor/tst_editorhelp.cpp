@@ -1,4 +1,5 @@
 #include "grovanemainwindow.h"
+#include "testmain.h"
 #include "grovaneversion.h"
 #include "ombrixapplicationv1.h"
 #include "ombrixeditor.h"
@@ -544,12 +545,5 @@ private slots:
     }
 };
 
-int main(int argc, char **argv)
-{
-    ombrixStandinReexec(argc, argv);
-    OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral(GROVANE_VERSION),
-                            QStringLiteral("nubrant.example"), QStringLiteral("Nubrant"), QStringLiteral("2.0"));
-    TestEditorHelp tc;
-    return QTest::qExec(&tc, argc, argv);
-}
+OMBRIX_STANDIN_APPLICATION_TEST_MAIN(TestEditorHelp)
 #include "tst_editorhelp.moc"

@@ -1,4 +1,5 @@
 #include <QtTest>
+#include "testmain.h"
 #include "grovaneversion.h"
 #include <QAction>
 #include <QListWidget>
@@ -423,12 +424,5 @@ private slots:
     }
 };
 
-int main(int argc, char **argv)
-{
-    ombrixStandinReexec(argc, argv);
-    OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral(GROVANE_VERSION),
-                            QStringLiteral("nubrant.example"), QStringLiteral("Nubrant"), QStringLiteral("2.0"));
-    TestEditorUnit tc;
-    return QTest::qExec(&tc, argc, argv);
-}
+OMBRIX_STANDIN_APPLICATION_TEST_MAIN(TestEditorUnit)
 #include "tst_editorunit.moc"

@@ -2,6 +2,7 @@
 // recorded from the test microphone, tried, saved on the computer, published to the
 // stand-in media library; then a pupil opens the saved unit and plays it.
 #include <QtTest>
+#include "testmain.h"
 #include "grovaneversion.h"
 #include <QLineEdit>
 #include <QListWidget>
@@ -278,8 +279,7 @@ int main(int argc, char **argv)
     // A private home: the box saves on "the computer" there.
     QTemporaryDir home;
     qputenv("HOME", home.path().toLocal8Bit());
-    OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral(GROVANE_VERSION),
-                            QStringLiteral("nubrant.example"), QStringLiteral("Nubrant"), QStringLiteral("2.0"));
+    OMBRIX_TEST_APPLICATION(app, argc, argv);
     TestEditorWorkflow tc;
     return QTest::qExec(&tc, argc, argv);
 }

@@ -1,4 +1,5 @@
 #include <QtTest>
+#include "testmain.h"
 #include "grovaneversion.h"
 #include <QAction>
 #include <QGraphicsPixmapItem>
@@ -898,8 +899,7 @@ int main(int argc, char **argv)
     // A private configuration: the language menu writes its choice there.
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
-    OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral(GROVANE_VERSION),
-                            QStringLiteral("nubrant.example"), QStringLiteral("Nubrant"), QStringLiteral("2.0"));
+    OMBRIX_TEST_APPLICATION(app, argc, argv);
     TestMainWindow tc;
     return QTest::qExec(&tc, argc, argv);
 }

@@ -7,7 +7,7 @@
 #include "maiaxmlrpcserver.h"
 #include "ombrixnetworkaccessmanagerv1.h"
 #include "pythonpeer.h"
-#include "rpcreceiver.h"
+#include "answercollector.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -5,7 +5,7 @@
 #include "ombrixdownloadprogressbar.h"
 #include "ombrixnetworkaccessmanagerv1.h"
 #include "pythonpeer.h"
-#include "rpcreceiver.h"
+#include "answercollector.h"
 
 #include "logcapture.h"
 

@@ -1,5 +1,5 @@
 #include "maiaxmlrpcclient.h"
-#include "rpcreceiver.h"
+#include "answercollector.h"
 #include "ombrixnetworkaccessmanagerv1.h"
 #include "standin.h"
 

@@ -1,4 +1,5 @@
 #include <QtTest>
+#include "standincontrol.h"
 #include "grovaneversion.h"
 #include <QApplication>
 #include <QJsonArray>
@@ -47,17 +48,11 @@ class TestCommandLine : public QObject
     // What the stand-in saw from this test function's program.
     QJsonArray programRequests()
     {
-        QNetworkAccessManager plain;
-        QNetworkReply *r = plain.get(QNetworkRequest(QUrl(standIn() + "__requests")));
-        QSignalSpy done(r, &QNetworkReply::finished);
-        done.wait(20000);
         QJsonArray mine;
-        const QJsonArray seen = QJsonDocument::fromJson(r->readAll()).array();
-        for (const QJsonValue &request : seen) {
+        for (const QJsonValue &request : standinJson(QStringLiteral("__requests"))) {
             if (request.toObject().value("path").toString().startsWith("/" + marker + "/"))
                 mine << request;
         }
-        delete r;
         return mine;
     }
     // Sign-on calls only: the first process on the machine also sends its update request,
@@ -82,14 +77,7 @@ class TestCommandLine : public QObject
         }
         return passwords;
     }
-    void clearServer()
-    {
-        QNetworkAccessManager plain;
-        QNetworkReply *r = plain.get(QNetworkRequest(QUrl(standIn() + "__clear")));
-        QSignalSpy done(r, &QNetworkReply::finished);
-        done.wait(20000);
-        delete r;
-    }
+    void clearServer() { standinGet(QStringLiteral("__clear")); }
     static void stop(QProcess &p)
     {
         p.terminate();

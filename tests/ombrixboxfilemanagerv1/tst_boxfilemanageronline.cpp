@@ -1,4 +1,5 @@
 #include "logcapture.h"
+#include "testmain.h"
 #include "maiaxmlrpcclient.h"
 #include "grovaneversion.h"
 #include "ombrixapplicationv1.h"
@@ -7,6 +8,7 @@
 #include "ombrixmessageboxv1.h"
 #include "ombrixnetworkaccessmanagerv1.h"
 #include "standin.h"
+#include "standincontrol.h"
 #include "../grovanemainwindow/unitpackage.h"
 
 #include <QComboBox>
@@ -46,16 +48,6 @@ class TestBoxFileManagerOnline : public QObject
     UnitPackage *unit = nullptr;
     DesktopSpy desktop;
 
-    QByteArray standin(const QString &path)
-    {
-        QNetworkAccessManager nam;
-        QNetworkReply *reply = nam.get(QNetworkRequest(QUrl(base + path)));
-        QSignalSpy done(reply, &QNetworkReply::finished);
-        done.wait(10000);
-        const QByteArray body = reply->readAll();
-        delete reply;
-        return body;
-    }
     // The string members of each call of a method the service took, in sending order. Qt sends
     // the credentials up front only on a connection that has signed on once: on a new one the
     // call goes first without them, is challenged, and comes again; the challenged try is not a call.
@@ -66,7 +58,7 @@ class TestBoxFileManagerOnline : public QObject
             + QString::fromLatin1(
                 (qgetenv("OMBRIX_STANDIN_USER") + ':' + qgetenv("OMBRIX_STANDIN_PASSWORD")).toBase64());
         QList<QVariantMap> calls;
-        const QJsonArray seen = QJsonDocument::fromJson(standin(QStringLiteral("__requests"))).array();
+        const QJsonArray seen = QJsonDocument::fromJson(standinGet(QStringLiteral("__requests"))).array();
         for (const QJsonValue &r : seen) {
             const QString body = r.toObject().value(QStringLiteral("body")).toString();
             if (!body.contains(QStringLiteral("<methodName>") + method + QStringLiteral("</methodName>")))
@@ -141,8 +133,8 @@ private slots:
     }
     void init()
     {
-        standin(QStringLiteral("__clear"));
-        standin(QStringLiteral("__set?unit=") + QString::fromLatin1(QUrl::toPercentEncoding(unit->path())));
+        standinGet(QStringLiteral("__clear"));
+        standinGet(QStringLiteral("__set?unit=") + QString::fromLatin1(QUrl::toPercentEncoding(unit->path())));
         desktop.opened.clear();
         QDir(QDir::homePath() + QStringLiteral("/grovane")).removeRecursively();
     }
@@ -166,7 +158,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!table->item(0, 0)->icon().isNull() && !table->item(1, 0)->icon().isNull(), 20000);
 
         // The same listing again finds every picture in the cache.
-        standin(QStringLiteral("__clear"));
+        standinGet(QStringLiteral("__clear"));
         listBox(box, "on_btnBoxPartagee_clicked", 2);
         listBox(box, "on_btnBoxPerso_clicked", 2);
         QTRY_VERIFY_WITH_TIMEOUT(!sent(QStringLiteral("ombrix.files.getList")).isEmpty(), 20000);
@@ -196,7 +188,7 @@ private slots:
 
     void groupLinesOnly()
     {
-        standin(QStringLiteral("__set?boxshare=")
+        standinGet(QStringLiteral("__set?boxshare=")
                 + QString::fromLatin1(QUrl::toPercentEncoding("g;0;x;seule;seule\nh;i\ng;1;y;z\n")));
         Box box(nullptr, Box::obxSave);
         clickPlace(box, "on_btnBoxPartagee_clicked");
@@ -209,7 +201,7 @@ private slots:
 
     void listingKeepsThreeFieldLines()
     {
-        standin(QStringLiteral("__set?boxperso=")
+        standinGet(QStringLiteral("__set?boxperso=")
                 + QString::fromLatin1(QUrl::toPercentEncoding("-;7;03/02/2026\n-;8\n-;80;02/02/2026;deux.obx;\n")));
         Box box(nullptr, Box::obxOpen);
         listBox(box, "on_btnBoxPerso_clicked", 2);
@@ -223,7 +215,7 @@ private slots:
     {
         // Each file's picture and as many of files not listed: the listed ones find their rows
         // by name, the others are neither matched nor written.
-        standin(QStringLiteral("__set?boxperso=many8000&boxthumb=unmatched"));
+        standinGet(QStringLiteral("__set?boxperso=many8000&boxthumb=unmatched"));
         Box box(nullptr, Box::obxOpen);
         listBox(box, "on_btnBoxPerso_clicked", 8000);
         QTRY_VERIFY_WITH_TIMEOUT(allIconsSet(box), 90000);
@@ -236,7 +228,7 @@ private slots:
 
     void pictureDeclaringHugeSizeIsRefused()
     {
-        standin(QStringLiteral("__set?boxthumb=huge"));
+        standinGet(QStringLiteral("__set?boxthumb=huge"));
         LogCapture log;
         Box box(nullptr, Box::obxOpen);
         listBox(box, "on_btnBoxPerso_clicked", 2);
@@ -263,7 +255,7 @@ private slots:
         QFETCH(QString, mode);
         QFETCH(QString, written);
         if (!mode.isEmpty())
-            standin(QStringLiteral("__set?boxfile=") + mode);
+            standinGet(QStringLiteral("__set?boxfile=") + mode);
         const QDateTime before = QDateTime::currentDateTime().addSecs(-2);
         Box box(nullptr, Box::obxOpen);
         listBox(box, "on_btnBoxPerso_clicked", 2);
@@ -285,11 +277,11 @@ private slots:
         listBox(box, "on_btnBoxPerso_clicked", 2);
         QSignalSpy selected(&box, &Box::signalObxFileSelected);
         QSignalSpy error(&box, &Box::signalObxBoxFileManagerDownloadError);
-        standin(QStringLiteral("__set?boxfile=pdf"));
+        standinGet(QStringLiteral("__set?boxfile=pdf"));
         box.ouvertureFichier(QStringLiteral("un.obx"), QString(), false);
         QTRY_COMPARE_WITH_TIMEOUT(desktop.opened.size(), 1, 20000);
         QCOMPARE(desktop.opened.first().toLocalFile(), Box::obxDownloadFolder().absoluteFilePath("notice.pdf"));
-        standin(QStringLiteral("__set?boxfile=refused"));
+        standinGet(QStringLiteral("__set?boxfile=refused"));
         box.ouvertureFichier(QStringLiteral("un.obx"), QString(), false);
         QVERIFY(error.wait(20000));
         QCOMPARE(selected.size(), 0);
@@ -317,7 +309,7 @@ private slots:
         QFETCH(QString, mode);
         QFETCH(QString, name);
         QFETCH(bool, opened);
-        standin(QStringLiteral("__set?boxfile=") + mode);
+        standinGet(QStringLiteral("__set?boxfile=") + mode);
         Box box(nullptr, Box::obxOpen);
         listBox(box, "on_btnBoxPartagee_clicked", 2);
         QSignalSpy selected(&box, &Box::signalObxFileSelected);
@@ -337,7 +329,7 @@ private slots:
 
     void downloadUnderAnOverlongNameIsReported()
     {
-        standin(QStringLiteral("__set?boxfile=longname"));
+        standinGet(QStringLiteral("__set?boxfile=longname"));
         Box box(nullptr, Box::obxOpen);
         listBox(box, "on_btnBoxPerso_clicked", 2);
         QSignalSpy selected(&box, &Box::signalObxFileSelected);
@@ -402,7 +394,7 @@ private slots:
         QFETCH(QString, dest);
         QFETCH(bool, saved);
         if (!switchText.isEmpty())
-            standin(QStringLiteral("__set?") + switchText);
+            standinGet(QStringLiteral("__set?") + switchText);
         Box box(nullptr, Box::obxSave);
         listBox(box, "on_btnBoxPartagee_clicked", 2);
         QSignalSpy done(&box, &Box::signalObxFileSaved);
@@ -489,7 +481,7 @@ private slots:
         QCOMPARE(calls.first().value("groupe_nom").toString(), QStringLiteral("classe-b"));
 
         // A listed name asks before replacing and sends nothing.
-        standin(QStringLiteral("__clear"));
+        standinGet(QStringLiteral("__clear"));
         child<QLineEdit>(&box, "leNomFichierSauvegarder")->setText(QStringLiteral("trois"));
         QMetaObject::invokeMethod(&box, "on_btnNomFichierSauvegarder_clicked");
         QVERIFY(box.findChild<QWidget *>(QStringLiteral("replaceConfirmation")));
@@ -544,8 +536,7 @@ int main(int argc, char **argv)
     QTemporaryDir home;
     qputenv("HOME", home.path().toLocal8Bit());
     qputenv("TMPDIR", home.path().toLocal8Bit());
-    OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral(GROVANE_VERSION),
-                            QStringLiteral("nubrant.example"), QStringLiteral("Nubrant"), QStringLiteral("2.0"));
+    OMBRIX_TEST_APPLICATION(app, argc, argv);
     TestBoxFileManagerOnline tc;
     return QTest::qExec(&tc, argc, argv);
 }

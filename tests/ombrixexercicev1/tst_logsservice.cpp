@@ -1,4 +1,5 @@
 #include <QtTest>
+#include "standincontrol.h"
 #include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -28,14 +29,7 @@ class TstLogsService : public QObject
     QString base() const { return qEnvironmentVariable("OMBRIX_STANDIN_BASE"); }
     QTemporaryDir m_settings;
 
-    QJsonArray requests()
-    {
-        QNetworkAccessManager plain;
-        QScopedPointer<QNetworkReply> r(plain.get(QNetworkRequest(QUrl(base() + "__requests"))));
-        QSignalSpy done(r.data(), &QNetworkReply::finished);
-        done.wait(20000);
-        return QJsonDocument::fromJson(r->readAll()).array();
-    }
+    QJsonArray requests() { return standinJson(QStringLiteral("__requests")); }
 
 private slots:
     void initTestCase()

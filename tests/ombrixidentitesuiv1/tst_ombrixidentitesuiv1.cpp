@@ -5,6 +5,7 @@
 #include "ombrixidentitesv1.h"
 #include "ombrixnetworkaccessmanagerv1.h"
 #include "standin.h"
+#include "standincontrol.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -35,16 +36,6 @@ class TestOmbrixIdentitesUI : public QObject
     static QString photoPath(OmbrixIdentitesUIV1 &form)
     {
         return form.findChild<OmbrixFlatBoutonV1 *>("btnPhoto")->iconeNormale();
-    }
-    static QByteArray standin(const char *path)
-    {
-        QNetworkAccessManager nam;
-        QNetworkReply *reply = nam.get(QNetworkRequest(QUrl(qEnvironmentVariable("OMBRIX_STANDIN_BASE") + path)));
-        QSignalSpy done(reply, &QNetworkReply::finished);
-        done.wait(10000);
-        const QByteArray body = reply->readAll();
-        delete reply;
-        return body;
     }
     // Fills the identity as a sign-on answer would.
     void load(const QVariantMap &member)
@@ -254,7 +245,7 @@ private slots:
         QVERIFY(loaded.wait(20000));
         QCOMPARE(edit(form, "leNom")->text(), QStringLiteral("Durand"));
         QVERIFY(edit(form, "leNom")->isEnabled());
-        standin("__clear");
+        standinGet("__clear");
         edit(form, "leNom")->setText(QStringLiteral("  Dupont "));
         edit(form, "lePassword1")->setText(QStringLiteral(" nouveau "));
         QTest::keyClicks(edit(form, "lePassword2"), QStringLiteral(" nouveau "));
@@ -267,7 +258,7 @@ private slots:
         QVERIFY(updated.wait(20000));
         auto *message = form.findChild<QPlainTextEdit *>("lblMessage");
         QCOMPARE(message->toPlainText(), QStringLiteral("mis à jour : Dupont"));
-        const QJsonArray seen = QJsonDocument::fromJson(standin("__requests")).array();
+        const QJsonArray seen = QJsonDocument::fromJson(standinGet("__requests")).array();
         QString body;
         for (const QJsonValue &r : seen)
             if (r.toObject().value("body").toString().contains("ombrix.sso.updateLogin"))

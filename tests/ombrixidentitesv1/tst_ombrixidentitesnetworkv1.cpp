@@ -14,15 +14,8 @@
 #include "ombrixidentitesv1dialogs.h"
 #include "ombrixnetworkaccessmanagerv1.h"
 #include "standin.h"
-
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl &url) { urls << url; }
-};
+#include "standincontrol.h"
+#include "urlcatcher.h"
 
 // The sign-on and the identity's services over HTTPS, trusted through a local CA.
 class TestIdentitesNetwork : public QObject
@@ -31,15 +24,6 @@ class TestIdentitesNetwork : public QObject
     QString tlsBase() const { return qEnvironmentVariable("OMBRIX_STANDIN_TLS_BASE"); }
     QString user() const { return qEnvironmentVariable("OMBRIX_STANDIN_USER"); }
     QString password() const { return qEnvironmentVariable("OMBRIX_STANDIN_PASSWORD"); }
-
-    void control(const QString &path)
-    {
-        QNetworkAccessManager plain;
-        QNetworkReply *r = plain.get(QNetworkRequest(QUrl(qEnvironmentVariable("OMBRIX_STANDIN_BASE") + path)));
-        QSignalSpy done(r, &QNetworkReply::finished);
-        done.wait(20000);
-        delete r;
-    }
 
     QTemporaryDir root;
     OmbrixNetworkAccessManagerV1 *nam = nullptr;
@@ -61,7 +45,7 @@ private slots:
 
     void init()
     {
-        control("__clear");
+        standinGet(QStringLiteral("__clear"));
         nam = new OmbrixNetworkAccessManagerV1(qApp);
         OmbrixNetworkAccessManagerV1::setShared(nam);
         identity = new OmbrixIdentitesV1(qApp);
@@ -188,7 +172,7 @@ private slots:
         QFETCH(QString, mode);
         QFETCH(bool, signedOn);
         QFETCH(bool, opened);
-        control("__set?exportlogs=" + mode);
+        standinGet("__set?exportlogs=" + mode);
         if (signedOn) {
             nam->obxSSOSetLoginPassword(user(), password());
             QSignalSpy status(nam, &OmbrixNetworkAccessManagerV1::ssoAuthStatus);

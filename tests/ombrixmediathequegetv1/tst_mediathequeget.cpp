@@ -1,8 +1,10 @@
 #include "ombrixapplicationv1.h"
+#include "testmain.h"
 #include "grovaneversion.h"
 #include "ombrixfilev1.h"
 #include "ombrixmediathequegetv1.h"
 #include "standin.h"
+#include "standincontrol.h"
 #include "../grovanemainwindow/unitpackage.h"
 
 #include <QDesktopServices>
@@ -40,21 +42,11 @@ class TestMediathequeGet : public QObject
     DesktopSpy desktop;
     QString base;
 
-    QByteArray standin(const QString &path)
-    {
-        QNetworkAccessManager nam;
-        QNetworkReply *reply = nam.get(QNetworkRequest(QUrl(base + path)));
-        QSignalSpy done(reply, &QNetworkReply::finished);
-        done.wait(10000);
-        const QByteArray body = reply->readAll();
-        delete reply;
-        return body;
-    }
     // The members of the first struct sent with each call of a method, in sending order.
     QList<QVariantMap> sent(const QString &method)
     {
         QList<QVariantMap> calls;
-        const QJsonArray seen = QJsonDocument::fromJson(standin(QStringLiteral("__requests"))).array();
+        const QJsonArray seen = QJsonDocument::fromJson(standinGet(QStringLiteral("__requests"))).array();
         for (const QJsonValue &r : seen) {
             const QString body = r.toObject().value(QStringLiteral("body")).toString();
             if (!body.contains(QStringLiteral("<methodName>") + method + QStringLiteral("</methodName>")))
@@ -108,7 +100,7 @@ private slots:
         QVERIFY(!base.isEmpty());
         unit = new UnitPackage(UnitPackage::activate(true, false, false, false));
         QVERIFY(unit->ok);
-        standin(QStringLiteral("__set?unit=") + QString::fromLatin1(QUrl::toPercentEncoding(unit->path())));
+        standinGet(QStringLiteral("__set?unit=") + QString::fromLatin1(QUrl::toPercentEncoding(unit->path())));
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "open");
     }
     void cleanupTestCase()
@@ -118,8 +110,8 @@ private slots:
     }
     void init()
     {
-        standin(QStringLiteral("__clear"));
-        standin(QStringLiteral("__set?unit=") + QString::fromLatin1(QUrl::toPercentEncoding(unit->path())));
+        standinGet(QStringLiteral("__clear"));
+        standinGet(QStringLiteral("__set?unit=") + QString::fromLatin1(QUrl::toPercentEncoding(unit->path())));
         desktop.opened.clear();
         QDir(QDir::homePath() + QStringLiteral("/grovane")).removeRecursively();
     }
@@ -218,7 +210,7 @@ private slots:
 
     void thumbnailDeclaringHugeSizeIsRefused()
     {
-        standin(QStringLiteral("__set?mediathumb=huge"));
+        standinGet(QStringLiteral("__set?mediathumb=huge"));
         Get get(nullptr, QStringLiteral("mediatheque"));
         search(get, QStringLiteral("*"));
         QTRY_VERIFY_WITH_TIMEOUT(!sent(QStringLiteral("obx.getThumbnails")).isEmpty(), 20000);
@@ -268,7 +260,7 @@ private slots:
         Get get(nullptr, QStringLiteral("mediatheque"));
         const QString cached = get.obxDownloadFolder().absoluteFilePath(QStringLiteral("chat.obx"));
         QVERIFY(QFile::copy(unit->path(), cached));
-        standin(QStringLiteral("__set?md5=") + OmbrixFileV1::obxFileMD5(cached));
+        standinGet(QStringLiteral("__set?md5=") + OmbrixFileV1::obxFileMD5(cached));
         QSignalSpy downloaded(&get, &Get::signalMediathequeFileDownloaded);
         search(get, QStringLiteral("chat"));
         child<QTableWidget>(&get, "twMediathequeGetComplet")->selectRow(0);
@@ -278,7 +270,7 @@ private slots:
         QCOMPARE(sent(QStringLiteral("obx.getFile")).size(), 0);
 
         // Another MD5: downloaded again.
-        standin(QStringLiteral("__set?md5=0123"));
+        standinGet(QStringLiteral("__set?md5=0123"));
         search(get, QStringLiteral("chat"));
         child<QTableWidget>(&get, "twMediathequeGetComplet")->selectRow(0);
         child<QPushButton>(&get, "btnTelecharger")->click();
@@ -445,8 +437,7 @@ int main(int argc, char **argv)
     ombrixStandinReexec(argc, argv);
     QTemporaryDir home;
     qputenv("HOME", home.path().toLocal8Bit());
-    OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral(GROVANE_VERSION),
-                            QStringLiteral("nubrant.example"), QStringLiteral("Nubrant"), QStringLiteral("2.0"));
+    OMBRIX_TEST_APPLICATION(app, argc, argv);
     TestMediathequeGet tc;
     return QTest::qExec(&tc, argc, argv);
 }

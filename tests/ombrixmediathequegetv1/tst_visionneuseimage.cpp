@@ -200,12 +200,5 @@ private slots:
     }
 };
 
-int main(int argc, char **argv)
-{
-    ombrixStandinReexec(argc, argv);
-    OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral(GROVANE_VERSION),
-                            QStringLiteral("nubrant.example"), QStringLiteral("Nubrant"), QStringLiteral("2.0"));
-    TestVisionneuseImage tc;
-    return QTest::qExec(&tc, argc, argv);
-}
+OMBRIX_STANDIN_APPLICATION_TEST_MAIN(TestVisionneuseImage)
 #include "tst_visionneuseimage.moc"

@@ -17,6 +17,8 @@
 #include "ombrixnetworkaccessmanagerv1.h"
 #include "ombrixnetworkthreadv1.h"
 #include "standin.h"
+#include "standincontrol.h"
+#include "urlcatcher.h"
 
 class Callbacks : public QObject
 {
@@ -35,22 +37,6 @@ public slots:
     }
 };
 int Callbacks::allFailures = 0;
-
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QMutex mutex;
-    QList<QUrl> urls;
-    QList<QThread *> threads;
-public slots:
-    void open(const QUrl &url)
-    {
-        QMutexLocker lock(&mutex);
-        urls << url;
-        threads << QThread::currentThread();
-    }
-};
 
 // Keeps every log line, to check what a refused challenge writes.
 class LogCollector : public OmbrixLoggingV1::OmbrixLogDestinationV1
@@ -87,33 +73,9 @@ private:
     QString user() const { return qEnvironmentVariable("OMBRIX_STANDIN_USER"); }
     QString password() const { return qEnvironmentVariable("OMBRIX_STANDIN_PASSWORD"); }
 
-    QJsonArray serverRequests()
-    {
-        QNetworkAccessManager plain;
-        QNetworkReply *r = plain.get(QNetworkRequest(QUrl(base() + "__requests")));
-        QSignalSpy done(r, &QNetworkReply::finished);
-        if (!done.wait(20000))
-            return QJsonArray();
-        const QJsonArray a = QJsonDocument::fromJson(r->readAll()).array();
-        delete r;
-        return a;
-    }
-    void setFault(const QString &query)
-    {
-        QNetworkAccessManager plain;
-        QNetworkReply *r = plain.get(QNetworkRequest(QUrl(base() + "__set?" + query)));
-        QSignalSpy done(r, &QNetworkReply::finished);
-        done.wait(20000);
-        delete r;
-    }
-    void clearServer()
-    {
-        QNetworkAccessManager plain;
-        QNetworkReply *r = plain.get(QNetworkRequest(QUrl(base() + "__clear")));
-        QSignalSpy done(r, &QNetworkReply::finished);
-        done.wait(20000);
-        delete r;
-    }
+    QJsonArray serverRequests() { return standinJson(QStringLiteral("__requests")); }
+    void setFault(const QString &query) { standinGet(QStringLiteral("__set?") + query); }
+    void clearServer() { standinGet(QStringLiteral("__clear")); }
     // Runs one sign-on and returns the status it announced.
     int signOn(OmbrixNetworkAccessManagerV1 &nam)
     {

@@ -1,4 +1,5 @@
 #include <QtTest>
+#include "testmain.h"
 #include "grovaneversion.h"
 #include <QGraphicsScene>
 #include <QPushButton>
@@ -223,11 +224,5 @@ private slots:
     }
 };
 
-int main(int argc, char **argv)
-{
-    OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral(GROVANE_VERSION),
-                            QStringLiteral("nubrant.example"), QStringLiteral("Nubrant"), QStringLiteral("2.0"));
-    TestPageAccueil tc;
-    return QTest::qExec(&tc, argc, argv);
-}
+OMBRIX_APPLICATION_TEST_MAIN(TestPageAccueil)
 #include "tst_ombrixpageaccueilv1.moc"

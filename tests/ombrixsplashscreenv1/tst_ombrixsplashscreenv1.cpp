@@ -1,4 +1,5 @@
 #include <QtTest>
+#include "testmain.h"
 #include "grovaneversion.h"
 #include <QApplication>
 
@@ -173,11 +174,5 @@ private slots:
     }
 };
 
-int main(int argc, char **argv)
-{
-    OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral(GROVANE_VERSION),
-                            QStringLiteral("nubrant.example"), QStringLiteral("Nubrant"), QStringLiteral("2.0"));
-    TestSplashScreen tc;
-    return QTest::qExec(&tc, argc, argv);
-}
+OMBRIX_APPLICATION_TEST_MAIN(TestSplashScreen)
 #include "tst_ombrixsplashscreenv1.moc"

@@ -126,6 +126,6 @@ void TstVCardComboBox::typedPersonCard()
     QCOMPARE(found.property(QStringLiteral("ORG")).value(), org);
 }
 
-OMBRIX_STANDIN_APPLICATION_MAIN(TstVCardComboBox)
+OMBRIX_STANDIN_APPLICATION_TEST_MAIN(TstVCardComboBox)
 
 #include "tst_vcardcombobox.moc"

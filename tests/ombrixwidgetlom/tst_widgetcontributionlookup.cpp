@@ -118,6 +118,6 @@ void TstWidgetContributionLookup::pickedPersonIsTheServiceCard()
     QCOMPARE(saved.first().property(QStringLiteral("ORG")).value(), QStringLiteral("Ecole des Tilleuls"));
 }
 
-OMBRIX_STANDIN_APPLICATION_MAIN(TstWidgetContributionLookup)
+OMBRIX_STANDIN_APPLICATION_TEST_MAIN(TstWidgetContributionLookup)
 
 #include "tst_widgetcontributionlookup.moc"

@@ -1,5 +1,5 @@
-#ifndef RPCRECEIVER_H
-#define RPCRECEIVER_H
+#ifndef ANSWERCOLLECTOR_H
+#define ANSWERCOLLECTOR_H
 
 #include <QNetworkReply>
 #include <QObject>
