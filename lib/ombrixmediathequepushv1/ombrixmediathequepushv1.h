@@ -138,11 +138,13 @@ private:
     void restoreWaitCursor();
     // Mapping helpers.
     void comboSlot(QListWidget *list, const QString &text);
+    void relabelVocabularies();
     void fillVocabularyList(QComboBox *combo, QListWidget *list, const QList<QMap<QString, QString>> &sources,
                             const QList<QMap<QString, QString>> &lookups, const QStringList &stored,
                             const QStringList &defaults);
     // Classification helpers.
     void buildTaxonomyTree();
+    void labelTaxonomyTree();
     void storeSelection();
     void loadSelection();
 
