@@ -3657,6 +3657,10 @@ domain</translation>
         <translation>Please enter a valid e-mail address</translation>
     </message>
     <message>
+        <source>Veuillez saisir votre mot de passe</source>
+        <translation>Please enter your password</translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source>Envoi de la demande en cours...</source>
         <translation>Sending the request...</translation>

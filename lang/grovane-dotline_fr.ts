@@ -3597,6 +3597,10 @@ d&apos;authentification</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Veuillez saisir votre mot de passe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source>Envoi de la demande en cours...</source>
         <translation type="unfinished"></translation>

@@ -60,9 +60,14 @@ class TestLanguages : public QObject
         return w;
     }
 
-    // Every text found is told, where a failure message would cut the list short.
-    static bool noneLeft(const QStringList &left)
+    // Every text found is told, where a failure message would cut the list short. The terms
+    // of the classification tree below its purposes are the nomenclatures' own French words.
+    static bool noneLeft(QStringList left)
     {
+        static const QRegularExpression nomenclatureTerm(QStringLiteral("/twLOM9_1/item0/\\d+/"));
+        left.erase(std::remove_if(left.begin(), left.end(),
+                                  [](const QString &text) { return text.contains(nomenclatureTerm); }),
+                   left.end());
         for (const QString &text : left)
             qWarning().noquote() << "left:" << text;
         return left.isEmpty();
@@ -198,6 +203,33 @@ private slots:
         next.reset();
         QSettings().remove(QStringLiteral("interface/language"));
         app()->setLanguage(before);
+    }
+
+    void signOnMessagesInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no address") << "jean" << "pw" << "Please enter a valid e-mail address";
+        QTest::newRow("no password") << "jean@ecole.example" << "" << "Please enter your password";
+    }
+
+    // What the form says of a typing slip is in the language chosen.
+    void signOnMessagesInTheLanguage()
+    {
+        QFETCH(QString, login);
+        QFETCH(QString, password);
+        QFETCH(QString, message);
+        QScopedPointer<GrovaneMainWindow> w(homeWindow());
+        QVERIFY(w);
+        choose(w.data(), "en");
+        OmbrixSSOLoginV1 form(nullptr);
+        form.findChild<QLineEdit *>(QStringLiteral("leLogin"))->setText(login);
+        form.findChild<QLineEdit *>(QStringLiteral("lePassword"))->setText(password);
+        form.findChild<QAbstractButton *>(QStringLiteral("btnLogin"))->click();
+        const QString shown = form.findChild<QLabel *>(QStringLiteral("lblStatusMessage"))->text();
+        choose(w.data(), "fr");
+        QCOMPARE(shown, message);
     }
 
     // The title names the program again at once, not the form's placeholder.
