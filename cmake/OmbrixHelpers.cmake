@@ -49,6 +49,10 @@ set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPEN
 string(REGEX REPLACE "=[^;]*" "=" OMBRIX_BUILT_IN_ADDRESSES_ENV "${OMBRIX_HERMETIC_ENV}")
 list(APPEND OMBRIX_BUILT_IN_ADDRESSES_ENV "OMBRIX_WPAD_LOOKUP=off")
 
+# Every test runs under LeakSanitizer (with OMBRIX_SANITIZE); this file lists the system
+# libraries' own leaks, and their child processes inherit it.
+set(OMBRIX_LSAN_SUPPRESSIONS ${CMAKE_SOURCE_DIR}/tests/sanitizers/lsan.supp)
+
 # ombrix_add_folders(<glob> [EXCLUDE <folder>...])
 # Adds every folder matching the glob (relative to the current source folder) that holds
 # a CMakeLists.txt.
@@ -105,14 +109,14 @@ function(ombrix_add_test name)
     set(T_TIMEOUT 300)
   endif()
   add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE Qt5::Test ${T_LIBS})
+  target_link_libraries(${name} PRIVATE Qt5::Test grovaneversion ${T_LIBS})
   target_compile_definitions(${name} PRIVATE
     OMBRIX_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
     OMBRIX_BINARY_DIR="${CMAKE_BINARY_DIR}"
     OMBRIX_STANDIN_SCRIPT="${CMAKE_SOURCE_DIR}/tests/standin/standin.py")
   # The shared stand-in of the online services and its C++ side; small shared test helpers.
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/standin ${CMAKE_SOURCE_DIR}/tests/common)
-  set(env "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;OMBRIX_TESTING=1;${OMBRIX_HERMETIC_ENV};${T_ENVIRONMENT}")
+  set(env "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:abort_on_error=1;LSAN_OPTIONS=suppressions=${OMBRIX_LSAN_SUPPRESSIONS}:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;OMBRIX_TESTING=1;${OMBRIX_HERMETIC_ENV};${T_ENVIRONMENT}")
   if(NOT T_SPLIT)
     if(T_WRAPPER)
       add_test(NAME ${name} COMMAND ${T_WRAPPER} $<TARGET_FILE:${name}>)

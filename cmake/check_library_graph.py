@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
-"""Fails when the libraries of the tree link each other in a cycle.
+"""Fails when the libraries of the tree link each other in a cycle, or when a
+library of the widget-free bottom reaches a widget kit.
 
 Configures the tree again in a work folder with `cmake --graphviz` (tests and
 benchmarks left out: only the libraries and the program matter), reads the
-dependency graph and looks for a cycle. With --dot it reads a given .dot file
-instead (to check the reader itself on a hand-made graph).
+dependency graph and looks for a cycle. Each target named by --widget-free must
+not reach, directly or through the libraries it links, one of the --forbidden
+libraries nor a target outside the widget-free list that does. With --dot it
+reads a given .dot file instead (to check the reader itself on a hand-made graph).
 """
 import argparse
 import os
@@ -62,12 +65,38 @@ def find_cycle(graph):
     return None
 
 
+def widget_links(graph, widget_free, forbidden):
+    """For each widget-free target that reaches a forbidden library: the path to it."""
+    found = {}
+    for start in sorted(widget_free):
+        if start not in graph:
+            found[start] = [start, '(no such target)']
+            continue
+        # Breadth-first, remembering where each node was reached from.
+        came_from = {start: None}
+        queue = [start]
+        while queue:
+            node = queue.pop(0)
+            if node in forbidden:
+                path = []
+                while node is not None:
+                    path.append(node)
+                    node = came_from[node]
+                found[start] = list(reversed(path))
+                break
+            for nxt in sorted(graph.get(node, ())):
+                if nxt not in came_from:
+                    came_from[nxt] = node
+                    queue.append(nxt)
+    return found
+
+
 def configure(cmake, source, work):
     os.makedirs(work, exist_ok=True)
     with open(os.path.join(work, 'CMakeGraphVizOptions.cmake'), 'w', encoding='utf-8') as f:
         f.write('set(GRAPHVIZ_GENERATE_PER_TARGET FALSE)\n'
                 'set(GRAPHVIZ_GENERATE_DEPENDERS FALSE)\n'
-                'set(GRAPHVIZ_EXTERNAL_LIBS FALSE)\n')
+                'set(GRAPHVIZ_EXTERNAL_LIBS TRUE)\n')
     dot = os.path.join(work, 'libraries.dot')
     subprocess.run([cmake, '-S', source, '-B', work, '-G', 'Ninja',
                     '-DOMBRIX_BUILD_TESTS=OFF', '-DOMBRIX_BUILD_BENCH=OFF',
@@ -82,6 +111,9 @@ def main():
     parser.add_argument('--source')
     parser.add_argument('--work')
     parser.add_argument('--dot', help='read this graph instead of configuring')
+    parser.add_argument('--widget-free', default='', help='targets that must not reach a widget kit (,-separated)')
+    parser.add_argument('--forbidden', default='Qt5::Widgets,Qt5::PrintSupport,Qt5::MultimediaWidgets',
+                        help='the widget kits (,-separated)')
     args = parser.parse_args()
     dot = args.dot or configure(args.cmake, args.source, args.work)
     graph = read_graph(dot)
@@ -92,7 +124,14 @@ def main():
     if cycle:
         print('cycle between libraries: ' + ' -> '.join(cycle))
         return 1
-    print('%d targets, no cycle' % len(graph))
+    widget_free = [t for t in args.widget_free.split(',') if t]
+    forbidden = set(t for t in args.forbidden.split(',') if t)
+    links = widget_links(graph, widget_free, forbidden)
+    for target, path in sorted(links.items()):
+        print('widget-free target %s reaches a widget kit: %s' % (target, ' -> '.join(path)))
+    if links:
+        return 1
+    print('%d targets, no cycle, %d widget-free targets without a widget kit' % (len(graph), len(widget_free)))
     return 0
 
 

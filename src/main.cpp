@@ -1,4 +1,5 @@
 #include <QApplication>
+#include "grovaneversion.h"
 
 #include "grovanemainwindow.h"
 #include "ombrixapplicationv1.h"
@@ -9,7 +10,7 @@
 int main(int argc, char **argv)
 {
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
-    OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral("1.1.4"),
+    OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral(GROVANE_VERSION),
                             OmbrixSiteSettingsV1::organisationDomain(), QStringLiteral("Nubrant"),
                             QStringLiteral("2.0"));
     // The language chosen at an earlier start, before the first text is shown.

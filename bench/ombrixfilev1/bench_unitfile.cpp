@@ -335,5 +335,6 @@ int main(int argc, char **argv)
            median(openProc), u, c);
     printf("     process/cp %.2f  in/cp %.2f  in/unzip %.2f  process/unzip %.2f\n", median(openProc) / c,
            median(open) / c, median(open) / u, median(openProc) / u);
+    fflush(stdout);
     return smallFiles(root.path(), runs);
 }

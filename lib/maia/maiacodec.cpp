@@ -21,6 +21,30 @@
 
 namespace Maia {
 
+QString answerText(const QVariant &value, int maxLength)
+{
+    QString text;
+    if (value.type() != QVariant::ByteArray) {
+        text = value.toString();
+    } else {
+        QByteArray bytes = value.toByteArray();
+        const int nul = bytes.indexOf('\0');
+        if (nul >= 0)
+            bytes.truncate(nul);
+        // Four bytes at most per character: the cut is made before anything is decoded.
+        if (maxLength >= 0 && bytes.size() > maxLength * 4)
+            bytes.truncate(maxLength * 4);
+        text = QString::fromUtf8(bytes);
+    }
+    if (maxLength < 0)
+        return text;
+    text.truncate(maxLength);
+    for (QChar &c : text)
+        if (c.category() == QChar::Other_Control)
+            c = QLatin1Char(' ');
+    return text;
+}
+
 namespace {
 
 bool isPairStart(const QChar *data, int i, int size)

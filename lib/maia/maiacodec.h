@@ -20,6 +20,12 @@ bool appendValue(const QVariant &value, int level, QByteArray *out, QString *err
 // Bytes of a file read at a time when its Base64 text is written (a multiple of 3).
 constexpr int base64ChunkBytes = 3 * 64 * 1024;
 
+// A string of an answer, which the reader gives as text or as its UTF-8 bytes; a NUL
+// ends it (servers written in C pad their strings).
+// With a maxLength of 0 or more, at most that many characters, cut before anything is decoded,
+// control characters made blanks: for texts of a service that are logged or shown.
+QString answerText(const QVariant &value, int maxLength = -1);
+
 QString documentStart();
 // The text of a double value.
 QString doubleText(double value);

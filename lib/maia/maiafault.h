@@ -19,6 +19,14 @@ public:
 
     QString toString() const;
 
+    // The codes this side gives; any other code is the server's own.
+    static constexpr int TransportError = -32300; // network or HTTP error, timeout
+    static constexpr int NotWellFormed = -32700; // not XML, or over the size and depth limits
+    static constexpr int NotXmlRpc = -32600; // XML, but no XML-RPC call or answer
+    static constexpr int MethodNotFound = -32601;
+    static constexpr int InvalidParameters = -32602; // includes an argument XML-RPC cannot carry
+    static constexpr int InternalError = -32603; // a result that cannot be encoded
+
 private:
     QVariantMap fault;
 };

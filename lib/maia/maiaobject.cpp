@@ -1,6 +1,7 @@
 #include "maiaobject.h"
 
 #include "maiacodec.h"
+#include "maiafault.h"
 #include "maiaxmlreader.h"
 #include "ombrixloggerv1.h"
 #include "ombrixxmltext.h"
@@ -331,7 +332,7 @@ void MaiaObject::parseDocument(const QString &response, QNetworkReply *reply)
         const QString text = error.overLimit
             ? QStringLiteral("parse error: response refused at line %1: %2").arg(error.line).arg(error.message)
             : QStringLiteral("parse error: response not well formed at line %1: %2").arg(error.line).arg(error.message);
-        emit fault(-32700, text, reply);
+        emit fault(MaiaFault::NotWellFormed, text, reply);
         return;
     }
     const QDomElement first = doc.documentElement().firstChild().toElement();
@@ -347,6 +348,6 @@ void MaiaObject::parseDocument(const QString &response, QNetworkReply *reply)
         emit fault(map.value(QStringLiteral("faultCode")).toInt(), map.value(QStringLiteral("faultString")).toString(),
                    reply);
     } else {
-        emit fault(-32600, tr("parse error: invalid xml-rpc. not conforming to spec."), reply);
+        emit fault(MaiaFault::NotXmlRpc, tr("parse error: invalid xml-rpc. not conforming to spec."), reply);
     }
 }

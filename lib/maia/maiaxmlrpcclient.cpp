@@ -3,7 +3,6 @@
 #include "maiafault.h"
 #include "maiaobject.h"
 #include "maiaxmlreader.h"
-#include "ombrixdownloadprogressbar.h"
 #include "ombrixloggerv1.h"
 #include "ombrixnetworkaccessmanagerv1.h"
 
@@ -71,13 +70,33 @@ MaiaXmlRpcClient::MaiaXmlRpcClient(QUrl url, QString userAgent, QObject *parent)
     setUrl(url);
 }
 
+namespace {
+
+MaiaXmlRpcClient::ProgressWindowFactory &progressWindowFactory()
+{
+    static MaiaXmlRpcClient::ProgressWindowFactory factory;
+    return factory;
+}
+
+// Hidden at once (a window's close() slot), deleted by the event loop.
+void endProgressWindow(QObject *window)
+{
+    QMetaObject::invokeMethod(window, "close");
+    window->deleteLater();
+}
+
+} // namespace
+
+void MaiaXmlRpcClient::setProgressWindowFactory(const ProgressWindowFactory &factory)
+{
+    progressWindowFactory() = factory;
+}
+
 MaiaXmlRpcClient::~MaiaXmlRpcClient()
 {
-    for (const QPointer<OmbrixDownloadProgressBar> &window : qAsConst(progressWindows)) {
-        if (window) {
-            window->close();
-            window->deleteLater();
-        }
+    for (const QPointer<QObject> &window : qAsConst(progressWindows)) {
+        if (window)
+            endProgressWindow(window);
     }
 }
 
@@ -109,7 +128,7 @@ void MaiaXmlRpcClient::setUserAgent(QString userAgent)
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("text/xml"));
 }
 
-void MaiaXmlRpcClient::setProgressBar(bool show, bool upload, QWidget *parent)
+void MaiaXmlRpcClient::setProgressBar(bool show, bool upload, QObject *parent)
 {
     progressEnabled = show;
     progressUpload = upload;
@@ -149,10 +168,10 @@ QNetworkReply *MaiaXmlRpcClient::call(QString method, QVariantList args, QObject
     args.clear();
     int refusal = 0;
     if (body.isEmpty()) {
-        refusal = -32602;
+        refusal = MaiaFault::InvalidParameters;
         why = QStringLiteral("client error: %1").arg(why);
     } else if (!manager) {
-        refusal = -32300;
+        refusal = MaiaFault::TransportError;
         why = QStringLiteral("client error: no network access manager");
     }
     if (refusal != 0) {
@@ -180,13 +199,11 @@ QNetworkReply *MaiaXmlRpcClient::call(QString method, QVariantList args, QObject
     OmbrixNetworkAccessManagerV1::obxLimitSize(reply, Maia::maximumDocumentSize);
     watchProgress(reply, timeout);
 
-    if (progressEnabled) {
-        auto *bar = new OmbrixDownloadProgressBar(reply, progressParent.data());
-        if (progressUpload)
-            bar->obxSetUpload(true);
-        bar->show();
-        progressBar = bar;
-        progressWindows.insert(reply, bar);
+    if (progressEnabled && progressWindowFactory()) {
+        if (QObject *window = progressWindowFactory()(reply, progressUpload, progressParent.data())) {
+            progressBar = window;
+            progressWindows.insert(reply, window);
+        }
     }
 
     callmap[reply] = object;
@@ -235,25 +252,25 @@ QString MaiaXmlRpcClient::answerText(QNetworkReply *reply)
     if (reply->property(timedOutProperty).isValid() || OmbrixNetworkAccessManagerV1::obxDeadlinePassed(reply)) {
         const int limit = reply->property(timedOutProperty).isValid() ? reply->property(timedOutProperty).toInt()
                                                                        : timeoutMsecs();
-        return MaiaFault(-32300, QStringLiteral("no answer within %1 s :: %2")
+        return MaiaFault(MaiaFault::TransportError, QStringLiteral("no answer within %1 s :: %2")
                                      .arg(limit / 1000.0)
                                      .arg(int(QNetworkReply::TimeoutError)))
             .toString();
     }
     if (reply->property(encodingProperty).isValid())
-        return MaiaFault(-32700,
+        return MaiaFault(MaiaFault::NotWellFormed,
                          QStringLiteral("parse error: response in the content encoding \"%1\", not asked for")
                              .arg(reply->property(encodingProperty).toString()))
             .toString();
     if (OmbrixNetworkAccessManagerV1::obxSizeLimitPassed(reply) || reply->bytesAvailable() > Maia::maximumDocumentSize)
-        return MaiaFault(-32700,
+        return MaiaFault(MaiaFault::NotWellFormed,
                          QStringLiteral("parse error: response larger than %1 bytes").arg(Maia::maximumDocumentSize))
             .toString();
     if (reply->error() != QNetworkReply::NoError) {
         QString text = reply->errorString();
         if (reply->error() != QNetworkReply::UnknownContentError)
             text += QStringLiteral(" :: ") + QString::number(int(reply->error()));
-        return MaiaFault(-32300, text).toString();
+        return MaiaFault(MaiaFault::TransportError, text).toString();
     }
     return decodeAnswer(reply->readAll());
 }
@@ -266,10 +283,8 @@ void MaiaXmlRpcClient::replyFinished(QNetworkReply *reply)
     const QString answer = answerText(reply);
 
     if (progressWindows.contains(reply)) {
-        if (QPointer<OmbrixDownloadProgressBar> window = progressWindows.take(reply)) {
-            window->close();
-            window->deleteLater();
-        }
+        if (QPointer<QObject> window = progressWindows.take(reply))
+            endProgressWindow(window);
     }
 
     MaiaObject *object = callmap.take(reply);

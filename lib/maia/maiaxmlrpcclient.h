@@ -12,24 +12,23 @@
 #include <QUrl>
 #include <QVariantList>
 
+#include <functional>
+
 class MaiaObject;
-class OmbrixDownloadProgressBar;
 class OmbrixNetworkAccessManagerV1;
 class QNetworkReply;
-class QWidget;
 
 // Sends XML-RPC calls to one endpoint through the application's network access
 // manager and hands each answer, or fault, to the slots named in the call.
 //
 // Response slots take (QVariant&, QNetworkReply*), fault slots
 // (int, const QString&, QNetworkReply*) or a leading part of that list.
-// Fault codes: -32300 network or HTTP error, -32700 answer not well formed or
-// over the size and depth limits, -32600 not an XML-RPC answer, -32602 an
-// argument that XML-RPC cannot carry; any other code is the server's own.
+// Fault codes: the named codes of MaiaFault (TransportError, NotWellFormed,
+// NotXmlRpc, InvalidParameters); any other code is the server's own.
 //
 // Every call ends: a call that moves less than a few bytes in a whole timeout
 // period (the setting "xmlrpc/timeout", in seconds, 60 by default) is
-// aborted with the fault -32300.
+// aborted with MaiaFault::TransportError.
 class MaiaXmlRpcClient : public QObject
 {
     Q_OBJECT
@@ -45,7 +44,13 @@ public:
     void setUrl(QUrl url);
     void setUserAgent(QString userAgent);
     // A null parent keeps the one given before.
-    void setProgressBar(bool show, bool upload, QWidget *parent);
+    void setProgressBar(bool show, bool upload, QObject *parent);
+
+    // Makes the progress window of a reply (following what is sent too with `upload`),
+    // shown, under `parent` when it is a widget. The window layer registers it
+    // (OmbrixDownloadProgressBar::obxRegisterWithMaia); without one no window shows.
+    using ProgressWindowFactory = std::function<QObject *(QNetworkReply *reply, bool upload, QObject *parent)>;
+    static void setProgressWindowFactory(const ProgressWindowFactory &factory);
     void setSslConfiguration(const QSslConfiguration &config);
     QSslConfiguration sslConfiguration() const;
 
@@ -73,9 +78,9 @@ private:
     QMap<QNetworkReply *, MaiaObject *> callmap;
     QString userAgent;
     // Each reply closes its own window: a modal window left open would block the program.
-    QMap<QNetworkReply *, QPointer<OmbrixDownloadProgressBar>> progressWindows;
-    QPointer<OmbrixDownloadProgressBar> progressBar;
-    QPointer<QWidget> progressParent;
+    QMap<QNetworkReply *, QPointer<QObject>> progressWindows;
+    QPointer<QObject> progressBar;
+    QPointer<QObject> progressParent;
     bool progressEnabled = false;
     bool progressUpload = false;
 };

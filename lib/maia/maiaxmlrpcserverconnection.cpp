@@ -160,7 +160,7 @@ void MaiaXmlRpcServerConnection::handleCall(QString call)
     QDomDocument doc;
     Maia::XmlReadError error;
     if (!Maia::readDocument(call, &doc, &error)) {
-        writeFault(-32700, QStringLiteral("parse error: not well formed"));
+        writeFault(MaiaFault::NotWellFormed, QStringLiteral("parse error: not well formed"));
         return;
     }
 
@@ -168,7 +168,7 @@ void MaiaXmlRpcServerConnection::handleCall(QString call)
     const QDomElement methodName = root.firstChildElement(QStringLiteral("methodName"));
     const QDomElement params = root.firstChildElement(QStringLiteral("params"));
     if (methodName.isNull()) {
-        writeFault(-32600, QStringLiteral("server error: invalid xml-rpc. not conforming to spec"));
+        writeFault(MaiaFault::NotXmlRpc, QStringLiteral("server error: invalid xml-rpc. not conforming to spec"));
         return;
     }
 
@@ -196,13 +196,13 @@ void MaiaXmlRpcServerConnection::dispatch(const QString &method, const QVariantL
     const char *responseSlot = nullptr;
     emit getMethod(method, &responseObject, &responseSlot);
     if (!responseObject || !responseSlot) {
-        writeFault(-32601, QStringLiteral("server error: requested method not found"));
+        writeFault(MaiaFault::MethodNotFound, QStringLiteral("server error: requested method not found"));
         return;
     }
 
     QVariant result;
     if (!invokeWithVariants(responseObject, QByteArray(responseSlot), args, &result)) {
-        writeFault(-32602, QStringLiteral("server error: invalid method parameters"));
+        writeFault(MaiaFault::InvalidParameters, QStringLiteral("server error: invalid method parameters"));
         return;
     }
 
@@ -213,7 +213,7 @@ void MaiaXmlRpcServerConnection::dispatch(const QString &method, const QVariantL
     QString why;
     const QString response = MaiaObject::prepareResponse(result, &why);
     if (response.isEmpty()) {
-        writeFault(-32603, QStringLiteral("server error: cannot encode the result: %1").arg(why));
+        writeFault(MaiaFault::InternalError, QStringLiteral("server error: cannot encode the result: %1").arg(why));
         return;
     }
     writeResponse(response);

@@ -1,5 +1,7 @@
 #include "ombrixdownloadprogressbar.h"
 
+#include "maiaxmlrpcclient.h"
+
 #include <QApplication>
 #include <QDesktopWidget>
 #include <QGridLayout>
@@ -223,4 +225,15 @@ QByteArray OmbrixDownloadProgressBar::obxFileNameFromContentDisposition(QByteArr
         return QByteArray::fromPercentEncoding(name);
     }
     return QByteArray();
+}
+
+void OmbrixDownloadProgressBar::obxRegisterWithMaia()
+{
+    MaiaXmlRpcClient::setProgressWindowFactory([](QNetworkReply *reply, bool upload, QObject *parent) -> QObject * {
+        auto *window = new OmbrixDownloadProgressBar(reply, qobject_cast<QWidget *>(parent));
+        if (upload)
+            window->obxSetUpload(true);
+        window->show();
+        return window;
+    });
 }

@@ -25,6 +25,9 @@ public:
     // With true the window also follows what is sent.
     void obxSetUpload(bool upload);
 
+    // Makes every XML-RPC client show this window for the calls that ask for one.
+    static void obxRegisterWithMaia();
+
     // The file name of a Content-Disposition value; null when there is none.
     QByteArray obxFileNameFromContentDisposition(QByteArray header) const;
 

@@ -1,7 +1,9 @@
 #include "ombrixapplicationv1.h"
 #include "ombrixapplicationv1_p.h"
 
+#include "ombrixdownloadprogressbar.h"
 #include "ombrixidentitesv1.h"
+#include "ombrixidentitesv1dialogs.h"
 #include "ombrixloggerv1.h"
 #include "ombrixmultimediasettingsv1.h"
 #include "ombrixnetworkaccessmanagerv1.h"
@@ -15,7 +17,39 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QSocketNotifier>
 #include <QWidget>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+namespace {
+
+// SIGTERM (a logout, a kill) and SIGINT end the program through its event loop, so that the
+// destructors run and the update marker goes with the process. The handler only writes a
+// byte: the loop reads it and quits.
+int quitSignalPipe[2] = {-1, -1};
+
+void onQuitSignal(int)
+{
+    const char byte = 1;
+    const ssize_t written = ::write(quitSignalPipe[1], &byte, 1);
+    (void)written;
+}
+
+void setQuitSignalHandler(void (*handler)(int))
+{
+    struct sigaction action
+    {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &action, nullptr);
+    ::sigaction(SIGINT, &action, nullptr);
+}
+
+} // namespace
 
 static void initApplicationResources()
 {
@@ -44,6 +78,10 @@ OmbrixApplicationV1::OmbrixApplicationV1(int &argc, char **argv, QString applica
     d->argv = argv;
     readUserName();
 
+    // The windows that the widget-free layers below hand what they must show.
+    OmbrixIdentitesV1Dialogs::obxRegister();
+    OmbrixDownloadProgressBar::obxRegisterWithMaia();
+
     d->networkAccessManager = new OmbrixNetworkAccessManagerV1(this);
     // Before the identity: its XML-RPC client takes the shared manager when it is made.
     OmbrixNetworkAccessManagerV1::setShared(d->networkAccessManager);
@@ -52,6 +90,7 @@ OmbrixApplicationV1::OmbrixApplicationV1(int &argc, char **argv, QString applica
     d->identity->obxSetNetworkAccessManager(d->networkAccessManager);
 
     d->updateRequestMemory = new QSharedMemory(QStringLiteral("obxUpdateRequest-") + applicationName, this);
+    quitOnSignals();
 
     d->homePath = QDir::homePath();
 
@@ -78,6 +117,8 @@ OmbrixApplicationV1::OmbrixApplicationV1(int &argc, char **argv, QString applica
 
 OmbrixApplicationV1::~OmbrixApplicationV1()
 {
+    // A signal from here on ends the process the ordinary way.
+    setQuitSignalHandler(SIG_DFL);
     detachUpdateRequestMemory();
     d->identity->deleteLater();
     d->networkAccessManager->deleteLater();
@@ -89,6 +130,22 @@ OmbrixApplicationV1::~OmbrixApplicationV1()
     d->multimediaSettings.reset();
     delete d;
     d = nullptr;
+}
+
+void OmbrixApplicationV1::quitOnSignals()
+{
+    if (quitSignalPipe[0] < 0 && ::pipe2(quitSignalPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+        OMBRIX_LOG_WARN << "no pipe for SIGTERM and SIGINT: they end the program at once";
+        return;
+    }
+    auto *notifier = new QSocketNotifier(quitSignalPipe[0], QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, [] {
+        char bytes[16];
+        while (::read(quitSignalPipe[0], bytes, sizeof(bytes)) > 0) {}
+        OMBRIX_LOG_INFO << "stop asked by a signal: quitting";
+        QCoreApplication::quit();
+    });
+    setQuitSignalHandler(onQuitSignal);
 }
 
 QList<QObject *> &OmbrixApplicationV1::plugins()

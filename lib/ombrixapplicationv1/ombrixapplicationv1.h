@@ -106,6 +106,8 @@ private:
     void releaseUpdateMarker();
     // Overwrites password values in argv before anything else can see them.
     void hidePasswordArguments();
+    // SIGTERM and SIGINT quit the event loop instead of killing the process.
+    void quitOnSignals();
     // Claims the update marker and sends the update request (first process only).
     void sendUpdateRequest();
     // The update service's address for this program and machine.

@@ -1,6 +1,7 @@
 #include "ombrixapplicationv1.h"
 #include "ombrixapplicationv1_p.h"
 
+#include "ombrixloggerv1.h"
 #include "ombrixmessageboxv1.h"
 #include "ombrixnetworkaccessmanagerv1.h"
 #include "ombrixnetworkthreadv1.h"
@@ -21,6 +22,11 @@
 #include <QTimer>
 #include <QWidget>
 #include <QXmlStreamReader>
+
+#include <cerrno>
+#include <signal.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
 
 namespace {
 
@@ -102,6 +108,22 @@ QNetworkReply *sendUpdateGet(QNetworkAccessManager *manager, const QUrl &url)
     reply->setObjectName(QString::fromLatin1(updateReplyName));
     OmbrixNetworkAccessManagerV1::obxLimitSize(reply, OmbrixPlatformFactsV1::maxAnswerSize);
     return reply;
+}
+
+// A marker left by a process stopped without its destructors (a kill, a crash) stays in the
+// kernel until the machine restarts. It is free when nobody is attached to it or when the
+// process that made it is gone. Qt keys its System V segment on the native key file ('Q').
+int leftBehindMarker(const QString &nativeKey)
+{
+    const key_t key = ::ftok(QFile::encodeName(nativeKey).constData(), 'Q');
+    if (key == -1)
+        return -1;
+    const int id = ::shmget(key, 0, 0);
+    shmid_ds info{};
+    if (id == -1 || ::shmctl(id, IPC_STAT, &info) != 0)
+        return -1;
+    const bool creatorGone = ::kill(info.shm_cpid, 0) == -1 && errno == ESRCH;
+    return info.shm_nattch == 0 || creatorGone ? id : -1;
 }
 
 } // namespace
@@ -316,7 +338,16 @@ void OmbrixApplicationV1::sendUpdateRequest()
     if (marker->isAttached())
         detachUpdateRequestMemory();
 
-    if (marker->create(4, QSharedMemory::ReadWrite)) {
+    bool created = marker->create(4, QSharedMemory::ReadWrite);
+    if (!created && marker->error() == QSharedMemory::AlreadyExists) {
+        const int stale = leftBehindMarker(marker->nativeKey());
+        if (stale != -1) {
+            OMBRIX_LOG_INFO << "update marker of a process that is gone: taken over";
+            ::shmctl(stale, IPC_RMID, nullptr);
+            created = marker->create(4, QSharedMemory::ReadWrite);
+        }
+    }
+    if (created) {
         const QUrl url = updateRequestUrl();
         connect(d->networkAccessManager, &QNetworkAccessManager::finished, this,
                 &OmbrixApplicationV1::slotOnlineUpdateRequest, Qt::UniqueConnection);

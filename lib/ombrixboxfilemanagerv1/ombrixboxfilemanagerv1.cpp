@@ -2,6 +2,8 @@
 
 #include "maiabase64text.h"
 #include "maiaxmlreader.h"
+#include "maiacodec.h"
+#include "maiafault.h"
 #include "maiaxmlrpcclient.h"
 #include "ombrixapplicationv1.h"
 #include "ombrixconstantsv1.h"
@@ -55,11 +57,6 @@ static QString homeFolder()
 {
     OmbrixApplicationV1 *app = OmbrixApplicationV1::obxApp();
     return app ? app->homePath() : QDir::homePath();
-}
-
-static QString answerText(const QVariant &value)
-{
-    return value.type() == QVariant::ByteArray ? QString::fromUtf8(value.toByteArray()) : value.toString();
 }
 
 static const QStringList &unitSuffixes()
@@ -884,7 +881,7 @@ void OmbrixBoxFileManagerV1::rpcFileUpload(QVariant &answer, QNetworkReply *)
     m_rpc->setProgressBar(false, false, nullptr);
     const QString saved = m_file ? QFileInfo(m_file->obxFileGetFileName()).fileName() : QString();
     // Only a service that says so has stored the unit: an empty or odd answer has not.
-    const QString status = answerText(answer.toMap().value(QStringLiteral("status"))).trimmed();
+    const QString status = Maia::answerText(answer.toMap().value(QStringLiteral("status"))).trimmed();
     const bool stored = answer.type() == QVariant::Bool ? answer.toBool() : status == QLatin1String("200");
     if (!stored) {
         reportUploadFailure(QStringLiteral("box upload not confirmed, status: ") + Maia::excerpt(status));
@@ -907,7 +904,7 @@ void OmbrixBoxFileManagerV1::rpcFaultFileUpload(int code, const QString &errorMe
 {
     m_rpc->setProgressBar(false, false, nullptr);
     OMBRIX_LOG_DEBUG << "box upload fault" << code << errorMessage.left(200);
-    if (code == -32300)
+    if (code == MaiaFault::TransportError)
         stackedWidgetOmbrixBoxFileManager->setCurrentWidget(pageOmbrixBoxFileManagerSSOLogin);
     reportUploadFailure(QStringLiteral("box upload failed"));
 }
@@ -972,7 +969,7 @@ void OmbrixBoxFileManagerV1::rpcOmbrixBoxFileList(QVariant &answer, QNetworkRepl
     twComplet->setSortingEnabled(false);
     lwSimple->setSortingEnabled(false);
     setLocalFolders();
-    const QString listing = answerText(answer.toMap().value(QStringLiteral("Listing")));
+    const QString listing = Maia::answerText(answer.toMap().value(QStringLiteral("Listing")));
     QStringList groups;
     QStringList missingFiles;
     QStringList missingEntries;
@@ -1051,7 +1048,7 @@ void OmbrixBoxFileManagerV1::rpcGetThumbnails(QVariant &answer, QNetworkReply *r
     endWaitCursor(reply);
     setLocalFolders();
     const QVariantMap map = answer.toMap();
-    if (answerText(map.value(QStringLiteral("status"))) != QLatin1String("200"))
+    if (Maia::answerText(map.value(QStringLiteral("status"))) != QLatin1String("200"))
         return;
     // The listed files by the cache name of their thumbnail, found in one pass: a listing
     // of thousands of files must not be scanned again for each picture.
@@ -1080,14 +1077,14 @@ void OmbrixBoxFileManagerV1::rpcGetThumbnails(QVariant &answer, QNetworkReply *r
     const QString folder = m_thumbnailFolder.absolutePath() + QLatin1Char('/');
     for (const QVariant &element : map.value(QStringLiteral("tabThumb")).toList()) {
         const QVariantMap thumb = element.toMap();
-        const QString name = QString(answerText(thumb.value(QStringLiteral("name"))))
+        const QString name = QString(Maia::answerText(thumb.value(QStringLiteral("name"))))
                                  .replace(QStringLiteral(".obx"), QStringLiteral(".png"));
         const QString cacheName = obxThumbnailCacheName(m_location, name);
         // Only pictures of files listed now are kept, each once.
         const auto found = listed.find(cacheName);
         if (cacheName.isEmpty() || found == listed.end())
             continue;
-        QByteArray bytes = QByteArray::fromBase64(answerText(thumb.value(QStringLiteral("thumb"))).toLatin1());
+        QByteArray bytes = QByteArray::fromBase64(Maia::answerText(thumb.value(QStringLiteral("thumb"))).toLatin1());
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::ReadOnly);
         const QImage picture = OmbrixFileV1::obxFileReadPicture(&buffer, obxThumbnailSize());
@@ -1111,7 +1108,7 @@ void OmbrixBoxFileManagerV1::rpcOmbrixBoxGetFile(QVariant &answer, QNetworkReply
     endWaitCursor(reply);
     m_rpc->setProgressBar(false, false, nullptr);
     const QVariantMap map = answer.toMap();
-    if (answerText(map.value(QStringLiteral("status"))) != QLatin1String("200")) {
+    if (Maia::answerText(map.value(QStringLiteral("status"))) != QLatin1String("200")) {
         emit signalObxBoxFileManagerDownloadError(reply ? reply->error() : QNetworkReply::UnknownServerError);
         if (isVisible())
             showMessage(tr("Erreur"), tr("Erreur de téléchargement du fichier !"),
@@ -1120,7 +1117,7 @@ void OmbrixBoxFileManagerV1::rpcOmbrixBoxGetFile(QVariant &answer, QNetworkReply
     }
     // The name comes from the service: only its last component is used.
     QString name = map.contains(QStringLiteral("fichier_name"))
-        ? QFileInfo(answerText(map.value(QStringLiteral("fichier_name")))).fileName()
+        ? QFileInfo(Maia::answerText(map.value(QStringLiteral("fichier_name")))).fileName()
         : QString();
     if (name.isEmpty() || name == QLatin1String("..") || name == QLatin1String("."))
         name = QStringLiteral("OmbrixBoxFileManagerV1-") + QTime::currentTime().toString(QStringLiteral("hhmmsszzz"))
@@ -1128,7 +1125,7 @@ void OmbrixBoxFileManagerV1::rpcOmbrixBoxGetFile(QVariant &answer, QNetworkReply
     const QDir folder = obxDownloadFolder();
     const QString path = folder.absoluteFilePath(name);
     const QByteArray content =
-        QByteArray::fromBase64(answerText(map.value(QStringLiteral("fichier_content"))).toLatin1());
+        QByteArray::fromBase64(Maia::answerText(map.value(QStringLiteral("fichier_content"))).toLatin1());
     // Written whole or not at all. A save file writes through a link: one found under that
     // name is removed first, so that it is the link that gets replaced, never its target.
     if (QFileInfo(path).isSymLink())
@@ -1162,7 +1159,7 @@ void OmbrixBoxFileManagerV1::rpcFault(int code, const QString &errorMessage, QNe
     endWaitCursor(reply);
     m_rpc->setProgressBar(false, false, nullptr);
     OMBRIX_LOG_DEBUG << "file storage fault" << code << errorMessage.left(200);
-    if (code == -32300)
+    if (code == MaiaFault::TransportError)
         stackedWidgetOmbrixBoxFileManager->setCurrentWidget(pageOmbrixBoxFileManagerSSOLogin);
 }
 

@@ -32,6 +32,13 @@ OmbrixStickyLabelV1 *OmbrixEdgeV1::obxEdgeDest() const
     return dest;
 }
 
+void OmbrixEdgeV1::obxEdgeDetach()
+{
+    prepareGeometryChange();
+    source = nullptr;
+    dest = nullptr;
+}
+
 QRectF OmbrixEdgeV1::boundingRect() const
 {
     if (!source || !dest)

@@ -19,6 +19,8 @@ public:
 
     OmbrixStickyLabelV1 *obxEdgeSource() const;
     OmbrixStickyLabelV1 *obxEdgeDest() const;
+    // Forgets both dots (they are going): the arrow then has no extent and draws nothing.
+    void obxEdgeDetach();
     // Tip and two corners of the head; empty when the discs touch (nothing drawn).
     QPolygonF obxEdgeHead() const;
 

@@ -80,6 +80,9 @@ bool OmbrixExerciceLogsV1::obxIsBusy() const
 void OmbrixExerciceLogsV1::obxDeleteWhenDone()
 {
     m_deleteWhenDone = true;
+    // Left to finish on its own: the program ending first still ends it with the application.
+    if (!parent())
+        setParent(QCoreApplication::instance());
     if (m_pending <= 0) {
         deleteLater();
         return;

@@ -132,6 +132,8 @@ bool OmbrixFileV1::obxFileInit()
     m_fileName.clear();
     m_extension.clear();
     m_basePath.clear();
+    // a unit made anew has none of the files the previous one packed
+    m_fileList.clear();
     OmbrixApplicationV1 *app = OmbrixApplicationV1::obxApp();
     m_version = app ? app->unitVersion() : QString();
 

@@ -6,6 +6,7 @@
 #include "ombrixloggerv1.h"
 
 #include <QEvent>
+#include <QImageReader>
 #include <QLabel>
 #include <QMetaProperty>
 #include <QSettings>
@@ -280,13 +281,14 @@ void OmbrixGraphicMenuV1::setDimensionsWidget()
         QWidget *w = findChild<QWidget *>(it.value());
         if (!w)
             continue;
-        const QSize size = QPixmap(kPrefix + buttonName).size();
+        // Sizes from the pictures' headers: nothing is decoded for them.
+        const QSize size = QImageReader(kPrefix + buttonName).size().expandedTo(QSize(0, 0));
         w->move(x, 0);
         w->resize(nearest(size.width() * r), nearest(size.height() * r));
         w->setFont(f);
         x += w->width();
     }
-    const QSize quit = QPixmap(kPrefix + QStringLiteral("btnQuitter")).size();
+    const QSize quit = QImageReader(kPrefix + QStringLiteral("btnQuitter")).size().expandedTo(QSize(0, 0));
     ui->obxGraphicMenuBtnOpenMenu->move(ui->obxGraphicMenuBtnQuit->pos());
     ui->obxGraphicMenuBtnOpenMenu->resize(nearest(quit.width() * r), nearest(quit.height() * r));
 }

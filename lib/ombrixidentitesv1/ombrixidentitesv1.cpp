@@ -5,7 +5,6 @@
 
 #include <QBuffer>
 #include <QDesktopServices>
-#include <QMessageBox>
 #include <QNetworkReply>
 #include <QCoreApplication>
 #include <QUrl>
@@ -158,14 +157,36 @@ vCard OmbrixIdentitesV1::obxGetVCard() const
     return card;
 }
 
+namespace {
+
+OmbrixIdentitesV1::WarningHandler &warningHandler()
+{
+    static OmbrixIdentitesV1::WarningHandler handler;
+    return handler;
+}
+
+void warn(const QString &title, const QString &text)
+{
+    OMBRIX_LOG_WARN << title << text;
+    if (warningHandler())
+        warningHandler()(title, text);
+}
+
+} // namespace
+
+void OmbrixIdentitesV1::obxSetWarningHandler(const WarningHandler &handler)
+{
+    warningHandler() = handler;
+}
+
 void OmbrixIdentitesV1::obxGetMyLogsAsPDF()
 {
     if (!m_login.isEmpty()) {
         emit signalGetMyLogsAsPDF();
         return;
     }
-    QMessageBox::warning(nullptr, tr("Erreur de téléchargement"),
-                         tr("Vous devez être authentifié pour télécharger votre journal d'activités Ombrix"));
+    warn(tr("Erreur de téléchargement"),
+         tr("Vous devez être authentifié pour télécharger votre journal d'activités Ombrix"));
 }
 
 void OmbrixIdentitesV1::slotPDFDownloaded(QString filename)
@@ -177,7 +198,7 @@ void OmbrixIdentitesV1::slotPDFDownloaded(QString filename)
 
 void OmbrixIdentitesV1::slotErrorPDFDownload(QString message)
 {
-    QMessageBox::warning(nullptr, tr("Erreur de téléchargement"), message);
+    warn(tr("Erreur de téléchargement"), message);
     emit signalMessageAvailable(message);
 }
 

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
+
 #include "vcard.h"
 
 class QNetworkReply;
@@ -63,6 +65,11 @@ public:
     // the sign-on form ("<home>/grovane/avatars/").
     static QString obxAvatarsFolder(const QString &homePath);
     void obxGetMyLogsAsPDF();
+
+    // Shows a warning to the user (a title and a text). The window layer registers it
+    // (OmbrixIdentitesV1Dialogs::obxRegister); without one, warnings only go to the log.
+    using WarningHandler = std::function<void(const QString &title, const QString &text)>;
+    static void obxSetWarningHandler(const WarningHandler &handler);
 
 signals:
     void signalLoaded();

@@ -1,5 +1,6 @@
 #include "ombrixmediathequegetv1.h"
 
+#include "maiafault.h"
 #include "maiaxmlrpcclient.h"
 #include "ombrixapplicationv1.h"
 #include "ombrixchildtextsv1.h"
@@ -484,12 +485,7 @@ void OmbrixMediathequeGetV1::setupForm()
 
 void OmbrixMediathequeGetV1::obxSetServiceDistant(QString name)
 {
-    if (name == QLatin1String("data"))
-        obxSetServiceDistantEnum(obxData);
-    else if (name == QLatin1String("fichiers"))
-        obxSetServiceDistantEnum(obxFichiers);
-    else
-        obxSetServiceDistantEnum(obxMediatheque);
+    obxSetServiceDistantEnum(obxServiceNamed(name));
 }
 
 void OmbrixMediathequeGetV1::obxSetServiceDistantEnum(enumMediathequeOrData service)
@@ -908,11 +904,11 @@ void OmbrixMediathequeGetV1::rpcFault(int code, QString errorMessage)
     m_client->setProgressBar(false, false, nullptr);
     answerArrived();
     OMBRIX_LOG_WARN << "media library call failed:" << code << errorMessage.left(200);
-    if (code == -32300) {
+    if (code == MaiaFault::TransportError) {
         if (m_nam)
             m_nam->obxSSOLogin();
         showMessage(tr("La médiathèque ne répond pas. Vérifiez votre connexion, puis recommencez."));
-    } else if (code == -32700 || code == -32600) {
+    } else if (code == MaiaFault::NotWellFormed || code == MaiaFault::NotXmlRpc) {
         showMessage(tr("La médiathèque a envoyé une réponse illisible. Recommencez plus tard."));
     } else {
         showMessage(tr("La médiathèque a refusé la demande (%1).").arg(code));

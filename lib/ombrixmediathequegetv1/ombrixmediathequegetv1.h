@@ -38,8 +38,7 @@ class OmbrixMediathequeGetV1 : public QWidget, public OmbrixMediathequeCommon
 {
     Q_OBJECT
 public:
-    enum enumMediathequeOrData { obxMediatheque = 0, obxData = 1, obxFichiers = 2 };
-    Q_ENUM(enumMediathequeOrData)
+    using enumMediathequeOrData = OmbrixMediathequeCommon::enumMediathequeOrData;
     enum enumMediathequeView { obxMediathequeList = 0, obxMediathequeThumbnails = 1 };
     Q_ENUM(enumMediathequeView)
     enum enumMediathequeSearchFileMime {
@@ -50,7 +49,8 @@ public:
     };
     Q_DECLARE_FLAGS(enumMediathequeSearchFileMimes, enumMediathequeSearchFileMime)
     Q_FLAG(enumMediathequeSearchFileMimes)
-    Q_PROPERTY(enumMediathequeOrData serviceDistant READ obxGetServiceDistant WRITE obxSetServiceDistantEnum)
+    Q_PROPERTY(OmbrixMediathequeCommon::enumMediathequeOrData serviceDistant READ obxGetServiceDistant WRITE
+                   obxSetServiceDistantEnum)
 
     OmbrixMediathequeGetV1(QWidget *parent, QString serviceName);
     ~OmbrixMediathequeGetV1() override;

@@ -1,6 +1,7 @@
 #include "ombrixvisionneuseimagev1.h"
 
 #include "ombrixapplicationv1.h"
+#include "ombrixfilev1.h"
 #include "ombrixloggerv1.h"
 #include "ombrixnetworkaccessmanagerv1.h"
 
@@ -27,8 +28,8 @@
 
 namespace {
 
-// Pictures from outside are decoded only when their size is sane.
-constexpr qint64 MaxPixels = 100000000;
+// Pictures from outside are decoded only when their size is sane (the unit files' bound).
+constexpr qint64 MaxPixels = OmbrixFileV1::kMaxPicturePixels;
 
 QImage readPicture(QIODevice *device)
 {

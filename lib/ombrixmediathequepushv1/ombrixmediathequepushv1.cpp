@@ -126,12 +126,7 @@ OmbrixSCOLOMFrV1 *OmbrixMediathequePushV1::scoLom() const
 
 void OmbrixMediathequePushV1::obxSetServiceDistant(QString name)
 {
-    if (name == QLatin1String("data"))
-        obxSetServiceDistantEnum(obxData);
-    else if (name == QLatin1String("fichiers"))
-        obxSetServiceDistantEnum(obxFichiers);
-    else
-        obxSetServiceDistantEnum(obxMediatheque);
+    obxSetServiceDistantEnum(obxServiceNamed(name));
 }
 
 QString OmbrixMediathequePushV1::obxUploadEndpoint(enumMediathequeOrData service)

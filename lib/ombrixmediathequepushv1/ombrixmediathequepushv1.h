@@ -35,9 +35,9 @@ class OmbrixMediathequePushV1 : public QWidget, public OmbrixMediathequeCommon
     Q_OBJECT
 
 public:
-    enum enumMediathequeOrData { obxMediatheque = 0, obxData = 1, obxFichiers = 2 };
-    Q_ENUM(enumMediathequeOrData)
-    Q_PROPERTY(enumMediathequeOrData serviceDistant READ obxGetServiceDistantEnum WRITE obxSetServiceDistantEnum)
+    using enumMediathequeOrData = OmbrixMediathequeCommon::enumMediathequeOrData;
+    Q_PROPERTY(OmbrixMediathequeCommon::enumMediathequeOrData serviceDistant READ obxGetServiceDistantEnum WRITE
+                   obxSetServiceDistantEnum)
 
     OmbrixMediathequePushV1(QWidget *parent, QString service);
     ~OmbrixMediathequePushV1() override;

@@ -2,6 +2,8 @@
 #include "ombrixmediathequepushv1.h"
 
 #include "maiabase64text.h"
+#include "maiacodec.h"
+#include "maiafault.h"
 #include "maiaxmlrpcclient.h"
 #include "ombrixapplicationv1.h"
 #include "ombrixfilev1.h"
@@ -25,29 +27,6 @@ const QString kFre = QStringLiteral("fre");
 
 // Texts of an answer are logged and shown: no more than this is ever read of one.
 constexpr int kMaxServiceText = 300;
-
-// A member of an answer as text, up to its first zero byte and at most `maxLength` characters,
-// control characters made blanks: a service can send megabytes, line breaks or anything.
-QString answerText(const QVariantMap &answer, const QString &name, int maxLength = kMaxServiceText)
-{
-    const QVariant value = answer.value(name);
-    QString text;
-    if (value.type() == QVariant::ByteArray) {
-        QByteArray bytes = value.toByteArray();
-        const int nul = bytes.indexOf('\0');
-        if (nul >= 0)
-            bytes.truncate(nul);
-        // Four bytes at most per character: the cut is made before anything is decoded.
-        text = QString::fromUtf8(bytes.left(maxLength * 4));
-    } else {
-        text = value.toString().left(maxLength * 4);
-    }
-    text.truncate(maxLength);
-    for (QChar &c : text)
-        if (c.category() == QChar::Other_Control)
-            c = QLatin1Char(' ');
-    return text;
-}
 
 QString slug(const QString &text)
 {
@@ -161,7 +140,7 @@ void OmbrixMediathequePushV1::rpcGetNewURI(QVariant &v, QNetworkReply *reply)
     }
     // One character more than an identifier may hold, so that a longer one shows as such.
     const QString identifier =
-        answerText(v.toMap(), QStringLiteral("URI"), kMaxIdentifierLength + 1).trimmed();
+        Maia::answerText(v.toMap().value(QStringLiteral("URI")), kMaxIdentifierLength + 1).trimmed();
     restoreWaitCursor();
     // Without an identifier the resource would be published under a name shared with others.
     if (identifier.isEmpty() || identifier == QLatin1String("0")) {
@@ -287,11 +266,11 @@ void OmbrixMediathequePushV1::rpcSetFile(QVariant &v, QNetworkReply *reply)
     restoreWaitCursor();
     m_client->setProgressBar(false, false, nullptr);
     const QVariantMap answer = v.toMap();
-    const QString status = answerText(answer, QStringLiteral("status"));
+    const QString status = Maia::answerText(answer.value(QStringLiteral("status")), kMaxServiceText);
     log(tr("5. Réponse du serveur à la demande d'upload"));
     log(status);
-    log(answerText(answer, QStringLiteral("SendOK")));
-    log(answerText(answer, QStringLiteral("Message")));
+    log(Maia::answerText(answer.value(QStringLiteral("SendOK")), kMaxServiceText));
+    log(Maia::answerText(answer.value(QStringLiteral("Message")), kMaxServiceText));
     const int result = obxStatusResult(status);
     const QString refusal = tr("Le serveur n'a pas accepté la ressource (%1).").arg(status.left(80).toHtmlEscaped());
     if (result != 1)
@@ -306,7 +285,7 @@ void OmbrixMediathequePushV1::rpcFault(int code, QString errorMessage)
     OMBRIX_LOG_WARN << "upload fault" << code << errorMessage.left(120);
     restoreWaitCursor();
     m_client->setProgressBar(false, false, nullptr);
-    if (code == -32300 && m_manager)
+    if (code == MaiaFault::TransportError && m_manager)
         m_manager->obxSSOLogin();
     ui->btnOmbrixMediathequePushUpload->setEnabled(true);
     // The wizard stays usable: its quit button is in the navigation frame.

@@ -40,6 +40,62 @@ OmbrixMultiMediaDeviceChooserV1::OmbrixMultiMediaDeviceChooserV1(QWidget *parent
     obxDeviceChooserSetDeviceType(type);
 }
 
+QList<QPair<QString, QString>> OmbrixMultiMediaDeviceChooserV1::obxDeviceChooserChoosable(const QStringList &names,
+                                                                                          const QString &defaultName,
+                                                                                          enumDeviceType type)
+{
+    // "card" and "device" of an ALSA name such as "plughw:CARD=PCH,DEV=0"
+    const auto part = [](const QString &name, const QString &key) {
+        for (const QString &field : name.section(QLatin1Char(':'), 1).split(QLatin1Char(',')))
+            if (field.startsWith(key + QLatin1Char('=')))
+                return field.mid(key.size() + 1);
+        return QString();
+    };
+    static const QStringList plumbing{
+        QStringLiteral("null"),      QStringLiteral("lavrate"), QStringLiteral("samplerate"),
+        QStringLiteral("speexrate"), QStringLiteral("speex"),   QStringLiteral("upmix"),
+        QStringLiteral("vdownmix"),  QStringLiteral("jack"),    QStringLiteral("oss"),
+        QStringLiteral("hw"),        QStringLiteral("dmix"),    QStringLiteral("dsnoop"),
+        QStringLiteral("usbstream"), QStringLiteral("front"),   QStringLiteral("iec958"),
+        QStringLiteral("spdif")};
+    const bool input = type == obxDeviceInput;
+    QList<QPair<QString, QString>> result;
+    for (const QString &name : names) {
+        if (name.isEmpty())
+            continue;
+        const QString kind = name.section(QLatin1Char(':'), 0, 0);
+        // the system's own default stays, whatever it is
+        if (name != defaultName
+            && (plumbing.contains(kind) || kind.startsWith(QLatin1String("surround"))
+                || (input && (name.endsWith(QLatin1String(".monitor")) || kind == QLatin1String("hdmi")))))
+            continue;
+        const QString card = part(name, QStringLiteral("CARD"));
+        const QString device = part(name, QStringLiteral("DEV"));
+        QString description;
+        if (name == defaultName || kind == QLatin1String("default"))
+            description = tr("Périphérique par défaut du système");
+        else if (kind == QLatin1String("pulse"))
+            description = tr("Serveur de son PulseAudio");
+        else if (kind == QLatin1String("pipewire"))
+            description = tr("Serveur de son PipeWire");
+        else if (kind == QLatin1String("sysdefault") && !card.isEmpty())
+            description = tr("Carte son %1").arg(card);
+        else if (kind == QLatin1String("plughw") && !card.isEmpty())
+            description =
+                tr("Carte son %1, périphérique %2").arg(card, device.isEmpty() ? QStringLiteral("0") : device);
+        else if (kind == QLatin1String("hdmi") && !card.isEmpty())
+            description = tr("Carte son %1, sortie HDMI %2").arg(card, device.isEmpty() ? QStringLiteral("0") : device);
+        else
+            description = name;
+        const QPair<QString, QString> entry(name, description);
+        if (name == defaultName)
+            result.prepend(entry);
+        else
+            result.append(entry);
+    }
+    return result;
+}
+
 OmbrixMultiMediaDeviceChooserV1::~OmbrixMultiMediaDeviceChooserV1()
 {
     delete m_form;
@@ -72,7 +128,8 @@ void OmbrixMultiMediaDeviceChooserV1::obxDeviceChooserSetDeviceType(enumDeviceTy
 {
     m_type = type;
     retranslateForm();
-    const QString warning = tr("Attention : aucun périphérique %1 n'a été automatiquement sélectionné pour le son.");
+    const QString warning = tr("Aucun périphérique %1 n'est encore choisi pour le son : cochez celui que vous voulez "
+                               "utiliser.");
     QList<QAudioDeviceInfo> devices;
     QAudioDeviceInfo defaultDevice;
     QString kind;
@@ -101,13 +158,22 @@ void OmbrixMultiMediaDeviceChooserV1::obxDeviceChooserSetDeviceType(enumDeviceTy
         m_form->lblWarning->setText(warning.arg(kind));
     }
 
-    for (const QAudioDeviceInfo &device : devices) {
-        auto *button = new QRadioButton(device.deviceName(), this);
+    QStringList names;
+    for (const QAudioDeviceInfo &device : devices)
+        names << device.deviceName();
+    const QString defaultName = defaultDevice.isNull() ? QString() : defaultDevice.deviceName();
+    const QList<QPair<QString, QString>> choosable = obxDeviceChooserChoosable(names, defaultName, type);
+    if (!devices.isEmpty() && choosable.isEmpty())
+        m_form->lblWarning->setText(tr("Aucun périphérique %1 n'a été détecté pour le son...").arg(kind));
+    for (const auto &entry : choosable) {
+        auto *button = new QRadioButton(entry.second, this);
+        button->setProperty("deviceName", entry.first);
+        button->setToolTip(entry.first);
         m_buttons.append(button);
         m_form->verticalLayout->addWidget(button);
         connect(button, &QRadioButton::toggled, this, &OmbrixMultiMediaDeviceChooserV1::slotObxDeviceChooserRbChecked,
                 Qt::UniqueConnection);
-        if (device == defaultDevice) {
+        if (!defaultName.isEmpty() && entry.first == defaultName) {
             m_form->lblWarning->setText(tr("Le périphérique %1 par défaut été sélectionné pour le son.").arg(kind));
             button->setChecked(true);
             if (m_stayVisible) {
@@ -134,7 +200,7 @@ void OmbrixMultiMediaDeviceChooserV1::obxDeviceChooserSetStayVisible(bool stayVi
 void OmbrixMultiMediaDeviceChooserV1::slotObxDeviceChooserRbChecked(bool isChecked)
 {
     auto *button = qobject_cast<QRadioButton *>(sender());
-    const QString text = button ? button->text() : QString();
+    const QString text = button ? button->property("deviceName").toString() : QString();
     if (isChecked && button) {
         const bool output = m_type == obxDeviceOutput;
         const QList<QAudioDeviceInfo> devices =

@@ -3,6 +3,8 @@
 
 #include <QGroupBox>
 #include <QList>
+#include <QPair>
+#include <QStringList>
 #include <QPointer>
 
 class QLabel;
@@ -29,8 +31,16 @@ public:
     QLabel *obxDeviceChooserGetWarningLabel() const;
     QLabel *obxDeviceChooserGetChooseLabel() const;
 
+    // The devices a person can choose among the sound system's device names, each with
+    // a description to read, the system's default first: the sound system's own plumbing
+    // (rate converters, mixers, channel layouts, the null device) and, for an input,
+    // the monitors of outputs are left out.
+    static QList<QPair<QString, QString>> obxDeviceChooserChoosable(const QStringList &names,
+                                                                    const QString &defaultName, enumDeviceType type);
+
 signals:
-    void signalObxDeviceChooseRbChecked(bool isChecked, QString buttonText);
+    // deviceName: the sound system's name of the device (the button shows its description)
+    void signalObxDeviceChooseRbChecked(bool isChecked, QString deviceName);
 
 private slots:
     void slotObxDeviceChooserRbChecked(bool isChecked);

@@ -29,11 +29,6 @@ OmbrixMultiMediaV1::ViewerFactory &viewerFactory()
     return factory;
 }
 
-OmbrixControlAudioV1::flagControlButtons barFlag(int flag)
-{
-    return OmbrixControlAudioV1::flagControlButtons(flag);
-}
-
 } // namespace
 
 void OmbrixMultiMediaV1::obxMultiMediaSetViewerFactory(const ViewerFactory &factory)
@@ -291,20 +286,14 @@ void OmbrixMultiMediaV1::obxMultiMediaSetButtonVisible(flagControlButtons button
 {
     if (!m_form->controlAudio)
         return;
-    for (int flag = BtnPlay; flag <= BtnToggleOutput; flag <<= 1) {
-        if (buttons & flag)
-            m_form->controlAudio->obxControlAudioSetButtonsVisible(barFlag(flag), visible);
-    }
+    m_form->controlAudio->obxControlAudioSetButtonsVisible(buttons, visible);
 }
 
 void OmbrixMultiMediaV1::obxMultiMediaSetButtonEnabled(flagControlButtons buttons, bool enabled)
 {
     if (!m_form->controlAudio)
         return;
-    for (int flag = BtnPlay; flag <= BtnToggleOutput; flag <<= 1) {
-        if (buttons & flag)
-            m_form->controlAudio->obxControlAudioSetButtonsEnabled(barFlag(flag), enabled);
-    }
+    m_form->controlAudio->obxControlAudioSetButtonsEnabled(buttons, enabled);
 }
 
 void OmbrixMultiMediaV1::obxMultiMediaSetTextPosition(OmbrixMediaViewerInterface::enumAlignment position)

@@ -10,6 +10,7 @@
 #include <memory>
 #include <functional>
 
+#include "ombrixcontrolaudiov1.h"
 #include "ombrixmediamedias.h"
 #include "ombrixmediaviewerinterface.h"
 #include "ombrixmultimediasettingsv1.h"
@@ -19,7 +20,6 @@ class QState;
 class QStateMachine;
 class QTimer;
 class QVBoxLayout;
-class OmbrixControlAudioV1;
 class OmbrixPicottsV1;
 
 // The media player and recorder widget: a list of media shown one at a time in one
@@ -33,20 +33,18 @@ public:
     Q_ENUM(enumPlayerState)
     enum enumMediaViewerType { Full = 0, Diapos = 1, AnimatedGif = 2, Video = 3, Sound = 4, Recorder = 5 };
     Q_ENUM(enumMediaViewerType)
-    enum enumControlButton {
-        BtnPlay = 1,
-        BtnPause = 2,
-        BtnStop = 4,
-        BtnRecord = 8,
-        BtnPrevious = 16,
-        BtnNext = 32,
-        BtnMagnifyingGlass = 64,
-        BtnHide = 128,
-        BtnToggleOutput = 256
-    };
-    Q_ENUM(enumControlButton)
-    Q_DECLARE_FLAGS(flagControlButtons, enumControlButton)
-    Q_FLAG(flagControlButtons)
+    // The control bar's buttons: its flags, under this class's names too.
+    using enumControlButton = OmbrixControlAudioV1::enumControlButton;
+    using flagControlButtons = OmbrixControlAudioV1::flagControlButtons;
+    static constexpr enumControlButton BtnPlay = OmbrixControlAudioV1::BtnPlay;
+    static constexpr enumControlButton BtnPause = OmbrixControlAudioV1::BtnPause;
+    static constexpr enumControlButton BtnStop = OmbrixControlAudioV1::BtnStop;
+    static constexpr enumControlButton BtnRecord = OmbrixControlAudioV1::BtnRecord;
+    static constexpr enumControlButton BtnPrevious = OmbrixControlAudioV1::BtnPrevious;
+    static constexpr enumControlButton BtnNext = OmbrixControlAudioV1::BtnNext;
+    static constexpr enumControlButton BtnMagnifyingGlass = OmbrixControlAudioV1::BtnMagnifyingGlass;
+    static constexpr enumControlButton BtnHide = OmbrixControlAudioV1::BtnHide;
+    static constexpr enumControlButton BtnToggleOutput = OmbrixControlAudioV1::BtnToggleOutput;
 
     using enumPlayMode = OmbrixMultiMediaSettingsV1::enumPlayMode;
 
@@ -180,7 +178,5 @@ private:
     // The pending step of a silent media shown for the slide delay.
     QTimer *m_slideTimer = nullptr;
 };
-
-Q_DECLARE_OPERATORS_FOR_FLAGS(OmbrixMultiMediaV1::flagControlButtons)
 
 #endif // OMBRIXMULTIMEDIAV1_H

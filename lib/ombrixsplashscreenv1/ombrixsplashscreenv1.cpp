@@ -248,13 +248,14 @@ void OmbrixSplashScreenV1::finish()
     const QFont font = fitButtonFont(m_buttonFont, &authText);
     btnAuthenticated->setText(authText);
     btnAuthenticated->setFont(font);
-    const QSize buttonSize = QPixmap(QStringLiteral(":/button/authenticate")).size();
+    // Only the sizes are needed here: read from the pictures' headers, not decoded.
+    const QSize buttonSize = QImageReader(QStringLiteral(":/button/authenticate")).size();
     btnAuthenticated->setFixedSize(buttonSize.isEmpty() ? QSize(373, 60) : buttonSize);
 
     btnAnonymous = makeButton(QStringLiteral("btnAnonymous"), QStringLiteral("anonymous"));
     btnAnonymous->setText(tr("Anonyme"));
     btnAnonymous->setFont(font);
-    const QSize anonymousSize = QPixmap(QStringLiteral(":/button/anonymous")).size();
+    const QSize anonymousSize = QImageReader(QStringLiteral(":/button/anonymous")).size();
     btnAnonymous->setFixedSize(anonymousSize.isEmpty() ? QSize(373, 60) : anonymousSize);
 
     const int h = btnAuthenticated->height();

@@ -1,5 +1,7 @@
 #include "ombrixssologinv1.h"
 
+#include "maiacodec.h"
+#include "maiafault.h"
 #include "maiaxmlrpcclient.h"
 #include "ombrixapplicationv1.h"
 #include "ombrixchildtextsv1.h"
@@ -79,14 +81,6 @@ QLabel *whiteLabel(QWidget *parent, const char *name)
     label->setObjectName(QString::fromLatin1(name));
     label->setStyleSheet(QStringLiteral("color: #fff;"));
     return label;
-}
-
-// XML-RPC strings come as text or as UTF-8 bytes.
-QString answerText(const QVariant &value)
-{
-    if (value.type() == QVariant::ByteArray)
-        return QString::fromUtf8(value.toByteArray());
-    return value.toString();
 }
 
 OmbrixNetworkAccessManagerV1 *applicationManager()
@@ -744,8 +738,8 @@ void OmbrixSSOLoginV1::answerReceived(QVariant &v, QNetworkReply *reply, const Q
         return;
     }
     const QVariantMap answer = v.toMap();
-    const QString status = answerText(answer.value(QStringLiteral("status")));
-    const QString message = answerText(answer.value(QStringLiteral("Message")));
+    const QString status = Maia::answerText(answer.value(QStringLiteral("status")));
+    const QString message = Maia::answerText(answer.value(QStringLiteral("Message")));
     const bool success = status == QLatin1String("200");
     obxSSOLoginDisplayStatusMessage(QPixmap(QString::fromLatin1(success ? successPicture : errorPicture)), message,
                                     pageLogin);
@@ -755,7 +749,7 @@ void OmbrixSSOLoginV1::rpcFault(int code, QString errorMessage)
 {
     popWaitCursor();
     // Every failure reaches the user: a request is never left "in progress".
-    if (code == -32300) {
+    if (code == MaiaFault::TransportError) {
         obxSSOLoginDisplayStatusMessage(QPixmap(QString::fromLatin1(errorPicture)),
                                         tr("Erreur requête réseau. Veuillez vérifier vos paramètres réseau"),
                                         pageLogin);

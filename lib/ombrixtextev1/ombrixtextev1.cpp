@@ -1,5 +1,6 @@
 #include "ombrixtextev1.h"
 
+#include "ombrixfilev1.h"
 #include "ombrixloggerv1.h"
 
 #include <QAction>
@@ -32,9 +33,8 @@ static void initTexteResources()
 }
 
 namespace {
-// A small file can declare a huge picture; beyond a photograph's size it would only
-// take the memory (100 million pixels is 400 MB once decoded).
-constexpr qint64 kPicturePixelsMax = 100000000;
+// A small file can declare a huge picture: the unit files' bound holds here too.
+constexpr qint64 kPicturePixelsMax = OmbrixFileV1::kMaxPicturePixels;
 
 QString untitled()
 {

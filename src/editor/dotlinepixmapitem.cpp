@@ -20,10 +20,13 @@ DotlinePixmapItem::DotlinePixmapItem(const QString &imagePath, QGraphicsItem *pa
 
 DotlinePixmapItem::~DotlinePixmapItem()
 {
-    // arrows first: they read both of their dots
+    // the arrows forget their dots first, so that no dot is read once gone; then every
+    // child goes from the front of the list, where Qt finds it at once
     for (OmbrixEdgeV1 *edge : qAsConst(m_edges))
-        delete edge;
+        if (edge)
+            edge->obxEdgeDetach();
     m_edges.clear();
+    m_labelIndex.clear();
     qDeleteAll(childItems());
     delete m_icon;
 }
@@ -64,7 +67,9 @@ void DotlinePixmapItem::addStickyLabel(QPointF pos)
     label->setFlag(QGraphicsItem::ItemIsMovable, true);
     label->setPos(pos);
     // connected only now, so that the set-up above reaches no slot
-    connect(label, &OmbrixStickyLabelV1::obxStickyLabelChange, this, &DotlinePixmapItem::slotStickyLabelMoved);
+    // the dot is named by the connection: QObject::sender() walks every sender of this
+    // item, which would make a long chain cost its length squared
+    connect(label, &OmbrixStickyLabelV1::obxStickyLabelChange, this, [this, label] { stickyLabelMoved(label); });
     connect(this, &DotlinePixmapItem::obxGraphicsPixmapNormalColorChanged, label,
             &OmbrixStickyLabelV1::obxStickyLabelSetNormalColor);
     connect(this, &DotlinePixmapItem::obxGraphicsPixmapSelectedColorChanged, label,
@@ -73,6 +78,7 @@ void DotlinePixmapItem::addStickyLabel(QPointF pos)
             &OmbrixStickyLabelV1::obxStickyLabelSetClickedColor);
     connect(this, &DotlinePixmapItem::obxGraphicsPixmapRadiusChanged, label,
             &OmbrixStickyLabelV1::obxStickLabelSetRadius);
+    m_labelIndex.insert(label, m_stickyLabels.size());
     m_stickyLabels.append(label);
     label->obxStickLabelSetText(QString::number(m_stickyLabels.size()));
     if (m_stickyLabels.size() < 2) {
@@ -89,6 +95,7 @@ void DotlinePixmapItem::removeLastStickyLabel()
 {
     if (!m_stickyLabels.isEmpty()) {
         OmbrixStickyLabelV1 *label = m_stickyLabels.takeLast();
+        m_labelIndex.remove(label);
         disconnect(label, nullptr, this, nullptr);
         if (label->scene())
             label->scene()->removeItem(label);
@@ -105,9 +112,11 @@ void DotlinePixmapItem::removeLastStickyLabel()
     }
 }
 
-void DotlinePixmapItem::slotStickyLabelMoved()
+void DotlinePixmapItem::stickyLabelMoved(const OmbrixStickyLabelV1 *label)
 {
-    const int k = m_stickyLabels.indexOf(static_cast<OmbrixStickyLabelV1 *>(sender()));
+    // every dot reports each change of its own (the scene, the visibility): a search of
+    // the whole chain for each would make a long chain cost its length squared
+    const int k = m_labelIndex.value(label, -1);
     if (k < 0)
         return;
     if (k == 0) {

@@ -2,6 +2,7 @@
 #define DOTLINEPIXMAPITEM_H
 
 #include <QColor>
+#include <QHash>
 #include <QGraphicsPixmapItem>
 #include <QIcon>
 #include <QList>
@@ -64,14 +65,14 @@ protected:
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
 
-private slots:
-    void slotStickyLabelMoved();
-
 private:
+    void stickyLabelMoved(const OmbrixStickyLabelV1 *label);
+
     QString m_imagePath;
     QString m_imageTitle;
     QIcon *m_icon = nullptr;
     QList<OmbrixStickyLabelV1 *> m_stickyLabels;
+    QHash<const QObject *, int> m_labelIndex; // each dot's place in m_stickyLabels
     QList<QPointF> m_keptPoints; // relative dots of an unreadable picture
     QList<OmbrixEdgeV1 *> m_edges; // entry 0 is null; entry i joins dot i-1 to dot i
     QColor m_stickyLabelNormalColor = QColor(0, 0, 255);

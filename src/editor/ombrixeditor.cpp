@@ -1,8 +1,8 @@
 #include "ombrixeditor.h"
 
 #include "dotlinepixmapitem.h"
+#include "dotlinerules.h"
 #include "dotlineunit.h"
-#include "grovanemainwindowstatemachinev1.h"
 #include "ombrixapplicationv1.h"
 #include "ombrixboxfilemanagerv1.h"
 #include "ombrixaudiolevelwidgetv1.h"
@@ -31,10 +31,9 @@
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QImageReader>
-#include <QImageWriter>
+#include <QMessageBox>
 #include <QPainter>
 #include <QProgressDialog>
-#include <QRegularExpression>
 #include <QSettings>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -42,39 +41,7 @@
 
 namespace {
 
-const int kPictureSide = 500;
-
-// Reads a picture decoded near the size wanted, so that a large photo never sits
-// whole in memory; the longer side ends at side.
-QImage readScaled(const QString &path, int side = kPictureSide)
-{
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    const QSize full = reader.size();
-    if (full.isValid() && !full.isEmpty())
-        reader.setScaledSize(full.scaled(side, side, Qt::KeepAspectRatio));
-    QImage image = reader.read();
-    if (image.isNull()) {
-        OMBRIX_LOG_WARN << "image illisible" << path << reader.errorString();
-        return image;
-    }
-    if (image.width() != side && image.height() != side)
-        image = image.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    return image;
-}
-
-// JPEG has no alpha: transparent parts would turn black.
-QImage flattenOnWhite(const QImage &image)
-{
-    if (!image.hasAlphaChannel())
-        return image.convertToFormat(QImage::Format_RGB32);
-    QImage flat(image.size(), QImage::Format_RGB32);
-    flat.fill(Qt::white);
-    QPainter p(&flat);
-    p.drawImage(0, 0, image);
-    p.end();
-    return flat;
-}
+const int kPictureSide = OmbrixEditorUnit::kPictureSide;
 
 QImage statusPicture(const char *name, int side)
 {
@@ -138,11 +105,15 @@ OmbrixEditor::OmbrixEditor(QWidget *parent)
             &OmbrixEditor::slotObxEditorMediathequePushClosed, Qt::UniqueConnection);
 
     m_scene = new QGraphicsScene();
+    // one picture is shown at a time: a spatial index of thousands of dots would only
+    // cost its building and its upkeep
+    m_scene->setItemIndexMethod(QGraphicsScene::NoIndex);
     ui->gv_ImageEnCours->setScene(m_scene);
     ui->gv_ImageEnCours->setSceneRect(0, 0, ui->gv_ImageEnCours->width(), ui->gv_ImageEnCours->height());
     ui->gv_ImageEnCours->setRenderHint(QPainter::Antialiasing, true);
     ui->gv_ImageEnCours->setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
     ui->gv_ImageEnCours->setCacheMode(QGraphicsView::CacheBackground);
+    ui->gv_ImageEnCours->installEventFilter(this);
 
     connect(ui->lwImagesExercice, &QListWidget::currentRowChanged, this, &OmbrixEditor::slotObxEditorShowCurrentImage,
             Qt::UniqueConnection);
@@ -188,7 +159,15 @@ OmbrixEditor::OmbrixEditor(QWidget *parent)
         box.first->obxInstructionShowSingleInstructionCheckBox();
         connect(box.first, &OmbrixInstructionV1::signalObxInstructionShowControlAudio, this,
                 &OmbrixEditor::slotInstructionControlAudioShown, Qt::UniqueConnection);
+        connect(box.first, &OmbrixInstructionV1::signalObxInstructionSomethingChanged, this, [this] {
+            markModified();
+            updateInstructionPreview();
+        });
     }
+    // the records are updated first: the form connected its own slots by name
+    connect(ui->rbAscending, &QRadioButton::toggled, this, &OmbrixEditor::updateInstructionPreview);
+    connect(ui->rbSautAscending, &QRadioButton::toggled, this, &OmbrixEditor::updateInstructionPreview);
+    connect(ui->sbStep, QOverload<int>::of(&QSpinBox::valueChanged), this, &OmbrixEditor::updateInstructionPreview);
     installEventFilters();
     ui->swAssistant->setCurrentWidget(ui->pageEditorHome);
 }
@@ -203,7 +182,6 @@ OmbrixEditor::~OmbrixEditor()
             m_scene->removeItem(item);
     delete m_scene;
     delete ui;
-    delete m_moduleConfig;
     delete m_multiMedia;
 }
 
@@ -234,12 +212,9 @@ void OmbrixEditor::releaseExercises()
 // The unit's folder becomes the working folder, with its data/ and its conf/module.conf.
 void OmbrixEditor::adoptUnitFolder()
 {
-    if (m_unitFile) {
+    if (m_unitFile)
         m_workingFolder = m_unitFile->obxFileGetUnitDirectory()->absolutePath();
-        QDir().mkpath(m_workingFolder + QStringLiteral("/data/"));
-    }
-    delete m_moduleConfig;
-    m_moduleConfig = new QSettings(m_workingFolder + QStringLiteral("/conf/module.conf"), QSettings::IniFormat);
+    m_unit.setWorkingFolder(m_workingFolder);
 }
 
 void OmbrixEditor::obxEditorSetUnit(const QSharedPointer<OmbrixFileV1> &unit)
@@ -267,16 +242,16 @@ void OmbrixEditor::obxEditorSetUnit(const QSharedPointer<OmbrixFileV1> &unit)
     setWindowTitle(longName + QStringLiteral("--") + tr("Éditeur d'exercices") + fileName + QStringLiteral("[*]"));
 }
 
-void OmbrixEditor::obxEditorSetMainWindow(GrovaneMainWindowStateMachineV1 *mainWindow)
+void OmbrixEditor::obxEditorSetMainWindow(QWidget *mainWindow, const QSharedPointer<OmbrixFileV1> &unit,
+                                          OmbrixBoxFileManagerV1 *box)
 {
     trace("obxEditorSetMainWindow");
     m_mainWindow = mainWindow;
-    if (!mainWindow)
-        return;
-    obxEditorSetUnit(mainWindow->obxGVMWSMgetOmbrixFile());
+    m_box = box;
+    obxEditorSetUnit(unit);
     // the window's own slot was connected when it was built, so it adopts the chosen
     // unit before this one reads it back
-    if (OmbrixBoxFileManagerV1 *box = mainWindow->obxGVMWSMgetOmbrixBoxFileManager()) {
+    if (box) {
         connect(box, &OmbrixBoxFileManagerV1::signalObxFileSelected, this, &OmbrixEditor::slotObxEditorOpenUnit,
                 Qt::UniqueConnection);
         connect(box, &OmbrixBoxFileManagerV1::signalObxFileSaved, this, &OmbrixEditor::slotObxEditorFileBoxSaved,
@@ -284,7 +259,7 @@ void OmbrixEditor::obxEditorSetMainWindow(GrovaneMainWindowStateMachineV1 *mainW
     }
 }
 
-GrovaneMainWindowStateMachineV1 *OmbrixEditor::obxEditorGetMainWindow() const
+QWidget *OmbrixEditor::obxEditorGetMainWindow() const
 {
     return m_mainWindow.data();
 }
@@ -348,15 +323,40 @@ void OmbrixEditor::on_tbExercise_currentChanged(int index)
     ui->lb_ImageTitle->setVisible(!titles);
     ui->frm_selectInstruction->setVisible(titles);
     ui->frm_instructions->setVisible(titles);
+    if (!titles)
+        fitPictureInView();
 }
 
 void OmbrixEditor::slotObxEditorLeaveOmbrixEditor()
 {
     trace("slotObxEditorLeaveOmbrixEditor");
+    if (isWindowModified()) {
+        QMessageBox question(QMessageBox::Question, tr("Quitter l'éditeur"),
+                             tr("Le module a été modifié. Voulez-vous l'enregistrer avant de quitter l'éditeur ?"),
+                             QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+        question.setObjectName(QStringLiteral("obxEditorLeaveQuestion"));
+        question.button(QMessageBox::Save)->setText(tr("Enregistrer"));
+        question.button(QMessageBox::Discard)->setText(tr("Quitter sans enregistrer"));
+        question.button(QMessageBox::Cancel)->setText(tr("Rester dans l'éditeur"));
+        question.setDefaultButton(QMessageBox::Cancel);
+        switch (question.exec()) {
+        case QMessageBox::Save:
+            // the editing stay goes on: the teacher comes back here from the save dialog,
+            // or finds on the save page what the unit still lacks
+            m_stepAssistant->obxWidgetAssistantSetEtapeCourante(2);
+            if (ui->btnSaveUnit->isEnabled())
+                on_btnSaveUnit_clicked();
+            return;
+        case QMessageBox::Discard:
+            break;
+        default:
+            return;
+        }
+    }
     // outside an editing stay a unit opened in the window is the pupils', not the editor's
-    if (m_mainWindow)
-        if (OmbrixBoxFileManagerV1 *box = m_mainWindow->obxGVMWSMgetOmbrixBoxFileManager())
-            disconnect(box, &OmbrixBoxFileManagerV1::signalObxFileSelected, this, &OmbrixEditor::slotObxEditorOpenUnit);
+    if (m_box)
+        disconnect(m_box, &OmbrixBoxFileManagerV1::signalObxFileSelected, this, &OmbrixEditor::slotObxEditorOpenUnit);
+    setWindowModified(false);
     emit signalObxEditorLeaveEditor();
     clearExercises();
     m_stepAssistant->obxWidgetAssistantSetEtapeCourante(0);
@@ -386,11 +386,11 @@ void OmbrixEditor::on_btnModifyUnit_clicked()
     emit signalObxEditorOpenUnit();
 }
 
-void OmbrixEditor::slotObxEditorOpenUnit()
+void OmbrixEditor::slotObxEditorOpenUnit(QSharedPointer<OmbrixFileV1> unit)
 {
     trace("slotObxEditorOpenUnit");
-    if (m_mainWindow)
-        m_unitFile = m_mainWindow->obxGVMWSMgetOmbrixFile();
+    if (unit)
+        m_unitFile = unit;
     if (m_unitFile) {
         m_workingFolder = m_unitFile->obxFileGetUnitDirectory()->absolutePath();
         QDir().mkpath(m_workingFolder + QStringLiteral("/data/"));
@@ -431,7 +431,7 @@ void OmbrixEditor::initNewProject()
             family = who->obxGetNom();
         }
     ui->le_auteur->setText(given + QLatin1Char(' ') + family);
-    setWindowModified(false);
+    emit signalObxEditorUnitChanged();
 
     const struct
     {
@@ -451,6 +451,8 @@ void OmbrixEditor::initNewProject()
         d.box->setTitle(d.title);
         d.box->obxInstructionSetText(d.text);
     }
+    setWindowModified(false);
+    updateInstructionPreview();
 }
 
 void OmbrixEditor::on_leGeneralTitle_editingFinished()
@@ -461,7 +463,7 @@ void OmbrixEditor::on_leGeneralTitle_editingFinished()
     if (OmbrixApplicationV1 *app = OmbrixApplicationV1::obxApp())
         longName = app->longName();
     setWindowTitle(longName + QStringLiteral("--") + m_unitTitle + QStringLiteral("[*]"));
-    setWindowModified(true);
+    markModified();
 }
 
 // ---- exercise settings ----
@@ -530,35 +532,49 @@ void OmbrixEditor::saveCurrentExerciseInstructions()
 void OmbrixEditor::on_sbNbImagesToShow_valueChanged(int value)
 {
     trace("on_sbNbImagesToShow_valueChanged");
-    if (ExerciseSettings *s = m_exercisesSettings.value(m_exerciceEnCours))
+    if (ExerciseSettings *s = m_exercisesSettings.value(m_exerciceEnCours)) {
+        if (s->nbImagesToShow != value)
+            markModified();
         s->nbImagesToShow = value;
+    }
 }
 
 void OmbrixEditor::on_cbShowNumbers_toggled(bool checked)
 {
     trace("on_cbShowNumbers_toggled");
-    if (ExerciseSettings *s = m_exercisesSettings.value(m_exerciceEnCours))
+    if (ExerciseSettings *s = m_exercisesSettings.value(m_exerciceEnCours)) {
+        if (s->pointeCliqueShowNumbers != checked)
+            markModified();
         s->pointeCliqueShowNumbers = checked;
+    }
 }
 
 void OmbrixEditor::on_sbStartValue_valueChanged(int value)
 {
     trace("on_sbStartValue_valueChanged");
-    if (ExerciseSettings *s = m_exercisesSettings.value(m_exerciceEnCours))
+    if (ExerciseSettings *s = m_exercisesSettings.value(m_exerciceEnCours)) {
+        if (s->suiteContinueStartValue != value)
+            markModified();
         s->suiteContinueStartValue = value;
+    }
 }
 
 void OmbrixEditor::on_rbAscending_toggled(bool checked)
 {
     trace("on_rbAscending_toggled");
-    if (ExerciseSettings *s = m_exercisesSettings.value(m_exerciceEnCours))
+    if (ExerciseSettings *s = m_exercisesSettings.value(m_exerciceEnCours)) {
+        if (s->suiteContinueAscendingOrder != checked)
+            markModified();
         s->suiteContinueAscendingOrder = checked;
+    }
 }
 
 void OmbrixEditor::on_sbSautsStartValue_valueChanged(int value)
 {
     trace("on_sbSautsStartValue_valueChanged");
     if (ExerciseSettings *s = m_exercisesSettings.value(m_exerciceEnCours)) {
+        if (s->sautsStartValue != value)
+            markModified();
         s->sautsStartValue = value;
         s->devineStartValue = value;
     }
@@ -568,6 +584,8 @@ void OmbrixEditor::on_sbStep_valueChanged(int value)
 {
     trace("on_sbStep_valueChanged");
     if (ExerciseSettings *s = m_exercisesSettings.value(m_exerciceEnCours)) {
+        if (s->sautsStepValue != value)
+            markModified();
         s->sautsStepValue = value;
         s->devineStepValue = value;
     }
@@ -577,14 +595,19 @@ void OmbrixEditor::on_sbStep_valueChanged(int value)
 void OmbrixEditor::on_sbNbMiddleValues_valueChanged(int value)
 {
     trace("on_sbNbMiddleValues_valueChanged");
-    if (ExerciseSettings *s = m_exercisesSettings.value(m_exerciceEnCours))
+    if (ExerciseSettings *s = m_exercisesSettings.value(m_exerciceEnCours)) {
+        if (s->sautsNbMiddleValues != value)
+            markModified();
         s->sautsNbMiddleValues = value;
+    }
 }
 
 void OmbrixEditor::on_rbSautAscending_toggled(bool checked)
 {
     trace("on_rbSautAscending_toggled");
     if (ExerciseSettings *s = m_exercisesSettings.value(m_exerciceEnCours)) {
+        if (s->sautsAscendingOrder != checked)
+            markModified();
         s->sautsAscendingOrder = checked;
         s->devineAscendingOrder = checked;
     }
@@ -607,6 +630,7 @@ void OmbrixEditor::on_lwExercisesTitle_currentRowChanged(int row)
     setSettingsForExercise(row);
     m_currentPicturesList = m_exercisesSettings.at(row)->pictures;
     updateListWidgetPictures(ui->lwImagesExercice);
+    updateInstructionPreview();
 }
 
 void OmbrixEditor::on_btnAddExercise_clicked()
@@ -629,6 +653,7 @@ void OmbrixEditor::on_btnAddExercise_clicked()
     ui->lwExercisesTitle->setCurrentRow(index);
     setSettingsForExercise(index);
     ui->btnDeleteExercise->setEnabled(ui->lwExercisesTitle->count() >= 1);
+    markModified();
 }
 
 void OmbrixEditor::on_btnDeleteExercise_clicked()
@@ -664,6 +689,7 @@ void OmbrixEditor::on_btnDeleteExercise_clicked()
     m_currentPicturesList = m_exercisesSettings.at(0)->pictures;
     updateListWidgetPictures(ui->lwImagesExercice);
     ui->btnDeleteExercise->setEnabled(m_exercisesSettings.size() >= 2);
+    markModified();
 }
 
 void OmbrixEditor::on_leExerciseTitle_editingFinished()
@@ -672,6 +698,8 @@ void OmbrixEditor::on_leExerciseTitle_editingFinished()
     QListWidgetItem *row = ui->lwExercisesTitle->item(m_exerciceEnCours);
     if (!row)
         return;
+    if (row->text() != ui->leExerciseTitle->text())
+        markModified();
     row->setText(ui->leExerciseTitle->text());
     ui->lb_ExerciseTitle->setText(tr("Exercice en cours : ") + row->text());
     if (ExerciseSettings *s = m_exercisesSettings.value(m_exerciceEnCours))
@@ -723,6 +751,43 @@ void OmbrixEditor::showInstructionBox(OmbrixInstructionV1 *shown)
     for (OmbrixInstructionV1 *box : {ui->ombrixInstructionPointeClique, ui->ombrixInstructionSuiteContinue,
                                      ui->ombrixInstructionSauts, ui->ombrixInstructionDevine})
         box->setVisible(box == shown);
+    updateInstructionPreview();
+}
+
+QString OmbrixEditor::pupilInstruction(const QString &plainText, int type, const ExerciseValues &values)
+{
+    switch (type) {
+    case SuiteContinue:
+        return DotlineRules::replaceOrder(plainText, values.suiteContinueAscendingOrder);
+    case Sauts:
+        return DotlineRules::replaceStep(DotlineRules::replaceOrder(plainText, values.sautsAscendingOrder),
+                                         values.sautsStepValue);
+    case DevineSuivant:
+        return DotlineRules::replaceStep(DotlineRules::replaceOrder(plainText, values.devineAscendingOrder),
+                                         values.devineStepValue);
+    default:
+        return plainText;
+    }
+}
+
+void OmbrixEditor::updateInstructionPreview()
+{
+    OmbrixInstructionV1 *shown = nullptr;
+    for (OmbrixInstructionV1 *box : {ui->ombrixInstructionPointeClique, ui->ombrixInstructionSuiteContinue,
+                                     ui->ombrixInstructionSauts, ui->ombrixInstructionDevine})
+        if (!box->isHidden())
+            shown = box;
+    const ExerciseSettings *s = m_exercisesSettings.value(m_exerciceEnCours);
+    if (!shown || !s) {
+        ui->lbl_instructionPreview->clear();
+        return;
+    }
+    const QString text =
+        pupilInstruction(shown->obxInstructionGetPlainText().simplified(), shown->property("ExerciseType").toInt(), *s);
+    ui->lbl_instructionPreview->setText(tr("L'élève lira : « %1 »").arg(text));
+    // the page has no room for more at 1024 x 600: what the tokens become is a tooltip
+    ui->lbl_instructionPreview->setToolTip(
+        tr("(%ordre% devient « croissant » ou « décroissant » selon l'ordre choisi, %pas% la valeur du saut.)"));
 }
 
 void OmbrixEditor::on_rbConsignePointeClique_clicked()
@@ -751,52 +816,10 @@ void OmbrixEditor::on_rbConsigneDevine_clicked()
 
 // ---- pictures ----
 
-bool OmbrixEditor::insideWorkingFolder(const QString &path) const
-{
-    if (m_workingFolder.isEmpty() || path.isEmpty())
-        return false;
-    const QString root = QDir(m_workingFolder).canonicalPath();
-    const QFileInfo info(path);
-    const QString dir = QDir(info.absolutePath()).canonicalPath();
-    if (root.isEmpty() || dir.isEmpty() || info.isSymLink())
-        return false;
-    return dir == root || dir.startsWith(root + QLatin1Char('/'));
-}
-
-QString OmbrixEditor::freeImageTarget(const QString &name) const
-{
-    const QString data = m_workingFolder + QStringLiteral("/data/");
-    QString target = data + name + QStringLiteral(".jpg");
-    // a second "chat" must not overwrite the first one's picture
-    for (int n = 1; QFileInfo::exists(target) || pictureFileInUse(target, nullptr); ++n)
-        target = data + name + QLatin1Char('-') + QString::number(n) + QStringLiteral(".jpg");
-    return target;
-}
-
 QString OmbrixEditor::writeTemporaryImageFile(const QString &path)
 {
     trace("writeTemporaryImageFile");
-    if (m_workingFolder.isEmpty())
-        return QString();
-    const QImage image = readScaled(path);
-    if (image.isNull())
-        return QString();
-    QString name = QFileInfo(path).fileName();
-    const int dot = name.indexOf(QLatin1Char('.'));
-    if (dot >= 0)
-        name = name.left(dot);
-    if (name.isEmpty())
-        name = QStringLiteral("image");
-    QDir().mkpath(m_workingFolder + QStringLiteral("/data"));
-    const QString target = freeImageTarget(name);
-    QImageWriter writer(target, "JPG");
-    writer.setQuality(60);
-    if (!writer.write(flattenOnWhite(image))) {
-        OMBRIX_LOG_WARN << "ecriture impossible" << target << writer.errorString();
-        QFile::remove(target);
-        return QString();
-    }
-    return target;
+    return m_unit.convertPicture(path, [this](const QString &target) { return pictureFileInUse(target, nullptr); });
 }
 
 QSharedPointer<DotlinePixmapItem> OmbrixEditor::createImageItem(const QString &path)
@@ -804,15 +827,15 @@ QSharedPointer<DotlinePixmapItem> OmbrixEditor::createImageItem(const QString &p
     trace("createImageItem");
     QSharedPointer<DotlinePixmapItem> item(new DotlinePixmapItem(QString(), nullptr),
                                            [](DotlinePixmapItem *p) { p->deleteLater(); });
-    QImageReader reader(path);
-    QImage image = reader.read();
+    // a hidden view (pictures are added from the selection page) has no real size
+    // yet: the picture then keeps the size the unit stores
+    QSize box = ui->gv_ImageEnCours->isVisible() ? ui->gv_ImageEnCours->size() : QSize();
+    if (box.isEmpty())
+        box = QSize(kPictureSide, kPictureSide);
+    // decoded at the size shown, and never beyond the shared pixel bound
+    const QImage image = OmbrixEditorUnit::readScaled(path, box);
     if (!image.isNull()) {
-        // a hidden view (pictures are added from the selection page) has no real size
-        // yet: the picture then keeps the size the unit stores
-        QSize box = ui->gv_ImageEnCours->isVisible() ? ui->gv_ImageEnCours->size() : QSize();
-        if (box.isEmpty())
-            box = QSize(kPictureSide, kPictureSide);
-        item->setPixmap(QPixmap::fromImage(image.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        item->setPixmap(QPixmap::fromImage(image));
     } else {
         item->setPixmap(QPixmap());
     }
@@ -827,12 +850,16 @@ bool OmbrixEditor::addPicture(const QString &path)
     if (!s || path.isEmpty())
         return false;
     m_lastPicturePath = QFileInfo(path).absoluteFilePath();
-    const QString converted = writeTemporaryImageFile(path);
+    QString why;
+    const QString converted = m_unit.convertPicture(
+        path, [this](const QString &target) { return pictureFileInUse(target, nullptr); }, &why);
     QSharedPointer<DotlinePixmapItem> item = converted.isEmpty() ? nullptr : createImageItem(converted);
     if (!item || !item->obxDotlinePixmapItemIsReadable()) {
-        const QString message =
+        QString message =
             tr("L'image « %1 » n'a pas pu être ajoutée : elle est illisible ou n'a pas pu être enregistrée.")
                 .arg(QFileInfo(path).fileName());
+        if (!why.isEmpty())
+            message += QLatin1Char('\n') + tr("Raison : %1").arg(why);
         emit signalObxEditorPictureRefused(message);
         auto *box = new OmbrixMessageBoxV1(tr("Image refusée"), message, true, this);
         box->show();
@@ -856,6 +883,8 @@ bool OmbrixEditor::addPicture(const QString &path)
     m_scene->addItem(item.data());
     item->setPos(0, 0);
     item->hide();
+    connect(item.data(), &DotlinePixmapItem::obxGraphicsPixmapReleaseEvent, this, &OmbrixEditor::markModified);
+    markModified();
     return true;
 }
 
@@ -959,17 +988,40 @@ void OmbrixEditor::slotObxEditorShowCurrentImage(int row)
     hideCurrentPicture();
     const QSharedPointer<DotlinePixmapItem> item = m_currentPicturesList.at(row);
     item->show();
+    fitPictureInView();
     ui->leImageTitle->setText(item->obxDotlinePixmapItemGetImageTitle());
     m_currentPicture = row;
     ui->btnDeleteCurrentImage->setEnabled(!m_currentPicturesList.isEmpty());
     ui->leImageTitle->setEnabled(!m_currentPicturesList.isEmpty());
 }
 
+// A picture made while the view was hidden keeps the size the unit stores: on a small
+// screen the view shows it smaller, so that every dot can be reached. Never larger.
+void OmbrixEditor::fitPictureInView()
+{
+    QGraphicsView *view = ui->gv_ImageEnCours;
+    // the view's own rectangle: on its resize event the viewport is not resized yet
+    const QSize room = view->contentsRect().size();
+    // a view not laid out yet has no size to go by: its resize comes back here
+    if (!view->isVisible() || room.width() < 50 || room.height() < 50)
+        return;
+    qreal scale = 1.0;
+    for (const auto &item : qAsConst(m_currentPicturesList))
+        if (item->isVisible() && !item->boundingRect().isEmpty() && !room.isEmpty())
+            scale = qMin(scale, qMin(room.width() / item->boundingRect().width(),
+                                     room.height() / item->boundingRect().height()));
+    view->setTransform(QTransform::fromScale(scale, scale));
+}
+
 void OmbrixEditor::on_leImageTitle_editingFinished()
 {
     trace("on_leImageTitle_editingFinished");
-    if (m_currentPicture >= 0 && m_currentPicture < m_currentPicturesList.size())
-        m_currentPicturesList.at(m_currentPicture)->obxDotlinePixmapItemSetImageTitle(ui->leImageTitle->text());
+    if (m_currentPicture >= 0 && m_currentPicture < m_currentPicturesList.size()) {
+        DotlinePixmapItem *item = m_currentPicturesList.at(m_currentPicture).data();
+        if (item->obxDotlinePixmapItemGetImageTitle() != ui->leImageTitle->text())
+            markModified();
+        item->obxDotlinePixmapItemSetImageTitle(ui->leImageTitle->text());
+    }
 }
 
 void OmbrixEditor::on_leImageTitle_textChanged(const QString &text)
@@ -1006,14 +1058,10 @@ void OmbrixEditor::on_btnDeleteCurrentImage_clicked()
         ui->btnDeleteCurrentImage->setEnabled(false);
         ui->leImageTitle->setEnabled(false);
     }
-    // another exercise may use the same file; and nothing outside the unit is touched
-    if (!pictureFileInUse(path, item.data()) && insideWorkingFolder(path)) {
-        QFile::remove(path);
-        const QFileInfo info(path);
-        const QString xml = info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".xml");
-        if (insideWorkingFolder(xml))
-            QFile::remove(xml);
-    }
+    // another exercise may use the same file; and nothing outside data/ is touched
+    if (!pictureFileInUse(path, item.data()))
+        m_unit.removePicture(path);
+    markModified();
     updateListWidgetPictures(ui->lwImagesExercice);
 }
 
@@ -1109,227 +1157,165 @@ void OmbrixEditor::on_btnTestEndColor_clicked()
 
 // ---- conf/module.conf ----
 
+EditorUnitData OmbrixEditor::unitData() const
+{
+    EditorUnitData unit;
+    unit.title = m_unitTitle;
+    unit.author = ui->le_auteur->text();
+    unit.language = ui->cb_langueRessource->currentText();
+    if (OmbrixApplicationV1 *app = OmbrixApplicationV1::obxApp())
+        unit.unitVersion = app->unitVersion();
+    unit.level = ui->sbLevel->value() - 1;
+    unit.normalColor = m_normalColor;
+    unit.selectedColor = m_selectedColor;
+    unit.clickedColor = m_clickedColor;
+    unit.firstColor = m_firstColor;
+    unit.lastColor = m_lastColor;
+    unit.radius = ui->sbStickyLabelsRadius->value() / 2;
+    const OmbrixInstructionV1 *boxes[EditorUnitData::TypeCount] = {
+        ui->ombrixInstructionPointeClique, ui->ombrixInstructionSuiteContinue, ui->ombrixInstructionSauts,
+        ui->ombrixInstructionDevine};
+    for (int t = 0; t < EditorUnitData::TypeCount; ++t) {
+        unit.types[t].activated = boxes[t]->isChecked();
+        if (boxes[t]->obxInstructionIsSingleInstruction())
+            unit.types[t].sequence = boxes[t]->obxInstructionGetHtml();
+    }
+    for (const ExerciseSettings *s : m_exercisesSettings) {
+        EditorExercise exercise;
+        static_cast<ExerciseValues &>(exercise) = *s;
+        for (const auto &item : s->pictures) {
+            EditorPicture picture;
+            picture.path = item->obxDotlinePixmapItemGetImagePath();
+            picture.title = item->obxDotlinePixmapItemGetImageTitle();
+            picture.points = item->obxDotlinePixmapItemGetStickyLabels();
+            picture.readable = item->obxDotlinePixmapItemIsReadable();
+            exercise.pictures.append(picture);
+        }
+        unit.exercises.append(exercise);
+    }
+    return unit;
+}
+
 int OmbrixEditor::writeTemporaryConfigFile()
 {
     trace("writeTemporaryConfigFile");
-    if (!m_moduleConfig)
+    if (!m_unit.config())
         return 0;
-    int result = 0;
-    const QString dataFolder = m_workingFolder + QStringLiteral("/data/");
-    QSettings &conf = *m_moduleConfig;
-    conf.setValue(QStringLiteral("titre"), m_unitTitle);
-    conf.setValue(QStringLiteral("auteur"), ui->le_auteur->text());
-    conf.setValue(QStringLiteral("langage"), ui->cb_langueRessource->currentText());
-    QString version = QStringLiteral("2.0");
-    if (OmbrixApplicationV1 *app = OmbrixApplicationV1::obxApp())
-        version = app->unitVersion();
-    conf.setValue(QStringLiteral("unitVersion"), version);
-    conf.setValue(QStringLiteral("niveauDifficulte"), ui->sbLevel->value() - 1);
-    conf.setValue(QStringLiteral("couleurNormale"), m_normalColor);
-    conf.setValue(QStringLiteral("couleurSelected"), m_selectedColor);
-    conf.setValue(QStringLiteral("couleurClicked"), m_clickedColor);
-    conf.setValue(QStringLiteral("couleurDebut"), m_firstColor);
-    conf.setValue(QStringLiteral("couleurFin"), m_lastColor);
-    conf.setValue(QStringLiteral("rayonStickyLabels"), ui->sbStickyLabelsRadius->value() / 2);
-    for (const char *group : {"images", "pointeClique", "suiteContinue", "sauts", "devine"})
-        conf.remove(QLatin1String(group));
+    EditorUnitData unit = unitData();
 
     // PNG pictures of an opened unit become JPEG files; the conversion can take a while
     int pending = 0;
-    for (const ExerciseSettings *s : qAsConst(m_exercisesSettings))
-        for (const auto &item : s->pictures)
-            pending += item->obxDotlinePixmapItemGetImagePath().contains(QLatin1String(".png")) ? 1 : 0;
+    for (const EditorExercise &e : qAsConst(unit.exercises))
+        for (const EditorPicture &p : e.pictures)
+            pending += p.path.contains(QLatin1String(".png")) ? 1 : 0;
     QScopedPointer<QProgressDialog> progress;
     if (pending > 1 && isVisible()) {
         progress.reset(new QProgressDialog(tr("Conversion des images..."), QString(), 0, pending, this));
         progress->setWindowModality(Qt::WindowModal);
         progress->setMinimumDuration(0);
     }
-    int converted = 0;
+    const OmbrixEditorUnit::WriteResult result = m_unit.write(unit, [&progress](int done, int) {
+        if (progress)
+            progress->setValue(done);
+    });
 
-    struct TypeBox
-    {
-        OmbrixInstructionV1 *box;
-        QString group;
-    };
-    const QList<TypeBox> types{{ui->ombrixInstructionPointeClique, QStringLiteral("pointeClique")},
-                               {ui->ombrixInstructionSuiteContinue, QStringLiteral("suiteContinue")},
-                               {ui->ombrixInstructionSauts, QStringLiteral("sauts")},
-                               {ui->ombrixInstructionDevine, QStringLiteral("devine")}};
-
-    for (int i = 0; i < m_exercisesSettings.size(); ++i) {
-        ExerciseSettings *s = m_exercisesSettings.at(i);
-        if (s->pictures.isEmpty())
-            result = 1;
-        conf.beginWriteArray(QStringLiteral("images"));
-        conf.setArrayIndex(i);
-        conf.setValue(QStringLiteral("titreExercice"), s->title);
-        conf.setValue(QStringLiteral("nbImagesToShow"), s->nbImagesToShow);
-        conf.beginWriteArray(QStringLiteral("pictures"));
-        for (int j = 0; j < s->pictures.size(); ++j) {
-            DotlinePixmapItem *item = s->pictures.at(j).data();
-            QString path = item->obxDotlinePixmapItemGetImagePath();
-            if (path.contains(QLatin1String(".png")) && insideWorkingFolder(path)
-                && item->obxDotlinePixmapItemIsReadable()) {
-                const QString jpeg = writeTemporaryImageFile(path);
-                // the PNG goes only once its JPEG reads back; until then it stays in use
-                if (!jpeg.isEmpty() && !QImageReader(jpeg).read().isNull()) {
-                    const QString png = path;
-                    for (ExerciseSettings *other : qAsConst(m_exercisesSettings))
-                        for (const auto &same : other->pictures)
-                            if (same->obxDotlinePixmapItemGetImagePath() == png)
-                                same->obxDotlinePixmapItemSetImagePath(jpeg);
-                    QFile::remove(png);
-                    path = jpeg;
-                } else if (!jpeg.isEmpty()) {
-                    QFile::remove(jpeg);
-                }
-                if (progress)
-                    progress->setValue(++converted);
-            }
-            conf.setArrayIndex(j);
-            conf.setValue(QStringLiteral("cheminImage"), QString(path).remove(dataFolder));
-            conf.setValue(QStringLiteral("titreImage"), item->obxDotlinePixmapItemGetImageTitle());
-            const QList<QPointF> points = item->obxDotlinePixmapItemGetStickyLabels();
-            conf.beginWriteArray(QStringLiteral("points"));
-            for (int k = 0; k < points.size(); ++k) {
-                conf.setArrayIndex(k);
-                conf.setValue(QStringLiteral("pointx"), points.at(k).x());
-                conf.setValue(QStringLiteral("pointy"), points.at(k).y());
-            }
-            conf.endArray();
-            // an unreadable picture keeps its dots but cannot be played
-            if (points.isEmpty() || !item->obxDotlinePixmapItemIsReadable())
-                result = 2;
-        }
-        conf.endArray();
-        conf.endArray();
-
-        for (const TypeBox &t : types) {
-            conf.beginWriteArray(t.group);
-            conf.setValue(QStringLiteral("exerciseActivated"), t.box->isChecked());
-            conf.setValue(QStringLiteral("consigneSequence"),
-                          t.box->obxInstructionIsSingleInstruction() ? t.box->obxInstructionGetHtml() : QString());
-            conf.setArrayIndex(i);
-            if (t.group == QLatin1String("pointeClique")) {
-                conf.setValue(QStringLiteral("PointeCliqueShowNumbers"), s->pointeCliqueShowNumbers);
-                conf.setValue(QStringLiteral("consigneExercice"), s->instructionPointeClique.first);
-            } else if (t.group == QLatin1String("suiteContinue")) {
-                conf.setValue(QStringLiteral("SuiteContinueStartValue"), s->suiteContinueStartValue);
-                conf.setValue(QStringLiteral("SuiteContinueAscendingOrder"), s->suiteContinueAscendingOrder);
-                conf.setValue(QStringLiteral("consigneExercice"), s->instructionSuiteContinue.first);
-            } else if (t.group == QLatin1String("sauts")) {
-                conf.setValue(QStringLiteral("SautsStartValue"), s->sautsStartValue);
-                conf.setValue(QStringLiteral("SautsStepValue"), s->sautsStepValue);
-                conf.setValue(QStringLiteral("SautsNbMiddleValues"), s->sautsNbMiddleValues);
-                conf.setValue(QStringLiteral("SautsAscendingOrder"), s->sautsAscendingOrder);
-                conf.setValue(QStringLiteral("consigneExercice"), s->instructionSauts.first);
-            } else {
-                conf.setValue(QStringLiteral("DevineStartValue"), s->devineStartValue);
-                conf.setValue(QStringLiteral("DevineStepValue"), s->devineStepValue);
-                conf.setValue(QStringLiteral("DevineAscendingOrder"), s->devineAscendingOrder);
-                conf.setValue(QStringLiteral("consigneExercice"), s->instructionDevine.first);
-            }
-            conf.endArray();
-        }
+    // the items follow their pictures' new files
+    for (int i = 0; i < m_exercisesSettings.size() && i < unit.exercises.size(); ++i) {
+        const QList<QSharedPointer<DotlinePixmapItem>> &items = m_exercisesSettings.at(i)->pictures;
+        const QList<EditorPicture> &written = unit.exercises.at(i).pictures;
+        for (int j = 0; j < items.size() && j < written.size(); ++j)
+            items.at(j)->obxDotlinePixmapItemSetImagePath(written.at(j).path);
     }
-    conf.sync();
-    if (conf.status() != QSettings::NoError)
-        OMBRIX_LOG_ERROR << "conf/module.conf non ecrit" << conf.fileName();
+    if (result == OmbrixEditorUnit::WriteFailed) {
+        const QString message = tr("Les réglages du module n'ont pas pu être écrits dans « %1 ». Vérifiez que le "
+                                   "disque n'est pas plein et que le dossier est accessible en écriture.")
+                                    .arg(QDir::toNativeSeparators(m_unit.lastError()));
+        emit signalObxEditorWriteFailed(message);
+        tellTeacher(tr("Enregistrement impossible"), message, QStringLiteral("obxEditorWriteFailed"));
+    }
     return result;
 }
 
-QString OmbrixEditor::instructionSoundPath(const QString &stored) const
+bool OmbrixEditor::writeBeforeLeavingPage()
 {
-    if (stored.isEmpty())
-        return QString();
-    // only the bare names the editor gives its recordings, kept in data/instructions/
-    static const QRegularExpression form(
-        QStringLiteral("^(PointeClique|SuiteContinue|Sauts|DevineSuivant|Devine)[0-9]*\\.ogg$"));
-    if (!form.match(stored).hasMatch()) {
-        OMBRIX_LOG_WARN << "son de consigne refuse" << stored.left(200);
-        return QString();
-    }
-    return m_workingFolder + QStringLiteral("/data/instructions/") + stored;
+    saveCurrentExerciseInstructions();
+    return writeTemporaryConfigFile() != OmbrixEditorUnit::WriteFailed;
+}
+
+void OmbrixEditor::tellTeacher(const QString &title, const QString &message, const QString &objectName, bool wink)
+{
+    auto *box = new OmbrixMessageBoxV1(title, message, true, m_mainWindow.data());
+    box->setObjectName(objectName);
+    if (wink)
+        box->setWink(true);
+    box->show();
+}
+
+void OmbrixEditor::markModified()
+{
+    setWindowModified(true);
 }
 
 void OmbrixEditor::loadUnit()
 {
     trace("loadUnit");
     m_stepAssistant->obxWidgetAssistantSetEtapeCourante(0);
-    delete m_moduleConfig;
-    m_moduleConfig = nullptr;
     ui->btnModifyCurrentUnit->setEnabled(true);
     releaseExercises();
     {
         const QSignalBlocker blocker(ui->lwExercisesTitle);
         ui->lwExercisesTitle->clear();
     }
-    if (m_mainWindow)
-        m_unitFile = m_mainWindow->obxGVMWSMgetOmbrixFile();
     if (!m_unitFile)
         return;
     m_workingFolder = m_unitFile->obxFileGetUnitDirectory()->absolutePath();
-    m_moduleConfig = new QSettings(m_workingFolder + QStringLiteral("/conf/module.conf"), QSettings::IniFormat);
-    QSettings &conf = *m_moduleConfig;
+    m_unit.setWorkingFolder(m_workingFolder);
+    const EditorUnitData unit = m_unit.read();
 
-    ui->leGeneralTitle->setText(conf.value(QStringLiteral("titre")).toString());
+    ui->leGeneralTitle->setText(unit.title);
     on_leGeneralTitle_editingFinished();
-    ui->le_auteur->setText(conf.value(QStringLiteral("auteur")).toString());
-    ui->sbLevel->setValue(conf.value(QStringLiteral("niveauDifficulte"), 0).toInt() + 1);
+    ui->le_auteur->setText(unit.author);
+    ui->sbLevel->setValue(unit.level + 1);
     if (QSharedPointer<OmbrixLOMV1> lom = m_unitFile->obxFileGetLOM())
         ui->te_description->setText(lom->obxLOMgetGeneralDescription(QStringLiteral("fre")).value(0));
 
-    // an absent or broken colour keeps the default: an invalid one would be written
-    // back and paint the pupils' dots black
-    auto colour = [&conf](const char *key, const QColor &fallback) {
-        const QColor c = conf.value(QLatin1String(key)).value<QColor>();
-        return c.isValid() ? c : fallback;
-    };
-    m_normalColor = colour("couleurNormale", QColor(0, 0, 255));
-    m_selectedColor = colour("couleurSelected", QColor(255, 0, 0));
-    m_clickedColor = colour("couleurClicked", QColor(0, 255, 0));
-    m_firstColor = colour("couleurDebut", QColor(255, 0, 255));
-    m_lastColor = colour("couleurFin", QColor(255, 255, 0));
+    m_normalColor = unit.normalColor;
+    m_selectedColor = unit.selectedColor;
+    m_clickedColor = unit.clickedColor;
+    m_firstColor = unit.firstColor;
+    m_lastColor = unit.lastColor;
     setColorIcon(ui->btnColorNatural, m_normalColor);
     setColorIcon(ui->btnColorSelected, m_selectedColor);
     setColorIcon(ui->btnColorClicked, m_clickedColor);
     setColorIcon(ui->btnFirstStikyLabelColor, m_firstColor);
     setColorIcon(ui->btnLastStickyLabelColor, m_lastColor);
-    if (conf.contains(QStringLiteral("rayonStickyLabels")))
-        ui->sbStickyLabelsRadius->setValue(conf.value(QStringLiteral("rayonStickyLabels")).toInt() * 2);
+    if (unit.radius >= 0)
+        ui->sbStickyLabelsRadius->setValue(unit.radius * 2);
     else
         ui->sbStickyLabelsRadius->setValue(ui->sbStickyLabelsRadius->minimum());
 
     m_currentPicturesList.clear();
     m_currentPicture = 0;
-    const int n = DotlineUnit::exerciseCount(conf);
-    // read as the exercises read them: paths resolved inside data/, sizes bounded by the file
-    const QMap<int, QList<DotlinePicture>> pictures = DotlineUnit::readPictures(conf, m_workingFolder);
-    conf.beginReadArray(QStringLiteral("images"));
-    for (int i = 0; i < n; ++i) {
-        conf.setArrayIndex(i);
+    for (const EditorExercise &read : unit.exercises) {
         auto *s = new ExerciseSettings();
-        s->title = conf.value(QStringLiteral("titreExercice")).toString();
-        s->nbImagesToShow = conf.value(QStringLiteral("nbImagesToShow")).toInt();
+        static_cast<ExerciseValues &>(*s) = read;
         m_exercisesSettings.append(s);
         ui->leExerciseTitle->setText(s->title);
         {
             const QSignalBlocker blocker(ui->lwExercisesTitle);
             ui->lwExercisesTitle->addItem(s->title);
         }
-        for (const DotlinePicture &picture : pictures.value(i)) {
-            QSharedPointer<DotlinePixmapItem> item =
-                createImageItem(DotlineUnit::resolveInside(m_workingFolder, picture.path));
+        for (const EditorPicture &picture : read.pictures) {
+            QSharedPointer<DotlinePixmapItem> item = createImageItem(picture.path);
             item->obxDotlinePixmapItemSetImageTitle(picture.title);
             item->obxDotlinePixmapItemSetStickyLabels(picture.points);
             m_scene->addItem(item.data());
             item->hide();
             item->setPos(0, 0);
+            connect(item.data(), &DotlinePixmapItem::obxGraphicsPixmapReleaseEvent, this, &OmbrixEditor::markModified);
             s->pictures.append(item);
         }
     }
-    conf.endArray();
 
     // a unit without exercise still gets one to work on
     if (m_exercisesSettings.isEmpty()) {
@@ -1340,54 +1326,15 @@ void OmbrixEditor::loadUnit()
         ui->lwExercisesTitle->addItem(s->title);
     }
 
-    struct TypeBox
-    {
-        OmbrixInstructionV1 *box;
-        QString group;
-        QString defaultKey;
-    };
-    const QList<TypeBox> types{
-        {ui->ombrixInstructionPointeClique, QStringLiteral("pointeClique"), QStringLiteral("consignePointeClique")},
-        {ui->ombrixInstructionSuiteContinue, QStringLiteral("suiteContinue"), QStringLiteral("consigneSuiteContinue")},
-        {ui->ombrixInstructionSauts, QStringLiteral("sauts"), QStringLiteral("consigneSauts")},
-        {ui->ombrixInstructionDevine, QStringLiteral("devine"), QStringLiteral("consigneDevine")}};
-    for (const TypeBox &t : types) {
-        conf.beginGroup(t.group);
-        const QString defaultInstruction = conf.value(t.defaultKey).toString();
-        t.box->obxInstructionSetChecked(conf.value(QStringLiteral("exerciseActivated"), false).toBool());
-        const QString sequence = conf.value(QStringLiteral("consigneSequence")).toString();
-        t.box->obxInstructionSetSingleInstruction(!sequence.isEmpty());
+    OmbrixInstructionV1 *const boxes[EditorUnitData::TypeCount] = {
+        ui->ombrixInstructionPointeClique, ui->ombrixInstructionSuiteContinue, ui->ombrixInstructionSauts,
+        ui->ombrixInstructionDevine};
+    for (int t = 0; t < EditorUnitData::TypeCount; ++t) {
+        boxes[t]->obxInstructionSetChecked(unit.types[t].activated);
+        const QString &sequence = unit.types[t].sequence;
+        boxes[t]->obxInstructionSetSingleInstruction(!sequence.isEmpty());
         if (!sequence.isEmpty())
-            t.box->obxInstructionSetText(sequence);
-        conf.endGroup();
-        conf.beginReadArray(t.group);
-        for (int i = 0; i < m_exercisesSettings.size() && i < n; ++i) {
-            conf.setArrayIndex(i);
-            ExerciseSettings *s = m_exercisesSettings.at(i);
-            const QPair<QString, QString> instruction(
-                conf.value(QStringLiteral("consigneExercice"), defaultInstruction).toString(),
-                instructionSoundPath(conf.value(QStringLiteral("sonConsigneExercice")).toString()));
-            if (t.group == QLatin1String("pointeClique")) {
-                s->pointeCliqueShowNumbers = conf.value(QStringLiteral("PointeCliqueShowNumbers")).toBool();
-                s->instructionPointeClique = instruction;
-            } else if (t.group == QLatin1String("suiteContinue")) {
-                s->suiteContinueStartValue = conf.value(QStringLiteral("SuiteContinueStartValue")).toInt();
-                s->suiteContinueAscendingOrder = conf.value(QStringLiteral("SuiteContinueAscendingOrder")).toBool();
-                s->instructionSuiteContinue = instruction;
-            } else if (t.group == QLatin1String("sauts")) {
-                s->sautsStartValue = conf.value(QStringLiteral("SautsStartValue")).toInt();
-                s->sautsStepValue = conf.value(QStringLiteral("SautsStepValue")).toInt();
-                s->sautsNbMiddleValues = conf.value(QStringLiteral("SautsNbMiddleValues")).toInt();
-                s->sautsAscendingOrder = conf.value(QStringLiteral("SautsAscendingOrder")).toBool();
-                s->instructionSauts = instruction;
-            } else {
-                s->devineStartValue = conf.value(QStringLiteral("DevineStartValue")).toInt();
-                s->devineStepValue = conf.value(QStringLiteral("DevineStepValue")).toInt();
-                s->devineAscendingOrder = conf.value(QStringLiteral("DevineAscendingOrder")).toBool();
-                s->instructionDevine = instruction;
-            }
-        }
-        conf.endArray();
+            boxes[t]->obxInstructionSetText(sequence);
     }
 
     {
@@ -1405,6 +1352,22 @@ void OmbrixEditor::loadUnit()
     ui->lwImagesExercice->setCurrentRow(0);
     ui->btnDeleteExercise->setEnabled(m_exercisesSettings.size() >= 2);
     m_stepAssistant->obxWidgetAssistantSetEtapeCourante(1);
+    // what was just read is what is on disk
+    setWindowModified(false);
+
+    if (!unit.leftOutPictures.isEmpty()) {
+        const int shown = 10;
+        QStringList names;
+        for (const QString &name : unit.leftOutPictures.mid(0, shown))
+            names << QStringLiteral("« %1 »").arg(name.left(120));
+        QString message = tr("Ces images du module ne sont pas des fichiers de son dossier « data » et ont été "
+                             "laissées de côté ; elles ne seront pas enregistrées avec le module :")
+            + QLatin1Char('\n') + names.join(QLatin1Char('\n'));
+        if (unit.leftOutPictures.size() > shown)
+            message += QLatin1Char('\n') + tr("et %n autre(s).", nullptr, unit.leftOutPictures.size() - shown);
+        emit signalObxEditorPictureRefused(message);
+        tellTeacher(tr("Images laissées de côté"), message, QStringLiteral("obxEditorPicturesLeftOut"));
+    }
 }
 
 // ---- abstract ----
@@ -1453,9 +1416,9 @@ void OmbrixEditor::buildAbstract()
     const auto yesNo = [this](bool v) { return v ? tr("oui") : tr("non"); };
     const auto order = [this](bool ascending) { return ascending ? tr("croissant") : tr("décroissant"); };
 
-    if (!m_moduleConfig)
+    if (!m_unit.config())
         return;
-    QSettings &conf = *m_moduleConfig;
+    QSettings &conf = *m_unit.config();
     conf.sync();
 
     ui->wg_text->obxTexteSetAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
@@ -1568,9 +1531,11 @@ void OmbrixEditor::buildAbstract()
                 conf.setArrayIndex(r);
                 const int m = bounded(conf.beginReadArray(QStringLiteral("points")));
                 conf.endArray();
-                const QString file =
-                    DotlineUnit::resolveInside(m_workingFolder, conf.value(QStringLiteral("cheminImage")).toString());
-                const QImage thumb = file.isEmpty() ? QImage() : readScaled(file, 64);
+                const QString name = conf.value(QStringLiteral("cheminImage")).toString();
+                const QString file = OmbrixEditorUnit::isPictureName(name)
+                    ? DotlineUnit::resolveInside(m_workingFolder, name)
+                    : QString();
+                const QImage thumb = file.isEmpty() ? QImage() : OmbrixEditorUnit::readScaled(file, QSize(64, 64));
                 if (!thumb.isNull())
                     table->cellAt(r, 0).firstCursorPosition().insertImage(thumb);
                 table->cellAt(r, 1).firstCursorPosition().insertText(
@@ -1687,38 +1652,13 @@ void OmbrixEditor::renumberInstructionSounds(int deleted)
     for (OmbrixInstructionV1 *box : {ui->ombrixInstructionPointeClique, ui->ombrixInstructionSuiteContinue,
                                      ui->ombrixInstructionSauts, ui->ombrixInstructionDevine})
         box->obxInstructionHideControlAudio();
-    if (m_workingFolder.isEmpty())
-        return;
-    const QString folder = QDir(m_workingFolder).absolutePath() + QStringLiteral("/data/instructions/");
-    const auto fileOf = [&folder](const QString &word, int i) {
-        return folder + word + QString::number(i) + QStringLiteral(".ogg");
-    };
-    const int count = m_exercisesSettings.size();
-    for (const QString &word : {QStringLiteral("PointeClique"), QStringLiteral("SuiteContinue"),
-                                QStringLiteral("Sauts"), QStringLiteral("DevineSuivant"), QStringLiteral("Devine")}) {
-        const QString gone = fileOf(word, deleted);
-        if (QFileInfo(gone).isFile() && !QFile::remove(gone)) {
-            // a sound that stays would be played for the next exercise: keep every number
-            OMBRIX_LOG_WARN << "son de consigne non supprime" << gone;
-            return;
-        }
-        for (int i = deleted + 1; i < count; ++i) {
-            const QString from = fileOf(word, i);
-            const QString to = fileOf(word, i - 1);
-            if (!QFileInfo(from).isFile() || QFileInfo::exists(to))
-                continue;
-            if (!QFile::rename(from, to)) {
-                OMBRIX_LOG_WARN << "son de consigne non renomme" << from;
-                continue;
-            }
-            // a record noting the old file follows it
-            for (ExerciseSettings *s : qAsConst(m_exercisesSettings))
-                for (QPair<QString, QString> *pair : {&s->instructionPointeClique, &s->instructionSuiteContinue,
-                                                      &s->instructionSauts, &s->instructionDevine})
-                    if (pair->second == from)
-                        pair->second = to;
-        }
-    }
+    const QHash<QString, QString> moved = m_unit.renumberInstructionSounds(deleted, m_exercisesSettings.size());
+    // a record noting an old file follows it
+    for (ExerciseSettings *s : qAsConst(m_exercisesSettings))
+        for (QPair<QString, QString> *pair :
+             {&s->instructionPointeClique, &s->instructionSuiteContinue, &s->instructionSauts, &s->instructionDevine})
+            if (moved.contains(pair->second))
+                pair->second = moved.value(pair->second);
 }
 
 // ---- export, try, save and publish ----
@@ -1727,15 +1667,7 @@ void OmbrixEditor::prepareExport()
 {
     trace("prepareExport");
     const QString root = QDir(m_workingFolder).absolutePath();
-    QStringList files;
-    for (const char *folder : {"/data/", "/data/instructions/", "/conf/"}) {
-        const QString path = root + QLatin1String(folder);
-        const QStringList entries = QDir(path).entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Unsorted);
-        for (const QString &entry : entries)
-            files << path + entry;
-        if (m_localDebug && qstrcmp(folder, "/conf/") != 0)
-            OMBRIX_LOG_TRACE << folder << entries.size();
-    }
+    const QStringList files = m_unit.exportFileList();
     if (m_localDebug)
         OMBRIX_LOG_TRACE << "Liste des fichiers" << files.size();
     if (!m_unitFile)
@@ -1771,7 +1703,8 @@ void OmbrixEditor::prepareExport()
 void OmbrixEditor::on_btnTrySettings_clicked()
 {
     trace("on_btnTrySettings_clicked");
-    writeTemporaryConfigFile();
+    if (!writeBeforeLeavingPage())
+        return;
     prepareExport();
     emit signalObxEditorTrySettings(m_unitFile);
 }
@@ -1779,7 +1712,8 @@ void OmbrixEditor::on_btnTrySettings_clicked()
 void OmbrixEditor::on_btnSaveUnit_clicked()
 {
     trace("on_btnSaveUnit_clicked");
-    writeTemporaryConfigFile();
+    if (!writeBeforeLeavingPage())
+        return;
     prepareExport();
     if (m_unitFile)
         m_unitFile->obxFileSetTitle(OmbrixApplicationV1::slugify(ui->leGeneralTitle->text().simplified()));
@@ -1818,6 +1752,8 @@ void OmbrixEditor::slotObxEditorFileBoxSaved(OmbrixBoxFileManagerV1::enumOmbrixB
                                              QString nom, bool success)
 {
     trace("slotObxEditorFileBoxSaved");
+    if (success)
+        setWindowModified(false);
     auto *box =
         new OmbrixMessageBoxV1(tr("Enregistrement"), saveReportText(location, nom, success), true, m_mainWindow.data());
     box->setObjectName(QStringLiteral("obxEditorSaveReport"));
@@ -1829,7 +1765,8 @@ void OmbrixEditor::slotObxEditorFileBoxSaved(OmbrixBoxFileManagerV1::enumOmbrixB
 void OmbrixEditor::on_btnMediathequePush_clicked()
 {
     trace("on_btnMediathequePush_clicked");
-    writeTemporaryConfigFile();
+    if (!writeBeforeLeavingPage())
+        return;
     prepareExport();
     ui->swAssistant->setCurrentWidget(ui->pageEditorMediathequePush);
     m_stepAssistant->hide();
@@ -1843,6 +1780,11 @@ void OmbrixEditor::slotObxEditorFileUploaded(int code)
     trace("slotObxEditorFileUploaded");
     if (m_localDebug)
         OMBRIX_LOG_TRACE << (code == 1 ? "     Fichier uploadé" : "     Erreur d'upload");
+    const bool success = code == 1;
+    if (success)
+        setWindowModified(false);
+    emit signalObxEditorPublished(success);
+    tellTeacher(tr("Publication"), publishReportText(success), QStringLiteral("obxEditorPublishReport"), success);
 }
 
 void OmbrixEditor::slotObxEditorMediathequePushClosed()
@@ -1855,15 +1797,24 @@ void OmbrixEditor::slotObxEditorMediathequePushClosed()
 void OmbrixEditor::on_sbLevel_editingFinished()
 {
     trace("on_sbLevel_editingFinished");
-    if (!m_moduleConfig)
+    QSettings *conf = m_unit.config();
+    if (!conf)
         return;
-    m_moduleConfig->setValue(QStringLiteral("niveauDifficulte"), ui->sbLevel->value() - 1);
-    m_moduleConfig->sync();
-    if (m_moduleConfig->status() != QSettings::NoError)
-        OMBRIX_LOG_ERROR << "conf/module.conf non ecrit" << m_moduleConfig->fileName();
+    conf->setValue(QStringLiteral("niveauDifficulte"), ui->sbLevel->value() - 1);
+    conf->sync();
+    if (conf->status() != QSettings::NoError)
+        OMBRIX_LOG_ERROR << "conf/module.conf non ecrit" << conf->fileName();
+    markModified();
 }
 
 void OmbrixEditor::slotObxEditorIsSaved()
 {
     trace("slotObxEditorIsSaved");
+}
+
+QString OmbrixEditor::publishReportText(bool success)
+{
+    if (success)
+        return tr("Votre module a été publié dans Ombrix-Médiathèque.");
+    return tr("Votre module n'a pas pu être publié dans Ombrix-Médiathèque : il n'a pas été enregistré en ligne.");
 }

@@ -3,6 +3,7 @@
 
 #include "exercisesettings.h"
 #include "ombrixboxfilemanagerv1.h"
+#include "ombrixeditorunit.h"
 
 #include <QColor>
 #include <QList>
@@ -11,7 +12,6 @@
 #include <QWidget>
 
 class DotlinePixmapItem;
-class GrovaneMainWindowStateMachineV1;
 class OmbrixFileV1;
 class OmbrixInstructionV1;
 class OmbrixMultiMediaV1;
@@ -39,11 +39,16 @@ public:
     explicit OmbrixEditor(QWidget *parent = nullptr);
     ~OmbrixEditor() override;
 
-    void obxEditorSetMainWindow(GrovaneMainWindowStateMachineV1 *mainWindow);
+    // Opens an editing stay on the window's unit: the window hands its unit and its box
+    // file manager, which opens and saves units for the editor.
+    void obxEditorSetMainWindow(QWidget *mainWindow, const QSharedPointer<OmbrixFileV1> &unit,
+                                OmbrixBoxFileManagerV1 *box);
     // Takes up a unit without a main window (also the first half of the above).
     void obxEditorSetUnit(const QSharedPointer<OmbrixFileV1> &unit);
     QSharedPointer<OmbrixFileV1> obxEditorGetFile() const { return m_unitFile; }
-    GrovaneMainWindowStateMachineV1 *obxEditorGetMainWindow() const;
+    QWidget *obxEditorGetMainWindow() const;
+    // The unit's files without any widget.
+    const OmbrixEditorUnit &unitModel() const { return m_unit; }
 
     int writeTemporaryConfigFile();
     void loadUnit();
@@ -70,6 +75,11 @@ public:
     static QString soundWord(int type);
     // The text of the report shown after the box file manager saved or failed.
     static QString saveReportText(int location, const QString &name, bool success);
+    // An instruction as the pupil of an exercise type gets it: markup dropped, "%ordre%"
+    // and "%pas%" replaced by the exercise's order and step.
+    static QString pupilInstruction(const QString &plainText, int type, const ExerciseValues &values);
+    // The text of the report shown once the upload wizard published or failed.
+    static QString publishReportText(bool success);
     // Fills the unit's file list and metadata record for packing.
     void prepareExport();
 
@@ -80,6 +90,12 @@ signals:
     void signalObxEditorTrySettings(QSharedPointer<OmbrixFileV1> file);
     // a picture could not be added; the text is shown to the teacher
     void signalObxEditorPictureRefused(QString message);
+    // the unit object was made anew or read again: what the window shows of it is stale
+    void signalObxEditorUnitChanged();
+    // conf/module.conf could not be written; the text is shown to the teacher
+    void signalObxEditorWriteFailed(QString message);
+    // the upload wizard's outcome, as told to the teacher
+    void signalObxEditorPublished(bool success);
 
 public slots:
     void slotObxEditorChangePageRequested(int pageDemandee);
@@ -137,7 +153,7 @@ private slots:
     void on_btnCreateUnit_clicked();
     void on_btnModifyCurrentUnit_clicked();
     void on_btnModifyUnit_clicked();
-    void slotObxEditorOpenUnit();
+    void slotObxEditorOpenUnit(QSharedPointer<OmbrixFileV1> unit = QSharedPointer<OmbrixFileV1>());
     void on_leGeneralTitle_editingFinished();
     void on_btnShowAbstract_clicked();
 
@@ -176,7 +192,7 @@ private:
     QString exercisesWidgetHelp(const QString &toolBoxPage, const QString &name) const;
     QString saveButtonHelp(const QString &name) const;
     QString instructionPartHelp(const QString &name) const;
-    GrovaneMainWindowStateMachineV1 *helpEventWindow() const;
+    QWidget *helpEventWindow() const;
 
     void trace(const char *name) const;
     void setSettingsForExercise(int index);
@@ -190,10 +206,7 @@ private:
     void applyNormalColor(const QColor &color);
     void setColorIcon(QPushButton *button, const QColor &color);
     void setStepBarLocked(bool locked);
-    QString freeImageTarget(const QString &name) const;
-    bool insideWorkingFolder(const QString &path) const;
     bool pictureFileInUse(const QString &path, const DotlinePixmapItem *except) const;
-    QString instructionSoundPath(const QString &stored) const;
     void clearExercises();
     void releaseExercises();
     void adoptUnitFolder();
@@ -201,14 +214,26 @@ private:
     void buildAbstract();
     QPair<QString, QString> *instructionPair(ExerciseSettings *s, int type) const;
     void renumberInstructionSounds(int deleted);
+    // What the form and the records say of the unit, for conf/module.conf.
+    EditorUnitData unitData() const;
+    // A message box over the window; its object name lets a test find it.
+    void tellTeacher(const QString &title, const QString &message, const QString &objectName, bool wink = false);
+    // Writes conf/module.conf before trying, saving or publishing; false, with the teacher
+    // told, when it could not be written.
+    bool writeBeforeLeavingPage();
+    void markModified();
+    // Shows under the instruction box what the pupil will read, tokens filled in.
+    void updateInstructionPreview();
+    void fitPictureInView();
 
     Ui::OmbrixEditor *ui = nullptr;
     QSharedPointer<OmbrixFileV1> m_unitFile;
     QString m_workingFolder;
-    QSettings *m_moduleConfig = nullptr;
+    OmbrixEditorUnit m_unit;
     QString m_unitTitle;
     int m_exerciceEnCours = -1;
-    QPointer<GrovaneMainWindowStateMachineV1> m_mainWindow;
+    QPointer<QWidget> m_mainWindow;
+    QPointer<OmbrixBoxFileManagerV1> m_box;
     QFileDialog *m_fileDialog = nullptr;
     QString m_lastPicturePath;
     OmbrixWidgetAssistantEtapesV1 *m_stepAssistant = nullptr;

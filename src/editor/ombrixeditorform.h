@@ -58,6 +58,7 @@ public:
     QGraphicsView *gv_ImageEnCours = nullptr;
     QFrame *frm_selectInstruction = nullptr;
     QLabel *lbl_consignes = nullptr;
+    QLabel *lbl_instructionPreview = nullptr;
     QRadioButton *rbConsignePointeClique = nullptr;
     QRadioButton *rbConsigneSuiteContinue = nullptr;
     QRadioButton *rbConsigneSauts = nullptr;

@@ -2,12 +2,12 @@
 // page shown and the widget under the mouse.
 #include "ombrixeditor.h"
 
-#include "grovanemainwindowstatemachinev1.h"
 #include "ombrixeditorform.h"
 #include "ombrixinstructionv1.h"
 #include "ombrixloggerv1.h"
 
 #include <QEvent>
+#include <QMainWindow>
 
 void OmbrixEditor::installEventFilters()
 {
@@ -229,12 +229,12 @@ QString OmbrixEditor::instructionPartHelp(const QString &name) const
 
 // None while the window is being destroyed: QWidget's destructor hides the editor's widgets
 // when the window is no longer a main window, and it must not be handed their events as one.
-GrovaneMainWindowStateMachineV1 *OmbrixEditor::helpEventWindow() const
+QWidget *OmbrixEditor::helpEventWindow() const
 {
     if (m_mainWindow.isNull())
         return nullptr;
     QWidget *top = window();
-    if (top != this && !qobject_cast<GrovaneMainWindowStateMachineV1 *>(top))
+    if (top != this && !qobject_cast<QMainWindow *>(top))
         return nullptr;
     return m_mainWindow.data();
 }
@@ -291,9 +291,15 @@ void OmbrixEditor::slotInstructionObjectLeaved(QString)
 bool OmbrixEditor::eventFilter(QObject *obj, QEvent *event)
 {
     const QEvent::Type type = event->type();
+    // the picture view is watched for its size only
+    if (obj == ui->gv_ImageEnCours) {
+        if (type == QEvent::Resize)
+            fitPictureInView();
+        return false;
+    }
     // Everything but enter and leave (keys, clicks, paints) goes on to the widget.
     if (type != QEvent::Enter && type != QEvent::Leave) {
-        GrovaneMainWindowStateMachineV1 *mainWindow = helpEventWindow();
+        QWidget *mainWindow = helpEventWindow();
         return mainWindow ? mainWindow->eventFilter(obj, event) : false;
     }
     trace("eventFilter");

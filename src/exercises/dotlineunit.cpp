@@ -123,7 +123,8 @@ private:
 
 } // namespace
 
-QMap<int, QList<DotlinePicture>> DotlineUnit::readPictures(QSettings &conf, const QString &unitDir)
+QMap<int, QList<DotlinePicture>> DotlineUnit::readPictures(QSettings &conf, const QString &unitDir,
+                                                           QStringList *refusedPaths)
 {
     QMap<int, QList<DotlinePicture>> result;
     const int keys = conf.allKeys().size();
@@ -173,6 +174,8 @@ QMap<int, QList<DotlinePicture>> DotlineUnit::readPictures(QSettings &conf, cons
             QString why;
             if (resolveInside(unitDir, picture.path, QStringLiteral("data"), &why).isEmpty()) {
                 refused.add(i, j, picture.path, why);
+                if (refusedPaths)
+                    refusedPaths->append(picture.path);
                 continue;
             }
             refused.flush();

@@ -29,8 +29,10 @@ public:
                                  const QString &base = QStringLiteral("data"), QString *reason = nullptr);
 
     // Pictures of every exercise of the "images" array, keyed by exercise index.
-    // A picture whose path is refused is left out, with a warning in the log.
-    static QMap<int, QList<DotlinePicture>> readPictures(QSettings &conf, const QString &unitDir);
+    // A picture whose path is refused is left out, with a warning in the log; its path
+    // is added to refused when given.
+    static QMap<int, QList<DotlinePicture>> readPictures(QSettings &conf, const QString &unitDir,
+                                                         QStringList *refused = nullptr);
 
     // The number of exercises of the "images" array. A declared size can be any number,
     // while each entry takes keys of the file: a size beyond the file's key count is

@@ -65,11 +65,6 @@ GrovaneMainWindowStateMachineV1::GrovaneMainWindowStateMachineV1(QWidget *parent
 
     m_file = QSharedPointer<OmbrixFileV1>(new OmbrixFileV1(this), releaseLater);
 
-    ui->obxBoxFileManager->obxSetFile(m_file);
-    ui->obxBoxFileManager->obxHideMediathequeCloseButton(true);
-    connect(ui->obxBoxFileManager, &OmbrixBoxFileManagerV1::signalObxFileSelected, this,
-            &GrovaneMainWindowStateMachineV1::slotObxGVMWSMopenUnit);
-
     OmbrixApplicationV1 *app = OmbrixApplicationV1::obxApp();
     if (app) {
         m_nam = app->networkAccessManager();
@@ -147,7 +142,29 @@ void GrovaneMainWindowStateMachineV1::trace(const char *slot)
 
 OmbrixBoxFileManagerV1 *GrovaneMainWindowStateMachineV1::obxGVMWSMgetOmbrixBoxFileManager() const
 {
-    return ui->obxBoxFileManager;
+    return const_cast<GrovaneMainWindowStateMachineV1 *>(this)->boxFileManager();
+}
+
+// The open and save dialog, with its sign-on form and media library browser, is made the
+// first time it is needed rather than before the window shows.
+OmbrixBoxFileManagerV1 *GrovaneMainWindowStateMachineV1::boxFileManager()
+{
+    if (ui->obxBoxFileManager)
+        return ui->obxBoxFileManager;
+    OmbrixBoxFileManagerV1 *box = new OmbrixBoxFileManagerV1(ui->pageBoxFileManager, OmbrixBoxFileManagerV1::obxOpen);
+    ui->obxBoxFileManager = box;
+    box->setObjectName(QStringLiteral("obxBoxFileManager"));
+    ui->verticalLayout_3->addWidget(box);
+    box->obxSetFile(m_file);
+    box->obxHideMediathequeCloseButton(true);
+    connect(box, &OmbrixBoxFileManagerV1::signalObxFileSelected, this,
+            &GrovaneMainWindowStateMachineV1::slotObxGVMWSMopenUnit);
+    boxFileManagerState->addTransition(box, SIGNAL(signalObxFileSelected(QSharedPointer<OmbrixFileV1>)), historyState);
+    boxFileManagerState->addTransition(box, SIGNAL(signalObxFileCloseOrHide()), historyState);
+    boxFileManagerState->addTransition(
+        box, SIGNAL(signalObxFileSaved(OmbrixBoxFileManagerV1::enumOmbrixBoxFileManagerSavingLocation, QString, bool)),
+        historyState);
+    return box;
 }
 
 void GrovaneMainWindowStateMachineV1::setupForm()
@@ -205,9 +222,6 @@ void GrovaneMainWindowStateMachineV1::setupForm()
     ui->verticalLayout_3->setObjectName(QStringLiteral("verticalLayout_3"));
     ui->verticalLayout_3->setSpacing(6);
     ui->verticalLayout_3->setContentsMargins(0, 0, 0, 0);
-    ui->obxBoxFileManager = new OmbrixBoxFileManagerV1(ui->pageBoxFileManager, OmbrixBoxFileManagerV1::obxOpen);
-    ui->obxBoxFileManager->setObjectName(QStringLiteral("obxBoxFileManager"));
-    ui->verticalLayout_3->addWidget(ui->obxBoxFileManager);
     ui->sw_mainWindow->addWidget(ui->pageBoxFileManager);
 
     ui->pageAbout = new OmbrixAproposV1(nullptr);
@@ -294,7 +308,6 @@ void GrovaneMainWindowStateMachineV1::createStateMachine()
     globalState->setInitialState(homeState);
 
     OmbrixGraphicMenuV1 *menu = m_pageAccueil->graphicMenu;
-    OmbrixBoxFileManagerV1 *box = ui->obxBoxFileManager;
     initialState->addTransition(initialState, SIGNAL(entered()), globalState);
     globalState->addTransition(ui->actionQuitter, SIGNAL(triggered()), finalState);
     globalState->addTransition(menu, SIGNAL(btnQuitterTriggered()), finalState);
@@ -303,11 +316,6 @@ void GrovaneMainWindowStateMachineV1::createStateMachine()
     homeState->addTransition(menu, SIGNAL(btnQuitterTriggered()), finalState);
     homeState->addTransition(ui->action_Ouvrir_un_module, SIGNAL(triggered()), boxFileManagerState);
     homeState->addTransition(m_pageAccueil->btnRevenirEditeur, SIGNAL(clicked()), editorState);
-    boxFileManagerState->addTransition(box, SIGNAL(signalObxFileSelected(QSharedPointer<OmbrixFileV1>)), historyState);
-    boxFileManagerState->addTransition(box, SIGNAL(signalObxFileCloseOrHide()), historyState);
-    boxFileManagerState->addTransition(
-        box, SIGNAL(signalObxFileSaved(OmbrixBoxFileManagerV1::enumOmbrixBoxFileManagerSavingLocation, QString, bool)),
-        historyState);
     exerciseState->addTransition(this, SIGNAL(signalObxGVMWSMexerciseClosed()), homeState);
     GrovaneStringTransition *launch = new GrovaneStringTransition(QStringLiteral("launchExercise"));
     launch->setTargetState(exerciseState);
@@ -341,6 +349,7 @@ void GrovaneMainWindowStateMachineV1::createStateMachine()
     editorState->assignProperty(ui->menuExercices, "enabled", false);
     editorState->assignProperty(ui->action_Editeur_de_modules, "enabled", false);
     editorState->assignProperty(ui->action_Ouvrir_un_module, "enabled", false);
+    editorState->assignProperty(m_pageAccueil->btnRevenirEditeur, "visible", false);
     exerciseState->assignProperty(ui->action_Editeur_de_modules, "enabled", false);
     exerciseState->assignProperty(ui->action_Ouvrir_un_module, "enabled", false);
     exerciseState->assignProperty(menu, "visible", false);
@@ -394,9 +403,10 @@ void GrovaneMainWindowStateMachineV1::slotObxGVMWSMhomeStateEntered()
     trace("slotObxGVMWSMhomeStateEntered");
     OMBRIX_LOG_DEBUG << activeStates(m_machine);
     ui->sw_mainWindow->setCurrentWidget(ui->pageHome);
-    homeState->assignProperty(m_pageAccueil->btnRevenirEditeur, "visible", m_editing);
-    homeState->assignProperty(ui->action_Editeur_de_modules, "enabled", !m_editing);
-    homeState->assignProperty(ui->action_Ouvrir_un_module, "enabled", !m_editing);
+    // set now: a property assigned to the state here would only show at its next entry
+    m_pageAccueil->btnRevenirEditeur->setVisible(m_editing);
+    ui->action_Editeur_de_modules->setEnabled(!m_editing);
+    ui->action_Ouvrir_un_module->setEnabled(!m_editing);
     const bool files = m_file && !m_file->obxFileGetFileList(false).isEmpty();
     homeState->assignProperty(ui->menuExercices, "enabled", files);
     ui->menuExercices->setEnabled(files);
@@ -433,6 +443,8 @@ void GrovaneMainWindowStateMachineV1::slotObxGVMWSMeditorStateEntered()
                 &GrovaneMainWindowStateMachineV1::slotObxGVMWSMsetBoxFileManagerOnOpenMode, Qt::UniqueConnection);
         connect(m_editor, &OmbrixEditor::signalObxEditorLeaveEditor, this,
                 &GrovaneMainWindowStateMachineV1::slotObxGVMWSMeditorLeft, Qt::UniqueConnection);
+        connect(m_editor, &OmbrixEditor::signalObxEditorUnitChanged, this,
+                &GrovaneMainWindowStateMachineV1::slotObxGVMWSMunitChanged, Qt::UniqueConnection);
         editorState->addTransition(m_editor, SIGNAL(signalObxEditorLeaveEditor()), homeState);
         editorState->addTransition(m_editor, SIGNAL(signalObxEditorOpenUnit()), boxFileManagerState);
         editorState->addTransition(m_editor, SIGNAL(signalObxEditorSaveUnit()), boxFileManagerState);
@@ -441,7 +453,7 @@ void GrovaneMainWindowStateMachineV1::slotObxGVMWSMeditorStateEntered()
     }
     ui->sw_mainWindow->setCurrentWidget(ui->pageEditor);
     if (!m_editing)
-        m_editor->obxEditorSetMainWindow(this);
+        m_editor->obxEditorSetMainWindow(this, m_file, ui->obxBoxFileManager);
     m_editing = true;
 }
 
@@ -454,7 +466,7 @@ void GrovaneMainWindowStateMachineV1::slotObxGVMWSMboxFileManagerStateEntered()
 {
     trace("slotObxGVMWSMboxFileManagerStateEntered");
     OMBRIX_LOG_DEBUG << activeStates(m_machine);
-    OmbrixBoxFileManagerV1 *box = ui->obxBoxFileManager;
+    OmbrixBoxFileManagerV1 *box = boxFileManager();
     box->setVisible(true);
     box->obxRefresh(OmbrixBoxFileManagerV1::obxPC);
     if (box->obxGetFile())
@@ -498,8 +510,8 @@ void GrovaneMainWindowStateMachineV1::slotObxGVMWSMbackFromExercise()
 void GrovaneMainWindowStateMachineV1::slotObxGVMWSMopenUnit()
 {
     trace("slotObxGVMWSMopenUnit");
-    ui->obxBoxFileManager->obxSetOpenOrSaveEnum(OmbrixBoxFileManagerV1::obxOpen, QString());
-    m_file = ui->obxBoxFileManager->obxGetFile();
+    boxFileManager()->obxSetOpenOrSaveEnum(OmbrixBoxFileManagerV1::obxOpen, QString());
+    m_file = boxFileManager()->obxGetFile();
     m_pageAccueil->updateZonesActivity(false);
     slotObxGVMWSMsetTitle(m_nam ? m_nam->obxGetSSOAuthStatus() : -1);
 }
@@ -507,18 +519,31 @@ void GrovaneMainWindowStateMachineV1::slotObxGVMWSMopenUnit()
 void GrovaneMainWindowStateMachineV1::slotObxGVMWSMsetBoxFileManagerOnOpenMode()
 {
     trace("slotObxGVMWSMsetBoxFileManagerOnOpenMode");
-    ui->obxBoxFileManager->obxSetOpenOrSaveEnum(OmbrixBoxFileManagerV1::obxOpen, QString());
+    boxFileManager()->obxSetOpenOrSaveEnum(OmbrixBoxFileManagerV1::obxOpen, QString());
 }
 
 void GrovaneMainWindowStateMachineV1::slotObxGVMWSMsetBoxFileManagerOnSaveMode()
 {
     trace("slotObxGVMWSMsetBoxFileManagerOnSaveMode");
     m_exerciseNumber = -1;
-    ui->obxBoxFileManager->obxSetOpenOrSaveEnum(OmbrixBoxFileManagerV1::obxSave, QString());
+    boxFileManager()->obxSetOpenOrSaveEnum(OmbrixBoxFileManagerV1::obxSave, QString());
 }
 
 void GrovaneMainWindowStateMachineV1::slotObxGVMWSMeditorLeft()
 {
     trace("slotObxGVMWSMeditorLeft");
     m_editing = false;
+}
+
+void GrovaneMainWindowStateMachineV1::slotObxGVMWSMunitChanged()
+{
+    trace("slotObxGVMWSMunitChanged");
+    // the unit made anew has nothing to play yet: nothing may offer the one it replaced
+    if (!m_file || m_file->obxFileGetFileList(false).isEmpty()) {
+        m_pageAccueil->updateZonesActivity(true);
+        for (QAction *entry : ui->menuExercices->actions())
+            entry->setEnabled(false);
+        ui->menuExercices->setEnabled(false);
+    }
+    slotObxGVMWSMsetTitle(m_nam ? m_nam->obxGetSSOAuthStatus() : -1);
 }

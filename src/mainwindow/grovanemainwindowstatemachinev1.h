@@ -134,6 +134,8 @@ private slots:
     void on_actionMode_D_mo_triggered(bool checked);
     void on_action_Authentification_triggered();
     void slotObxGVMWSMeditorLeft();
+    // The editor made the unit anew: title, menus and zones follow it.
+    void slotObxGVMWSMunitChanged();
     void slotObxGVMWshowHomePage();
     void slotObxGVMWshowAboutPage();
     void closeEvent(QCloseEvent *event) override;
@@ -185,6 +187,7 @@ private:
     // Every text of the window that the form does not hold: language entries,
     // Exercices entries, hint box, title.
     void retranslateWindow();
+    OmbrixBoxFileManagerV1 *boxFileManager();
 };
 
 #endif // GROVANEMAINWINDOWSTATEMACHINEV1_H

@@ -43,6 +43,34 @@ class TestDotlinePixmapItem : public QObject
 {
     Q_OBJECT
 private slots:
+    // A long chain costs its length: each dot hears of every change of its own (its
+    // scene, its visibility) and finds its arrows without searching the chain.
+    // (Taking a picture of 100,000 dots out of a scene still costs Qt's own index more.)
+    void longChain()
+    {
+        const int count = 100000;
+        QGraphicsScene scene;
+        // as the editor's: one picture shown at a time needs no spatial index
+        scene.setItemIndexMethod(QGraphicsScene::NoIndex);
+        auto *item = new DotlinePixmapItem();
+        QPixmap pixmap(500, 400);
+        pixmap.fill(Qt::white);
+        item->setPixmap(pixmap);
+        QList<QPointF> dots;
+        for (int i = 0; i < count; ++i)
+            dots << QPointF((i % 500) / 500.0, (i / 500) / 200.0);
+        item->obxDotlinePixmapItemSetStickyLabels(dots);
+        scene.addItem(item);
+        item->hide();
+        item->show();
+        QCOMPARE(item->stickyLabels().size(), count);
+        QCOMPARE(item->obxDotlinePixmapItemGetStickyLabels().size(), count);
+        OmbrixStickyLabelV1 *last = item->stickyLabels().last();
+        last->setPos(10, 10);
+        QCOMPARE(item->edges().last()->obxEdgeDest(), last);
+        // the scene, gone first, takes the item with it
+    }
+
     void clicksBuildTheChain()
     {
         Stage s;

@@ -35,6 +35,14 @@ class TestEditorExport : public QObject
 {
     Q_OBJECT
 
+    static OmbrixMessageBoxV1 *shownBox(const char *name)
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String(name) && w->isVisible())
+                return qobject_cast<OmbrixMessageBoxV1 *>(w);
+        return nullptr;
+    }
+
     struct Editor
     {
         QSharedPointer<OmbrixFileV1> unit{new OmbrixFileV1()};
@@ -239,16 +247,13 @@ private slots:
         QVERIFY(e.editor.isWindowModified());
     }
 
-    // Publishing hides the step bar and hands the wizard the prepared unit; closing the
-    // wizard brings back the save page after a fresh write.
-    void publisherGoesAndComesBack()
+    // A unit of one exercise with one dotted picture, taken up by the editor.
+    static void completeUnit(Editor &e)
     {
         DotlineFixture fixture;
         fixture.write({FixtureExercise{
                           QStringLiteral("Un"), 1, {DotlineFixture::picture("a.png", "A", {{0.1, 0.1}, {0.5, 0.5}})}}},
                       {});
-        Editor e;
-        e.editor.show();
         QDir().mkpath(e.folder());
         QDirIterator it(fixture.path(), QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
@@ -258,6 +263,15 @@ private slots:
             QFile::copy(file, target);
         }
         e.editor.loadUnit();
+    }
+
+    // Publishing hides the step bar and hands the wizard the prepared unit; closing the
+    // wizard brings back the save page after a fresh write.
+    void publisherGoesAndComesBack()
+    {
+        Editor e;
+        e.editor.show();
+        completeUnit(e);
         e.editor.stepAssistant()->obxWidgetAssistantSetEtapeCourante(2);
         QCOMPARE(e.ui->swAssistant->currentWidget(), e.ui->pageEditorSave);
         QVERIFY(e.ui->btnMediathequePush->isEnabled());
@@ -280,6 +294,73 @@ private slots:
         QVERIFY(!e.ui->btnMediathequePush->isEnabled());
         QVERIFY(!e.ui->btnSaveUnit->isEnabled());
         QVERIFY(!e.ui->btnTrySettings->isEnabled());
+    }
+
+    // A settings file that cannot be written is told, and stops trying, saving and
+    // publishing, whatever the buttons showed.
+    void writeFailureStops_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("try") << "on_btnTrySettings_clicked";
+        QTest::newRow("save") << "on_btnSaveUnit_clicked";
+        QTest::newRow("publish") << "on_btnMediathequePush_clicked";
+    }
+    void writeFailureStops()
+    {
+        QFETCH(QString, action);
+        Editor e;
+        completeUnit(e);
+        e.editor.stepAssistant()->obxWidgetAssistantSetEtapeCourante(2);
+        QVERIFY(e.ui->btnTrySettings->isEnabled());
+        const QString conf = e.folder() + "/conf/module.conf";
+        QVERIFY(QFile::remove(conf));
+        QVERIFY(QDir().mkpath(conf));
+
+        QSignalSpy failed(&e.editor, &OmbrixEditor::signalObxEditorWriteFailed);
+        QSignalSpy tried(&e.editor, &OmbrixEditor::signalObxEditorTrySettings);
+        QSignalSpy saved(&e.editor, &OmbrixEditor::signalObxEditorSaveUnit);
+        QVERIFY(QMetaObject::invokeMethod(&e.editor, qPrintable(action)));
+        QCOMPARE(failed.count(), 1);
+        QVERIFY(failed.first().first().toString().contains(QDir::toNativeSeparators(conf)));
+        QVERIFY(shownBox("obxEditorWriteFailed"));
+        QCOMPARE(tried.count(), 0);
+        QCOMPARE(saved.count(), 0);
+        QCOMPARE(e.ui->swAssistant->currentWidget(), e.ui->pageEditorSave);
+
+        // the save page, entered again, keeps the three actions off
+        e.editor.slotObxEditorChangePageRequested(2);
+        QVERIFY(!e.ui->btnTrySettings->isEnabled());
+        QVERIFY(!e.ui->btnSaveUnit->isEnabled());
+        QVERIFY(!e.ui->btnMediathequePush->isEnabled());
+        QCOMPARE(failed.count(), 2);
+    }
+
+    // The wizard's outcome is told in words; only a success clears the modified mark.
+    void publishReport_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("success");
+        QTest::newRow("published") << 1 << true;
+        QTest::newRow("refused") << 0 << false;
+        QTest::newRow("fault") << -1 << false;
+    }
+    void publishReport()
+    {
+        QFETCH(int, code);
+        QFETCH(bool, success);
+        Editor e;
+        e.editor.setWindowModified(true);
+        QSignalSpy told(&e.editor, &OmbrixEditor::signalObxEditorPublished);
+        emit e.ui->obxMediathequePush->signalMediathequePushFileUploaded(code);
+        QCOMPARE(told.count(), 1);
+        QCOMPARE(told.first().first().toBool(), success);
+        OmbrixMessageBoxV1 *box = shownBox("obxEditorPublishReport");
+        QVERIFY(box);
+        QCOMPARE(box->getTitle(), QStringLiteral("Publication"));
+        QCOMPARE(box->getWink(), success);
+        QCOMPARE(e.editor.isWindowModified(), !success);
+        QVERIFY(OmbrixEditor::publishReportText(true) != OmbrixEditor::publishReportText(false));
+        QCOMPARE(OmbrixEditor::publishReportText(false).contains(QStringLiteral("pas pu")), true);
     }
 
     void tryHandsTheUnit()

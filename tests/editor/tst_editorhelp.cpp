@@ -1,4 +1,5 @@
 #include "grovanemainwindow.h"
+#include "grovaneversion.h"
 #include "ombrixapplicationv1.h"
 #include "ombrixeditor.h"
 #include "ombrixeditorform.h"
@@ -546,7 +547,7 @@ private slots:
 int main(int argc, char **argv)
 {
     ombrixStandinReexec(argc, argv);
-    OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral("1.1.4"),
+    OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral(GROVANE_VERSION),
                             QStringLiteral("nubrant.example"), QStringLiteral("Nubrant"), QStringLiteral("2.0"));
     TestEditorHelp tc;
     return QTest::qExec(&tc, argc, argv);

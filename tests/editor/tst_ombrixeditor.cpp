@@ -17,6 +17,8 @@
 
 #include <QSignalSpy>
 #include <QtTest>
+
+#include "../common/picturebombs.h"
 #include <functional>
 
 namespace {
@@ -63,7 +65,8 @@ struct EditorStage
     {
         editor.resize(1200, 900);
         editor.show();
-        QTest::qWaitForWindowExposed(&editor);
+        // A constructor cannot return from the test function: a window never shown fails it here.
+        QTest::qVerify(QTest::qWaitForWindowExposed(&editor), "qWaitForWindowExposed(&editor)", "", __FILE__, __LINE__);
         editor.obxEditorSetUnit(unit);
         editor.loadUnit();
         ui()->tbExercise->setCurrentWidget(ui()->setImages);
@@ -125,6 +128,62 @@ private slots:
         QCOMPARE(ui->swAssistant->currentWidget(), ui->pageEditorHome);
         QCOMPARE(editor.stepAssistant()->currentStep(), 0);
         QCOMPARE(ui->ombrixInstructionSauts->property("ExerciseType").toInt(), int(OmbrixEditor::Sauts));
+    }
+
+    // The pictures the form names are shipped with it.
+    void iconsLoad_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char *name : {":/icons/try", ":/icons/disk", ":/icons/mediathequeUp", ":/icons/dataDown",
+                                 ":/icons/ok", ":/icons/warning", ":/icons/notok"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void iconsLoad()
+    {
+        QFETCH(QString, name);
+        OmbrixEditor editor;
+        QVERIFY(QFile::exists(name));
+        const QPixmap pixmap = QIcon(name).pixmap(32, 32);
+        QVERIFY(!pixmap.isNull());
+        // drawn, not empty
+        const QImage image = pixmap.toImage();
+        QVERIFY(image.pixelColor(image.width() / 2, image.height() / 2).alpha() > 0);
+    }
+
+    // What the pupil reads: the tokens filled with the exercise's order and step.
+    void pupilInstruction_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("read");
+        const QString text = QStringLiteral("Saute de %pas% en %pas% dans l'ordre %ordre% !");
+        QTest::newRow("sauts") << int(OmbrixEditor::Sauts) << "Saute de 3 en 3 dans l'ordre décroissant !";
+        QTest::newRow("devine") << int(OmbrixEditor::DevineSuivant) << "Saute de 4 en 4 dans l'ordre croissant !";
+        QTest::newRow("suite") << int(OmbrixEditor::SuiteContinue) << "Saute de %pas% en %pas% dans l'ordre croissant !";
+        QTest::newRow("pointe") << int(OmbrixEditor::PointeClique) << text;
+    }
+    void pupilInstruction()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, read);
+        ExerciseValues values;
+        values.sautsStepValue = 3;
+        values.sautsAscendingOrder = false;
+        values.devineStepValue = 4;
+        values.devineAscendingOrder = true;
+        values.suiteContinueAscendingOrder = true;
+        QCOMPARE(OmbrixEditor::pupilInstruction(QStringLiteral("Saute de %pas% en %pas% dans l'ordre %ordre% !"), type,
+                                                values),
+                 read);
+
+        // the box shown tells it under itself, and follows the exercise's settings
+        EditorStage s;
+        s.ui()->tbExercise->setCurrentWidget(s.ui()->ExerciseTitle);
+        s.ui()->rbConsigneSauts->click();
+        s.ui()->ombrixInstructionSauts->obxInstructionSetText(QStringLiteral("De %pas% en %pas%, %ordre%"));
+        s.ui()->sbStep->setValue(5);
+        s.ui()->rb_sautsDescending->setChecked(true);
+        QCOMPARE(s.ui()->lbl_instructionPreview->text(), QStringLiteral("L'élève lira : « De 5 en 5, décroissant »"));
+        QVERIFY(s.ui()->lbl_instructionPreview->toolTip().contains(QStringLiteral("%pas%")));
     }
 
     void pictureConversion_data()
@@ -651,6 +710,94 @@ private slots:
         s.ui()->btnDeleteCurrentImage->click();
         QVERIFY(QFile::exists(victim));
         QCOMPARE(QDir(outside.path()).entryList(QDir::Files), QStringList{QStringLiteral("x.png")});
+    }
+
+    // Picture names that are not bare names of data/ are left out, and the teacher is
+    // told which; deleting what is left never reaches the unit's own settings file.
+    void outsidePicturesAreNamed()
+    {
+        QSharedPointer<OmbrixFileV1> unit(new OmbrixFileV1());
+        const QString folder = unit->obxFileGetUnitDirectory()->absolutePath();
+        makePicture(folder + QStringLiteral("/data"), QStringLiteral("chat.png"), 120, 90);
+        const QStringList names{QStringLiteral("../conf/module.conf"), QStringLiteral("chat.png"),
+                                QStringLiteral("a.png/..")};
+        {
+            QDir().mkpath(folder + QStringLiteral("/conf"));
+            QSettings conf(folder + QStringLiteral("/conf/module.conf"), QSettings::IniFormat);
+            conf.beginWriteArray(QStringLiteral("images"));
+            conf.setArrayIndex(0);
+            conf.beginWriteArray(QStringLiteral("pictures"));
+            for (int j = 0; j < names.size(); ++j) {
+                conf.setArrayIndex(j);
+                conf.setValue(QStringLiteral("cheminImage"), names.at(j));
+                conf.beginWriteArray(QStringLiteral("points"));
+                conf.setArrayIndex(0);
+                conf.setValue(QStringLiteral("pointx"), 0.3);
+                conf.setValue(QStringLiteral("pointy"), 0.6);
+                conf.endArray();
+            }
+            conf.endArray();
+            conf.endArray();
+        }
+        OmbrixEditor editor;
+        editor.obxEditorSetUnit(unit);
+        QSignalSpy told(&editor, &OmbrixEditor::signalObxEditorPictureRefused);
+        editor.loadUnit();
+        QCOMPARE(told.count(), 1);
+        const QString message = told.first().first().toString();
+        QVERIFY2(message.contains(QStringLiteral("« ../conf/module.conf »")), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("« a.png/.. »")), qPrintable(message));
+        QVERIFY(!message.contains(QStringLiteral("« chat.png »")));
+        QCOMPARE(editor.currentPictures().size(), 1);
+
+        editor.form()->btnDeleteCurrentImage->click();
+        QVERIFY(editor.currentPictures().isEmpty());
+        QVERIFY(!QFile::exists(folder + QStringLiteral("/data/chat.png")));
+        QVERIFY(QFile::exists(folder + QStringLiteral("/conf/module.conf")));
+        QVERIFY(QFileInfo(folder + QStringLiteral("/data")).isDir());
+    }
+
+    // Pictures declaring more pixels than the shared bound are never decoded: added, they
+    // are refused with the reason; in an opened unit they keep their dots, unreadable, and
+    // the abstract shows no thumbnail of them.
+    void pictureBombs()
+    {
+        QSharedPointer<OmbrixFileV1> unit(new OmbrixFileV1());
+        const QString folder = unit->obxFileGetUnitDirectory()->absolutePath();
+        QDir().mkpath(folder + QStringLiteral("/data"));
+        {
+            QFile bomb(folder + QStringLiteral("/data/bombe.png"));
+            QVERIFY(bomb.open(QIODevice::WriteOnly));
+            bomb.write(pngDeclaring(20000, 20000));
+        }
+        {
+            QDir().mkpath(folder + QStringLiteral("/conf"));
+            QSettings conf(folder + QStringLiteral("/conf/module.conf"), QSettings::IniFormat);
+            conf.setValue(QStringLiteral("images/size"), 1);
+            conf.setValue(QStringLiteral("images/1/pictures/size"), 1);
+            conf.setValue(QStringLiteral("images/1/pictures/1/cheminImage"), QStringLiteral("bombe.png"));
+            conf.setValue(QStringLiteral("images/1/pictures/1/points/size"), 1);
+            conf.setValue(QStringLiteral("images/1/pictures/1/points/1/pointx"), 0.5);
+            conf.setValue(QStringLiteral("images/1/pictures/1/points/1/pointy"), 0.5);
+        }
+        EditorStage s(unit);
+        QCOMPARE(s.editor.currentPictures().size(), 1);
+        QVERIFY(!s.shown()->obxDotlinePixmapItemIsReadable());
+        QCOMPARE(s.shown()->obxDotlinePixmapItemGetStickyLabels(), QList<QPointF>{QPointF(0.5, 0.5)});
+        s.ui()->btnShowAbstract->click();
+        QCOMPARE(s.ui()->swAssistant->currentWidget(), s.ui()->pageEditorAbstract);
+
+        const QString gif = m_sources.path() + QStringLiteral("/bombe.gif");
+        {
+            QFile f(gif);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(gifDeclaring(16000, 16000));
+        }
+        QSignalSpy refused(&s.editor, &OmbrixEditor::signalObxEditorPictureRefused);
+        QVERIFY(!s.editor.addPicture(gif));
+        QCOMPARE(refused.count(), 1);
+        QVERIFY2(refused.first().first().toString().contains(QStringLiteral("16000 x 16000")),
+                 qPrintable(refused.first().first().toString()));
     }
 
     void deletingKeepsSharedFiles()

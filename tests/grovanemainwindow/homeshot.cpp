@@ -6,6 +6,7 @@
 // the build folder, which holds lang/); "signedon" gives the window the status bar a
 // sign-on brings; a path ending in ".obx" is opened in place of the test's own unit.
 #include <QAction>
+#include "grovaneversion.h"
 #include <QApplication>
 #include <QMenu>
 #include <QPushButton>
@@ -43,7 +44,7 @@ static void shoot(const QString &file)
 
 int main(int argc, char **argv)
 {
-    OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral("1.1.4"),
+    OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral(GROVANE_VERSION),
                             QStringLiteral("nubrant.example"), QStringLiteral("Nubrant"), QStringLiteral("2.0"));
     app.setLongName(QStringLiteral("Ombrix Grovane -- Dotline"));
     // As main does: the language chosen at an earlier start.

@@ -1,9 +1,12 @@
 #include <QtTest>
+#include "grovaneversion.h"
 #include <QAction>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QStackedWidget>
 
+#include "../common/answerquestion.h"
 #include "grovanemainwindow.h"
 #include "ombrixapplicationv1.h"
 #include "ombrixboxfilemanagerv1.h"
@@ -13,7 +16,9 @@
 #include "ombrixflatboutonv1.h"
 #include "ombrixidentitesv1.h"
 #include "ombrixinstructionv1.h"
+#include "ombrixpageaccueilv1.h"
 #include "ombrixwidgetassistantetapesv1.h"
+#include "ombrixzonev1.h"
 #include "standin.h"
 #include "unitpackage.h"
 
@@ -51,6 +56,19 @@ class TestEditorUnit : public QObject
             return nullptr;
         }
         return w;
+    }
+
+    // What the window offers at a step: the way back to the editor, Open, the editor entry.
+    static QString offers(GrovaneMainWindow *w)
+    {
+        QStringList on;
+        if (!w->obxGVMWSMgetOmbrixPageAccueil()->btnRevenirEditeur->isHidden())
+            on << QStringLiteral("back");
+        if (w->form()->action_Ouvrir_un_module->isEnabled())
+            on << QStringLiteral("open");
+        if (w->form()->action_Editeur_de_modules->isEnabled())
+            on << QStringLiteral("edit");
+        return on.join(QLatin1Char(','));
     }
 
     static QStringList titles(OmbrixEditor *e)
@@ -185,8 +203,11 @@ private slots:
         ui->btnAddExercise->click();
         ui->leGeneralTitle->setText(QStringLiteral("Pas écrit"));
         QCOMPARE(ui->lwExercisesTitle->count(), 2);
-        // back to the welcome page through the quit button, then reload
+        // back to the welcome page through the quit button, dropping the changes, then reload
+        QString asked;
+        answerNextQuestion(QMessageBox::Discard, &asked);
         e->slotObxEditorLeaveOmbrixEditor();
+        QVERIFY(!asked.isEmpty());
         QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "homeState"), 10000);
         w->form()->action_Editeur_de_modules->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "editorState"), 10000);
@@ -197,6 +218,160 @@ private slots:
         QCOMPARE(ui->leGeneralTitle->text(), QStringLiteral("Ma maison"));
         QVERIFY(ui->ombrixInstructionPointeClique->isChecked());
         QVERIFY(!ui->ombrixInstructionSuiteContinue->isChecked());
+    }
+
+    // Try and back, leave and come in again: at each step the window offers what its
+    // state allows, at once.
+    void tryAndBack()
+    {
+        UnitPackage unit(UnitPackage::activate(true, true, true, true));
+        QVERIFY2(unit.ok, qPrintable(unit.error));
+        QScopedPointer<GrovaneMainWindow> w(editorOn(unit));
+        QVERIFY(w);
+        OmbrixEditor *e = w->obxGVMWSMeditor();
+        Ui::OmbrixEditor *ui = e->form();
+        QCOMPARE(offers(w.data()), QString());
+        ui->btnModifyCurrentUnit->click();
+        e->stepAssistant()->obxWidgetAssistantSetEtapeCourante(2);
+        QVERIFY(ui->btnTrySettings->isEnabled());
+
+        for (int round = 0; round < 2; ++round) {
+            ui->btnTrySettings->click();
+            QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "homeState"), 10000);
+            QCOMPARE(offers(w.data()), QStringLiteral("back"));
+            QVERIFY(w->form()->menuExercices->isEnabled());
+            w->obxGVMWSMgetOmbrixPageAccueil()->btnRevenirEditeur->click();
+            QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "editorState"), 10000);
+            QCOMPARE(offers(w.data()), QString());
+            QCOMPARE(ui->swAssistant->currentWidget(), ui->pageEditorSave);
+        }
+
+        e->slotObxEditorLeaveOmbrixEditor();
+        QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "homeState"), 10000);
+        QCOMPARE(offers(w.data()), QStringLiteral("open,edit"));
+        w->form()->action_Ouvrir_un_module->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "boxFileManagerState"), 10000);
+        emit w->obxGVMWSMgetOmbrixBoxFileManager()->signalObxFileCloseOrHide();
+        QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "homeState"), 10000);
+        QCOMPARE(offers(w.data()), QStringLiteral("open,edit"));
+
+        w->form()->action_Editeur_de_modules->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "editorState"), 10000);
+        QCOMPARE(offers(w.data()), QString());
+        QCOMPARE(ui->swAssistant->currentWidget(), ui->pageEditorHome);
+        ui->btnModifyCurrentUnit->click();
+        e->stepAssistant()->obxWidgetAssistantSetEtapeCourante(2);
+        ui->btnTrySettings->click();
+        QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "homeState"), 10000);
+        QCOMPARE(offers(w.data()), QStringLiteral("back"));
+    }
+
+    // Leaving with changes asks; without, it does not.
+    void leaveAsks_data()
+    {
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("state");
+        QTest::newRow("unchanged") << false << 0 << "homeState";
+        QTest::newRow("changed, dropped") << true << int(QMessageBox::Discard) << "homeState";
+        QTest::newRow("changed, stays") << true << int(QMessageBox::Cancel) << "editorState";
+        QTest::newRow("changed, saved") << true << int(QMessageBox::Save) << "boxFileManagerState";
+    }
+    void leaveAsks()
+    {
+        QFETCH(bool, changed);
+        QFETCH(int, answer);
+        QFETCH(QString, state);
+        UnitPackage unit(UnitPackage::activate(true, true, true, true));
+        QVERIFY2(unit.ok, qPrintable(unit.error));
+        QScopedPointer<GrovaneMainWindow> w(editorOn(unit));
+        QVERIFY(w);
+        OmbrixEditor *e = w->obxGVMWSMeditor();
+        Ui::OmbrixEditor *ui = e->form();
+        ui->btnModifyCurrentUnit->click();
+        QVERIFY(!e->isWindowModified());
+        if (changed) {
+            ui->leExerciseTitle->setText(QStringLiteral("Une autre maison"));
+            emit ui->leExerciseTitle->editingFinished();
+            QVERIFY(e->isWindowModified());
+        }
+        QString asked;
+        if (changed)
+            answerNextQuestion(QMessageBox::StandardButton(answer), &asked);
+        e->slotObxEditorLeaveOmbrixEditor();
+        QCOMPARE(asked.isEmpty(), !changed);
+        QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), qPrintable(state)), 10000);
+        if (state == QLatin1String("editorState")) {
+            QCOMPARE(titles(e), QStringList{QStringLiteral("Une autre maison")});
+            QVERIFY(e->isWindowModified());
+        } else if (state == QLatin1String("boxFileManagerState")) {
+            QCOMPARE(w->obxGVMWSMgetOmbrixBoxFileManager()->obxGetOpenOrSaveEnum(), Box::obxSave);
+            // what is saved is what the teacher made
+            QSettings conf(e->workingFolder() + QStringLiteral("/conf/module.conf"), QSettings::IniFormat);
+            QCOMPARE(conf.value(QStringLiteral("images/1/titreExercice")).toString(),
+                     QStringLiteral("Une autre maison"));
+        } else {
+            QVERIFY(e->exercisesSettings().isEmpty());
+        }
+    }
+
+    // A new unit while a pupil's unit is open: the window no longer offers the old one.
+    void newUnitReplacesThePupilsUnit()
+    {
+        UnitPackage unit(UnitPackage::activate(true, false, true, false));
+        QVERIFY2(unit.ok, qPrintable(unit.error));
+        QScopedPointer<GrovaneMainWindow> w(editorOn(unit));
+        QVERIFY(w);
+        QVERIFY(w->windowTitle().contains(QStringLiteral("unit.obx")));
+        const QList<OmbrixZoneV1 *> zones = w->obxGVMWSMgetOmbrixPageAccueil()->zones;
+        QVERIFY(zones.at(0)->actif());
+        QVERIFY(w->form()->menuExercices->actions().at(0)->isEnabled());
+
+        OmbrixEditor *e = w->obxGVMWSMeditor();
+        e->form()->btnCreateUnit->click();
+        QVERIFY(!w->windowTitle().contains(QStringLiteral("unit.obx")));
+        e->slotObxEditorLeaveOmbrixEditor();
+        QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "homeState"), 10000);
+        QVERIFY(!w->windowTitle().contains(QStringLiteral("unit.obx")));
+        QVERIFY(!w->form()->menuExercices->isEnabled());
+        for (QAction *entry : w->form()->menuExercices->actions())
+            QVERIFY(!entry->isEnabled());
+        for (OmbrixZoneV1 *zone : zones)
+            QVERIFY(!zone->actif());
+    }
+
+    // At the window's smallest size every step page fits: nothing needs more room than
+    // the page has, so nothing is cut or drawn over another.
+    void pagesFitTheSmallestWindow()
+    {
+        UnitPackage unit(UnitPackage::activate(true, true, true, true));
+        QVERIFY2(unit.ok, qPrintable(unit.error));
+        QScopedPointer<GrovaneMainWindow> w(editorOn(unit));
+        QVERIFY(w);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.data()));
+        QCOMPARE(w->minimumSize(), QSize(1024, 600));
+        OmbrixEditor *e = w->obxGVMWSMeditor();
+        Ui::OmbrixEditor *ui = e->form();
+        ui->btnModifyCurrentUnit->click();
+        const QList<QPair<int, QWidget *>> steps{
+            {0, ui->pageEditorHome}, {1, ui->pageEditorExercises}, {2, ui->pageEditorSave}};
+        for (const auto &step : steps) {
+            e->stepAssistant()->obxWidgetAssistantSetEtapeCourante(step.first);
+            QCOMPARE(ui->swAssistant->currentWidget(), step.second);
+            QApplication::processEvents();
+            // the pages' room in a window of its smallest size (the test screen may be smaller)
+            const QSize chrome = w->size() - ui->swAssistant->size();
+            const QSize room = w->minimumSize() - chrome;
+            const QSize needed = step.second->minimumSizeHint();
+            QVERIFY2(needed.width() <= room.width() && needed.height() <= room.height(),
+                     qPrintable(QStringLiteral("%1 needs %2 x %3, has %4 x %5")
+                                    .arg(step.second->objectName())
+                                    .arg(needed.width())
+                                    .arg(needed.height())
+                                    .arg(room.width())
+                                    .arg(room.height())));
+        }
     }
 
     // "Modifier un module existant": leaving the dialog keeps the editor as it was;
@@ -251,7 +426,7 @@ private slots:
 int main(int argc, char **argv)
 {
     ombrixStandinReexec(argc, argv);
-    OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral("1.1.4"),
+    OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral(GROVANE_VERSION),
                             QStringLiteral("nubrant.example"), QStringLiteral("Nubrant"), QStringLiteral("2.0"));
     TestEditorUnit tc;
     return QTest::qExec(&tc, argc, argv);

@@ -2,6 +2,7 @@
 // recorded from the test microphone, tried, saved on the computer, published to the
 // stand-in media library; then a pupil opens the saved unit and plays it.
 #include <QtTest>
+#include "grovaneversion.h"
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -90,15 +91,19 @@ class TestEditorWorkflow : public QObject
             return QStringLiteral("<no exercise>");
         running->setObxDelaiAffichage(60);
         running->setObxDelais(60, 60, 60);
-        QTest::qWaitFor([&] { return exerciseIn(running, "presentationExercices"); }, 20000);
+        if (!QTest::qWaitFor([&] { return exerciseIn(running, "presentationExercices"); }, 20000))
+            return QStringLiteral("<not presented>");
         running->getObxWidgetTelecommande()->ui->btnSuivant->click();
-        QTest::qWaitFor([&] { return !running->obxSonConsigne().isEmpty(); }, 20000);
+        if (!QTest::qWaitFor([&] { return !running->obxSonConsigne().isEmpty(); }, 20000))
+            return QStringLiteral("<no instruction sound>");
         const QString sound = running->obxSonConsigne();
         const int dots = running->obxPastilles().size();
-        QTest::qWaitFor([&] { return running->getObxWidgetTelecommande()->ui->btnQuitter->isVisible(); }, 10000);
+        if (!QTest::qWaitFor([&] { return running->getObxWidgetTelecommande()->ui->btnQuitter->isVisible(); }, 10000))
+            return QStringLiteral("<no quit button>");
         running->getObxWidgetTelecommande()->ui->btnQuitter->click();
         running->getObxWidgetTelecommande()->ui->btnQuitterRetourMenuPrincipal->click();
-        QTest::qWaitFor([&] { return exercise.isNull() && in(w, "homeState"); }, 10000);
+        if (!QTest::qWaitFor([&] { return exercise.isNull() && in(w, "homeState"); }, 10000))
+            return QStringLiteral("<not back home>");
         return sound + QStringLiteral("|") + QString::number(dots);
     }
 
@@ -273,7 +278,7 @@ int main(int argc, char **argv)
     // A private home: the box saves on "the computer" there.
     QTemporaryDir home;
     qputenv("HOME", home.path().toLocal8Bit());
-    OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral("1.1.4"),
+    OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral(GROVANE_VERSION),
                             QStringLiteral("nubrant.example"), QStringLiteral("Nubrant"), QStringLiteral("2.0"));
     TestEditorWorkflow tc;
     return QTest::qExec(&tc, argc, argv);

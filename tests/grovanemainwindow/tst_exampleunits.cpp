@@ -1,4 +1,5 @@
 #include <QtTest>
+#include "grovaneversion.h"
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
@@ -130,7 +131,7 @@ int main(int argc, char **argv)
     // A private home: the dialog creates its local box there.
     QTemporaryDir home;
     qputenv("HOME", home.path().toLocal8Bit());
-    OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral("1.1.4"),
+    OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral(GROVANE_VERSION),
                             QStringLiteral("nubrant.example"), QStringLiteral("Nubrant"), QStringLiteral("2.0"));
     TestExampleUnits tc;
     return QTest::qExec(&tc, argc, argv);

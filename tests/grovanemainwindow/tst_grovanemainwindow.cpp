@@ -1,4 +1,5 @@
 #include <QtTest>
+#include "grovaneversion.h"
 #include <QAction>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsProxyWidget>
@@ -306,6 +307,37 @@ private slots:
         QVERIFY(status.wait(20000));
     }
 
+    // Off the home page no road starts an exercise, not even a shortcut whose entry is on.
+    void launchOnlyFromHome_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::newRow("open dialog") << "boxFileManagerState";
+        QTest::newRow("editor") << "editorState";
+    }
+    void launchOnlyFromHome()
+    {
+        QFETCH(QString, state);
+        UnitPackage unit(UnitPackage::activate(true, true, true, true));
+        QVERIFY2(unit.ok, qPrintable(unit.error));
+        QScopedPointer<GrovaneMainWindow> w(homeWindow());
+        QVERIFY(w);
+        w->show();
+        QVERIFY(openUnit(w.data(), unit.path()));
+        if (state == QLatin1String("editorState"))
+            w->form()->action_Editeur_de_modules->trigger();
+        else
+            w->form()->action_Ouvrir_un_module->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), qPrintable(state)), 10000);
+        QAction *entry = w->form()->menuExercices->actions().at(2);
+        QVERIFY(entry->isEnabled());
+        entry->trigger();
+        emit w->obxGVMWSMgetOmbrixPageAccueil()->boutonPressed(2);
+        QTest::qWait(200);
+        QVERIFY(in(w.data(), qPrintable(state)));
+        QVERIFY(!w->obxGVMWcurrentExercise());
+        QCOMPARE(w->obxGVMWSMcurrentExercise(), -1);
+    }
+
     // Closing the window with an exercise running releases the exercise with it.
     void closeDuringExercise()
     {
@@ -448,10 +480,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "homeState"), 10000);
     }
 
-    // After the editor's "try" the first home page keeps what was declared before the
-    // editor; from the next home entry the back-to-editor button shows and "Ouvrir" and
-    // "Éditer" are off, until the editor says it was left.
-    void editorTryIsOneEntryLate()
+    // After the editor's "try" the home page shows the back-to-editor button and has
+    // "Ouvrir" and "Éditer" off at once, through an exercise too, until the editor says
+    // it was left; from then on the button goes and both come back, at once.
+    void editorTryShowsAtOnce()
     {
         UnitPackage unit(UnitPackage::activate(true, false, false, false));
         QVERIFY(unit.ok);
@@ -465,9 +497,9 @@ private slots:
         OmbrixEditor *editor = w->obxGVMWSMeditor();
         emit editor->signalObxEditorTrySettings(w->obxGVMWSMgetOmbrixFile());
         QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "homeState"), 10000);
-        QVERIFY(!back->isVisible());
-        QVERIFY(w->form()->action_Ouvrir_un_module->isEnabled());
-        QVERIFY(w->form()->action_Editeur_de_modules->isEnabled());
+        QVERIFY(back->isVisible());
+        QVERIFY(!w->form()->action_Ouvrir_un_module->isEnabled());
+        QVERIFY(!w->form()->action_Editeur_de_modules->isEnabled());
 
         w->form()->menuExercices->actions().at(0)->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "exerciseState"), 10000);
@@ -483,6 +515,9 @@ private slots:
         QCOMPARE(w->obxGVMWSMeditor(), editor);
         emit editor->signalObxEditorLeaveEditor();
         QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "homeState"), 10000);
+        QVERIFY(!back->isVisible());
+        QVERIFY(w->form()->action_Ouvrir_un_module->isEnabled());
+        QVERIFY(w->form()->action_Editeur_de_modules->isEnabled());
         w->form()->menuExercices->actions().at(0)->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "exerciseState"), 10000);
         delete w->obxGVMWcurrentExercise();
@@ -625,6 +660,40 @@ private slots:
         QVERIFY(w->form()->menuBar->isEnabled());
     }
 
+    // "Mode Démo" switched off stays off when the home page comes back, and on again brings
+    // the hint back.
+    void demoModeOffSurvivesHome()
+    {
+        UnitPackage unit(UnitPackage::activate(false, true, false, false));
+        QVERIFY(unit.ok);
+        QScopedPointer<GrovaneMainWindow> w(homeWindow());
+        QVERIFY(w);
+        w->show();
+        QVERIFY(openUnit(w.data(), unit.path()));
+        OmbrixMessageBoxV1 *box = w->obxGVMWSMhintBox();
+        OmbrixPageAccueilV1 *page = w->obxGVMWSMgetOmbrixPageAccueil();
+        w->obxGVMWSMhintTimeLine()->setDuration(300);
+        QAction *demo = w->form()->actionMode_D_mo;
+        demo->trigger();
+        QVERIFY(!demo->isChecked());
+
+        w->form()->action_Ouvrir_un_module->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "boxFileManagerState"), 10000);
+        emit w->obxGVMWSMgetOmbrixBoxFileManager()->signalObxFileCloseOrHide();
+        QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "homeState"), 10000);
+        ActivityFilter *filter = w->obxGVMWSMactivityFilter();
+        filter->setInterval(100);
+        emit page->signalObxPageAccueilMousePressed();
+        QVERIFY(!box->isVisible());
+        QTest::qWait(600);
+        QVERIFY(!box->isVisible());
+
+        demo->trigger();
+        QVERIFY(demo->isChecked());
+        QTRY_VERIFY_WITH_TIMEOUT(box->isVisible(), 10000);
+        filter->setInterval(600000);
+    }
+
     // Holding the right button on the window shows every zone's bubble.
     void rightButtonShowsBubbles()
     {
@@ -688,6 +757,67 @@ private slots:
         QCoreApplication::removeTranslator(&systemEnglish);
         app()->setLanguage(language);
         QSettings().remove(QStringLiteral("interface/language"));
+        QDir::setCurrent(previous);
+    }
+
+    // The open and save dialog is made the first time a road leads to it, not before the
+    // window shows, and only once; its way back works from that first time on.
+    void dialogMadeAtFirstUse_data()
+    {
+        QTest::addColumn<int>("road");
+        QTest::newRow("open action") << 0;
+        QTest::newRow("graphic menu") << 1;
+        QTest::newRow("asked by name") << 2;
+    }
+
+    void dialogMadeAtFirstUse()
+    {
+        QFETCH(int, road);
+        QScopedPointer<GrovaneMainWindow> w(homeWindow());
+        QVERIFY(w);
+        QVERIFY(!w->findChild<Box *>());
+        auto open = [&] {
+            if (road == 0)
+                w->form()->action_Ouvrir_un_module->trigger();
+            else if (road == 1)
+                emit w->obxGVMWSMgetOmbrixPageAccueil()->graphicMenu->btnBoxTriggered();
+            else
+                w->obxGVMWSMstateMachine()->postEvent(new GrovaneStringEvent(QStringLiteral("toObxBoxFileManager")));
+        };
+        open();
+        QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "boxFileManagerState"), 10000);
+        Box *box = w->findChild<Box *>();
+        QVERIFY(box);
+        QCOMPARE(w->form()->sw_mainWindow->currentWidget(), w->form()->pageBoxFileManager);
+        QVERIFY(box->isVisibleTo(w.data()));
+        QCOMPARE(box->obxGetFile(), w->obxGVMWSMgetOmbrixFile());
+        emit box->signalObxFileCloseOrHide();
+        QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "homeState"), 10000);
+        open();
+        QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "boxFileManagerState"), 10000);
+        QCOMPARE(w->findChildren<Box *>().size(), 1);
+        QCOMPARE(w->obxGVMWSMgetOmbrixBoxFileManager(), box);
+    }
+
+    // Made after a switch of language, the dialog comes up in that language.
+    void dialogMadeAfterLanguageSwitch()
+    {
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(QStringLiteral(OMBRIX_BINARY_DIR));
+        QScopedPointer<GrovaneMainWindow> w(homeWindow());
+        QVERIFY(w);
+        QAction *en = w->findChild<QAction *>("en");
+        QAction *fr = w->findChild<QAction *>("fr");
+        QVERIFY(en && fr);
+        en->trigger();
+        QVERIFY(!w->findChild<Box *>());
+        w->form()->action_Ouvrir_un_module->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "boxFileManagerState"), 10000);
+        Box *box = w->findChild<Box *>();
+        QVERIFY(box);
+        QCOMPARE(box->windowTitle(), QStringLiteral("Ombrix file manager: Open mode"));
+        fr->trigger();
+        w.reset();
         QDir::setCurrent(previous);
     }
 
@@ -768,7 +898,7 @@ int main(int argc, char **argv)
     // A private configuration: the language menu writes its choice there.
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
-    OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral("1.1.4"),
+    OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral(GROVANE_VERSION),
                             QStringLiteral("nubrant.example"), QStringLiteral("Nubrant"), QStringLiteral("2.0"));
     TestMainWindow tc;
     return QTest::qExec(&tc, argc, argv);

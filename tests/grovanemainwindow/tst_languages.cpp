@@ -1,5 +1,6 @@
 // The language menu as an English-speaking user meets it: every window takes the
 // chosen language at once, the choice survives a restart, and the help never is blank.
+#include "grovaneversion.h"
 #include <QtTest>
 #include <QAction>
 #include <QMenu>
@@ -257,7 +258,7 @@ int main(int argc, char **argv)
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + QStringLiteral("/.config")));
     // No system language of the menu: what is ticked comes from the saved choice alone.
     qputenv("LC_ALL", "C");
-    OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral("1.1.4"),
+    OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral(GROVANE_VERSION),
                             QStringLiteral("nubrant.example"), QStringLiteral("Nubrant"), QStringLiteral("2.0"));
     TestLanguages tc;
     return QTest::qExec(&tc, argc, argv);

@@ -1,5 +1,6 @@
 // Our client and server against Python's standard XML-RPC module.
 #include "maiabase64text.h"
+#include "grovaneversion.h"
 #include "maiacodec.h"
 #include "maiafault.h"
 #include "maiaxmlrpcclient.h"
@@ -88,7 +89,7 @@ private:
 void TestMaiaInterop::initTestCase()
 {
     QCoreApplication::setApplicationName(QStringLiteral("grovane-dotline"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.1.4"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(GROVANE_VERSION));
     OmbrixNetworkAccessManagerV1::setShared(new OmbrixNetworkAccessManagerV1(QCoreApplication::instance()));
     peer = new PythonPeer;
     QVERIFY2(peer->port != 0, peer->process.readAllStandardError().constData());
@@ -218,7 +219,7 @@ void TestMaiaInterop::pathIsKept()
     const QVariantMap info = callPython(QStringLiteral("requestInfo"), {}).toMap();
     QCOMPARE(QString::fromUtf8(info.value(QStringLiteral("path")).toByteArray()), QStringLiteral("/index.php"));
     QCOMPARE(QString::fromUtf8(info.value(QStringLiteral("userAgent")).toByteArray()),
-             QStringLiteral("grovane-dotline/1.1.4 libmaia/0.2nubrant1"));
+             QStringLiteral("grovane-dotline/" GROVANE_VERSION " libmaia/0.2nubrant1"));
     QCOMPARE(QString::fromUtf8(info.value(QStringLiteral("contentType")).toByteArray()), QStringLiteral("text/xml"));
 }
 

@@ -82,6 +82,8 @@ class TestMaiaObject : public QObject
     Q_OBJECT
 
 private slots:
+    void answerText_data();
+    void answerText();
     void callWithoutArguments();
     void structMembersInKeyOrder();
     void listsAndStringLists();
@@ -1071,6 +1073,26 @@ void TestMaiaObject::unreadableFileFailsTheCall()
     why.clear();
     QVERIFY(object.prepareCall(QStringLiteral("obx.setFile"), {map}, &why).isEmpty());
     QVERIFY2(why.contains(QLatin1String("too large")), qPrintable(why));
+}
+
+// An answer's string as the reader gives it: text, or UTF-8 bytes that a NUL ends.
+void TestMaiaObject::answerText_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("text") << QVariant(QStringLiteral("Zoé")) << QStringLiteral("Zoé");
+    QTest::newRow("UTF-8 bytes") << QVariant(QStringLiteral("Zoé").toUtf8()) << QStringLiteral("Zoé");
+    QTest::newRow("bytes padded by a NUL") << QVariant(QByteArray("200\0\0junk", 9)) << QStringLiteral("200");
+    QTest::newRow("empty bytes") << QVariant(QByteArray()) << QString();
+    QTest::newRow("a number") << QVariant(200) << QStringLiteral("200");
+    QTest::newRow("nothing") << QVariant() << QString();
+}
+
+void TestMaiaObject::answerText()
+{
+    QFETCH(QVariant, value);
+    QFETCH(QString, text);
+    QCOMPARE(Maia::answerText(value), text);
 }
 
 QTEST_GUILESS_MAIN(TestMaiaObject)

@@ -1,4 +1,5 @@
 #include "maiaobject.h"
+#include "grovaneversion.h"
 #include "maiaxmlrpcclient.h"
 #include "maiaxmlrpcserver.h"
 #include "ombrixdownloadprogressbar.h"
@@ -145,8 +146,10 @@ private:
 
 void TestMaiaXmlRpcClient::initTestCase()
 {
+    // As the application object does: calls that ask for a progress window get one.
+    OmbrixDownloadProgressBar::obxRegisterWithMaia();
     QCoreApplication::setApplicationName(QStringLiteral("grovane-dotline"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.1.4"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(GROVANE_VERSION));
     manager = new OmbrixNetworkAccessManagerV1(qApp);
     OmbrixNetworkAccessManagerV1::setShared(manager);
 }
@@ -169,7 +172,8 @@ void TestMaiaXmlRpcClient::headersAndBody()
     const QByteArray request = peer.requests.value(0);
     QVERIFY2(request.startsWith("POST /index.php HTTP/1.1\r\n"), request.constData());
     // The value starts with a blank, after the one that follows the colon.
-    QVERIFY2(request.contains("\r\nUser-Agent:  grovane-dotline/1.1.4 libmaia/0.2nubrant1\r\n"), request.constData());
+    QVERIFY2(request.contains("\r\nUser-Agent:  grovane-dotline/" GROVANE_VERSION " libmaia/0.2nubrant1\r\n"),
+             request.constData());
     QVERIFY(request.contains("\r\nContent-Type: text/xml\r\n"));
     QVERIFY(!request.contains("Authorization"));
     QVERIFY(request.contains("<methodName>ombrix.files.getList</methodName>"));
@@ -183,7 +187,8 @@ void TestMaiaXmlRpcClient::userAgentPrefix()
     client.call(QStringLiteral("m"), {}, &receiver, SLOT(rpcAnswer(QVariant &, QNetworkReply *)), &receiver,
                 SLOT(rpcFault(int, QString)));
     QTRY_COMPARE_WITH_TIMEOUT(receiver.count(), 1, 15000);
-    QVERIFY(peer.requests.value(0).contains("\r\nUser-Agent: Tester grovane-dotline/1.1.4 libmaia/0.2nubrant1\r\n"));
+    QVERIFY(peer.requests.value(0).contains("\r\nUser-Agent: Tester grovane-dotline/" GROVANE_VERSION
+                                            " libmaia/0.2nubrant1\r\n"));
 }
 
 void TestMaiaXmlRpcClient::answers_data()

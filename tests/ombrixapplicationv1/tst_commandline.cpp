@@ -1,4 +1,5 @@
 #include <QtTest>
+#include "grovaneversion.h"
 #include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -40,7 +41,6 @@ class TestCommandLine : public QObject
         // The program's local socket in the run's own folder: a stopped program leaves it there.
         env.insert("TMPDIR", home->path());
         env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("ASAN_OPTIONS", "detect_leaks=0");
         return env;
     }
     QString logFile() const { return home->filePath("grovane/ombrix-quendis/logs/grovane-dotline.log"); }
@@ -140,7 +140,7 @@ private slots:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("output");
         QTest::newRow("help") << QStringList{"--help"} << 0 << "--nolog";
-        QTest::newRow("version") << QStringList{"--version"} << 0 << "grovane-dotline 1.1.4";
+        QTest::newRow("version") << QStringList{"--version"} << 0 << "grovane-dotline " GROVANE_VERSION;
         QTest::newRow("user without @") << QStringList{"-u", "eleve.nubrant.example", "-p", "pw"} << 0 << "--nolog";
         QTest::newRow("one-letter domain end") << QStringList{"-u", "eleve@nubrant.e", "-p", "pw"} << 0 << "--nolog";
         QTest::newRow("user without password") << QStringList{"-u", "eleve@nubrant.example"} << 0 << "--nolog";

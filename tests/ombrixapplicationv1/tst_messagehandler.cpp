@@ -1,4 +1,5 @@
 #include <QtTest>
+#include "grovaneversion.h"
 #include <cstdio>
 #include <QTemporaryDir>
 
@@ -27,7 +28,7 @@ static int runChild(const QString &mode, int argc, char **argv)
     if (mode == QLatin1String("--exit-child")) {
         int count = 1;
         char *args[] = {argv[0], nullptr};
-        OmbrixApplicationV1 app(count, args, QStringLiteral("grovane-dotline"), QStringLiteral("1.1.4"),
+        OmbrixApplicationV1 app(count, args, QStringLiteral("grovane-dotline"), QStringLiteral(GROVANE_VERSION),
                                 QStringLiteral("nubrant.example"), QStringLiteral("Nubrant"), QStringLiteral("2.0"));
         app.parseCommandLine();
         for (int i = 0; i < 3000; ++i)
@@ -38,7 +39,7 @@ static int runChild(const QString &mode, int argc, char **argv)
     if (mode == QLatin1String("--language-child")) {
         int count = 1;
         char *args[] = {argv[0], nullptr};
-        OmbrixApplicationV1 app(count, args, QStringLiteral("grovane-dotline"), QStringLiteral("1.1.4"),
+        OmbrixApplicationV1 app(count, args, QStringLiteral("grovane-dotline"), QStringLiteral(GROVANE_VERSION),
                                 QStringLiteral("nubrant.example"), QStringLiteral("Nubrant"), QStringLiteral("2.0"));
         // The last field comes from Qt's own translations of that language.
         printf("%s|%s|%s\n", qPrintable(app.language()),
@@ -118,7 +119,6 @@ private slots:
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("CHILD_LOG", log);
-        env.insert("ASAN_OPTIONS", "detect_leaks=0");
         child.setProcessEnvironment(env);
         child.start(QCoreApplication::applicationFilePath(), {"--fatal-child"});
         QVERIFY(child.waitForFinished(60000));
@@ -153,6 +153,8 @@ private slots:
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("LC_ALL", locale);
+        // The child ends as soon as its application object is made, network requests still
+        // starting: on a loaded machine what the network manager holds then is left behind.
         env.insert("ASAN_OPTIONS", "detect_leaks=0");
         child.setProcessEnvironment(env);
         child.setWorkingDirectory(fromBuildFolder ? QStringLiteral(OMBRIX_BINARY_DIR) : elsewhere.path());
@@ -166,7 +168,6 @@ private slots:
     {
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("ASAN_OPTIONS", "detect_leaks=0");
         child.setProcessEnvironment(env);
         child.start(QCoreApplication::applicationFilePath(), {"--unnamed-child"});
         QVERIFY(child.waitForFinished(60000));
@@ -181,7 +182,6 @@ private slots:
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("HOME", home.path());
-        env.insert("ASAN_OPTIONS", "detect_leaks=0");
         child.setProcessEnvironment(env);
         child.start(QCoreApplication::applicationFilePath(), {"--exit-child"});
         QVERIFY(child.waitForFinished(60000));

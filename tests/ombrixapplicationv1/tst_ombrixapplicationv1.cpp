@@ -1,4 +1,5 @@
 #include <QtTest>
+#include "grovaneversion.h"
 #include <QDesktopWidget>
 #include <QFontDatabase>
 #include <QTemporaryDir>
@@ -222,7 +223,7 @@ int main(int argc, char **argv)
     qputenv("LC_ALL", "en_US.UTF-8");
     // Translations are looked up in "./lang" under the working folder.
     QDir::setCurrent(QStringLiteral(OMBRIX_BINARY_DIR));
-    OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral("1.1.4"),
+    OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral(GROVANE_VERSION),
                             QStringLiteral("nubrant.example"), QStringLiteral("Nubrant"), QStringLiteral("2.0"));
     TestApplication tc;
     return QTest::qExec(&tc, argc, argv);

@@ -2,6 +2,7 @@
 // server and shows the answer; a second process sends nothing; redirections.
 // Scenarios that need a process of their own run this same program as a child.
 #include "ombrixapplicationv1.h"
+#include "grovaneversion.h"
 #include "ombrixflatboutonv1.h"
 #include "ombrixmessageboxv1.h"
 #include "ombrixnetworkaccessmanagerv1.h"
@@ -19,6 +20,7 @@
 #include <QtTest>
 
 #include <arpa/inet.h>
+#include <csignal>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -251,10 +253,11 @@ int runChild(int argc, char **argv, const QByteArray &mode)
     if (mode == "old")
         facts.created = facts.clock.addMonths(-24).addSecs(-1);
     OmbrixApplicationV1::setPlatformFacts(&facts);
-    OmbrixApplicationV1 app(argc, argv, qEnvironmentVariable("OBX_UPDATE_APPNAME"), "1.1.4", "nubrant.example",
+    OmbrixApplicationV1 app(argc, argv, qEnvironmentVariable("OBX_UPDATE_APPNAME"), GROVANE_VERSION, "nubrant.example",
                             "Nubrant", "2.0");
     QTextStream out(stdout);
     out << (updatePending(&app) ? "SENT" : "NOT SENT") << "\n";
+    out.flush();
     for (const QUrl &url : facts.browserOpened)
         out << "BROWSER " << url.toString() << "\n";
     QObject::connect(&app, &OmbrixApplicationV1::signalApplicationMessageStart, [&] {
@@ -269,7 +272,10 @@ int runChild(int argc, char **argv, const QByteArray &mode)
                 app.quit();
         });
     };
-    QObject::connect(app.networkAccessManager(), &QNetworkAccessManager::finished, &app, finishWhenIdle);
+    // "stay" runs until it is stopped from outside.
+    const bool stay = mode == "stay";
+    if (!stay)
+        QObject::connect(app.networkAccessManager(), &QNetworkAccessManager::finished, &app, finishWhenIdle);
     if (mode == "answer") {
         // Qt's network thread reports an error and the end of the request in two events: on a
         // loaded machine, deletions asked for at the error can run before the end arrives. Run
@@ -303,7 +309,8 @@ int runChild(int argc, char **argv, const QByteArray &mode)
         QObject::connect(&app, &OmbrixApplicationV1::signalApplicationMessageStart,
                          [&out, otherReply] { out << (otherReply ? "OTHER KEPT" : "OTHER DELETED") << "\n"; });
     }
-    finishWhenIdle();
+    if (!stay)
+        finishWhenIdle();
     QTimer::singleShot(100000, &app, [&] {
         out << "GAVE UP\n";
         app.quit();
@@ -330,21 +337,30 @@ private slots:
     void silentServiceTimesOut_data();
     void silentServiceTimesOut();
     void oversizedAnswerIsCut();
+    void stopSignalEndsCleanly_data();
+    void stopSignalEndsCleanly();
+    void markerOfAKilledProcessIsFree();
     // Last: the answers it holds back must not share the server with the other cases.
     void otherRepliesAreLeftAlone();
 
 private:
     QTemporaryDir m_config;
-    QString runChildProcess(const QByteArray &mode, const QString &appName, const QString &base);
+    QString runChildProcess(const QByteArray &mode, const QString &appName, const QString &base,
+                            const QString &tmp = QString());
+    // A child in "stay" mode that has made its update request; null if it did not.
+    QProcess *startStayingChild(const QString &appName, const QString &tmp);
 };
 
-QString TestUpdateCheck::runChildProcess(const QByteArray &mode, const QString &appName, const QString &base)
+QString TestUpdateCheck::runChildProcess(const QByteArray &mode, const QString &appName, const QString &base,
+                                         const QString &tmp)
 {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("OBX_UPDATE_CHILD", QString::fromLatin1(mode));
     env.insert("OBX_UPDATE_APPNAME", appName);
     env.insert("OMBRIX_UPDATE_URL", base);
+    if (!tmp.isEmpty())
+        env.insert("TMPDIR", tmp);
     if (mode == "shortlimit" || mode == "longlimit")
         env.insert("XDG_CONFIG_HOME", m_config.path());
     child.setProcessEnvironment(env);
@@ -357,6 +373,81 @@ QString TestUpdateCheck::runChildProcess(const QByteArray &mode, const QString &
     if (!finished.wait(150000))
         return QString();
     return QString::fromUtf8(child.readAllStandardOutput());
+}
+
+QProcess *TestUpdateCheck::startStayingChild(const QString &appName, const QString &tmp)
+{
+    auto *child = new QProcess(this);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("OBX_UPDATE_CHILD", "stay");
+    env.insert("OBX_UPDATE_APPNAME", appName);
+    env.insert("OMBRIX_UPDATE_URL", QString("http://127.0.0.1:%1/main").arg(g_server->port));
+    env.insert("TMPDIR", tmp);
+    child->setProcessEnvironment(env);
+    child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child->start(QCoreApplication::applicationFilePath(), QStringList());
+    QByteArray out;
+    const bool sent = QTest::qWaitFor(
+        [&] {
+            out += child->readAllStandardOutput();
+            return out.contains('\n') || child->state() == QProcess::NotRunning;
+        },
+        60000);
+    if (!sent || !out.startsWith("SENT\n")) {
+        qWarning() << "staying child said" << out;
+        child->kill();
+        child->waitForFinished(10000);
+        delete child;
+        return nullptr;
+    }
+    return child;
+}
+
+// Stopped by a logout or Ctrl+C, the program ends through its event loop: its destructors
+// run and the update marker goes with it.
+void TestUpdateCheck::stopSignalEndsCleanly_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGINT") << int(SIGINT);
+}
+
+void TestUpdateCheck::stopSignalEndsCleanly()
+{
+    QFETCH(int, signal);
+    QTemporaryDir tmp;
+    const QString name = QString("obxstop%1x%2").arg(runToken()).arg(signal);
+    QScopedPointer<QProcess> child(startStayingChild(name, tmp.path()));
+    QVERIFY(child);
+    QVERIFY(!QDir(tmp.path()).entryList({"qipc_sharedmemory_*"}, QDir::Files | QDir::System).isEmpty());
+    QCOMPARE(::kill(pid_t(child->processId()), signal), 0);
+    QSignalSpy finished(child.data(), QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished));
+    QVERIFY(child->state() == QProcess::NotRunning || finished.wait(30000));
+    QCOMPARE(child->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child->exitCode(), 0);
+    QVERIFY(child->readAllStandardOutput().contains("DONE"));
+    const QStringList left = QDir(tmp.path()).entryList({"qipc_*"}, QDir::Files | QDir::System);
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(' ')));
+}
+
+// A marker whose maker was killed outright (no handler runs) does not silence later starts.
+void TestUpdateCheck::markerOfAKilledProcessIsFree()
+{
+    QTemporaryDir tmp;
+    const QString name = QString("obxkilled%1").arg(runToken());
+    QScopedPointer<QProcess> child(startStayingChild(name, tmp.path()));
+    QVERIFY(child);
+    child->kill();
+    QVERIFY(child->waitForFinished(30000));
+    QVERIFY(!QDir(tmp.path()).entryList({"qipc_sharedmemory_*"}, QDir::Files | QDir::System).isEmpty());
+
+    const QString out =
+        runChildProcess("second", name, QString("http://127.0.0.1:%1/main").arg(g_server->port), tmp.path());
+    QVERIFY2(out.contains("DONE"), qPrintable(out));
+    QVERIFY2(out.startsWith("SENT\n"), qPrintable(out));
+    // The one that took it over leaves nothing behind.
+    const QStringList left = QDir(tmp.path()).entryList({"qipc_sharedmemory_*"}, QDir::Files | QDir::System);
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(' ')));
 }
 
 void TestUpdateCheck::firstProcessSendsTheRequestAndShowsTheAnswer()
@@ -373,8 +464,8 @@ void TestUpdateCheck::firstProcessSendsTheRequestAndShowsTheAnswer()
     QCOMPARE(boxes, 1);
     QCOMPARE(g_server->paths.size(), 1);
     const QString expected = "/main/application/" + QCoreApplication::applicationName()
-        + "/version/1.1.4/os/linux-raring-deb-i386/dist/raring/format/xml/uid/" + QString::fromLatin1(aabbId)
-        + "/age/MTAw/";
+        + "/version/" GROVANE_VERSION "/os/linux-raring-deb-i386/dist/raring/format/xml/uid/"
+        + QString::fromLatin1(aabbId) + "/age/MTAw/";
     QCOMPARE(g_server->paths.first(), expected);
     QCOMPARE(app->osString(), QString("linux-raring-deb-i386"));
     QCOMPARE(app->executableAgeInDays(), 100);
@@ -570,8 +661,8 @@ int main(int argc, char **argv)
     qputenv("OMBRIX_UPDATE_URL", QByteArray("http://127.0.0.1:") + QByteArray::number(port) + "/main");
     OmbrixApplicationV1::setPlatformFacts(&fakeFacts());
     // A name of its own, so that no other run holds the update marker.
-    OmbrixApplicationV1 app(argc, argv, QString("obxupdtest%1").arg(::getpid()), "1.1.4", "nubrant.example", "Nubrant",
-                            "2.0");
+    OmbrixApplicationV1 app(argc, argv, QString("obxupdtest%1").arg(::getpid()), GROVANE_VERSION, "nubrant.example",
+                            "Nubrant", "2.0");
     HttpServer server;
     server.port = port;
     if (!server.setSocketDescriptor(fd)) {

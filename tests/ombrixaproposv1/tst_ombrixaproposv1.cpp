@@ -1,4 +1,5 @@
 #include <QtTest>
+#include "grovaneversion.h"
 #include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -79,7 +80,7 @@ private slots:
             QSKIP("French pages only");
         const int before = allFeedRequests();
         OmbrixAproposV1 box;
-        QCOMPARE(box.windowTitle(), QStringLiteral("A propos de Grovane Dotline 1.1.4"));
+        QCOMPARE(box.windowTitle(), QStringLiteral("A propos de Grovane Dotline " GROVANE_VERSION));
         QStringList titles;
         for (int i = 0; i < tabs(box)->count(); ++i)
             titles << tabs(box)->tabText(i);
@@ -90,7 +91,7 @@ private slots:
         const QString help = page(box, "textHelp")->toHtml();
         QVERIFY(help.contains(standinBase() + "update/application/grovane-dotline/reflector/doc/lang/fr/version/1.1"));
         const QString about = page(box, "textAbout")->toPlainText();
-        QVERIFY2(about.startsWith("Grovane Dotline 1.1.4 ~revno284\n"), qPrintable(about.left(80)));
+        QVERIFY2(about.startsWith("Grovane Dotline " GROVANE_VERSION " ~revno284\n"), qPrintable(about.left(80)));
         // Building the box fetches nothing.
         QCOMPARE(allFeedRequests(), before);
 
@@ -178,7 +179,7 @@ private slots:
         const QString url = OmbrixAproposV1::feedUrl("news", QString());
         app->setLanguage(before);
         QCOMPARE(url, standinBase() + "feeds/application/" + QCoreApplication::applicationName()
-                          + "/version/1.1.4/os/linux/action//lang/" + language + "/reflector/news");
+                          + "/version/" GROVANE_VERSION "/os/linux/action//lang/" + language + "/reflector/news");
     }
 
     void resourcesFetchedOnceAndRenderedSafely()
@@ -349,7 +350,7 @@ int main(int argc, char **argv)
     if (ombrixStandinReexecNeeded(argc, argv))
         return 127;
     // A name of its own, so that no other run holds the update marker.
-    OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline-apropos%1").arg(::getpid()), "1.1.4",
+    OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline-apropos%1").arg(::getpid()), GROVANE_VERSION,
                             "nubrant.example", "Nubrant", "2.0");
     app.setLongName(QStringLiteral("Grovane Dotline"));
     TestApropos test;

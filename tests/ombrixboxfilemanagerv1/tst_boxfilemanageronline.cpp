@@ -1,5 +1,6 @@
 #include "logcapture.h"
 #include "maiaxmlrpcclient.h"
+#include "grovaneversion.h"
 #include "ombrixapplicationv1.h"
 #include "ombrixboxfilemanagerv1.h"
 #include "ombrixfilev1.h"
@@ -543,7 +544,7 @@ int main(int argc, char **argv)
     QTemporaryDir home;
     qputenv("HOME", home.path().toLocal8Bit());
     qputenv("TMPDIR", home.path().toLocal8Bit());
-    OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral("1.1.4"),
+    OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral(GROVANE_VERSION),
                             QStringLiteral("nubrant.example"), QStringLiteral("Nubrant"), QStringLiteral("2.0"));
     TestBoxFileManagerOnline tc;
     return QTest::qExec(&tc, argc, argv);

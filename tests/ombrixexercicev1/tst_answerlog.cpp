@@ -1,4 +1,5 @@
 #include "logcapture.h"
+#include "grovaneversion.h"
 #include "testexercise.h"
 
 #include <ombrixexercicecommonv1.h>
@@ -125,7 +126,7 @@ void TstAnswerLog::initTestCase()
 {
     QCoreApplication::setOrganizationName(QStringLiteral("ombrix-tests"));
     QCoreApplication::setApplicationName(QStringLiteral("tst-answerlog"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.1.4"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(GROVANE_VERSION));
     QSettings().remove(QStringLiteral("exerciceLogs"));
     // The client sends through the shared network access manager.
     OmbrixNetworkAccessManagerV1::setShared(new OmbrixNetworkAccessManagerV1(QCoreApplication::instance()));
@@ -420,7 +421,7 @@ void TstAnswerLog::pushOnlyWhenSignedOn()
     QCOMPARE(got.value("application_os").toString(), QStringLiteral("linux"));
     QCOMPARE(got.value("application_name").toString(), QStringLiteral("tst-answerlog"));
     QCOMPARE(got.value("application_code").toString(), QStringLiteral("tst-answerlog"));
-    QCOMPARE(got.value("application_version").toString(), QStringLiteral("1.1.4"));
+    QCOMPARE(got.value("application_version").toString(), QStringLiteral(GROVANE_VERSION));
     QCOMPARE(got.value("application_hostname").toString(), QHostInfo::localHostName());
     QVERIFY(got.contains("application_ip_locale"));
     QVERIFY(!got.value("application_ip_locale").toString().startsWith("127."));

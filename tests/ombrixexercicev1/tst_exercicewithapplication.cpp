@@ -1,4 +1,5 @@
 #include "testexercise.h"
+#include "grovaneversion.h"
 
 #include <ombrixapplicationv1.h>
 #include <ombrixexercicev1services.h>
@@ -47,7 +48,7 @@ void TstWithApplication::signOnStatusComesFromTheApplication()
 
 int main(int argc, char **argv)
 {
-    OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral("1.1.4"),
+    OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral(GROVANE_VERSION),
                             QStringLiteral("exo.example"), QStringLiteral("ExoTests"), QStringLiteral("2.0"));
     TstWithApplication tc;
     return QTest::qExec(&tc, argc, argv);

@@ -1,6 +1,7 @@
 // The unit file inside the framework's real application object: the unit format
 // version, the long name and the home folder come from it.
 #include "unittesthelpers.h"
+#include "grovaneversion.h"
 
 #include <ombrixapplicationv1.h>
 #include <ombrixfilev1.h>
@@ -76,7 +77,7 @@ void TestWithApplication::packedUnitCarriesApplicationVersion()
     QDomDocument meta;
     QVERIFY(meta.setContent(entryData(destination, QStringLiteral("meta.xml"))));
     QCOMPARE(meta.elementsByTagName(QStringLiteral("meta:generator")).at(0).toElement().text(),
-             QStringLiteral("grovane-dotline/1.1.4$Unix Relier les points"));
+             QStringLiteral("grovane-dotline/" GROVANE_VERSION "$Unix Relier les points"));
 
     OmbrixFileV1 reopened;
     QVERIFY(reopened.obxFileOpen(destination));
@@ -108,7 +109,7 @@ int main(int argc, char **argv)
         return 1;
     qputenv("HOME", QFile::encodeName(home.path()));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + QStringLiteral("/.config")));
-    OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral("1.1.4"),
+    OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral(GROVANE_VERSION),
                             QStringLiteral("nubrant.example"), QStringLiteral("Nubrant"), QStringLiteral("2.7"));
     TestWithApplication tc;
     return QTest::qExec(&tc, argc, argv);

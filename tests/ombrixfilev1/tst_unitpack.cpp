@@ -1,6 +1,7 @@
 // Packing: the entry layout of a unit package, its XML documents, the thumbnail,
 // plain archives, round trips and failed saves.
 #include "unittesthelpers.h"
+#include "grovaneversion.h"
 
 #include <ombrixfilev1.h>
 #include <ombrixscolomfrv1.h>
@@ -87,7 +88,7 @@ void TestUnitPack::initTestCase()
     QVERIFY(QDir().mkpath(m_tmp));
     qputenv("TMPDIR", m_tmp.toLocal8Bit());
     QCoreApplication::setApplicationName(QStringLiteral("grovane-dotline"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.1.4"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(GROVANE_VERSION));
 }
 
 void TestUnitPack::cleanup()
@@ -400,7 +401,7 @@ void TestUnitPack::metaDocument()
     QCOMPARE(text("dc:language"), QLocale::system().name().section(QLatin1Char('_'), 0, 0));
     QCOMPARE(text("meta:keyword"), QString());
     QCOMPARE(text("dc:subject"), QString());
-    QVERIFY(text("meta:generator").startsWith(QStringLiteral("grovane-dotline/1.1.4$Unix ")));
+    QVERIFY(text("meta:generator").startsWith(QStringLiteral("grovane-dotline/" GROVANE_VERSION "$Unix ")));
 
     QVERIFY(doc.setContent(entryData(destination, QStringLiteral("content.xml"))));
     const QDomElement body = doc.documentElement()
@@ -534,14 +535,15 @@ void TestUnitPack::unwritableFolder()
     QVERIFY(unit.obxFileExport(target + QStringLiteral("/unit.obx"), files, folder, QStringLiteral("obx"), true));
     const QByteArray previous = readFile(target + QStringLiteral("/unit.obx"));
     QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    const bool writable = QTemporaryFile(target + QStringLiteral("/probe.XXXXXX")).open();
-    if (writable) {
-        QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QSKIP("Running with rights that ignore folder permissions");
-    }
-    const bool saved =
-        unit.obxFileExport(target + QStringLiteral("/unit.obx"), files, folder, QStringLiteral("obx"), true);
+    bool applied = false;
+    bool writable = true;
+    const bool saved = withoutPermissionOverride(&applied, [&] {
+        writable = QTemporaryFile(target + QStringLiteral("/probe.XXXXXX")).open();
+        return unit.obxFileExport(target + QStringLiteral("/unit.obx"), files, folder, QStringLiteral("obx"), true);
+    });
     QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QVERIFY(applied);
+    QVERIFY2(!writable, "the folder still takes new files");
     QVERIFY(!saved);
     QCOMPARE(readFile(target + QStringLiteral("/unit.obx")), previous);
     QTRY_COMPARE(failureBoxes().size(), 1);

@@ -1,6 +1,7 @@
 // Digests, Base64, Exif fields, JPEG copies, entry extraction and the import of a
 // media library resource's metadata.
 #include "unittesthelpers.h"
+#include "grovaneversion.h"
 
 #include <QBuffer>
 
@@ -97,7 +98,7 @@ void TestUnitUtils::initTestCase()
     QVERIFY(QDir().mkpath(m_root.path() + QStringLiteral("/tmp")));
     qputenv("TMPDIR", QFile::encodeName(m_root.path() + QStringLiteral("/tmp")));
     QCoreApplication::setApplicationName(QStringLiteral("grovane-dotline"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.1.4"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(GROVANE_VERSION));
 }
 
 void TestUnitUtils::cleanup()
@@ -153,7 +154,7 @@ void TestUnitUtils::writeExif()
     QMap<QString, QString> exif = OmbrixFileV1::obxFileReadExif(QFileInfo(jpeg));
     QCOMPARE(exif.value(QStringLiteral("Exif.Image.Artist")), QStringLiteral("Ada"));
     QCOMPARE(exif.value(QStringLiteral("Exif.Image.Copyright")), QStringLiteral("CC-BY"));
-    QCOMPARE(exif.value(QStringLiteral("Exif.Image.Software")), QStringLiteral("grovane-dotline/1.1.4"));
+    QCOMPARE(exif.value(QStringLiteral("Exif.Image.Software")), QStringLiteral("grovane-dotline/" GROVANE_VERSION));
     QCOMPARE(exif.value(QStringLiteral("Exif.Image.ImageDescription")), QStringLiteral("id-42"));
     QCOMPARE(exif.value(QStringLiteral("Exif.Photo.ImageUniqueID")), QStringLiteral("id-42"));
     QVERIFY(exif.value(QStringLiteral("Exif.Photo.UserComment")).contains(QStringLiteral("id-42")));

@@ -19,7 +19,10 @@
 #include <QtTest>
 
 #include <csignal>
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace UnitTest {
 
@@ -37,6 +40,27 @@ auto withFileSizeLimit(qint64 limit, Work work) -> decltype(work())
     auto result = work();
     ::setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousHandler);
+    return result;
+}
+
+// Runs `work` as a user whom folder permissions stop, even under root: the rights that
+// override them leave this thread's effective set meanwhile (they stay permitted, so they
+// come back after). Gives false in `*applied` when the set could not be changed.
+template <typename Work>
+auto withoutPermissionOverride(bool *applied, Work work) -> decltype(work())
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved[_LINUX_CAPABILITY_U32S_3] = {};
+    *applied = ::syscall(SYS_capget, &header, saved) == 0;
+    __user_cap_data_struct reduced[_LINUX_CAPABILITY_U32S_3];
+    for (int i = 0; i < _LINUX_CAPABILITY_U32S_3; ++i)
+        reduced[i] = saved[i];
+    for (const int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+        reduced[CAP_TO_INDEX(cap)].effective &= ~CAP_TO_MASK(cap);
+    *applied = *applied && ::syscall(SYS_capset, &header, reduced) == 0;
+    auto result = work();
+    if (*applied)
+        ::syscall(SYS_capset, &header, saved);
     return result;
 }
 

@@ -1,4 +1,5 @@
 #include <QtTest>
+#include "grovaneversion.h"
 #include <QLabel>
 
 #include "ombrixapplicationv1.h"
@@ -151,7 +152,7 @@ private slots:
 
 int main(int argc, char **argv)
 {
-    OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral("1.1.4"),
+    OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral(GROVANE_VERSION),
                             QStringLiteral("nubrant.example"), QStringLiteral("Nubrant"), QStringLiteral("2.0"));
     TestGraphicMenu tc;
     return QTest::qExec(&tc, argc, argv);

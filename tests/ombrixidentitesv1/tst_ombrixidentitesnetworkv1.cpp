@@ -11,6 +11,7 @@
 #include "ombrixconstantsv1.h"
 #include "ombrixidentitesnetworkv1.h"
 #include "ombrixidentitesv1.h"
+#include "ombrixidentitesv1dialogs.h"
 #include "ombrixnetworkaccessmanagerv1.h"
 #include "standin.h"
 
@@ -47,6 +48,7 @@ class TestIdentitesNetwork : public QObject
 private slots:
     void initTestCase()
     {
+        OmbrixIdentitesV1Dialogs::obxRegister();
         QVERIFY(root.isValid());
         QDir().mkpath(root.path() + "/tmp");
         qputenv("TMPDIR", QFile::encodeName(root.path() + "/tmp"));

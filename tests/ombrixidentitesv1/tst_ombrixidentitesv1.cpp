@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "ombrixidentitesv1.h"
+#include "ombrixidentitesv1dialogs.h"
 #include "vcardproperty.h"
 
 typedef QVariantMap Map;
@@ -158,8 +159,24 @@ private slots:
         QCOMPARE(again.property("EMAIL").value(), QStringLiteral("zoe@x.fr"));
     }
 
+    // Without a window layer the warning reaches the registered handler alone; the
+    // window layer shows it in a message box.
     void logsNeedALogin()
     {
+        QStringList handed;
+        OmbrixIdentitesV1::obxSetWarningHandler(
+            [&handed](const QString &title, const QString &text) { handed << title << text; });
+        {
+            OmbrixIdentitesV1 id;
+            QSignalSpy asked(&id, &OmbrixIdentitesV1::signalGetMyLogsAsPDF);
+            id.obxGetMyLogsAsPDF();
+            QCOMPARE(asked.count(), 0);
+            QCOMPARE(handed.size(), 2);
+            QCOMPARE(handed.at(0), QStringLiteral("Erreur de téléchargement"));
+            QVERIFY(handed.at(1).contains(QStringLiteral("authentifié")));
+            QVERIFY(!QApplication::activeModalWidget());
+        }
+        OmbrixIdentitesV1Dialogs::obxRegister();
         OmbrixIdentitesV1 id;
         QSignalSpy asked(&id, &OmbrixIdentitesV1::signalGetMyLogsAsPDF);
         QString shown;

@@ -238,7 +238,8 @@ private slots:
         Row row(Qt::Horizontal);
         row.set({"a", "b", "c"});
         QMimeData mime;
-        mime.setData("ombrixlabel/x-ombrix", row.at(2)->dragData()->data("ombrixlabel/x-ombrix"));
+        const QScopedPointer<QMimeData> dragged(row.at(2)->dragData());
+        mime.setData("ombrixlabel/x-ombrix", dragged->data("ombrixlabel/x-ombrix"));
         QDragEnterEvent enter(QPoint(1, 1), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(row.at(0), &enter);
         QVERIFY(!enter.isAccepted());

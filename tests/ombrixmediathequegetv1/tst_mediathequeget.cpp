@@ -1,4 +1,5 @@
 #include "ombrixapplicationv1.h"
+#include "grovaneversion.h"
 #include "ombrixfilev1.h"
 #include "ombrixmediathequegetv1.h"
 #include "standin.h"
@@ -444,7 +445,7 @@ int main(int argc, char **argv)
     ombrixStandinReexec(argc, argv);
     QTemporaryDir home;
     qputenv("HOME", home.path().toLocal8Bit());
-    OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral("1.1.4"),
+    OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral(GROVANE_VERSION),
                             QStringLiteral("nubrant.example"), QStringLiteral("Nubrant"), QStringLiteral("2.0"));
     TestMediathequeGet tc;
     return QTest::qExec(&tc, argc, argv);

@@ -1,4 +1,5 @@
 #include "ombrixapplicationv1.h"
+#include "grovaneversion.h"
 #include "ombrixvisionneuseimagev1.h"
 #include "standin.h"
 #include "standinclient.h"
@@ -202,7 +203,7 @@ private slots:
 int main(int argc, char **argv)
 {
     ombrixStandinReexec(argc, argv);
-    OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral("1.1.4"),
+    OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral(GROVANE_VERSION),
                             QStringLiteral("nubrant.example"), QStringLiteral("Nubrant"), QStringLiteral("2.0"));
     TestVisionneuseImage tc;
     return QTest::qExec(&tc, argc, argv);

@@ -2,6 +2,7 @@
 #define PUSHTESTHELPERS_H
 
 #include <ombrixapplicationv1.h>
+#include "grovaneversion.h"
 #include <ombrixfilev1.h>
 #include <ombrixlomv1.h>
 #include <ombrixnetworkaccessmanagerv1.h>
@@ -56,7 +57,7 @@ inline QSharedPointer<OmbrixFileV1> makeUnit(const QTemporaryDir &dir, const QSt
     {                                                                                                                  \
         if (ombrixStandinReexecNeeded(argc, argv))                                                                     \
             return 127;                                                                                                \
-        OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral("1.1.4"),                \
+        OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral(GROVANE_VERSION),        \
                                 QStringLiteral("push.example"), QStringLiteral("PushTests"), QStringLiteral("2.0"));   \
         TestClass tc;                                                                                                  \
         return QTest::qExec(&tc, argc, argv);                                                                          \

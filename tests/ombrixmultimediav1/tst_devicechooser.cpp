@@ -22,6 +22,9 @@ private slots:
     void chooserHidesItselfAfterTheDefault();
     void choosingAnOutput();
     void staleButtonChangesNothing();
+    // Only what a person can choose, under words a person reads, the default first.
+    void choosable_data();
+    void choosable();
 
 private:
     PulseFixture m_pulse;
@@ -46,13 +49,19 @@ void TestDeviceChooser::inputChooserStaysVisible()
     chooser->obxDeviceChooserSetDeviceType(Chooser::obxDeviceInput); // rebuilds the buttons
 
     const QAudioDeviceInfo def = QAudioDeviceInfo::defaultInputDevice();
+    QStringList names;
+    for (const QAudioDeviceInfo &d : QAudioDeviceInfo::availableDevices(QAudio::AudioInput))
+        names << d.deviceName();
     QCOMPARE(chooser->obxDeviceChooserGetButtons().size(),
-             QAudioDeviceInfo::availableDevices(QAudio::AudioInput).size());
+             Chooser::obxDeviceChooserChoosable(names, def.deviceName(), Chooser::obxDeviceInput).size());
     QRadioButton *defButton = nullptr;
     for (QRadioButton *b : chooser->obxDeviceChooserGetButtons())
-        if (b->text() == def.deviceName())
+        if (b->property("deviceName").toString() == def.deviceName())
             defButton = b;
     QVERIFY(defButton);
+    // the default comes first, under words a person reads
+    QCOMPARE(chooser->obxDeviceChooserGetButtons().first(), defButton);
+    QCOMPARE(defButton->text(), QString("Périphérique par défaut du système"));
     QVERIFY(defButton->isChecked());
     QVERIFY(chooser->obxDeviceChooserGetWarningLabel()->isHidden());
     QVERIFY(chooser->obxDeviceChooserGetChooseLabel()->isHidden());
@@ -91,15 +100,16 @@ void TestDeviceChooser::choosingAnOutput()
         QSKIP("the sound server offers a single output");
     QSignalSpy checked(chooser, &Chooser::signalObxDeviceChooseRbChecked);
     other->click();
+    const QString otherName = other->property("deviceName").toString();
     QCOMPARE(Settings::obxMultiMediaSettingsShared()->obxMultiMediaSettingsGetCurrentOutputDevice().deviceName(),
-             other->text());
+             otherName);
     FakeViewer *viewer = fakeViewerOf(&player);
-    QCOMPARE(viewer->outputDevice.deviceName(), other->text());
+    QCOMPARE(viewer->outputDevice.deviceName(), otherName);
     // The button left emits too, with false.
     QCOMPARE(checked.count(), 2);
     bool sawTrue = false;
     for (const auto &args : checked)
-        sawTrue = sawTrue || (args.at(0).toBool() && args.at(1).toString() == other->text());
+        sawTrue = sawTrue || (args.at(0).toBool() && args.at(1).toString() == otherName);
     QVERIFY(sawTrue);
 }
 
@@ -115,7 +125,7 @@ void TestDeviceChooser::staleButtonChangesNothing()
     b->setChecked(false);
     b->setAutoExclusive(false);
     b->setChecked(false);
-    b->setText("plus là");
+    b->setProperty("deviceName", "plus là");
     QSharedPointer<Settings> settings = Settings::obxMultiMediaSettingsShared();
     const QString before = settings->obxMultiMediaSettingsGetInputDevice().deviceName();
     const int calls = fakeViewerOf(&player)->inputCalls;
@@ -125,6 +135,60 @@ void TestDeviceChooser::staleButtonChangesNothing()
     QCOMPARE(checked.at(0).at(1).toString(), QString("plus là"));
     QCOMPARE(settings->obxMultiMediaSettingsGetInputDevice().deviceName(), before);
     QCOMPARE(fakeViewerOf(&player)->inputCalls, calls);
+}
+
+void TestDeviceChooser::choosable_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("defaultName");
+    QTest::addColumn<bool>("input");
+    QTest::addColumn<QStringList>("shown");
+    const QStringList alsa{"null",
+                           "lavrate",
+                           "samplerate",
+                           "speexrate",
+                           "pulse",
+                           "upmix",
+                           "vdownmix",
+                           "default",
+                           "sysdefault:CARD=PCH",
+                           "front:CARD=PCH,DEV=0",
+                           "surround51:CARD=PCH,DEV=0",
+                           "dmix:CARD=PCH,DEV=0",
+                           "dsnoop:CARD=PCH,DEV=0",
+                           "hw:CARD=PCH,DEV=0",
+                           "plughw:CARD=PCH,DEV=0",
+                           "hdmi:CARD=PCH,DEV=0",
+                           "usbstream:CARD=PCH"};
+    QTest::newRow("alsa input") << alsa << "default" << true
+                                << QStringList{"default|Périphérique par défaut du système",
+                                               "pulse|Serveur de son PulseAudio", "sysdefault:CARD=PCH|Carte son PCH",
+                                               "plughw:CARD=PCH,DEV=0|Carte son PCH, périphérique 0"};
+    QTest::newRow("alsa output") << alsa << "default" << false
+                                 << QStringList{"default|Périphérique par défaut du système",
+                                                "pulse|Serveur de son PulseAudio", "sysdefault:CARD=PCH|Carte son PCH",
+                                                "plughw:CARD=PCH,DEV=0|Carte son PCH, périphérique 0",
+                                                "hdmi:CARD=PCH,DEV=0|Carte son PCH, sortie HDMI 0"};
+    QTest::newRow("sound server, default last")
+        << QStringList{"test_out.monitor", "micro", "casque"} << "casque" << true
+        << QStringList{"casque|Périphérique par défaut du système", "micro|micro"};
+    QTest::newRow("a monitor as the default")
+        << QStringList{"micro", "test_out.monitor", "autre.monitor"} << "test_out.monitor" << true
+        << QStringList{"test_out.monitor|Périphérique par défaut du système", "micro|micro"};
+    QTest::newRow("nothing to choose") << QStringList{"null", "lavrate", ""} << QString() << true << QStringList();
+}
+
+void TestDeviceChooser::choosable()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QString, defaultName);
+    QFETCH(bool, input);
+    QFETCH(QStringList, shown);
+    QStringList got;
+    for (const auto &entry : Chooser::obxDeviceChooserChoosable(
+             names, defaultName, input ? Chooser::obxDeviceInput : Chooser::obxDeviceOutput))
+        got << entry.first + QLatin1Char('|') + entry.second;
+    QCOMPARE(got, shown);
 }
 
 QTEST_MAIN(TestDeviceChooser)

@@ -62,7 +62,8 @@ private slots:
         // No default among the real devices: the warning stays and so does the box.
         const QString kind = output ? QStringLiteral("de sortie") : QStringLiteral("d'entrée");
         QCOMPARE(chooser->obxDeviceChooserGetWarningLabel()->text(),
-                 QStringLiteral("Attention : aucun périphérique %1 n'a été automatiquement sélectionné pour le son.")
+                 QStringLiteral("Aucun périphérique %1 n'est encore choisi pour le son : cochez celui que vous "
+                                "voulez utiliser.")
                      .arg(kind));
         QVERIFY(chooser->isVisible());
         const QAudioDeviceInfo after = output ? settings->obxMultiMediaSettingsGetCurrentOutputDevice()
@@ -78,7 +79,7 @@ private slots:
         QCOMPARE(checked.count(), 1);
         const QAudioDeviceInfo chosen = output ? settings->obxMultiMediaSettingsGetCurrentOutputDevice()
                                                : settings->obxMultiMediaSettingsGetInputDevice();
-        QCOMPARE(chosen.deviceName(), first->text());
+        QCOMPARE(chosen.deviceName(), first->property("deviceName").toString());
         QVERIFY(!chosen.isNull());
         if (output)
             settings->obxMultiMediaSettingsSetCurrentOutputDevice(before);

@@ -24,10 +24,17 @@ class Callbacks : public QObject
 public:
     int successes = 0;
     int failures = 0;
+    // Failures of every receiver, the deleted ones too.
+    static int allFailures;
 public slots:
     void onSuccess() { ++successes; }
-    void onFailure() { ++failures; }
+    void onFailure()
+    {
+        ++failures;
+        ++allFailures;
+    }
 };
+int Callbacks::allFailures = 0;
 
 class UrlCatcher : public QObject
 {
@@ -465,12 +472,27 @@ private slots:
         // One unauthenticated try, one with the (wrong) credentials, then aborted.
         QCOMPARE(serverRequests().size(), 2);
 
-        // A receiver deleted before the answer is not called.
+        // A receiver deleted before the answer is not called, and its slot is used up with it:
+        // neither the earlier receiver nor a later refusal brings it back.
+        const int calls = Callbacks::allFailures;
         auto *gone = new Callbacks;
         nam.obxSSOSetLoginFailureSlot(gone, SLOT(onFailure()));
         delete gone;
         QCOMPARE(signOn(nam), -1);
-        QTest::qWait(100);
+        QCOMPARE(signOn(nam), -1);
+        QTest::qWait(200);
+        QCOMPARE(Callbacks::allFailures, calls);
+        QCOMPARE(cb.failures, 1);
+
+        // The manager still calls a receiver given afterwards, once.
+        Callbacks later;
+        nam.obxSSOSetLoginFailureSlot(&later, SLOT(onFailure()));
+        QCOMPARE(signOn(nam), -1);
+        QTRY_COMPARE_WITH_TIMEOUT(later.failures, 1, 10000);
+        QCOMPARE(signOn(nam), -1);
+        QTest::qWait(200);
+        QCOMPARE(later.failures, 1);
+        QCOMPARE(cb.failures, 1);
     }
 
     void missingCredentialsSendNothing_data()

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <cstdio>
+
 #include "simplecrypt.h"
 
 static const quint64 key = Q_UINT64_C(0x0123456789abcdef);
@@ -177,8 +179,63 @@ private slots:
         QCOMPARE(crypt.lastError(), 0);
     }
 
-    void keySetting() { QVERIFY(SimpleCrypt::obxMessageKey() != 0); }
+    // The key is read once per process: each case runs in a child with a configuration of its own.
+    void keySetting_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("hexadecimal") << "0x1234abcd"
+                                     << "1234abcd";
+        QTest::newRow("decimal") << "4660"
+                                 << "1234";
+        QTest::newRow("largest") << "0xffffffffffffffff"
+                                 << "ffffffffffffffff";
+        QTest::newRow("not a number") << "clef"
+                                      << "default";
+        QTest::newRow("none") << QString() << "default";
+    }
+    void keySetting()
+    {
+        QFETCH(QString, setting);
+        QFETCH(QString, expected);
+        const QString fallback = keyInChild(QString());
+        QVERIFY(!fallback.isEmpty());
+        QVERIFY2(fallback != "0", "the built-in key is no key");
+        QCOMPARE(keyInChild(setting), expected == "default" ? fallback : expected);
+    }
+
+private:
+    // The key a fresh process reads from a configuration holding `setting` (none if null).
+    static QString keyInChild(const QString &setting)
+    {
+        QTemporaryDir config;
+        if (!setting.isNull()) {
+            QDir(config.path()).mkpath("ombrix");
+            QFile file(config.filePath("ombrix/OmbrixLocalSocketIpc.conf"));
+            if (!file.open(QIODevice::WriteOnly))
+                return QString();
+            file.write("[General]\nmessageCipherKey=" + setting.toUtf8() + "\n");
+        }
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_CONFIG_HOME", config.path());
+        env.insert("SIMPLECRYPT_KEY_CHILD", "1");
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), QStringList());
+        if (!child.waitForFinished(30000) || child.exitCode() != 0)
+            return QString();
+        return QString::fromLatin1(child.readAllStandardOutput()).trimmed();
+    }
 };
 
-QTEST_GUILESS_MAIN(TestSimpleCrypt)
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet("SIMPLECRYPT_KEY_CHILD")) {
+        std::printf("%llx\n", static_cast<unsigned long long>(SimpleCrypt::obxMessageKey()));
+        return 0;
+    }
+    TestSimpleCrypt test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_simplecrypt.moc"

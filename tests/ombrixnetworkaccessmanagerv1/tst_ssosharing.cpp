@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <QLocalServer>
 #include <QProcess>
 
 #include "ombrixlocalsocketipcclientv1.h"
@@ -88,26 +89,46 @@ private slots:
             QVERIFY2(!m_output.value(peer).contains("status -1"), qPrintable(m_output.value(peer)));
     }
 
-    // A HELLO naming a path, and the tool's own name, are never taken as servers.
+    // A HELLO naming a path, an empty name or the tool's own name is never taken as a server:
+    // a listener where such a server would be reached sees no connection. The tool answering
+    // itself would in turn answer "ssoAnswer", hence the listener for that name.
     void helloNamesArePlain()
     {
         QProcess *tool = start("ombrix-quendis");
         QVERIFY(said(tool, "ready"));
-        qputenv("TMPDIR", QFile::encodeName(m_root.path() + "/tmp"));
-        OmbrixLocalSocketIpcClientV1 client("ombrix-quendis-serveur-" + m_user);
-        for (const QString &name :
-             {QStringLiteral("../../etc/x"), QStringLiteral("ombrix-quendis-serveur"), QStringLiteral("a:b")}) {
-            client.obxSlotSendMessageToServer("HELLO:" + name + ":ssoRequest:", "ombrix-quendis-serveur-" + m_user);
+        const QString tmp = m_root.path() + "/tmp";
+        QVERIFY(QDir().mkpath(tmp + "/sub"));
+        QList<QLocalServer *> traps;
+        for (const QString &path : {m_root.path() + "/outside-" + m_user, tmp + "/sub/inner-" + m_user,
+                                    tmp + "/-" + m_user, tmp + "/ssoAnswer-" + m_user}) {
+            auto *trap = new QLocalServer(this);
+            QVERIFY2(trap->listen(path), qPrintable(path));
+            traps << trap;
+        }
+        qputenv("TMPDIR", QFile::encodeName(tmp));
+        const QString toolServer = "ombrix-quendis-serveur-" + m_user;
+        OmbrixLocalSocketIpcClientV1 client(toolServer);
+        for (const QString &name : {QStringLiteral("../outside"), QStringLiteral("sub/inner"), QString(),
+                                    QStringLiteral("ombrix-quendis-serveur")}) {
+            client.obxSlotSendMessageToServer("HELLO:" + name + ":ssoRequest:", toolServer);
             QVERIFY(said(tool, "propagated"));
             m_output[tool].clear();
         }
         // Short and unknown messages are ignored, and the tool goes on.
         for (const QString &message : {QStringLiteral("HELLO"), QStringLiteral("IPCSSOLOGIN:"),
                                        QStringLiteral("hello:x:y:"), QStringLiteral("QUIT")})
-            client.obxSlotSendMessageToServer(message, "ombrix-quendis-serveur-" + m_user);
-        client.obxSlotSendMessageToServer("HELLO:grovane-z:ssoRequest:", "ombrix-quendis-serveur-" + m_user);
+            client.obxSlotSendMessageToServer(message, toolServer);
+        // A plain name is answered where it says: by then any earlier answer has arrived too.
+        QLocalServer plain;
+        QVERIFY(plain.listen(tmp + "/grovane-z-" + m_user));
+        client.obxSlotSendMessageToServer("HELLO:grovane-z:ssoRequest:", toolServer);
         QVERIFY(said(tool, "propagated"));
+        QTRY_VERIFY_WITH_TIMEOUT(plain.hasPendingConnections(), 10000);
+        QTest::qWait(200);
+        for (QLocalServer *trap : qAsConst(traps))
+            QVERIFY2(!trap->hasPendingConnections(), qPrintable(trap->fullServerName()));
         QCOMPARE(tool->state(), QProcess::Running);
+        qDeleteAll(traps);
     }
 };
 

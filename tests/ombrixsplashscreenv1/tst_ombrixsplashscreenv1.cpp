@@ -1,4 +1,5 @@
 #include <QtTest>
+#include "grovaneversion.h"
 #include <QApplication>
 
 #include "ombrixapplicationv1.h"
@@ -166,14 +167,15 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(splash->message(), counting.arg(25), 20000);
         QTRY_COMPARE_WITH_TIMEOUT(splash->message(), counting.arg(50), 20000);
         QTRY_COMPARE_WITH_TIMEOUT(
-            splash->message(), QObject::tr("Chargement terminé.") + QStringLiteral(" Version : 1.1.4~revno284"), 30000);
+            splash->message(),
+            QObject::tr("Chargement terminé.") + QStringLiteral(" Version : " GROVANE_VERSION "~revno284"), 30000);
         splash->close();
     }
 };
 
 int main(int argc, char **argv)
 {
-    OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral("1.1.4"),
+    OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral(GROVANE_VERSION),
                             QStringLiteral("nubrant.example"), QStringLiteral("Nubrant"), QStringLiteral("2.0"));
     TestSplashScreen tc;
     return QTest::qExec(&tc, argc, argv);

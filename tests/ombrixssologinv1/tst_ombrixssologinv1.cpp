@@ -87,15 +87,20 @@ private slots:
             QVERIFY(!TestOmbrixSSOLogin::status(login).isEmpty());
     }
 
+    // A login the form accepts, so that the password is read, sent and refused.
     void passwordNeverLogged()
     {
         LogCapture log;
         OmbrixSSOLoginV1 login;
-        edit(login, "leLogin")->setText(QStringLiteral("anne"));
+        edit(login, "leLogin")->setText(QStringLiteral("anne@ecole.fr"));
         auto *password = edit(login, "lePassword");
         QCOMPARE(password->echoMode(), QLineEdit::Password);
         password->setText(QStringLiteral("s3cret-pass"));
+        QSignalSpy answered(manager, &OmbrixNetworkAccessManagerV1::ssoAuthStatus);
         QTest::mouseClick(login.findChild<QPushButton *>(QStringLiteral("btnLogin")), Qt::LeftButton);
+        QCOMPARE(manager->obxGetSSOPassword(), QStringLiteral("s3cret-pass"));
+        QVERIFY(answered.wait(20000));
+        QCOMPARE(answered.first().first().toInt(), -1);
         QVERIFY(!status(login).isEmpty());
         QCOMPARE(log.count(QStringLiteral("s3cret-pass")), 0);
     }

@@ -4,6 +4,7 @@
 // The Qt side of a test that runs inside the application object under the stand-in: its
 // control routes, and a sign-on through the application's network access manager.
 
+#include "grovaneversion.h"
 #include "standin.h"
 
 #include <ombrixapplicationv1.h>
@@ -64,7 +65,7 @@ inline void signOn()
     {                                                                                                                  \
         if (ombrixStandinReexecNeeded(argc, argv))                                                                     \
             return 127;                                                                                                \
-        OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral("1.1.4"),                \
+        OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral(GROVANE_VERSION),                \
                                 QStringLiteral("tests.example"), QStringLiteral(#TestClass), QStringLiteral("2.0"));   \
         TestClass tc;                                                                                                  \
         return QTest::qExec(&tc, argc, argv);                                                                          \
