@@ -136,11 +136,18 @@ void OmbrixMediathequePushV1::relabelVocabularies()
     OmbrixSCOLOMFrV1 *lom = scoLom();
     if (!lom)
         return;
-    const QList<VocabularyRow> before = vocabularyRows(ui, lom);
     lom->obxLOMretranslateVocabularies();
     const QList<VocabularyRow> after = vocabularyRows(ui, lom);
-    for (int r = 0; r < before.size(); ++r) {
-        const Vocabularies &old = before[r].vocabularies;
+    const QList<Vocabularies> before = m_shownVocabularies;
+    m_shownVocabularies.clear();
+    for (const VocabularyRow &row : after)
+        m_shownVocabularies.append(row.vocabularies);
+    if (before.size() != after.size()) {
+        labelTaxonomyTree();
+        return;
+    }
+    for (int r = 0; r < after.size(); ++r) {
+        const Vocabularies &old = before[r];
         const Vocabularies &now = after[r].vocabularies;
         QComboBox *combo = after[r].combo;
         const QSignalBlocker blocker(combo);
@@ -153,7 +160,7 @@ void OmbrixMediathequePushV1::relabelVocabularies()
     Vocabularies oldRoles, roles;
     for (int r = 0; r < after.size(); ++r)
         if (after[r].combo == ui->cbRole) {
-            oldRoles = before[r].vocabularies;
+            oldRoles = before[r];
             roles = after[r].vocabularies;
         }
     for (int i = 0; i < ui->lwScoLOMFR2_3->count(); ++i) {
@@ -268,6 +275,9 @@ void OmbrixMediathequePushV1::slotUpdateInterfaceFromLom()
     OmbrixSCOLOMFrV1 *lom = scoLom();
     if (!lom)
         return;
+    m_shownVocabularies.clear();
+    for (const VocabularyRow &row : vocabularyRows(ui, lom))
+        m_shownVocabularies.append(row.vocabularies);
     if (m_file && m_file->obxFileGetLOM()) {
         OmbrixApplicationV1 *app = OmbrixApplicationV1::obxApp();
         if (app && app->identities())

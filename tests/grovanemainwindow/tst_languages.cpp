@@ -7,6 +7,8 @@
 #include <QMenuBar>
 #include <QSettings>
 #include <QTextBrowser>
+#include <QTextEdit>
+#include <QToolBox>
 
 #include "leftovertexts.h"
 #include "grovanemainwindow.h"
@@ -14,8 +16,10 @@
 #include "ombrixaproposv1.h"
 #include "ombrixboxfilemanagerv1.h"
 #include "ombrixeditor.h"
+#include "ombrixinstructionv1.h"
 #include "ombrixmediathequepushv1.h"
 #include "ombrixmessageboxv1.h"
+#include "ombrixmultimediadevicechooserv1.h"
 #include "ombrixpageaccueilv1.h"
 #include "ombrixssologinv1.h"
 #include "ombrixvisionneuseimagev1.h"
@@ -76,6 +80,15 @@ class TestLanguages : public QObject
 
     using Maker = std::function<QWidget *(GrovaneMainWindow *)>;
     QMap<QString, Maker> m_makers;
+    // A text a window composes from what it shows (a help pane, a warning line): what it
+    // makes, what is done in it, and the text read.
+    struct Composed
+    {
+        std::function<QWidget *()> make;
+        std::function<void(QWidget *)> act;
+        std::function<QString(QWidget *)> read;
+    };
+    QMap<QString, Composed> m_composed;
     QScopedPointer<LeftoverTexts> m_french;
     QScopedPointer<LeftoverTexts> m_english;
     QString m_previousDir;
@@ -116,6 +129,73 @@ private slots:
     }
 
     void cleanupTestCase() { QDir::setCurrent(m_previousDir); }
+
+    void composedTextsFollowTheSwitch_data()
+    {
+        const auto editor = [] { return new OmbrixEditor(nullptr); };
+        const auto pane = [](const char *name) {
+            return [name](QWidget *w) { return w->findChild<QTextEdit *>(QLatin1String(name))->toPlainText(); };
+        };
+        m_composed.insert(QStringLiteral("editor, a home button hovered"),
+                          {editor,
+                           [](QWidget *w) {
+                               QEvent enter(QEvent::Enter);
+                               QCoreApplication::sendEvent(w->findChild<QWidget *>(QStringLiteral("btnCreateUnit")),
+                                                           &enter);
+                           },
+                           pane("teAideAccueil")});
+        m_composed.insert(QStringLiteral("editor, a page of the exercises"),
+                          {editor,
+                           [](QWidget *w) {
+                               auto *box = w->findChild<QToolBox *>(QStringLiteral("tbExercise"));
+                               box->setCurrentIndex(box->count() - 1);
+                           },
+                           pane("teAidePageEditorExercises")});
+        m_composed.insert(QStringLiteral("editor, an instruction left"),
+                          {editor,
+                           [](QWidget *w) {
+                               emit w->findChild<OmbrixInstructionV1 *>(
+                                         QStringLiteral("ombrixInstructionPointeClique"))
+                                   ->signalObxInstructionObjectLeaved(QString());
+                           },
+                           pane("teAidePageEditorExercises")});
+        m_composed.insert(QStringLiteral("device chooser"),
+                          {[] {
+                               return new OmbrixMultiMediaDeviceChooserV1(
+                                   nullptr, OmbrixMultiMediaDeviceChooserV1::obxDeviceOutput, true);
+                           },
+                           [](QWidget *) {},
+                           [](QWidget *w) {
+                               return static_cast<OmbrixMultiMediaDeviceChooserV1 *>(w)
+                                   ->obxDeviceChooserGetWarningLabel()
+                                   ->text();
+                           }});
+        QTest::addColumn<QString>("window");
+        for (const QString &name : m_composed.keys())
+            QTest::newRow(qPrintable(name)) << name;
+    }
+
+    // Made before the switch, the text reads as in a window made after it, and back.
+    void composedTextsFollowTheSwitch()
+    {
+        QFETCH(QString, window);
+        const Composed c = m_composed.value(window);
+        QScopedPointer<GrovaneMainWindow> w(homeWindow());
+        QVERIFY(w);
+        QScopedPointer<QWidget> before(c.make());
+        c.act(before.data());
+        const QString french = c.read(before.data());
+        QVERIFY(!french.isEmpty());
+        choose(w.data(), "en");
+        QScopedPointer<QWidget> after(c.make());
+        c.act(after.data());
+        const QString english = c.read(after.data());
+        const QString switched = c.read(before.data());
+        choose(w.data(), "fr");
+        QVERIFY(english != french);
+        QCOMPARE(switched, english);
+        QCOMPARE(c.read(before.data()), french);
+    }
 
     void everyWindowFollowsTheSwitch_data()
     {
