@@ -417,8 +417,7 @@ QString OmbrixAproposV1::feedUrl(const QString &word, const QString &action)
     return withoutTrailingSlash(OmbrixSiteSettingsV1::feedServiceBase()) + QStringLiteral("/application/")
         + QCoreApplication::applicationName() + QStringLiteral("/version/") + QCoreApplication::applicationVersion()
         + QStringLiteral("/os/") + QStringLiteral("linux") + QStringLiteral("/action/") + action
-        + QStringLiteral("/lang/") + QLocale::system().name().section(QLatin1Char('_'), 0, 0)
-        + QStringLiteral("/reflector/") + word;
+        + QStringLiteral("/lang/") + interfaceLanguage() + QStringLiteral("/reflector/") + word;
 }
 
 void OmbrixAproposV1::on_tabWidget_currentChanged(int index)

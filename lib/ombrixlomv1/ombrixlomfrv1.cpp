@@ -21,6 +21,17 @@ QString frValue(const QString &key)
 OmbrixLOMFrV1::OmbrixLOMFrV1()
     : m_elementPrefixFr(QStringLiteral("lomfr:"))
 {
+    buildVocabularies();
+}
+
+void OmbrixLOMFrV1::obxLOMretranslateVocabularies()
+{
+    OmbrixLOMV1::obxLOMretranslateVocabularies();
+    buildVocabularies();
+}
+
+void OmbrixLOMFrV1::buildVocabularies()
+{
     m_documentTypeVocabulary = obxLOMtranslatedKeys({
         QT_TRANSLATE_NOOP("QObject", "collection"),
         QT_TRANSLATE_NOOP("QObject", "ensemble de données"),

@@ -13,6 +13,7 @@ class OmbrixLOMFrV1 : public OmbrixLOMV1
 public:
     OmbrixLOMFrV1();
     ~OmbrixLOMFrV1() override;
+    void obxLOMretranslateVocabularies() override;
 
     QByteArray obxLOMexportAsByteArray() override;
     bool obxLOMaddLifeCycleContribution(QString role, vCard entity, QDate date) override;
@@ -75,6 +76,7 @@ protected:
     QString m_elementPrefixFr;
 
 private:
+    void buildVocabularies();
     QString roleKeyFr(const QString &role) const;
 };
 

@@ -216,6 +216,17 @@ OmbrixLOMV1::OmbrixLOMV1()
       m_educationalTypicalLearningTime(0, 0, 0, 0),
       m_elementPrefix(QStringLiteral("lom:"))
 {
+    buildVocabularies();
+}
+
+void OmbrixLOMV1::obxLOMretranslateVocabularies()
+{
+    buildVocabularies();
+}
+
+// The labels are those of the language in use when this runs.
+void OmbrixLOMV1::buildVocabularies()
+{
     m_languageVocabulary = vocabulary(kLanguages);
     m_structureVocabulary = vocabulary(kStructures);
     m_aggregationLevelVocabulary = vocabulary(kAggregationLevels);

@@ -33,6 +33,9 @@ public:
     OmbrixLOMV1();
     ~OmbrixLOMV1() override;
 
+    // The vocabularies' labels read again, in the language now in use; the record keeps its keys.
+    virtual void obxLOMretranslateVocabularies();
+
     // Untrusted documents (inside downloaded units, server answers) are refused above these
     // bounds before any DOM is built.
     static const int obxLOMmaxDocumentBytes = 8 * 1024 * 1024;
@@ -388,6 +391,7 @@ protected:
     bool m_obxLOMwritingWholeDocument = false;
 
 private:
+    void buildVocabularies();
     static uint entityHash(const vCard &card);
     void rememberEntity(const vCard &entity);
     vCard placeholderEntity() const;

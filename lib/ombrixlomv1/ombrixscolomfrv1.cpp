@@ -21,6 +21,18 @@ const char *const kNotFilledF = QT_TRANSLATE_NOOP("QObject", "Non renseignée");
 OmbrixSCOLOMFrV1::OmbrixSCOLOMFrV1()
     : m_elementPrefixSco(QStringLiteral("scolomfr:"))
 {
+    buildVocabularies();
+}
+
+void OmbrixSCOLOMFrV1::obxLOMretranslateVocabularies()
+{
+    OmbrixLOMFrV1::obxLOMretranslateVocabularies();
+    buildVocabularies();
+}
+
+// After the French profile's, which this one extends.
+void OmbrixSCOLOMFrV1::buildVocabularies()
+{
     m_generalResourceTypeVocabulary = obxLOMtranslatedKeys(
         {
             QT_TRANSLATE_NOOP("QObject", "annuaire"),
@@ -259,14 +271,11 @@ OmbrixSCOLOMFrV1::~OmbrixSCOLOMFrV1() = default;
 bool OmbrixSCOLOMFrV1::addProfileValue(const QMap<QString, QString> &vocabulary, QStringList *list,
                                        const QString &value)
 {
-    // The value must be a non-empty key that is also its own label's key (the form shows
-    // labels and hands them back).
+    // A non-empty key, or its label in the language in use (the form hands labels back).
     QString key;
-    if (!obxLOMkeyOfLabel(vocabulary, value, &key) || key.isEmpty())
+    if (!obxLOMkeyOrLabel(vocabulary, value, &key) || key.isEmpty())
         return false;
-    if (!vocabulary.contains(value))
-        return false;
-    const QString stored = scoValue(value);
+    const QString stored = scoValue(key);
     if (!list->contains(stored))
         list->append(stored);
     return true;

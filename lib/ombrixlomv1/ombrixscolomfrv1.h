@@ -11,6 +11,7 @@ class OmbrixSCOLOMFrV1 : public OmbrixLOMFrV1
 public:
     OmbrixSCOLOMFrV1();
     ~OmbrixSCOLOMFrV1() override;
+    void obxLOMretranslateVocabularies() override;
 
     QByteArray obxLOMexportAsByteArray() override;
     bool obxLOMaddEducationalLearningResourceType(QString value) override;
@@ -47,6 +48,7 @@ public:
     QMap<QString, QString> obxLOMgetClassificationPurposeVocabularySco() const;
 
 private:
+    void buildVocabularies();
     static bool addProfileValue(const QMap<QString, QString> &vocabulary, QStringList *list, const QString &value);
 
     QStringList m_generalResourceTypes;

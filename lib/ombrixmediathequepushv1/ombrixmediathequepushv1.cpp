@@ -58,6 +58,7 @@ void OmbrixMediathequePushV1::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange && m_removeKeyword) {
         ui->retranslateUi(this);
         retranslateForm();
+        relabelVocabularies();
     }
     QWidget::changeEvent(event);
 }

@@ -138,11 +138,15 @@ private:
     void restoreWaitCursor();
     // Mapping helpers.
     void comboSlot(QListWidget *list, const QString &text);
+    void relabelVocabularies();
+    // The vocabularies as the form shows them: the record's may be read anew by another window first.
+    QList<QList<QMap<QString, QString>>> m_shownVocabularies;
     void fillVocabularyList(QComboBox *combo, QListWidget *list, const QList<QMap<QString, QString>> &sources,
                             const QList<QMap<QString, QString>> &lookups, const QStringList &stored,
                             const QStringList &defaults);
     // Classification helpers.
     void buildTaxonomyTree();
+    void labelTaxonomyTree();
     void storeSelection();
     void loadSelection();
 

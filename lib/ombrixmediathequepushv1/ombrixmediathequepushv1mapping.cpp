@@ -58,7 +58,123 @@ QStringList rowTexts(const QListWidget *list)
     return texts;
 }
 
+using Vocabularies = QList<QMap<QString, QString>>;
+
+// A vocabulary's combo, the list of the values chosen from it (if any), and the
+// vocabularies it offers, in the order of its items.
+struct VocabularyRow
+{
+    QComboBox *combo;
+    QListWidget *list;
+    Vocabularies vocabularies;
+};
+
+QList<VocabularyRow> vocabularyRows(Ui::OmbrixMediathequePushV1 *ui, const OmbrixSCOLOMFrV1 *lom)
+{
+    return {
+        {ui->cbLOMLang, nullptr, {lom->obxLOMgetLanguageVocabulary()}},
+        {ui->cbLOM1_10, ui->lwLOM1_10, {lom->obxLOMgetGeneralResourceTypeVocabulary()}},
+        {ui->cbRole,
+         nullptr,
+         {lom->obxLOMgetLifeCycleContributionRoleVocabularyFr(), lom->obxLOMgetLifeCycleContributionRoleVocabulary()}},
+        {ui->cbLOM5_2,
+         ui->lwLOM5_2,
+         {lom->obxLOMgetEducationalLearningResourceTypeVocabularySco(),
+          lom->obxLOMgetEducationalLearningResourceTypeVocabularyFr(),
+          lom->obxLOMgetEducationalLearningResourceTypeVocabulary()}},
+        {ui->cbLOM5_6,
+         ui->lwLOM5_6,
+         {lom->obxLOMgetEducationalContextVocabularyFr(), lom->obxLOMgetEducationalContextVocabulary()}},
+        {ui->cbLOM5_12,
+         ui->lwLOM5_12,
+         {lom->obxLOMgetEducationalActivityVocabularySco(), lom->obxLOMgetEducationalActivityVocabulary()}},
+        {ui->cbLOM5_14, ui->lwLOM5_14, {lom->obxLOMgetEducationalPlaceVocabulary()}},
+        {ui->cbLOM5_15, ui->lwLOM5_15, {lom->obxLOMgetEducationalMethodVocabulary()}},
+        {ui->cbLOM5_16, ui->lwLOM5_16, {lom->obxLOMgetEducationalToolVocabulary()}},
+    };
+}
+
+// The label of the same key in the same vocabulary, from before to after a switch; a
+// text that is no label (a stored value shown as it stands) is kept.
+QString relabel(const Vocabularies &before, const Vocabularies &after, const QString &text)
+{
+    for (int i = 0; i < before.size() && i < after.size(); ++i) {
+        for (auto it = before[i].constBegin(); it != before[i].constEnd(); ++it)
+            if (it.value() == text)
+                return after[i].value(it.key(), text);
+    }
+    return text;
+}
+
+// A contribution's role is a key, or the label it was added under.
+QString roleKey(const Vocabularies &roles, const QString &role)
+{
+    for (const auto &vocabulary : roles) {
+        if (vocabulary.contains(role))
+            return role;
+        for (auto it = vocabulary.constBegin(); it != vocabulary.constEnd(); ++it)
+            if (it.value() == role)
+                return it.key();
+    }
+    return role;
+}
+
+QString roleLabel(const Vocabularies &roles, const QString &key)
+{
+    for (const auto &vocabulary : roles)
+        if (!vocabulary.value(key).isEmpty())
+            return vocabulary.value(key);
+    return key;
+}
+
 } // namespace
+
+// After a language switch: the record's vocabularies are read in the new language and
+// every label shown takes it, the chosen values and the record staying as they are.
+void OmbrixMediathequePushV1::relabelVocabularies()
+{
+    OmbrixSCOLOMFrV1 *lom = scoLom();
+    if (!lom)
+        return;
+    lom->obxLOMretranslateVocabularies();
+    const QList<VocabularyRow> after = vocabularyRows(ui, lom);
+    const QList<Vocabularies> before = m_shownVocabularies;
+    m_shownVocabularies.clear();
+    for (const VocabularyRow &row : after)
+        m_shownVocabularies.append(row.vocabularies);
+    if (before.size() != after.size()) {
+        labelTaxonomyTree();
+        return;
+    }
+    for (int r = 0; r < after.size(); ++r) {
+        const Vocabularies &old = before[r];
+        const Vocabularies &now = after[r].vocabularies;
+        QComboBox *combo = after[r].combo;
+        const QSignalBlocker blocker(combo);
+        for (int i = 0; i < combo->count(); ++i)
+            combo->setItemText(i, relabel(old, now, combo->itemText(i)));
+        if (QListWidget *list = after[r].list)
+            for (int i = 0; i < list->count(); ++i)
+                list->item(i)->setText(relabel(old, now, list->item(i)->text()));
+    }
+    Vocabularies oldRoles, roles;
+    for (int r = 0; r < after.size(); ++r)
+        if (after[r].combo == ui->cbRole) {
+            oldRoles = before[r];
+            roles = after[r].vocabularies;
+        }
+    for (int i = 0; i < ui->lwScoLOMFR2_3->count(); ++i) {
+        QListWidgetItem *row = ui->lwScoLOMFR2_3->item(i);
+        const QString key = roleKey(oldRoles, row->data(kRoleRole).toString());
+        const QString suffix = QStringLiteral(" (%1)").arg(roleLabel(oldRoles, key));
+        QString text = row->text();
+        if (text.endsWith(suffix))
+            text = text.left(text.size() - suffix.size()) + QStringLiteral(" (%1)").arg(roleLabel(roles, key));
+        row->setText(text);
+        row->setData(kRoleRole, key);
+    }
+    labelTaxonomyTree();
+}
 
 void OmbrixMediathequePushV1::comboSlot(QListWidget *list, const QString &text)
 {
@@ -159,6 +275,9 @@ void OmbrixMediathequePushV1::slotUpdateInterfaceFromLom()
     OmbrixSCOLOMFrV1 *lom = scoLom();
     if (!lom)
         return;
+    m_shownVocabularies.clear();
+    for (const VocabularyRow &row : vocabularyRows(ui, lom))
+        m_shownVocabularies.append(row.vocabularies);
     if (m_file && m_file->obxFileGetLOM()) {
         OmbrixApplicationV1 *app = OmbrixApplicationV1::obxApp();
         if (app && app->identities())

@@ -13,6 +13,8 @@
 namespace {
 
 const int kIdRole = Qt::WhatsThisRole;
+// A purpose's key: its row shows the label of the language in use.
+const int kPurposeRole = Qt::UserRole + 1;
 // The nomenclatures are a few hundred kilobytes at most; a bigger resource is not one.
 const qint64 kMaxNomenclatureBytes = 8 * 1024 * 1024;
 
@@ -55,7 +57,50 @@ QListWidgetItem *selectionRow(const QString &text, const QString &id, const QStr
     return row;
 }
 
+QList<QMap<QString, QString>> purposeVocabularies(const OmbrixSCOLOMFrV1 *lom)
+{
+    return {lom->obxLOMgetClassificationPurposeVocabularySco(), lom->obxLOMgetClassificationPurposeVocabularyFr(),
+            lom->obxLOMgetClassificationPurposeVocabulary()};
+}
+
+// A purpose named by its label (a selection reloaded from the record) is handed on by its key.
+QString purposeKey(const OmbrixSCOLOMFrV1 *lom, const QString &purpose)
+{
+    for (const auto &vocabulary : purposeVocabularies(lom))
+        if (vocabulary.contains(purpose))
+            return purpose;
+    for (const auto &vocabulary : purposeVocabularies(lom)) {
+        const QString key = vocabulary.key(purpose);
+        if (!key.isEmpty())
+            return key;
+    }
+    return purpose;
+}
+
 } // namespace
+
+// The heading and the purposes in the language in use; the terms are the nomenclatures' own.
+void OmbrixMediathequePushV1::labelTaxonomyTree()
+{
+    QTreeWidgetItem *top = ui->twLOM9_1->topLevelItem(0);
+    OmbrixSCOLOMFrV1 *lom = scoLom();
+    if (!top || !lom)
+        return;
+    top->setText(0, topLevelText());
+    const QList<QMap<QString, QString>> vocabularies = purposeVocabularies(lom);
+    for (int i = 0; i < top->childCount(); ++i) {
+        QTreeWidgetItem *purpose = top->child(i);
+        if (purpose->data(0, kPurposeRole).toString().isEmpty())
+            purpose->setData(0, kPurposeRole, purpose->text(0));
+        const QString key = purpose->data(0, kPurposeRole).toString();
+        for (const auto &vocabulary : vocabularies) {
+            if (vocabulary.contains(key)) {
+                purpose->setText(0, vocabulary.value(key));
+                break;
+            }
+        }
+    }
+}
 
 void OmbrixMediathequePushV1::buildTaxonomyTree()
 {
@@ -101,6 +146,7 @@ void OmbrixMediathequePushV1::buildTaxonomyTree()
         if (!item->parent())
             delete item;
     }
+    labelTaxonomyTree();
     tree->expandAll();
 }
 
@@ -153,8 +199,10 @@ void OmbrixMediathequePushV1::on_twLOM9_1_itemDoubleClicked(QTreeWidgetItem *ite
     if (!item || item->childCount() > 0)
         return;
     QStringList path;
-    for (QTreeWidgetItem *at = item; at && at->text(0) != topLevelText(); at = at->parent())
-        path.prepend(at->text(0));
+    for (QTreeWidgetItem *at = item; at && at->parent(); at = at->parent()) {
+        const QString key = at->data(0, kPurposeRole).toString();
+        path.prepend(key.isEmpty() ? at->text(0) : key);
+    }
     ui->lwLOM9_1selection->addItem(
         selectionRow(item->text(0), item->data(0, kIdRole).toString(), path.join(QLatin1Char('/'))));
 }
@@ -174,7 +222,7 @@ void OmbrixMediathequePushV1::storeSelection()
         for (int i = 0; i < ui->lwLOM9_1selection->count(); ++i) {
             const QListWidgetItem *row = ui->lwLOM9_1selection->item(i);
             QStringList parts = row->data(Qt::ToolTipRole).toString().split(QLatin1Char('/'));
-            const QString purpose = parts.takeFirst();
+            const QString purpose = purposeKey(lom, parts.takeFirst());
             const QString entry = parts.join(QLatin1Char('/'));
             const QString id = row->data(kIdRole).toString();
             QStringList idParts = id.split(QLatin1Char('-'));

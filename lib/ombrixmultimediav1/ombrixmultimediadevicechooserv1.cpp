@@ -115,12 +115,37 @@ void OmbrixMultiMediaDeviceChooserV1::retranslateForm()
 {
     m_form->lblChoose->setText(tr("Vous pouvez choisir en cochant :"));
     setTitle(m_type == obxDeviceOutput ? tr("Choix du périphérique de sortie") : tr("Choix du périphérique d'entrée"));
-    // the readable names of the listed devices are texts too
-    for (QRadioButton *button : qAsConst(m_buttons)) {
-        const QString name = button->property("deviceName").toString();
-        const QList<QPair<QString, QString>> described = obxDeviceChooserChoosable({name}, m_defaultName, m_type);
-        if (!described.isEmpty())
-            button->setText(described.first().second);
+    showWarning(m_warning);
+    // The devices' descriptions, read again for the names they stand for.
+    QStringList names;
+    for (const QRadioButton *button : qAsConst(m_buttons))
+        names << button->property("deviceName").toString();
+    const QList<QPair<QString, QString>> choosable = obxDeviceChooserChoosable(names, m_defaultName, m_type);
+    for (QRadioButton *button : qAsConst(m_buttons))
+        for (const auto &entry : choosable)
+            if (entry.first == button->property("deviceName").toString())
+                button->setText(entry.second);
+}
+
+void OmbrixMultiMediaDeviceChooserV1::showWarning(Warning warning)
+{
+    m_warning = warning;
+    const QString kind = m_type == obxDeviceOutput ? tr("de sortie") : tr("d'entrée");
+    switch (warning) {
+    case NoWarning:
+        break;
+    case NoDevice:
+        m_form->lblWarning->setText(tr("Aucun périphérique %1 n'a été détecté pour le son...").arg(kind));
+        break;
+    case NoneChosen:
+        m_form->lblWarning->setText(
+            tr("Aucun périphérique %1 n'est encore choisi pour le son : cochez celui que vous voulez "
+               "utiliser.")
+                .arg(kind));
+        break;
+    case DefaultChosen:
+        m_form->lblWarning->setText(tr("Le périphérique %1 par défaut été sélectionné pour le son.").arg(kind));
+        break;
     }
 }
 
@@ -135,19 +160,14 @@ void OmbrixMultiMediaDeviceChooserV1::obxDeviceChooserSetDeviceType(enumDeviceTy
 {
     m_type = type;
     retranslateForm();
-    const QString warning = tr("Aucun périphérique %1 n'est encore choisi pour le son : cochez celui que vous voulez "
-                               "utiliser.");
     QList<QAudioDeviceInfo> devices;
     QAudioDeviceInfo defaultDevice;
-    QString kind;
     if (type == obxDeviceOutput) {
         devices = QAudioDeviceInfo::availableDevices(QAudio::AudioOutput);
         defaultDevice = QAudioDeviceInfo::defaultOutputDevice();
-        kind = tr("de sortie");
     } else {
         devices = QAudioDeviceInfo::availableDevices(QAudio::AudioInput);
         defaultDevice = QAudioDeviceInfo::defaultInputDevice();
-        kind = tr("d'entrée");
     }
 
     // A machine without a sound server lists a null device, nameless, that also
@@ -160,9 +180,9 @@ void OmbrixMultiMediaDeviceChooserV1::obxDeviceChooserSetDeviceType(enumDeviceTy
 
     if (devices.isEmpty()) {
         m_form->lblChoose->hide();
-        m_form->lblWarning->setText(tr("Aucun périphérique %1 n'a été détecté pour le son...").arg(kind));
+        showWarning(NoDevice);
     } else {
-        m_form->lblWarning->setText(warning.arg(kind));
+        showWarning(NoneChosen);
     }
 
     QStringList names;
@@ -172,7 +192,7 @@ void OmbrixMultiMediaDeviceChooserV1::obxDeviceChooserSetDeviceType(enumDeviceTy
     m_defaultName = defaultName;
     const QList<QPair<QString, QString>> choosable = obxDeviceChooserChoosable(names, defaultName, type);
     if (!devices.isEmpty() && choosable.isEmpty())
-        m_form->lblWarning->setText(tr("Aucun périphérique %1 n'a été détecté pour le son...").arg(kind));
+        showWarning(NoDevice);
     for (const auto &entry : choosable) {
         auto *button = new QRadioButton(entry.second, this);
         button->setProperty("deviceName", entry.first);
@@ -182,7 +202,7 @@ void OmbrixMultiMediaDeviceChooserV1::obxDeviceChooserSetDeviceType(enumDeviceTy
         connect(button, &QRadioButton::toggled, this, &OmbrixMultiMediaDeviceChooserV1::slotObxDeviceChooserRbChecked,
                 Qt::UniqueConnection);
         if (!defaultName.isEmpty() && entry.first == defaultName) {
-            m_form->lblWarning->setText(tr("Le périphérique %1 par défaut été sélectionné pour le son.").arg(kind));
+            showWarning(DefaultChosen);
             button->setChecked(true);
             if (m_stayVisible) {
                 m_form->lblWarning->hide();

@@ -49,7 +49,10 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // The warning line says one of these; it is written again in a new language.
+    enum Warning { NoWarning, NoDevice, NoneChosen, DefaultChosen };
     void retranslateForm();
+    void showWarning(Warning warning);
     struct Form
     {
         QVBoxLayout *verticalLayout = nullptr;
@@ -59,9 +62,10 @@ private:
 
     Form *m_form;
     enumDeviceType m_type;
+    QString m_defaultName;
     bool m_stayVisible;
+    Warning m_warning = NoWarning;
     QList<QRadioButton *> m_buttons;
-    QString m_defaultName; // the system default of the listed devices, for their descriptions
     QPointer<OmbrixMultiMediaV1> m_player;
 };
 

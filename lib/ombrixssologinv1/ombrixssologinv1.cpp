@@ -565,12 +565,12 @@ void OmbrixSSOLoginV1::on_btnLogin_clicked()
         login += domain;
     const QPixmap error(QString::fromLatin1(errorPicture));
     if (!isEmail(login)) {
-        obxSSOLoginDisplayStatusMessage(error, QStringLiteral("Veuillez entrer une adresse mail valide"), pageLogin);
+        obxSSOLoginDisplayStatusMessage(error, tr("Veuillez entrer une adresse mail valide"), pageLogin);
         return;
     }
     const QString password = lePassword->text().trimmed();
     if (password.isEmpty()) {
-        obxSSOLoginDisplayStatusMessage(error, QStringLiteral("Veuillez saisir votre mot de passe"), pageLogin);
+        obxSSOLoginDisplayStatusMessage(error, tr("Veuillez saisir votre mot de passe"), pageLogin);
         return;
     }
     lePassword->clear();

@@ -126,7 +126,7 @@ OmbrixEditor::OmbrixEditor(QWidget *parent)
 
     ui->tbExercise->setCurrentWidget(ui->ExerciseTitle);
     ui->gv_ImageEnCours->hide();
-    ui->teAideAccueil->setHtml(getStringAccueil());
+    setHelp(ui->teAideAccueil, [this] { return getStringAccueil(); }, true);
     connect(ui->tbExercise, &QToolBox::currentChanged, this, &OmbrixEditor::slotPageExercisesTabChanged,
             Qt::UniqueConnection);
 
@@ -227,6 +227,8 @@ void OmbrixEditor::obxEditorSetUnit(const QSharedPointer<OmbrixFileV1> &unit)
 
     QSharedPointer<OmbrixLOMV1> lom = m_unitFile->obxFileGetLOM();
     if (lom) {
+        // The record may have been read before a language switch.
+        lom->obxLOMretranslateVocabularies();
         const QMap<QString, QString> vocabulary = lom->obxLOMgetLanguageVocabulary();
         if (ui->cb_langueRessource->count() == 0)
             ui->cb_langueRessource->addItems(vocabulary.values());
@@ -274,7 +276,7 @@ void OmbrixEditor::slotObxEditorChangePageRequested(int pageDemandee)
         ui->swAssistant->setCurrentWidget(ui->pageEditorHome);
         m_stepAssistant->setNextEnabled(false);
         m_stepAssistant->setStepButtonsClickable(false);
-        ui->teAideAccueil->setHtml(getStringAccueil());
+        setHelp(ui->teAideAccueil, [this] { return getStringAccueil(); }, true);
         break;
     case 1:
         ui->swAssistant->setCurrentWidget(ui->pageEditorExercises);
@@ -283,13 +285,7 @@ void OmbrixEditor::slotObxEditorChangePageRequested(int pageDemandee)
         m_stepAssistant->setStepButtonsClickable(true);
         if (OmbrixFlatBoutonV1 *home = m_stepAssistant->stepButton(0))
             home->setEnabled(false);
-        ui->teAidePageEditorExercises->setPlainText(
-            tr("Cette page permet de paramétrer tous les aspects des différents exercices.\n")
-            + tr("\t1) le nombre, le titre et le nombre d'images à présenter pour chaque exercice.\n")
-            + tr("\t2) les images et le placement des gommettes pour l'exercice en cours.\n")
-            + tr("\t3) les paramètres de chaque type d'activité pour l'exercice en cours.\n")
-            + tr("\t4) les paramètres des gommettes : taille et couleur (ces paramètres sont communs à tous les "
-                 "exercices)."));
+        setHelp(ui->teAidePageEditorExercises, [this] { return exercisesStepHelp(); });
         break;
     case 2: {
         ui->swAssistant->setCurrentWidget(ui->pageEditorSave);

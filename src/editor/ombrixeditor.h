@@ -6,10 +6,13 @@
 #include "ombrixeditorunit.h"
 
 #include <QColor>
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QSharedPointer>
 #include <QWidget>
+
+#include <functional>
 
 class DotlinePixmapItem;
 class OmbrixFileV1;
@@ -21,6 +24,7 @@ class QGraphicsScene;
 class QListWidget;
 class QPushButton;
 class QSettings;
+class QTextEdit;
 
 namespace Ui {
 class OmbrixEditor;
@@ -184,6 +188,7 @@ protected:
 private:
     // The texts that follow a language switch (ombrixeditorretranslate.cpp).
     void retranslateForm();
+    void retranslateData();
     static QList<QPair<QString, QString>> stepTitles();
     // help
     void installEventFilters();
@@ -192,6 +197,11 @@ private:
     QString exercisesWidgetHelp(const QString &toolBoxPage, const QString &name) const;
     QString saveButtonHelp(const QString &name) const;
     QString instructionPartHelp(const QString &name) const;
+    QString exercisesPageHelp(int index) const;
+    QString exercisesStepHelp() const;
+    // A help pane shows what its composer writes, and is written again in a new language.
+    void setHelp(QTextEdit *pane, std::function<QString()> compose, bool html = false);
+    void writeHelp(QTextEdit *pane);
     QWidget *helpEventWindow() const;
 
     void trace(const char *name) const;
@@ -247,6 +257,14 @@ private:
     QColor m_lastColor = QColor(255, 255, 0);
     OmbrixMultiMediaV1 *m_multiMedia = nullptr;
     QString m_instructionSoundFile;
+    struct HelpText
+    {
+        std::function<QString()> compose;
+        bool html;
+    };
+    QHash<QTextEdit *, HelpText> m_helpTexts;
+    // The default exercise title in the language it was given in: one left as it is follows a switch.
+    QString m_defaultTitle = tr("Exercice N°%1");
     bool m_localDebug = true;
     QGraphicsScene *m_scene = nullptr;
 };

@@ -8,6 +8,7 @@
 
 #include <QEvent>
 #include <QMainWindow>
+#include <QTextEdit>
 
 void OmbrixEditor::installEventFilters()
 {
@@ -239,12 +240,46 @@ QWidget *OmbrixEditor::helpEventWindow() const
     return m_mainWindow.data();
 }
 
+void OmbrixEditor::setHelp(QTextEdit *pane, std::function<QString()> compose, bool html)
+{
+    m_helpTexts.insert(pane, HelpText{std::move(compose), html});
+    writeHelp(pane);
+}
+
+void OmbrixEditor::writeHelp(QTextEdit *pane)
+{
+    const auto it = m_helpTexts.constFind(pane);
+    if (it == m_helpTexts.constEnd())
+        return;
+    if (it->html)
+        pane->setHtml(it->compose());
+    else
+        pane->setPlainText(it->compose());
+}
+
+QString OmbrixEditor::exercisesStepHelp() const
+{
+    return tr("Cette page permet de paramétrer tous les aspects des différents exercices.\n")
+        + tr("\t1) le nombre, le titre et le nombre d'images à présenter pour chaque exercice.\n")
+        + tr("\t2) les images et le placement des gommettes pour l'exercice en cours.\n")
+        + tr("\t3) les paramètres de chaque type d'activité pour l'exercice en cours.\n")
+        + tr("\t4) les paramètres des gommettes : taille et couleur (ces paramètres sont communs à tous les "
+             "exercices).");
+}
+
 void OmbrixEditor::slotPageExercisesTabChanged(int index)
 {
     if (m_localDebug)
         OMBRIX_LOG_DEBUG << " ++++++++ "
                          << "slotPageExercisesTabChanged"
                          << "index" << index;
+    if (!exercisesPageHelp(index).isNull())
+        setHelp(ui->teAidePageEditorExercises, [this, index] { return exercisesPageHelp(index); });
+}
+
+// The help of a page of the exercises' tool box; none for another index.
+QString OmbrixEditor::exercisesPageHelp(int index) const
+{
     QString text;
     switch (index) {
     case 0:
@@ -270,22 +305,22 @@ void OmbrixEditor::slotPageExercisesTabChanged(int index)
                  "pour l'état considéré.");
         break;
     default:
-        return;
+        break;
     }
-    ui->teAidePageEditorExercises->setPlainText(text);
+    return text;
 }
 
 void OmbrixEditor::slotInstructionObjectHovered(QString objectName)
 {
     trace("slotInstructionObjectHovered");
     // a part without help of its own empties the pane
-    ui->teAidePageEditorExercises->setPlainText(instructionPartHelp(objectName));
+    setHelp(ui->teAidePageEditorExercises, [this, objectName] { return instructionPartHelp(objectName); });
 }
 
 void OmbrixEditor::slotInstructionObjectLeaved(QString)
 {
     trace("slotInstructionObjectLeaved");
-    ui->teAidePageEditorExercises->setPlainText(tr("Survolez les zones actives pour être guidé"));
+    setHelp(ui->teAidePageEditorExercises, [this] { return tr("Survolez les zones actives pour être guidé"); });
 }
 
 bool OmbrixEditor::eventFilter(QObject *obj, QEvent *event)
@@ -309,23 +344,27 @@ bool OmbrixEditor::eventFilter(QObject *obj, QEvent *event)
     const QString name = obj->objectName();
     QWidget *page = ui->swAssistant->currentWidget();
     if (page == ui->pageEditorHome) {
-        const QString text = enter ? homeButtonHelp(name) : QString();
-        if (!text.isNull())
-            ui->teAideAccueil->setHtml(getStringAccueil() + QStringLiteral("<center>") + text
-                                       + QStringLiteral("</center>"));
+        if (enter && !homeButtonHelp(name).isNull())
+            setHelp(
+                ui->teAideAccueil,
+                [this, name] {
+                    return getStringAccueil() + QStringLiteral("<center>") + homeButtonHelp(name)
+                        + QStringLiteral("</center>");
+                },
+                true);
         return true;
     }
     if (page == ui->pageEditorExercises) {
         const QWidget *toolBoxPage = ui->tbExercise->currentWidget();
-        const QString text = enter && toolBoxPage ? exercisesWidgetHelp(toolBoxPage->objectName(), name) : QString();
-        if (!text.isNull())
-            ui->teAidePageEditorExercises->setPlainText(text);
+        const QString pageName = toolBoxPage ? toolBoxPage->objectName() : QString();
+        if (enter && toolBoxPage && !exercisesWidgetHelp(pageName, name).isNull())
+            setHelp(ui->teAidePageEditorExercises,
+                    [this, pageName, name] { return exercisesWidgetHelp(pageName, name); });
         return true;
     }
     if (page == ui->pageEditorSave) {
-        const QString text = enter ? saveButtonHelp(name) : QString();
-        if (!text.isNull())
-            ui->teAideEditorSave->setPlainText(text);
+        if (enter && !saveButtonHelp(name).isNull())
+            setHelp(ui->teAideEditorSave, [this, name] { return saveButtonHelp(name); });
         return true;
     }
     return false;

@@ -3,7 +3,9 @@
 #include "ombrixeditor.h"
 #include "ombrixeditorform.h"
 
+#include "ombrixfilev1.h"
 #include "ombrixinstructionv1.h"
+#include "ombrixlomv1.h"
 #include "ombrixmediathequegetv1.h"
 #include "ombrixwidgetassistantetapesv1.h"
 
@@ -12,8 +14,11 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTextEdit>
@@ -29,7 +34,8 @@ QList<QPair<QString, QString>> OmbrixEditor::stepTitles()
 void OmbrixEditor::retranslateForm()
 {
     m_stepAssistant->setStepTitles(stepTitles());
-    ui->teAideAccueil->setHtml(getStringAccueil());
+    for (auto it = m_helpTexts.constBegin(); it != m_helpTexts.constEnd(); ++it)
+        writeHelp(it.key());
     m_fileDialog->setWindowTitle(tr("Sélectionner une image"));
     m_fileDialog->setNameFilter(tr("Fichiers Images (*.png *.jpg *.JPG *.jpeg *.svg)"));
     ui->obxMediathequeGet->obxSetCustomBouton1Text(tr("Ajouter"));
@@ -102,9 +108,38 @@ void OmbrixEditor::retranslateForm()
     ui->btnToExercisePage->setText(tr("Revenir"));
 }
 
+// What the editor filled in for the teacher: the language names offered, and the
+// exercise titles still as the editor gave them. What the teacher typed stays.
+void OmbrixEditor::retranslateData()
+{
+    if (QSharedPointer<OmbrixLOMV1> lom = m_unitFile ? m_unitFile->obxFileGetLOM() : nullptr) {
+        lom->obxLOMretranslateVocabularies();
+        // In the order of their codes, whatever the language: the choice keeps its place.
+        const QSignalBlocker blocker(ui->cb_langueRessource);
+        const QStringList names = lom->obxLOMgetLanguageVocabulary().values();
+        for (int i = 0; i < ui->cb_langueRessource->count() && i < names.size(); ++i)
+            ui->cb_langueRessource->setItemText(i, names.at(i));
+    }
+    const QString defaultTitle = tr("Exercice N°%1");
+    for (int i = 0; i < ui->lwExercisesTitle->count(); ++i) {
+        QListWidgetItem *item = ui->lwExercisesTitle->item(i);
+        const QString old = m_defaultTitle.arg(i + 1);
+        if (item->text() != old)
+            continue;
+        item->setText(defaultTitle.arg(i + 1));
+        if (i < m_exercisesSettings.size() && m_exercisesSettings.at(i)->title == old)
+            m_exercisesSettings.at(i)->title = item->text();
+        if (i == m_exerciceEnCours && ui->leExerciseTitle->text() == old)
+            ui->leExerciseTitle->setText(item->text());
+    }
+    m_defaultTitle = defaultTitle;
+}
+
 void OmbrixEditor::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange && m_fileDialog)
+    if (event->type() == QEvent::LanguageChange && m_fileDialog) {
         retranslateForm();
+        retranslateData();
+    }
     QWidget::changeEvent(event);
 }

@@ -6,14 +6,17 @@
 // user meets after switching to English), or such an English text after switching back.
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QSet>
 #include <QStringList>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -40,7 +43,7 @@ public:
             if (xml.name() == QLatin1String("source")) {
                 source = xml.readElementText();
             } else if (xml.name() == QLatin1String("translation")) {
-                // Plural forms hold their texts in child elements.
+                // A plural message holds its forms in child elements.
                 const QString translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
                 other.insert(look == French ? translation : source);
                 if (!translation.isEmpty() && translation != source)
@@ -54,7 +57,7 @@ public:
     bool isValid() const { return !m_wrong.isEmpty(); }
 
     // "where: text" for every text of the looked-for side left in the tree of root (root included),
-    // its actions and menus. List items are data (vocabularies, file names) and are not read.
+    // its actions and menus, and the items of its lists, combo boxes and trees.
     QStringList in(QWidget *root) const
     {
         QStringList found;
@@ -81,6 +84,21 @@ public:
                     check(found, where + QStringLiteral("/tabToolTip%1").arg(i), t->tabToolTip(i));
                 }
             }
+            if (auto *c = qobject_cast<QComboBox *>(w))
+                for (int i = 0; i < c->count(); ++i)
+                    check(found, where + QStringLiteral("/item%1").arg(i), c->itemText(i));
+            if (auto *l = qobject_cast<QListWidget *>(w))
+                for (int i = 0; i < l->count(); ++i) {
+                    check(found, where + QStringLiteral("/item%1").arg(i), l->item(i)->text());
+                    check(found, where + QStringLiteral("/itemToolTip%1").arg(i), l->item(i)->toolTip());
+                }
+            if (auto *t = qobject_cast<QTreeWidget *>(w))
+                for (int i = 0; i < t->topLevelItemCount(); ++i)
+                    checkTree(found, where + QStringLiteral("/item%1").arg(i), t->topLevelItem(i));
+            if (auto *bar = qobject_cast<QTabBar *>(w))
+                if (!qobject_cast<QTabWidget *>(bar->parentWidget()))
+                    for (int i = 0; i < bar->count(); ++i)
+                        check(found, where + QStringLiteral("/tab%1").arg(i), bar->tabText(i));
             if (auto *h = qobject_cast<QHeaderView *>(w)) {
                 if (QAbstractItemModel *model = h->model()) {
                     const int n = h->orientation() == Qt::Horizontal ? model->columnCount() : model->rowCount();
@@ -114,6 +132,16 @@ private:
     {
         if (!text.isEmpty() && m_wrong.contains(text))
             found << where + QStringLiteral(": ") + text;
+    }
+
+    void checkTree(QStringList &found, const QString &where, const QTreeWidgetItem *item) const
+    {
+        for (int c = 0; c < item->columnCount(); ++c) {
+            check(found, where + QStringLiteral("/column%1").arg(c), item->text(c));
+            check(found, where + QStringLiteral("/toolTip%1").arg(c), item->toolTip(c));
+        }
+        for (int i = 0; i < item->childCount(); ++i)
+            checkTree(found, where + QStringLiteral("/%1").arg(i), item->child(i));
     }
 
     QSet<QString> m_wrong;

@@ -8,6 +8,8 @@
 #include <QMenuBar>
 #include <QSettings>
 #include <QTextBrowser>
+#include <QTextEdit>
+#include <QToolBox>
 
 #include "leftovertexts.h"
 #include "grovanemainwindow.h"
@@ -15,8 +17,10 @@
 #include "ombrixaproposv1.h"
 #include "ombrixboxfilemanagerv1.h"
 #include "ombrixeditor.h"
+#include "ombrixinstructionv1.h"
 #include "ombrixmediathequepushv1.h"
 #include "ombrixmessageboxv1.h"
+#include "ombrixmultimediadevicechooserv1.h"
 #include "ombrixpageaccueilv1.h"
 #include "ombrixssologinv1.h"
 #include "ombrixvisionneuseimagev1.h"
@@ -62,9 +66,14 @@ class TestLanguages : public QObject
         return w;
     }
 
-    // Every text found is told, where a failure message would cut the list short.
-    static bool noneLeft(const QStringList &left)
+    // Every text found is told, where a failure message would cut the list short. The terms
+    // of the classification tree below its purposes are the nomenclatures' own French words.
+    static bool noneLeft(QStringList left)
     {
+        static const QRegularExpression nomenclatureTerm(QStringLiteral("/twLOM9_1/item0/\\d+/"));
+        left.erase(std::remove_if(left.begin(), left.end(),
+                                  [](const QString &text) { return text.contains(nomenclatureTerm); }),
+                   left.end());
         for (const QString &text : left)
             qWarning().noquote() << "left:" << text;
         return left.isEmpty();
@@ -72,6 +81,15 @@ class TestLanguages : public QObject
 
     using Maker = std::function<QWidget *(GrovaneMainWindow *)>;
     QMap<QString, Maker> m_makers;
+    // A text a window composes from what it shows (a help pane, a warning line): what it
+    // makes, what is done in it, and the text read.
+    struct Composed
+    {
+        std::function<QWidget *()> make;
+        std::function<void(QWidget *)> act;
+        std::function<QString(QWidget *)> read;
+    };
+    QMap<QString, Composed> m_composed;
     QScopedPointer<LeftoverTexts> m_french;
     QScopedPointer<LeftoverTexts> m_english;
     QString m_previousDir;
@@ -112,6 +130,73 @@ private slots:
     }
 
     void cleanupTestCase() { QDir::setCurrent(m_previousDir); }
+
+    void composedTextsFollowTheSwitch_data()
+    {
+        const auto editor = [] { return new OmbrixEditor(nullptr); };
+        const auto pane = [](const char *name) {
+            return [name](QWidget *w) { return w->findChild<QTextEdit *>(QLatin1String(name))->toPlainText(); };
+        };
+        m_composed.insert(QStringLiteral("editor, a home button hovered"),
+                          {editor,
+                           [](QWidget *w) {
+                               QEvent enter(QEvent::Enter);
+                               QCoreApplication::sendEvent(w->findChild<QWidget *>(QStringLiteral("btnCreateUnit")),
+                                                           &enter);
+                           },
+                           pane("teAideAccueil")});
+        m_composed.insert(QStringLiteral("editor, a page of the exercises"),
+                          {editor,
+                           [](QWidget *w) {
+                               auto *box = w->findChild<QToolBox *>(QStringLiteral("tbExercise"));
+                               box->setCurrentIndex(box->count() - 1);
+                           },
+                           pane("teAidePageEditorExercises")});
+        m_composed.insert(QStringLiteral("editor, an instruction left"),
+                          {editor,
+                           [](QWidget *w) {
+                               emit w->findChild<OmbrixInstructionV1 *>(
+                                         QStringLiteral("ombrixInstructionPointeClique"))
+                                   ->signalObxInstructionObjectLeaved(QString());
+                           },
+                           pane("teAidePageEditorExercises")});
+        m_composed.insert(QStringLiteral("device chooser"),
+                          {[] {
+                               return new OmbrixMultiMediaDeviceChooserV1(
+                                   nullptr, OmbrixMultiMediaDeviceChooserV1::obxDeviceOutput, true);
+                           },
+                           [](QWidget *) {},
+                           [](QWidget *w) {
+                               return static_cast<OmbrixMultiMediaDeviceChooserV1 *>(w)
+                                   ->obxDeviceChooserGetWarningLabel()
+                                   ->text();
+                           }});
+        QTest::addColumn<QString>("window");
+        for (const QString &name : m_composed.keys())
+            QTest::newRow(qPrintable(name)) << name;
+    }
+
+    // Made before the switch, the text reads as in a window made after it, and back.
+    void composedTextsFollowTheSwitch()
+    {
+        QFETCH(QString, window);
+        const Composed c = m_composed.value(window);
+        QScopedPointer<GrovaneMainWindow> w(homeWindow());
+        QVERIFY(w);
+        QScopedPointer<QWidget> before(c.make());
+        c.act(before.data());
+        const QString french = c.read(before.data());
+        QVERIFY(!french.isEmpty());
+        choose(w.data(), "en");
+        QScopedPointer<QWidget> after(c.make());
+        c.act(after.data());
+        const QString english = c.read(after.data());
+        const QString switched = c.read(before.data());
+        choose(w.data(), "fr");
+        QVERIFY(english != french);
+        QCOMPARE(switched, english);
+        QCOMPARE(c.read(before.data()), french);
+    }
 
     void everyWindowFollowsTheSwitch_data()
     {
@@ -200,6 +285,33 @@ private slots:
         next.reset();
         QSettings().remove(QStringLiteral("interface/language"));
         app()->setLanguage(before);
+    }
+
+    void signOnMessagesInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no address") << "jean" << "pw" << "Please enter a valid e-mail address";
+        QTest::newRow("no password") << "jean@ecole.example" << "" << "Please enter your password";
+    }
+
+    // What the form says of a typing slip is in the language chosen.
+    void signOnMessagesInTheLanguage()
+    {
+        QFETCH(QString, login);
+        QFETCH(QString, password);
+        QFETCH(QString, message);
+        QScopedPointer<GrovaneMainWindow> w(homeWindow());
+        QVERIFY(w);
+        choose(w.data(), "en");
+        OmbrixSSOLoginV1 form(nullptr);
+        form.findChild<QLineEdit *>(QStringLiteral("leLogin"))->setText(login);
+        form.findChild<QLineEdit *>(QStringLiteral("lePassword"))->setText(password);
+        form.findChild<QAbstractButton *>(QStringLiteral("btnLogin"))->click();
+        const QString shown = form.findChild<QLabel *>(QStringLiteral("lblStatusMessage"))->text();
+        choose(w.data(), "fr");
+        QCOMPARE(shown, message);
     }
 
     // The title names the program again at once, not the form's placeholder.

@@ -162,12 +162,24 @@ private slots:
         app->setLanguage(before);
     }
 
+    void feedUrlHasTheFixedPath_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "en";
+        QTest::newRow("French") << "fr";
+    }
+
+    // The feeds come in the program's language, whatever the system's.
     void feedUrlHasTheFixedPath()
     {
-        const QString lang = QLocale::system().name().section('_', 0, 0);
-        QCOMPARE(OmbrixAproposV1::feedUrl("news", QString()),
-                 standinBase() + "feeds/application/" + QCoreApplication::applicationName()
-                     + "/version/" GROVANE_VERSION "/os/linux/action//lang/" + lang + "/reflector/news");
+        QFETCH(QString, language);
+        auto *app = OmbrixApplicationV1::obxApp();
+        const QString before = app->language();
+        app->setLanguage(language);
+        const QString url = OmbrixAproposV1::feedUrl("news", QString());
+        app->setLanguage(before);
+        QCOMPARE(url, standinBase() + "feeds/application/" + QCoreApplication::applicationName()
+                          + "/version/" GROVANE_VERSION "/os/linux/action//lang/" + language + "/reflector/news");
     }
 
     void resourcesFetchedOnceAndRenderedSafely()

@@ -57,6 +57,7 @@ private slots:
     void contributionsRowsAndRemoval();
     void typedPersonIsTheStoredContributor();
     void twoFillsKeepOneInitiator();
+    void vocabulariesFollowTheLanguage();
     void titleKeywordsAndLicenceWrittenBack();
     void treeShowsTheFourNomenclatures();
     void leafTaxonIsStoredAndReloaded();
@@ -313,6 +314,71 @@ void TstMediathequePushForm::twoFillsKeepOneInitiator()
     QVERIFY(lom->obxLOMgetLifeCycleContributionRoles().contains(QStringLiteral("initiator")));
     QCOMPARE(lom->obxLOMgetLifeCycleContributionEntities(QStringLiteral("initiator"), QDate::currentDate()).size(), 1);
     QCOMPARE(w.obxForm()->leLOMFR1_2->text(), QStringLiteral("Initiateur"));
+}
+
+namespace {
+
+// The program's language switch, reading its translations from the build.
+void switchTo(const QString &language)
+{
+    const QString here = QDir::currentPath();
+    QDir::setCurrent(QStringLiteral(OMBRIX_BINARY_DIR));
+    OmbrixApplicationV1::obxApp()->setLanguage(language);
+    QDir::setCurrent(here);
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+// A switch relabels the offered and chosen values; the record keeps its keys and gains nothing.
+void TstMediathequePushForm::vocabulariesFollowTheLanguage()
+{
+    QVERIFY(QFile::exists(QStringLiteral(OMBRIX_BINARY_DIR "/lang/grovane-dotline_en.qm")));
+    const QString before = OmbrixApplicationV1::obxApp()->language();
+    switchTo(QStringLiteral("fr"));
+    Wizard w(nullptr, QStringLiteral("mediatheque"));
+    auto record = QSharedPointer<OmbrixLOMV1>(new OmbrixSCOLOMFrV1);
+    auto *lom = static_cast<OmbrixSCOLOMFrV1 *>(record.data());
+    const QDate day(2024, 3, 1);
+    QVERIFY(lom->obxLOMaddEducationalPlace(QStringLiteral("en salle de classe")));
+    QVERIFY(lom->obxLOMaddEducationalContext(QStringLiteral("school")));
+    QVERIFY(record->obxLOMaddLifeCycleContribution(QStringLiteral("author"), card("Autrice"), day));
+    w.obxSetLOM(record);
+    Ui::OmbrixMediathequePushV1 *ui = w.obxForm();
+    // A contribution added in the form, under the label of its role.
+    ui->cbEntite->setEditText(QStringLiteral("Claire Dupont"));
+    ui->cbRole->setCurrentIndex(ui->cbRole->count() - 1);
+    QMetaObject::invokeMethod(ui->btnPlus2_3, "click");
+    const QStringList roles = record->obxLOMgetLifeCycleContributionRoles();
+    const int contributions = ui->lwScoLOMFR2_3->count();
+    const int offered = ui->cbLOM5_14->count();
+    const QString frenchPlace = rows(ui->lwLOM5_14).value(0);
+
+    switchTo(QStringLiteral("en"));
+    OmbrixSCOLOMFrV1 english;
+    const QString place = english.obxLOMgetEducationalPlaceVocabulary().value(QStringLiteral("en salle de classe"));
+    QVERIFY(place != frenchPlace);
+    QCOMPARE(rows(ui->lwLOM5_14), QStringList{place});
+    QCOMPARE(rows(ui->lwLOM5_6).value(0),
+             english.obxLOMgetEducationalContextVocabulary().value(QStringLiteral("school")));
+    QCOMPARE(ui->cbLOM5_14->count(), offered);
+    QVERIFY(ui->cbLOM5_14->findText(place) >= 0);
+    const QString author = english.obxLOMgetLifeCycleContributionRoleVocabulary().value(QStringLiteral("author"));
+    QVERIFY(rowStartingWith(ui->lwScoLOMFR2_3, QStringLiteral("Autrice (%1)").arg(author)));
+    QCOMPARE(ui->lwScoLOMFR2_3->count(), contributions);
+    QCOMPARE(record->obxLOMgetLifeCycleContributionRoles(), roles);
+
+    // Written back in English, the same keys.
+    QMetaObject::invokeMethod(&w, "slotUpdateLomFromInterface");
+    QCOMPARE(lom->obxLOMgetEducationalPlaces().size(), 1);
+    QVERIFY(lom->obxLOMgetEducationalPlaces().first().endsWith(QStringLiteral("en salle de classe")));
+    QCOMPARE(lom->obxLOMgetEducationalContext().size(), 1);
+    QVERIFY(lom->obxLOMgetEducationalContext().first().endsWith(QStringLiteral("school")));
+    QCOMPARE(record->obxLOMgetLifeCycleContributionRoles(), roles);
+
+    switchTo(QStringLiteral("fr"));
+    QCOMPARE(rows(ui->lwLOM5_14), QStringList{frenchPlace});
+    switchTo(before);
 }
 
 void TstMediathequePushForm::titleKeywordsAndLicenceWrittenBack()
