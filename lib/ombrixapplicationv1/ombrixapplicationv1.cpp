@@ -7,6 +7,7 @@
 #include "ombrixloggerv1.h"
 #include "ombrixmultimediasettingsv1.h"
 #include "ombrixnetworkaccessmanagerv1.h"
+#include "ombrixnetworkaccessmanagerv1windows.h"
 #include "ombrixpluginloaderv1.h"
 
 #include <QCommandLineParser>
@@ -81,6 +82,7 @@ OmbrixApplicationV1::OmbrixApplicationV1(int &argc, char **argv, QString applica
     // The windows that the widget-free layers below hand what they must show.
     OmbrixIdentitesV1Dialogs::obxRegister();
     OmbrixDownloadProgressBar::obxRegisterWithMaia();
+    OmbrixNetworkAccessManagerV1Windows::obxRegister();
 
     d->networkAccessManager = new OmbrixNetworkAccessManagerV1(this);
     // Before the identity: its XML-RPC client takes the shared manager when it is made.

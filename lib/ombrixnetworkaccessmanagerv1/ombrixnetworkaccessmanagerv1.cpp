@@ -6,7 +6,6 @@
 #include "ombrixlocalsocketipcserverv1.h"
 #include "ombrixloggerv1.h"
 #include "ombrixnetworktests.h"
-#include "ombrixproxypassworddialog.h"
 #include "ombrixsitesettingsv1.h"
 #include "ombrixssoanswerv1.h"
 
@@ -14,12 +13,11 @@
 
 #include <QAuthenticator>
 #include <QCoreApplication>
-#include <QApplication>
 #include <QFile>
 #include <QHostInfo>
-#include <QMessageBox>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QNetworkProxyFactory>
-#include <QWidget>
 #include <QHostAddress>
 #include <QNetworkRequest>
 #include <QRegularExpression>
@@ -518,9 +516,26 @@ void OmbrixNetworkAccessManagerV1::obxSetSSOPopupFactory(SSOPopupFactory factory
     ssoPopupFactory() = std::move(factory);
 }
 
-QWidget *OmbrixNetworkAccessManagerV1::obxSSOPopup() const
+static OmbrixNetworkAccessManagerV1::ProxyPasswordForm &proxyPasswordForm()
 {
-    return m_ssoPopup.data();
+    static OmbrixNetworkAccessManagerV1::ProxyPasswordForm form;
+    return form;
+}
+
+void OmbrixNetworkAccessManagerV1::obxSetProxyPasswordForm(ProxyPasswordForm form)
+{
+    proxyPasswordForm() = std::move(form);
+}
+
+static OmbrixNetworkAccessManagerV1::ProxySavedNotice &proxySavedNotice()
+{
+    static OmbrixNetworkAccessManagerV1::ProxySavedNotice notice;
+    return notice;
+}
+
+void OmbrixNetworkAccessManagerV1::obxSetProxySavedNotice(ProxySavedNotice notice)
+{
+    proxySavedNotice() = std::move(notice);
 }
 
 void OmbrixNetworkAccessManagerV1::showSSOPopup()
@@ -538,7 +553,8 @@ void OmbrixNetworkAccessManagerV1::showSSOPopup()
         // The form's own signal, by name: the form stands above this module.
         connect(m_ssoPopup.data(), SIGNAL(signalClosed()), this, SLOT(slotSSOPopupClosed()), Qt::UniqueConnection);
     }
-    m_ssoPopup->showMaximized();
+    // A window's own slot, by name: this module knows no widget.
+    QMetaObject::invokeMethod(m_ssoPopup.data(), "showMaximized");
 }
 
 void OmbrixNetworkAccessManagerV1::slotSSOPopupClosed()
@@ -1134,15 +1150,8 @@ void OmbrixNetworkAccessManagerV1::slotFinishedProxyTestReply(QNetworkReply *rep
         return;
     }
     const bool asked = reply->objectName() != QStringLiteral("proxyTesting-") + QLatin1String(discoveryContext);
-    if (asked && qobject_cast<QApplication *>(QCoreApplication::instance())) {
-        auto *box = new QMessageBox(QMessageBox::Warning, tr("Configuration enregistrée"),
-                                    tr("La configuration du proxy est enregistrée \n Host : %1 \n Port : %2")
-                                        .arg(proxy().hostName())
-                                        .arg(proxy().port()));
-        box->setObjectName(QStringLiteral("obxProxySavedBox"));
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->show();
-    }
+    if (asked && proxySavedNotice())
+        proxySavedNotice()(proxy().hostName(), proxy().port());
     obxSaveProxySettings();
 }
 
@@ -1161,17 +1170,14 @@ void OmbrixNetworkAccessManagerV1::slotProxyAuthenticationRequired(const QNetwor
         m_proxyAttempts = 1;
         return;
     }
-    if (m_proxyAttempts == 1 && qobject_cast<QApplication *>(QCoreApplication::instance())) {
-        if (!m_proxyDialog) {
-            m_proxyDialog = new OmbrixProxyPasswordDialog(&m_proxyLogin, &m_proxyPassword);
-            // Typed credentials are tried once more from the settings and the store.
-            connect(m_proxyDialog.data(), &OmbrixProxyPasswordDialog::signalCredentialsStored, this,
-                    [this] { m_proxyAttempts = 0; });
+    if (m_proxyAttempts == 1 && proxyPasswordForm()) {
+        // Typed credentials are tried once more from the settings and the store.
+        const ProxyPasswordRequest request{m_proxyDialog.data(), &m_proxyLogin, &m_proxyPassword,
+                                           m_replyToRepeat.data(), authenticator, [this] { m_proxyAttempts = 0; }};
+        if (QObject *form = proxyPasswordForm()(request)) {
+            m_proxyDialog = form;
+            m_proxyAttempts = 2;
         }
-        m_proxyDialog->obxSetReply(m_replyToRepeat);
-        m_proxyDialog->obxSetAuthenticator(authenticator);
-        m_proxyDialog->show();
-        m_proxyAttempts = 2;
     }
     // Otherwise left unanswered: the request ends with the proxy authentication error.
 }

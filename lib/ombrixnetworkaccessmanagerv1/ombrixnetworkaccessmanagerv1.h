@@ -16,7 +16,6 @@ class QAuthenticator;
 class OmbrixLocalSocketIpcClientV1;
 class OmbrixLocalSocketIpcServerV1;
 class OmbrixNetworkTests;
-class OmbrixProxyPasswordDialog;
 class QWidget;
 
 // The application's one network access manager. Besides being the transport it
@@ -134,10 +133,35 @@ public:
     static void obxSetSessionProxyPassword(const QString &password);
 
     // The sign-on form shown when a sign-on lacks credentials: the program names it,
-    // since the form stands above this module.
-    using SSOPopupFactory = std::function<QWidget *()>;
+    // since the form stands above this module. The form has a signal signalClosed() and a slot showMaximized().
+    using SSOPopupFactory = std::function<QObject *()>;
     static void obxSetSSOPopupFactory(SSOPopupFactory factory);
-    QWidget *obxSSOPopup() const;
+    // A template so that this header needs no widget kit: only its callers, who have
+    // one, see the widget class.
+    template<typename Window = QWidget>
+    Window *obxSSOPopup() const
+    {
+        return qobject_cast<Window *>(m_ssoPopup.data());
+    }
+
+    // The proxy password form, asked for when the stored proxy credentials were refused.
+    // The form writes what is typed into login and password, and runs credentialsStored
+    // once they are kept. The window layer registers it; without one the request ends
+    // with the proxy authentication error.
+    struct ProxyPasswordRequest {
+        QObject *shown; // the form this manager showed before, or null
+        QString *login;
+        QString *password;
+        QNetworkReply *reply; // the request to send again
+        QAuthenticator *authenticator;
+        std::function<void()> credentialsStored;
+    };
+    // Returns the form shown (owned by the manager from then on), or null when none can show.
+    using ProxyPasswordForm = std::function<QObject *(const ProxyPasswordRequest &request)>;
+    static void obxSetProxyPasswordForm(ProxyPasswordForm form);
+    // Told of a proxy configuration saved after a test the user asked for.
+    using ProxySavedNotice = std::function<void(const QString &host, quint16 port)>;
+    static void obxSetProxySavedNotice(ProxySavedNotice notice);
 
 signals:
     void ssoAuthStatus(int ssoAuthErrorValue);
@@ -220,8 +244,8 @@ private:
     QPointer<QNetworkReply> m_replyToRepeat;
     QString m_proxyLogin;
     QString m_proxyPassword;
-    QPointer<OmbrixProxyPasswordDialog> m_proxyDialog;
-    QPointer<QWidget> m_ssoPopup;
+    QPointer<QObject> m_proxyDialog;
+    QPointer<QObject> m_ssoPopup;
 
     friend class OmbrixApplicationV1;
 };

@@ -2,13 +2,13 @@
 #define OMBRIXPROXYPASSWORDDIALOG_H
 
 #include <QDialog>
+#include <QNetworkReply>
 #include <QPointer>
 
 class QAuthenticator;
 class QLabel;
 class QLineEdit;
 class QDialogButtonBox;
-class QNetworkReply;
 
 // Asks for the proxy's credentials after the stored ones were refused. The typed
 // password goes to the credential store, never to the settings file.

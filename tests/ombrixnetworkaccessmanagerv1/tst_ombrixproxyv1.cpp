@@ -2,6 +2,7 @@
 // (which also plays the proxy) and a private credential store.
 #include "ombrixcredentialstorev1.h"
 #include "ombrixnetworkaccessmanagerv1.h"
+#include "ombrixnetworkaccessmanagerv1windows.h"
 #include "ombrixnetworkproxysettings.h"
 #include "ombrixproxypassworddialog.h"
 #include "standin.h"
@@ -75,6 +76,7 @@ private slots:
     void initTestCase()
     {
         qRegisterMetaType<QNetworkReply *>();
+        OmbrixNetworkAccessManagerV1Windows::obxRegister();
         QVERIFY(settingsDir.isValid());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
         QDir().mkpath(settingsDir.filePath("tmp"));
