@@ -60,7 +60,13 @@ class Handler(SimpleXMLRPCRequestHandler):
         super().do_POST()
 
 
-class ThreadingServer(socketserver.ThreadingMixIn, SimpleXMLRPCServer):
+# A client opens several connections at once: with the default backlog of 5, a loaded
+# machine drops their SYNs and the retries take seconds each.
+class PlainServer(SimpleXMLRPCServer):
+    request_queue_size = 64
+
+
+class ThreadingServer(socketserver.ThreadingMixIn, PlainServer):
     daemon_threads = True
 
 
@@ -73,7 +79,7 @@ def serve(args):
         server = ThreadingServer(("127.0.0.1", 0), requestHandler=Handler, logRequests=False,
                                  allow_none=True, use_builtin_types=False)
     else:
-        server = SimpleXMLRPCServer(("127.0.0.1", 0), requestHandler=Handler, logRequests=False,
+        server = PlainServer(("127.0.0.1", 0), requestHandler=Handler, logRequests=False,
                                     allow_none=True, use_builtin_types=False)
     server.register_function(lambda value: value, "echo")
     server.register_function(lambda value: type(value).__name__, "typeName")
