@@ -10,7 +10,7 @@ const quint32 kEnd = 0x06054b50u;
 const quint32 kZip64End = 0x06064b50u;
 const quint32 kZip64Locator = 0x07064b50u;
 const quint16 kUtf8Names = 0x0800;
-const quint16 kMadeByUnix = 0x031E; // Unix, specification 3.0
+const quint16 kMadeByUnix = 0x031E; // made by Unix, zip format version 3.0
 const quint32 kRegularFile644 = 0x81A40000u;
 const quint32 kMax32 = 0xFFFFFFFFu;
 
