@@ -109,6 +109,8 @@ public:
     static QImage obxFileReadPicture(const QString &path, const QSize &shown);
     // Whether a picture file declares a size within kMaxPicturePixels (its header only).
     static bool obxFilePictureFits(const QString &path);
+    // Whether a picture of this declared size may be decoded (the pixel bound).
+    static bool obxFilePictureSizeFits(const QSize &declared);
     // Writes a cache file (a thumbnail): checked, and removed when not written whole. Not
     // synced to disk, so that thousands of them cost no wait each.
     static bool obxFileWriteCache(const QString &path, const QByteArray &bytes);

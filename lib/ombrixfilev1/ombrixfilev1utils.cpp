@@ -299,17 +299,17 @@ void OmbrixFileV1::obxFileRewriteLOM()
         file.write(m_lom->obxLOMexportAsByteArray());
 }
 
-namespace {
-
-bool declaresFittingSize(const QSize &declared)
+bool OmbrixFileV1::obxFilePictureSizeFits(const QSize &declared)
 {
-    return declared.isValid() && qint64(declared.width()) * declared.height() <= OmbrixFileV1::kMaxPicturePixels;
+    return declared.isValid() && qint64(declared.width()) * declared.height() <= kMaxPicturePixels;
 }
+
+namespace {
 
 QImage readFitting(QImageReader &reader, const QSize &shown)
 {
     const QSize declared = reader.size();
-    if (!declaresFittingSize(declared)) {
+    if (!OmbrixFileV1::obxFilePictureSizeFits(declared)) {
         OMBRIX_LOG_WARN << "OmbrixFileV1: picture not decoded, declared size" << declared;
         return QImage();
     }
@@ -336,7 +336,7 @@ QImage OmbrixFileV1::obxFileReadPicture(const QString &path, const QSize &shown)
 
 bool OmbrixFileV1::obxFilePictureFits(const QString &path)
 {
-    return declaresFittingSize(QImageReader(path).size());
+    return OmbrixFileV1::obxFilePictureSizeFits(QImageReader(path).size());
 }
 
 bool OmbrixFileV1::obxFileWriteCache(const QString &path, const QByteArray &bytes)

@@ -102,7 +102,7 @@ QImage OmbrixEditorUnit::readScaled(const QString &path, const QSize &box, QStri
         OMBRIX_LOG_WARN << "image illisible" << path << reader.errorString();
         return refuse(tr("elle est illisible."));
     }
-    if (qint64(full.width()) * full.height() > OmbrixFileV1::kMaxPicturePixels) {
+    if (!OmbrixFileV1::obxFilePictureSizeFits(full)) {
         OMBRIX_LOG_WARN << "image trop grande" << path << full;
         return refuse(tr("elle est trop grande (%1 x %2 points).").arg(full.width()).arg(full.height()));
     }

@@ -447,9 +447,8 @@ QPixmap AbstractExercise::creeImage(QString path, double w, double h)
         OMBRIX_LOG_DEBUG << "Le chemin est trouve" << path;
         // A small file can declare a huge picture; one beyond a photograph's size would only
         // take the memory (100 million pixels is 400 MB once decoded).
-        constexpr qint64 kPixelsMax = OmbrixFileV1::kMaxPicturePixels;
         const QSize taille = QImageReader(path).size();
-        if (qint64(taille.width()) * taille.height() > kPixelsMax)
+        if (taille.isValid() && !OmbrixFileV1::obxFilePictureSizeFits(taille))
             OMBRIX_LOG_WARN << qUtf8Printable(QStringLiteral("Image trop grande, laissee de cote : %1 (%2 x %3)")
                                                   .arg(path)
                                                   .arg(taille.width())
