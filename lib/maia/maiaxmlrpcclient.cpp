@@ -92,6 +92,30 @@ void MaiaXmlRpcClient::setProgressWindowFactory(const ProgressWindowFactory &fac
     progressWindowFactory() = factory;
 }
 
+QObject *MaiaXmlRpcClient::makeProgressWindow(QNetworkReply *reply, bool upload, QObject *parent)
+{
+    if (!reply || !progressWindowFactory())
+        return nullptr;
+    return progressWindowFactory()(reply, upload, parent);
+}
+
+QByteArray Maia::fileNameFromContentDisposition(const QByteArray &header)
+{
+    const QList<QByteArray> parts = header.split(';');
+    for (const QByteArray &part : parts) {
+        const int equals = part.indexOf('=');
+        if (equals < 0)
+            continue;
+        if (QString::fromUtf8(part.left(equals).trimmed()).compare(QLatin1String("filename"), Qt::CaseInsensitive) != 0)
+            continue;
+        QByteArray name = part.mid(equals + 1).trimmed();
+        if (name.size() >= 2 && name.startsWith('"') && name.endsWith('"'))
+            name = name.mid(1, name.size() - 2);
+        return QByteArray::fromPercentEncoding(name);
+    }
+    return QByteArray();
+}
+
 MaiaXmlRpcClient::~MaiaXmlRpcClient()
 {
     for (const QPointer<QObject> &window : qAsConst(progressWindows)) {
@@ -199,8 +223,8 @@ QNetworkReply *MaiaXmlRpcClient::call(QString method, QVariantList args, QObject
     OmbrixNetworkAccessManagerV1::obxLimitSize(reply, Maia::maximumDocumentSize);
     watchProgress(reply, timeout);
 
-    if (progressEnabled && progressWindowFactory()) {
-        if (QObject *window = progressWindowFactory()(reply, progressUpload, progressParent.data())) {
+    if (progressEnabled) {
+        if (QObject *window = makeProgressWindow(reply, progressUpload, progressParent.data())) {
             progressBar = window;
             progressWindows.insert(reply, window);
         }

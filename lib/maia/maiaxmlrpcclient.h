@@ -51,6 +51,9 @@ public:
     // (OmbrixDownloadProgressBar::obxRegisterWithMaia); without one no window shows.
     using ProgressWindowFactory = std::function<QObject *(QNetworkReply *reply, bool upload, QObject *parent)>;
     static void setProgressWindowFactory(const ProgressWindowFactory &factory);
+    // The registered window for a reply, shown; null without a window layer. For other
+    // transfers that want the same window (the caller closes and deletes it).
+    static QObject *makeProgressWindow(QNetworkReply *reply, bool upload, QObject *parent);
     void setSslConfiguration(const QSslConfiguration &config);
     QSslConfiguration sslConfiguration() const;
 
@@ -84,5 +87,10 @@ private:
     bool progressEnabled = false;
     bool progressUpload = false;
 };
+
+namespace Maia {
+// The file name of a Content-Disposition value, percent-decoded; null when there is none.
+QByteArray fileNameFromContentDisposition(const QByteArray &header);
+} // namespace Maia
 
 #endif

@@ -212,19 +212,7 @@ void OmbrixDownloadProgressBar::on_OmbrixDownloadProgressBarBtnCancel_clicked()
 
 QByteArray OmbrixDownloadProgressBar::obxFileNameFromContentDisposition(QByteArray header) const
 {
-    const QList<QByteArray> parts = header.split(';');
-    for (const QByteArray &part : parts) {
-        const int equals = part.indexOf('=');
-        if (equals < 0)
-            continue;
-        if (QString::fromUtf8(part.left(equals).trimmed()).compare(QLatin1String("filename"), Qt::CaseInsensitive) != 0)
-            continue;
-        QByteArray name = part.mid(equals + 1).trimmed();
-        if (name.size() >= 2 && name.startsWith('"') && name.endsWith('"'))
-            name = name.mid(1, name.size() - 2);
-        return QByteArray::fromPercentEncoding(name);
-    }
-    return QByteArray();
+    return Maia::fileNameFromContentDisposition(header);
 }
 
 void OmbrixDownloadProgressBar::obxRegisterWithMaia()

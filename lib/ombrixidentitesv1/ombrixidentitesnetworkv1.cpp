@@ -2,7 +2,6 @@
 
 #include "maiaxmlrpcclient.h"
 #include "ombrixconstantsv1.h"
-#include "ombrixdownloadprogressbar.h"
 #include "ombrixloggerv1.h"
 #include "ombrixnetworkaccessmanagerv1.h"
 #include "ombrixsitesettingsv1.h"
@@ -21,6 +20,13 @@ namespace {
 const char fallbackPDFName[] = "tempNameQuendisLogs.pdf";
 const char downloadName[] = "downloadLogs";
 const int defaultTimeoutMs = 20000;
+
+// The window is the application's (a widget); it is reached only through its slots.
+void hideWindow(QObject *window)
+{
+    if (window)
+        QMetaObject::invokeMethod(window, "close");
+}
 } // namespace
 
 OmbrixIdentitesNetworkV1::OmbrixIdentitesNetworkV1(QObject *parent)
@@ -32,10 +38,8 @@ OmbrixIdentitesNetworkV1::OmbrixIdentitesNetworkV1(QObject *parent)
 
 OmbrixIdentitesNetworkV1::~OmbrixIdentitesNetworkV1()
 {
-    if (m_progressBar) {
-        m_progressBar->close();
-        delete m_progressBar;
-    }
+    hideWindow(m_progressBar);
+    delete m_progressBar;
 }
 
 void OmbrixIdentitesNetworkV1::obxSetNetworkAccessManager(OmbrixNetworkAccessManagerV1 *manager)
@@ -125,11 +129,10 @@ void OmbrixIdentitesNetworkV1::slotGetMyLogsAsPDF()
             reply->abort();
     });
     if (m_progressBar) {
-        m_progressBar->close();
+        hideWindow(m_progressBar);
         m_progressBar->deleteLater();
     }
-    m_progressBar = new OmbrixDownloadProgressBar(reply, nullptr);
-    m_progressBar->show();
+    m_progressBar = MaiaXmlRpcClient::makeProgressWindow(reply, false, nullptr);
     connect(reply, &QNetworkReply::finished, this, &OmbrixIdentitesNetworkV1::slotLogsPDFDownloaded,
             Qt::UniqueConnection);
 }
@@ -154,8 +157,7 @@ QString OmbrixIdentitesNetworkV1::obxPDFPath(const QString &contentDispositionNa
 void OmbrixIdentitesNetworkV1::failDownload(QNetworkReply *reply, const QString &message)
 {
     reply->deleteLater();
-    if (m_progressBar)
-        m_progressBar->close();
+    hideWindow(m_progressBar);
     emit signalErrorPDFDownload(message);
 }
 
@@ -181,10 +183,7 @@ void OmbrixIdentitesNetworkV1::slotLogsPDFDownloaded()
         return;
     }
 
-    QString name;
-    if (m_progressBar)
-        name = QString::fromUtf8(
-            m_progressBar->obxFileNameFromContentDisposition(reply->rawHeader("Content-Disposition")));
+    const QString name = QString::fromUtf8(Maia::fileNameFromContentDisposition(reply->rawHeader("Content-Disposition")));
     const QString path = obxPDFPath(name);
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(body) != body.size()
@@ -197,7 +196,6 @@ void OmbrixIdentitesNetworkV1::slotLogsPDFDownloaded()
     }
     file.close();
     reply->deleteLater();
-    if (m_progressBar)
-        m_progressBar->close();
+    hideWindow(m_progressBar);
     emit signalPDFDownloaded(path);
 }

@@ -9,7 +9,6 @@
 #include <QVariant>
 
 class MaiaXmlRpcClient;
-class OmbrixDownloadProgressBar;
 class OmbrixNetworkAccessManagerV1;
 class QNetworkReply;
 class QTemporaryDir;
@@ -57,7 +56,7 @@ private:
     MaiaXmlRpcClient *m_rpc = nullptr;
     QUrl m_endpoint;
     QPointer<OmbrixNetworkAccessManagerV1> m_manager;
-    QPointer<OmbrixDownloadProgressBar> m_progressBar;
+    QPointer<QObject> m_progressBar; // the registered progress window, when there is one
     QSharedPointer<QTemporaryDir> m_pdfFolder;
 };
 

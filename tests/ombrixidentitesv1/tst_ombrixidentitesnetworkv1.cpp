@@ -8,6 +8,7 @@
 #include <QNetworkReply>
 #include <QSslConfiguration>
 
+#include "maiaxmlrpcclient.h"
 #include "ombrixconstantsv1.h"
 #include "ombrixidentitesnetworkv1.h"
 #include "ombrixidentitesv1.h"
@@ -16,6 +17,18 @@
 #include "standin.h"
 #include "standincontrol.h"
 #include "urlcatcher.h"
+
+// What the application's progress window is to the download: something with a close slot.
+class FakeProgressWindow : public QObject
+{
+    Q_OBJECT
+public:
+    explicit FakeProgressWindow(int *closings) : m_closings(closings) {}
+public slots:
+    void close() { ++*m_closings; }
+private:
+    int *m_closings;
+};
 
 // The sign-on and the identity's services over HTTPS, trusted through a local CA.
 class TestIdentitesNetwork : public QObject
@@ -193,8 +206,20 @@ private slots:
                 box->accept();
         });
         closer.start(50);
+        // The window registered by the application follows the download and is closed after it.
+        int made = 0, uploads = 0, closings = 0;
+        MaiaXmlRpcClient::setProgressWindowFactory([&](QNetworkReply *, bool upload, QObject *) {
+            ++made;
+            uploads += upload;
+            return new FakeProgressWindow(&closings);
+        });
+        auto unregister = qScopeGuard([] { MaiaXmlRpcClient::setProgressWindowFactory({}); });
         network->slotGetMyLogsAsPDF();
+        QCOMPARE(made, 1);
+        QCOMPARE(uploads, 0);
+        QCOMPARE(closings, 0);
         QTRY_VERIFY_WITH_TIMEOUT(done.count() + failed.count() == 1, 20000);
+        QCOMPARE(closings, 1);
         if (opened) {
             const QString path = done.at(0).at(0).toString();
             QCOMPARE(QFileInfo(path).fileName(), QStringLiteral("journal.pdf"));
