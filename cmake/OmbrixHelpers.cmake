@@ -76,8 +76,6 @@ function(ombrix_add_library name)
   add_library(${name} STATIC ${L_SOURCES})
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_BINARY_DIR})
   target_link_libraries(${name} PUBLIC ${L_PUBLIC_LIBS} PRIVATE ${L_LIBS})
-  # The program links every framework library (see src/CMakeLists.txt).
-  set_property(GLOBAL APPEND PROPERTY OMBRIX_LIBRARIES ${name})
 endfunction()
 
 # ombrix_add_header_library(<name> [PUBLIC_LIBS ...])
@@ -87,7 +85,6 @@ function(ombrix_add_header_library name)
   add_library(${name} INTERFACE)
   target_include_directories(${name} INTERFACE ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name} INTERFACE ${L_PUBLIC_LIBS})
-  set_property(GLOBAL APPEND PROPERTY OMBRIX_LIBRARIES ${name})
 endfunction()
 
 # ombrix_add_test(<name> SOURCES ... [LIBS ...] [ENVIRONMENT ...] [TIMEOUT s]
