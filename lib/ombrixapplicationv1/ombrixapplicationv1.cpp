@@ -122,8 +122,13 @@ OmbrixApplicationV1::~OmbrixApplicationV1()
     // A signal from here on ends the process the ordinary way.
     setQuitSignalHandler(SIG_DFL);
     detachUpdateRequestMemory();
-    d->identity->deleteLater();
-    d->networkAccessManager->deleteLater();
+    // Deleted now, while the application still runs: a deleteLater here would never be
+    // carried out, and Qt's network thread, still busy with a request, would outlive them.
+    delete d->identity;
+    d->identity = nullptr;
+    delete d->networkAccessManager;
+    d->networkAccessManager = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     delete d->commandLineParser;
     d->commandLineParser = nullptr;
     if (d->updateRequestMemory)
@@ -368,11 +373,13 @@ void OmbrixApplicationV1::detachUpdateRequestMemory()
     }
 }
 
-void OmbrixApplicationV1::releaseUpdateMarker()
+void OmbrixApplicationV1::prepareExit()
 {
     detachUpdateRequestMemory();
     delete d->updateRequestMemory;
     d->updateRequestMemory = nullptr;
+    delete d->networkAccessManager;
+    d->networkAccessManager = nullptr;
 }
 
 void OmbrixApplicationV1::emitDownloaded(QString s)

@@ -102,8 +102,10 @@ private slots:
     void slotIdentityLoaded();
 
 private:
-    // Detaches and deletes the update marker, its lock's semaphore with it.
-    void releaseUpdateMarker();
+    // Before an exit() of the command line, which skips this object's destructor: detaches and
+    // deletes the update marker (its lock's semaphore with it) and ends the network manager,
+    // whose thread may still be sending the update request while exit() tears Qt down.
+    void prepareExit();
     // Overwrites password values in argv before anything else can see them.
     void hidePasswordArguments();
     // SIGTERM and SIGINT quit the event loop instead of killing the process.

@@ -70,14 +70,15 @@ void OmbrixApplicationV1::parseCommandLine()
 
     // process() ends the process with exit() for the help, the version and a refused command
     // line, past this object's destructor: the update marker would stay behind and keep every
-    // later start of the program from sending the update request.
+    // later start of the program from sending the update request, and Qt's network thread
+    // would still run while exit() destroys what it uses.
     const bool parsed = parser->parse(QCoreApplication::arguments());
     const QStringList given = parser->optionNames();
     for (const char *ending : {"h", "?", "help", "help-all", "v", "version"})
         if (given.contains(QLatin1String(ending)))
-            releaseUpdateMarker();
+            prepareExit();
     if (!parsed)
-        releaseUpdateMarker();
+        prepareExit();
     parser->process(QCoreApplication::arguments());
 
     const QString user = parser->value(userOption);
@@ -93,7 +94,7 @@ void OmbrixApplicationV1::parseCommandLine()
         static const QRegularExpression mail(QStringLiteral("^\\b[A-Z0-9._%+-]+@[A-Z0-9.-]+\\.[A-Z]{2,}\\b$"),
                                              QRegularExpression::CaseInsensitiveOption);
         if (!mail.match(user).hasMatch() || password.isEmpty()) {
-            releaseUpdateMarker();
+            prepareExit();
             parser->showHelp(0);
         }
 
@@ -114,7 +115,7 @@ void OmbrixApplicationV1::parseCommandLine()
         d->networkAccessManager->obxSSOLogin();
         waitForSignOn.exec();
     } else if (!password.isEmpty()) {
-        releaseUpdateMarker();
+        prepareExit();
         parser->showHelp(0);
     }
 
