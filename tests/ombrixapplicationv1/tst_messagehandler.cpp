@@ -153,9 +153,6 @@ private slots:
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("LC_ALL", locale);
-        // The child ends as soon as its application object is made, network requests still
-        // starting: on a loaded machine what the network manager holds then is left behind.
-        env.insert("ASAN_OPTIONS", "detect_leaks=0");
         child.setProcessEnvironment(env);
         child.setWorkingDirectory(fromBuildFolder ? QStringLiteral(OMBRIX_BINARY_DIR) : elsewhere.path());
         child.start(QCoreApplication::applicationFilePath(), {"--language-child"});
