@@ -78,18 +78,19 @@ MaiaXmlRpcClient::ProgressWindowFactory &progressWindowFactory()
     return factory;
 }
 
-// Hidden at once (a window's close() slot), deleted by the event loop.
-void endProgressWindow(QObject *window)
-{
-    QMetaObject::invokeMethod(window, "close");
-    window->deleteLater();
-}
-
 } // namespace
 
 void MaiaXmlRpcClient::setProgressWindowFactory(const ProgressWindowFactory &factory)
 {
     progressWindowFactory() = factory;
+}
+
+void MaiaXmlRpcClient::endProgressWindow(QObject *window)
+{
+    if (!window)
+        return;
+    QMetaObject::invokeMethod(window, "close");
+    window->deleteLater();
 }
 
 QObject *MaiaXmlRpcClient::makeProgressWindow(QNetworkReply *reply, bool upload, QObject *parent)

@@ -52,8 +52,11 @@ public:
     using ProgressWindowFactory = std::function<QObject *(QNetworkReply *reply, bool upload, QObject *parent)>;
     static void setProgressWindowFactory(const ProgressWindowFactory &factory);
     // The registered window for a reply, shown; null without a window layer. For other
-    // transfers that want the same window (the caller closes and deletes it).
+    // transfers that want the same window (ended with endProgressWindow).
     static QObject *makeProgressWindow(QNetworkReply *reply, bool upload, QObject *parent);
+    // Hides a progress window at once (its close() slot) and deletes it on the next turn of
+    // the event loop; null is ignored.
+    static void endProgressWindow(QObject *window);
     void setSslConfiguration(const QSslConfiguration &config);
     QSslConfiguration sslConfiguration() const;
 

@@ -128,7 +128,6 @@ OmbrixApplicationV1::~OmbrixApplicationV1()
     d->identity = nullptr;
     delete d->networkAccessManager;
     d->networkAccessManager = nullptr;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     delete d->commandLineParser;
     d->commandLineParser = nullptr;
     if (d->updateRequestMemory)

@@ -20,13 +20,6 @@ namespace {
 const char fallbackPDFName[] = "tempNameQuendisLogs.pdf";
 const char downloadName[] = "downloadLogs";
 const int defaultTimeoutMs = 20000;
-
-// The window is the application's (a widget); it is reached only through its slots.
-void hideWindow(QObject *window)
-{
-    if (window)
-        QMetaObject::invokeMethod(window, "close");
-}
 } // namespace
 
 OmbrixIdentitesNetworkV1::OmbrixIdentitesNetworkV1(QObject *parent)
@@ -38,7 +31,6 @@ OmbrixIdentitesNetworkV1::OmbrixIdentitesNetworkV1(QObject *parent)
 
 OmbrixIdentitesNetworkV1::~OmbrixIdentitesNetworkV1()
 {
-    hideWindow(m_progressBar);
     delete m_progressBar;
 }
 
@@ -128,10 +120,7 @@ void OmbrixIdentitesNetworkV1::slotGetMyLogsAsPDF()
         if (received > maximumPDFSize)
             reply->abort();
     });
-    if (m_progressBar) {
-        hideWindow(m_progressBar);
-        m_progressBar->deleteLater();
-    }
+    MaiaXmlRpcClient::endProgressWindow(m_progressBar);
     m_progressBar = MaiaXmlRpcClient::makeProgressWindow(reply, false, nullptr);
     connect(reply, &QNetworkReply::finished, this, &OmbrixIdentitesNetworkV1::slotLogsPDFDownloaded,
             Qt::UniqueConnection);
@@ -157,7 +146,7 @@ QString OmbrixIdentitesNetworkV1::obxPDFPath(const QString &contentDispositionNa
 void OmbrixIdentitesNetworkV1::failDownload(QNetworkReply *reply, const QString &message)
 {
     reply->deleteLater();
-    hideWindow(m_progressBar);
+    MaiaXmlRpcClient::endProgressWindow(m_progressBar);
     emit signalErrorPDFDownload(message);
 }
 
@@ -196,6 +185,6 @@ void OmbrixIdentitesNetworkV1::slotLogsPDFDownloaded()
     }
     file.close();
     reply->deleteLater();
-    hideWindow(m_progressBar);
+    MaiaXmlRpcClient::endProgressWindow(m_progressBar);
     emit signalPDFDownloaded(path);
 }
