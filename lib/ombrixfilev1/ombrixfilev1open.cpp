@@ -172,8 +172,10 @@ bool copyStraight(OmbrixFileV1FileReader &archive, const EntryData &data, const 
             return sink.fail(EntrySink::Damaged);
         int status = Z_OK;
         while (status != Z_STREAM_END) {
-            if (stream.avail_in == 0) {
-                const qint64 n = taken < packedSize ? archive.readAt(data.start + taken, in, qMin(inSize, packedSize - taken)) : 0;
+            // Once every packed byte is in, the inflater may still hold output: it goes on
+            // with no input until the stream ends (or says it cannot, for a cut stream).
+            if (stream.avail_in == 0 && taken < packedSize) {
+                const qint64 n = archive.readAt(data.start + taken, in, qMin(inSize, packedSize - taken));
                 if (n <= 0)
                     break;
                 taken += n;

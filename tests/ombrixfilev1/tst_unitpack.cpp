@@ -68,6 +68,8 @@ private slots:
     void entryCapSharedWithOpening();
     void setFileList();
     void nonAsciiNames();
+    void compressibleDataPastBlocks_data();
+    void compressibleDataPastBlocks();
     void compressedDataIsStored();
     void storedBySuffix_data();
     void storedBySuffix();
@@ -746,6 +748,33 @@ void TestUnitPack::nonAsciiNames()
     const QString path = opened.obxFileGetUnitDirectory()->absolutePath() + QLatin1Char('/') + name;
     QCOMPARE(opened.obxFileGetFileList(false), QStringList{path});
     QCOMPARE(readFile(path), QByteArray("barrit"));
+}
+
+// Data that shrinks a lot (silence, repeated text; here under the ratio check's floor) inflates
+// to more than one output block from the last input block: the opening goes on inflating after
+// the archive's bytes are all read.
+void TestUnitPack::compressibleDataPastBlocks_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::newRow("one block and a byte") << 256 * 1024 + 1;
+    QTest::newRow("two blocks and seven bytes") << 2 * 256 * 1024 + 7;
+    QTest::newRow("three blocks and five bytes") << 3 * 256 * 1024 + 5;
+}
+
+void TestUnitPack::compressibleDataPastBlocks()
+{
+    QFETCH(int, size);
+    OmbrixFileV1 unit;
+    const QString folder = unit.obxFileGetUnitDirectory()->absolutePath();
+    const QString name = QStringLiteral("data/silence.txt");
+    const QByteArray zeros(size, '\0');
+    QVERIFY(writeFile(folder + QLatin1Char('/') + name, zeros));
+    const QString destination = m_root.path() + QStringLiteral("/silence-%1.obx").arg(size);
+    QVERIFY(unit.obxFileExport(destination, {folder + QLatin1Char('/') + name}, folder, QStringLiteral("obx"), false));
+
+    OmbrixFileV1 opened;
+    QVERIFY2(opened.obxFileOpen(destination), qPrintable(opened.obxFileLastError()));
+    QCOMPARE(readFile(opened.obxFileGetUnitDirectory()->absolutePath() + QLatin1Char('/') + name), zeros);
 }
 
 // Data that deflating cannot shrink (photos, recorded sounds) is stored as it is; what
