@@ -4,6 +4,8 @@
 // What every bench and the processes it starts share: no proxy discovery, every service
 // at a closed port of 127.0.0.1, and, when a folder is given, a private home and
 // configuration, so that a figure never waits on the network or on the user's own files.
+#include "standin.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -15,16 +17,9 @@
 
 inline void benchHermeticEnvironment(const QString &home = QString())
 {
-    qputenv("OMBRIX_WPAD_LOOKUP", "off");
-    const QByteArray closed = "http://127.0.0.1:9/";
-    for (const char *name :
-         {"OMBRIX_SCHOOL_XML_ENDPOINT", "OMBRIX_SCHOOL_FILES_ENDPOINT", "OMBRIX_INTERNET_XML_ENDPOINT",
-          "OMBRIX_INTERNET_FILES_ENDPOINT", "OMBRIX_UPDATE_URL", "OMBRIX_ACTIVITY_LOGS_URL", "OMBRIX_FEED_URL",
-          "OMBRIX_FORUM_URL", "OMBRIX_PROXY_TEST_URL", "OMBRIX_MEDIATHEQUE_URL", "OMBRIX_DATA_URL",
-          "OMBRIX_FICHIERS_URL", "OMBRIX_PICTURE_CACHE_URL", "OMBRIX_KEYWORDS_URL"})
-        qputenv(name, closed);
+    ombrixHermeticEnvironment();
+    // The school server is looked up by name: here it is this machine, with no name lookup.
     qputenv("OMBRIX_SCHOOL_SERVER_HOST", "127.0.0.1");
-    qputenv("OMBRIX_AUTH_HOST", "127.0.0.1");
     if (!home.isEmpty()) {
         for (const char *sub : {"/.config", "/.cache", "/.local/share", "/runtime"})
             QDir().mkpath(home + QLatin1String(sub));

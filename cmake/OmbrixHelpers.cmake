@@ -51,7 +51,7 @@ list(APPEND OMBRIX_BUILT_IN_ADDRESSES_ENV "OMBRIX_WPAD_LOOKUP=off")
 
 # Every test runs under LeakSanitizer (with OMBRIX_SANITIZE); this file lists the system
 # libraries' own leaks, and their child processes inherit it.
-set(OMBRIX_LSAN_SUPPRESSIONS ${CMAKE_SOURCE_DIR}/tests/sanitizers/lsan.supp)
+set(OMBRIX_LSAN_OPTIONS "suppressions=${CMAKE_SOURCE_DIR}/tests/sanitizers/lsan.supp:print_suppressions=0")
 # GCC 12's runtime misreads the dynamic TLS blocks of some loaded modules on Debian 12 (the
 # leak check's tracer then dies on a wild address, "Tracer caught signal 11", after a run that
 # passed). Without the __tls_get_addr hook those blocks are still found, as heap memory that
@@ -117,7 +117,7 @@ function(ombrix_add_test name)
   target_compile_definitions(${name} PRIVATE
     OMBRIX_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
     OMBRIX_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  set(env "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=${OMBRIX_ASAN_OPTIONS};LSAN_OPTIONS=suppressions=${OMBRIX_LSAN_SUPPRESSIONS}:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;OMBRIX_TESTING=1;${OMBRIX_HERMETIC_ENV};${T_ENVIRONMENT}")
+  set(env "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=${OMBRIX_ASAN_OPTIONS};LSAN_OPTIONS=${OMBRIX_LSAN_OPTIONS};UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;OMBRIX_TESTING=1;${OMBRIX_HERMETIC_ENV};${T_ENVIRONMENT}")
   if(NOT T_SPLIT)
     if(T_WRAPPER)
       add_test(NAME ${name} COMMAND ${T_WRAPPER} $<TARGET_FILE:${name}>)

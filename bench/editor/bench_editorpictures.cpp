@@ -2,7 +2,7 @@
 // does from the disk, and prints the time and the peak memory. Never fails.
 #include "ombrixeditor.h"
 #include "ombrixfilev1.h"
-#include "standin.h"
+#include "../benchenv.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -11,14 +11,6 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <cstdio>
-#include <sys/resource.h>
-
-static long peakKb()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
 
 int main(int argc, char **argv)
 {
@@ -40,13 +32,13 @@ int main(int argc, char **argv)
     for (int i = 1; i < count + 1; ++i)
         QFile::copy(sources.path() + QStringLiteral("/photo.jpg"),
                     sources.path() + QStringLiteral("/photo%1.jpg").arg(i));
-    const long before = peakKb();
+    const long before = benchPeakKiB();
 
     QSharedPointer<OmbrixFileV1> unit(new OmbrixFileV1());
     OmbrixEditor editor;
     editor.obxEditorSetUnit(unit);
     editor.loadUnit();
-    const long ready = peakKb();
+    const long ready = benchPeakKiB();
     QElapsedTimer timer;
     timer.start();
     int added = 0;
@@ -57,7 +49,7 @@ int main(int argc, char **argv)
     std::printf("time: %lld ms in all, %.1f ms per picture\n", static_cast<long long>(ms),
                 count ? double(ms) / count : 0.0);
     std::printf("peak memory: %ld kB after making the sources, %ld kB with the editor, %ld kB after adding\n", before,
-                ready, peakKb());
+                ready, benchPeakKiB());
     std::printf("one decoded photo would be %d kB\n", 4000 * 3000 * 4 / 1024);
     return 0;
 }

@@ -26,12 +26,6 @@
 
 namespace {
 
-double median(QVector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.at(v.size() / 2);
-}
-
 bool run(const QString &program, const QStringList &args, const QString &folder)
 {
     QProcess p;
@@ -184,10 +178,10 @@ int smallFiles(const QString &root, int runs)
                 return 1;
             }
         }
-        const double z = median(zip), u = median(unzip);
-        printf("%6d | %9.1f %9.1f %9.1f %6.2f %6.2f | %9.1f %9.1f %9.1f %6.2f %6.2f\n", count, median(packIn),
-               median(packProc), z, median(packIn) / z, median(packProc) / z, median(openIn), median(openProc), u,
-               median(openIn) / u, median(openProc) / u);
+        const double z = benchMedian(zip), u = benchMedian(unzip);
+        printf("%6d | %9.1f %9.1f %9.1f %6.2f %6.2f | %9.1f %9.1f %9.1f %6.2f %6.2f\n", count, benchMedian(packIn),
+               benchMedian(packProc), z, benchMedian(packIn) / z, benchMedian(packProc) / z, benchMedian(openIn), benchMedian(openProc), u,
+               benchMedian(openIn) / u, benchMedian(openProc) / u);
         QDir(unit).removeRecursively();
     }
     return 0;
@@ -322,19 +316,19 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    const double z = median(zip), zn = median(zipStored), c = median(cp), u = median(unzip);
+    const double z = benchMedian(zip), zn = benchMedian(zipStored), c = benchMedian(cp), u = benchMedian(unzip);
     printf("unit: %d files, %.1f MB; package %.1f MB, zip %.1f MB, zip -n %.1f MB; median of %d interleaved runs, "
            "ms\n",
            int(files.size() + 1), bytes / 1048576.0, QFileInfo(ours).size() / 1048576.0,
            QFileInfo(theirs).size() / 1048576.0, QFileInfo(stored).size() / 1048576.0, runs);
-    printf("pack in process %8.1f   process %8.1f   zip -q -r %8.1f   zip -n %8.1f\n", median(pack),
-           median(packProc), z, zn);
-    printf("     in/zip-n %.2f  process/zip-n %.2f  in/zip %.2f  process/zip %.2f\n", median(pack) / zn,
-           median(packProc) / zn, median(pack) / z, median(packProc) / z);
-    printf("open in process %8.1f   process %8.1f   unzip -q  %8.1f   cp -r  %8.1f\n", median(open),
-           median(openProc), u, c);
-    printf("     process/cp %.2f  in/cp %.2f  in/unzip %.2f  process/unzip %.2f\n", median(openProc) / c,
-           median(open) / c, median(open) / u, median(openProc) / u);
+    printf("pack in process %8.1f   process %8.1f   zip -q -r %8.1f   zip -n %8.1f\n", benchMedian(pack),
+           benchMedian(packProc), z, zn);
+    printf("     in/zip-n %.2f  process/zip-n %.2f  in/zip %.2f  process/zip %.2f\n", benchMedian(pack) / zn,
+           benchMedian(packProc) / zn, benchMedian(pack) / z, benchMedian(packProc) / z);
+    printf("open in process %8.1f   process %8.1f   unzip -q  %8.1f   cp -r  %8.1f\n", benchMedian(open),
+           benchMedian(openProc), u, c);
+    printf("     process/cp %.2f  in/cp %.2f  in/unzip %.2f  process/unzip %.2f\n", benchMedian(openProc) / c,
+           benchMedian(open) / c, benchMedian(open) / u, benchMedian(openProc) / u);
     fflush(stdout);
     return smallFiles(root.path(), runs);
 }

@@ -2,6 +2,7 @@
 // exchange (MD5, Base64, XML-RPC body, answer) against Python's xmlrpc.client sending the
 // same call, run side by side. Prints figures, never fails.
 //   bench_push [MEGABYTES=30] [ROUNDS=3]
+#include "grovaneversion.h"
 #include "pushtesthelpers.h"
 
 #include <ombrixmediathequepushv1.h>
@@ -59,7 +60,7 @@ int main(int argc, char **argv)
 {
     ombrixHermeticEnvironment();
     ombrixStandinReexec(argc, argv);
-    OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral("1.1.4"),
+    OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral(GROVANE_VERSION),
                             QStringLiteral("push.example"), QStringLiteral("PushBench"), QStringLiteral("2.0"));
     const int megabytes = argc > 1 ? atoi(argv[1]) : 30;
     const int rounds = argc > 2 ? atoi(argv[2]) : 3;

@@ -6,6 +6,7 @@
 // at 127.0.0.1 and a private home. Prints the medians of the time from process start to
 // the first painted window (the label, the splash), to the painted home page, and of the
 // peak resident memory once that page is up, with the libraries each one maps.
+#include "grovaneversion.h"
 #include "../benchenv.h"
 
 #include <QApplication>
@@ -62,7 +63,7 @@ int program(int argc, char **argv)
 {
     QElapsedTimer phase;
     phase.start();
-    OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral("1.1.4"),
+    OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral(GROVANE_VERSION),
                             QStringLiteral("nubrant.example"), QStringLiteral("Nubrant"), QStringLiteral("2.0"));
     app.setLongName(QStringLiteral("Ombrix Grovane -- Dotline"));
     if (qEnvironmentVariableIsSet("BENCH_PHASES"))
@@ -145,7 +146,7 @@ Run runChild(const QString &program, const QStringList &args)
 int main(int argc, char **argv)
 {
     // The children inherit it.
-    ombrixHermeticEnvironment();
+    benchHermeticEnvironment();
     if (argc >= 3 && qstrcmp(argv[1], "--child") == 0)
         return program(argc, argv);
 

@@ -226,7 +226,6 @@ QNetworkReply *MaiaXmlRpcClient::call(QString method, QVariantList args, QObject
 
     if (progressEnabled) {
         if (QObject *window = makeProgressWindow(reply, progressUpload, progressParent.data())) {
-            progressBar = window;
             progressWindows.insert(reply, window);
         }
     }

@@ -85,7 +85,6 @@ private:
     QString userAgent;
     // Each reply closes its own window: a modal window left open would block the program.
     QMap<QNetworkReply *, QPointer<QObject>> progressWindows;
-    QPointer<QObject> progressBar;
     QPointer<QObject> progressParent;
     bool progressEnabled = false;
     bool progressUpload = false;

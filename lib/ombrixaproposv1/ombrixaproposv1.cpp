@@ -266,6 +266,11 @@ void OmbrixAproposV1::retranslateForm()
         QStringLiteral("<a href='") + forumLink.toHtmlEscaped() + QStringLiteral("'>")
         + tr("Posez votre question sur le forum des utilisateurs ...") + QStringLiteral("</a>"));
 
+    retranslateHelpMenu();
+}
+
+void OmbrixAproposV1::retranslateHelpMenu()
+{
     if (m_menuHelp)
         m_menuHelp->setTitle(tr("&Aide"));
     const struct
@@ -390,22 +395,23 @@ void OmbrixAproposV1::obxAproposInstallHelpMenu(QObject *window)
             menuBar = mainWindow->menuBar();
     }
     if (menuBar && !window->findChild<QMenu *>(QStringLiteral("menuAide"))) {
-        auto *menu = new QMenu(tr("&Aide"), menuBar);
+        auto *menu = new QMenu(menuBar);
         m_menuHelp = menu;
         menu->setObjectName(QStringLiteral("menuAide"));
         menuBar->addMenu(menu);
-        auto entry = [&](const QString &text, void (OmbrixAproposV1::*slot)()) {
-            auto *action = new QAction(text, window);
+        auto entry = [&](void (OmbrixAproposV1::*slot)()) {
+            auto *action = new QAction(window);
             menu->addAction(action);
             connect(action, &QAction::triggered, this, slot);
             return action;
         };
-        m_actionHelp = entry(tr("Aide intégrée..."), &OmbrixAproposV1::slotObxAproposShowHelp);
+        m_actionHelp = entry(&OmbrixAproposV1::slotObxAproposShowHelp);
         m_actionHelp->setShortcut(QKeySequence(Qt::Key_F1));
-        m_actionResources = entry(tr("Ressources pédagogiques..."), &OmbrixAproposV1::slotObxAproposShowResource);
-        m_actionNews = entry(tr("Nouveautés..."), &OmbrixAproposV1::slotObxAproposShowNews);
-        m_actionContribute = entry(tr("Contribuez..."), &OmbrixAproposV1::slotObxAproposShowContribute);
-        m_actionAbout = entry(tr("À Propos de ce logiciel..."), &OmbrixAproposV1::slotObxAproposShowAbout);
+        m_actionResources = entry(&OmbrixAproposV1::slotObxAproposShowResource);
+        m_actionNews = entry(&OmbrixAproposV1::slotObxAproposShowNews);
+        m_actionContribute = entry(&OmbrixAproposV1::slotObxAproposShowContribute);
+        m_actionAbout = entry(&OmbrixAproposV1::slotObxAproposShowAbout);
+        retranslateHelpMenu();
     } else if (!menuBar) {
         OMBRIX_LOG_WARN << "help menu not installed: the window has no menu bar" << window->objectName();
     }

@@ -82,6 +82,8 @@ private:
     void setupForm();
     // Every text of the box and of its help menu, in the current language.
     void retranslateForm();
+    // The help menu's title and entries (none before the menu is installed).
+    void retranslateHelpMenu();
     // The presentation, help and about pages of the box's language.
     void loadPages();
     QString readPageOf(const QString &name) const;

@@ -6,6 +6,7 @@
 #include "maiafault.h"
 #include "maiaxmlrpcclient.h"
 #include "ombrixapplicationv1.h"
+#include "ombrixchildtextsv1.h"
 #include "ombrixconstantsv1.h"
 #include "ombrixfilemanagertablewidgetitemv1.h"
 #include "ombrixfilev1.h"
@@ -375,10 +376,8 @@ void OmbrixBoxFileManagerV1::retranslateForm()
     };
     for (const auto &b : buttons)
         b.button->setText(b.text);
-    if (auto *label = widgetFichierSauvegarder->findChild<QLabel *>(QStringLiteral("lblNomFichierSauvegarder")))
-        label->setText(tr("Nom du fichier à sauvegarder :"));
-    if (auto *label = widgetFichierSauvegarder->findChild<QLabel *>(QStringLiteral("lblNomGroupeSauvegarder")))
-        label->setText(tr("Groupe :"));
+    obxSetChildTexts(widgetFichierSauvegarder, {{"lblNomFichierSauvegarder", tr("Nom du fichier à sauvegarder :")},
+                                                {"lblNomGroupeSauvegarder", tr("Groupe :")}});
     twComplet->setHorizontalHeaderLabels(
         {QString(), tr("Taille"), tr("Date"), tr("Nom du fichier ou du dossier"), tr("Groupe")});
     lblAchetezEspaceStockage->setText(

@@ -180,8 +180,6 @@ private:
     // Folders this object made itself: the only ones it ever removes.
     QStringList m_ownFolders;
     QString m_lastError;
-    QDateTime m_entryTime;
-    int m_entriesWritten = 0;
     QByteArray m_copyBuffer;
 };
 

@@ -399,7 +399,6 @@ bool OmbrixFileV1::writePacked(OmbrixFileV1ZipWriter *zip, const QString &name, 
         m_lastError = tr("Impossible d'écrire l'entrée %1 (erreur %2).").arg(name).arg(-1);
         return false;
     }
-    ++m_entriesWritten;
     return true;
 }
 
@@ -658,7 +657,7 @@ bool OmbrixFileV1::obxFileExport(QString destination, QStringList files, QString
     temporary.close();
 
     bool ok = true;
-    m_entriesWritten = 0;
+    int entriesWritten = 0;
     {
         // Our own device, so that the archive's last bytes are seen to land.
         OmbrixFileV1ArchiveWriter out(temporaryName);
@@ -666,8 +665,7 @@ bool OmbrixFileV1::obxFileExport(QString destination, QStringList files, QString
             m_lastError = tr("Impossible de créer le fichier %1 : %2").arg(destination, out.errorString());
             return failCreate();
         }
-        m_entryTime = QDateTime::currentDateTime();
-        OmbrixFileV1ZipWriter zip(&out, m_entryTime);
+        OmbrixFileV1ZipWriter zip(&out, QDateTime::currentDateTime());
 
         if (unitPackage) {
             ok = writeEntry(&zip, QStringLiteral("mimetype"), QByteArrayLiteral("application/ombrix"), true)
@@ -682,6 +680,7 @@ bool OmbrixFileV1::obxFileExport(QString destination, QStringList files, QString
 
         if (ok)
             ok = writeFileEntries(&zip, names, packed, folders, sizes, makeThumbnail);
+        entriesWritten = zip.entryCount();
         if (ok && !zip.finish()) {
             m_lastError = tr("Impossible de terminer le fichier %1 (erreur %2).").arg(destination).arg(-1);
             ok = false;
@@ -695,7 +694,7 @@ bool OmbrixFileV1::obxFileExport(QString destination, QStringList files, QString
         out.close();
     }
     // What replaces the previous unit must read back whole.
-    if (ok && !archiveIsComplete(temporaryName, m_entriesWritten)) {
+    if (ok && !archiveIsComplete(temporaryName, entriesWritten)) {
         m_lastError = tr("Le fichier %1 n'a pas pu être écrit en entier.").arg(destination);
         ok = false;
     }

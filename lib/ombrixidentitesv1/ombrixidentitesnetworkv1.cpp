@@ -1,5 +1,6 @@
 #include "ombrixidentitesnetworkv1.h"
 
+#include "maiacodec.h"
 #include "maiaxmlrpcclient.h"
 #include "ombrixconstantsv1.h"
 #include "ombrixloggerv1.h"
@@ -78,19 +79,7 @@ void OmbrixIdentitesNetworkV1::rpcFault(int code, QString errorMessage)
 void OmbrixIdentitesNetworkV1::rpcUpdated(QVariant &v, QNetworkReply *reply)
 {
     Q_UNUSED(reply)
-    const QVariant message = v.toMap().value(QStringLiteral("Message"));
-    QString text;
-    if (message.type() == QVariant::ByteArray) {
-        // XML-RPC strings come as UTF-8 bytes.
-        QByteArray bytes = message.toByteArray();
-        const int nul = bytes.indexOf('\0');
-        if (nul >= 0)
-            bytes.truncate(nul);
-        text = QString::fromUtf8(bytes);
-    } else {
-        text = message.toString();
-    }
-    emit signalServerMessageAvailable(text);
+    emit signalServerMessageAvailable(Maia::answerText(v.toMap().value(QStringLiteral("Message"))));
 }
 
 QUrl OmbrixIdentitesNetworkV1::obxLogsUrl()

@@ -291,7 +291,7 @@ void OmbrixMediathequePushV1::rpcFault(int code, QString errorMessage)
     // The wizard stays usable: its quit button is in the navigation frame.
     ui->frmOmbrixMediathequePushPrecedentSuivant->setEnabled(true);
     log(tr("L'envoi a échoué (%1).").arg(code));
-    reportResult(false, code == -32300 ? tr("Le serveur n'a pas pu être joint : rien n'a été publié.")
+    reportResult(false, code == MaiaFault::TransportError ? tr("Le serveur n'a pas pu être joint : rien n'a été publié.")
                                        : tr("Le serveur a refusé l'envoi (erreur %1) : rien n'a été publié.").arg(code));
 }
 

@@ -208,9 +208,6 @@ void OmbrixMessageBoxV1::setupForm()
     ui->mainFrameLayout->addLayout(ui->buttonRow, 3, 0);
 
     retranslateForm();
-    ui->lblIcone->setText(QString());
-    ui->lblTitre->setText(QString());
-    ui->lblTexte->setText(QString());
     using Self = OmbrixMessageBoxV1;
     connect(ui->btnOK, &QAbstractButton::clicked, this, &Self::on_btnOK_clicked);
     connect(ui->btnFermer, &QAbstractButton::clicked, this, &Self::on_btnFermer_clicked);

@@ -65,6 +65,7 @@ OmbrixLocalSocketIpcServerV1::OmbrixLocalSocketIpcServerV1(QString name, QObject
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     m_server->setMaxPendingConnections(maximumConnections);
     const QString path = OmbrixLocalSocketIpcClientV1::obxSocketPath(name);
+    bool owned = false;
     struct stat info
     {};
     // Qt would put its socket in place of an existing one, taking the name from
@@ -79,11 +80,11 @@ OmbrixLocalSocketIpcServerV1::OmbrixLocalSocketIpcServerV1(QString name, QObject
             OMBRIX_LOG_DEBUG << Q_FUNC_INFO << "name already taken:" << name;
         }
     } else {
-        m_owned = listenOnName();
+        owned = listenOnName();
     }
     connect(m_server, &QLocalServer::newConnection, this, &OmbrixLocalSocketIpcServerV1::obxSlotSocketNewConnection,
             Qt::UniqueConnection);
-    if (m_owned) {
+    if (owned) {
         auto *check = new QTimer(this);
         connect(check, &QTimer::timeout, this, &OmbrixLocalSocketIpcServerV1::checkListening);
         check->start(listenCheckMs);

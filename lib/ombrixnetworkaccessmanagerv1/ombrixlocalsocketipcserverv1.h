@@ -55,7 +55,6 @@ private:
     QSettings m_settings;
     QList<QPointer<QLocalSocket>> m_open;
     bool m_heldByOtherUser = false;
-    bool m_owned = false;
 };
 
 #endif // OMBRIXLOCALSOCKETIPCSERVERV1_H

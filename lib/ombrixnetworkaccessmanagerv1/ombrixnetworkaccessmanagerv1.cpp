@@ -82,23 +82,21 @@ bool sameOrigin(const QUrl &a, const QUrl &b)
 }
 
 // The address the exercise log sender calls, read with the sender's own rule:
+bool isLocalHost(const QString &host)
+{
+    return QHostAddress(host).isLoopback() || host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0;
+}
+
 // HTTPS, or plain HTTP to this machine only.
 QUrl exerciseLogsEndpoint()
 {
     const QString text = QSettings().value(QStringLiteral("exerciceLogs/url")).toString().trimmed();
     const QUrl url(text);
     if (!text.isEmpty() && url.isValid() && !url.host().isEmpty()) {
-        const bool local = QHostAddress(url.host()).isLoopback()
-            || url.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0;
-        if (url.scheme() == QLatin1String("https") || (url.scheme() == QLatin1String("http") && local))
+        if (url.scheme() == QLatin1String("https") || (url.scheme() == QLatin1String("http") && isLocalHost(url.host())))
             return url;
     }
     return QUrl(OmbrixSiteSettingsV1::exerciseLogsEndpoint());
-}
-
-bool isLocalHost(const QString &host)
-{
-    return QHostAddress(host).isLoopback() || host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0;
 }
 
 // Credentials travel encrypted, but to the school server's own endpoints (plain HTTP by
@@ -246,11 +244,6 @@ int OmbrixNetworkAccessManagerV1::obxSSOTimeoutMs()
 void OmbrixNetworkAccessManagerV1::obxSetDeadline(QNetworkRequest &request, int ms)
 {
     request.setAttribute(deadlineAttribute, ms);
-}
-
-int OmbrixNetworkAccessManagerV1::obxDefaultDeadlineMs()
-{
-    return defaultDeadlineMs;
 }
 
 bool OmbrixNetworkAccessManagerV1::obxDeadlinePassed(const QNetworkReply *reply)
@@ -596,9 +589,8 @@ QNetworkReply *OmbrixNetworkAccessManagerV1::createRequest(Operation op, const Q
     if (!m_sendingSignOn && (m_cacheHoldsEndedSession || (m_ssoAuthStatus != 1 && !viaProxy)))
         sent.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
     QNetworkReply *reply = QNetworkAccessManager::createRequest(op, sent, outgoingData);
-    if (reply && !reply->isFinished())
-        armDeadline(reply, deadlineOf(sent));
     if (reply && !reply->isFinished()) {
+        armDeadline(reply, deadlineOf(sent));
         m_running << reply;
         // Queued: never tear the HTTP thread down from inside a reply's own signal.
         connect(reply, &QNetworkReply::finished, this, &OmbrixNetworkAccessManagerV1::clearAccessCacheWhenIdle,
@@ -935,11 +927,6 @@ static QString &sessionProxyPassword()
 {
     static QString password;
     return password;
-}
-
-QString OmbrixNetworkAccessManagerV1::obxSessionProxyPassword()
-{
-    return sessionProxyPassword();
 }
 
 void OmbrixNetworkAccessManagerV1::obxSetSessionProxyPassword(const QString &password)

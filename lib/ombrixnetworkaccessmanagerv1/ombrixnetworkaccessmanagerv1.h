@@ -78,9 +78,8 @@ public:
 
     // Every request sent through the manager ends at its deadline, counted from its sending:
     // a peer that drips a byte now and then cannot hold it past that. The deadline is the one
-    // named here, else the request's transfer timeout, else obxDefaultDeadlineMs().
+    // named here, else the request's transfer timeout, else ten minutes.
     static void obxSetDeadline(QNetworkRequest &request, int ms);
-    static int obxDefaultDeadlineMs();
     // True when the reply was ended by its deadline (its error is then OperationCanceledError).
     static bool obxDeadlinePassed(const QNetworkReply *reply);
     // Cuts a transfer as soon as its declared size or the bytes received pass maxBytes; Qt
@@ -129,7 +128,6 @@ public:
     static bool obxStoreProxyPassword(const QString &password);
     // A proxy password typed while the credential store could not keep it: held in memory
     // until the program ends, so that the next challenge still finds it.
-    static QString obxSessionProxyPassword();
     static void obxSetSessionProxyPassword(const QString &password);
 
     // The sign-on form shown when a sign-on lacks credentials: the program names it,

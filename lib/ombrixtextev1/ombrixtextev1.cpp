@@ -33,9 +33,6 @@ static void initTexteResources()
 }
 
 namespace {
-// A small file can declare a huge picture: the unit files' bound holds here too.
-constexpr qint64 kPicturePixelsMax = OmbrixFileV1::kMaxPicturePixels;
-
 QString untitled()
 {
     return OmbrixTexteV1::tr("Sans nom") + QStringLiteral("[*]");
@@ -469,7 +466,9 @@ bool OmbrixTexteV1::obxTexteInsertImage(QString path, qreal width, qreal height,
     reader.setDecideFormatFromContent(true);
     QImage picture;
     const QSize declared = reader.size();
-    if (qint64(declared.width()) * declared.height() <= kPicturePixelsMax)
+    // A small file can declare a huge picture: the unit files' bound holds here too (a picture
+    // that declares no size is read, as the reader finds it).
+    if (!declared.isValid() || OmbrixFileV1::obxFilePictureSizeFits(declared))
         picture = reader.read();
     else
         OMBRIX_LOG_WARN << "picture too large, inserted empty:" << path << declared;

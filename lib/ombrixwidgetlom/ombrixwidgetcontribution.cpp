@@ -1,6 +1,5 @@
 #include "ombrixwidgetcontribution.h"
 
-#include "ombrixloggerv1.h"
 #include "ombrixlomfrv1.h"
 #include "ombrixvcardcombobox.h"
 #include "ombrixwidgetlomcombo.h"

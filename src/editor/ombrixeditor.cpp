@@ -30,7 +30,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGraphicsScene>
-#include <QImageReader>
 #include <QMessageBox>
 #include <QPainter>
 #include <QProgressDialog>
@@ -812,10 +811,11 @@ void OmbrixEditor::on_rbConsigneDevine_clicked()
 
 // ---- pictures ----
 
-QString OmbrixEditor::writeTemporaryImageFile(const QString &path)
+QString OmbrixEditor::writeTemporaryImageFile(const QString &path, QString *why)
 {
     trace("writeTemporaryImageFile");
-    return m_unit.convertPicture(path, [this](const QString &target) { return pictureFileInUse(target, nullptr); });
+    return m_unit.convertPicture(
+        path, [this](const QString &target) { return pictureFileInUse(target, nullptr); }, why);
 }
 
 QSharedPointer<DotlinePixmapItem> OmbrixEditor::createImageItem(const QString &path)
@@ -847,8 +847,7 @@ bool OmbrixEditor::addPicture(const QString &path)
         return false;
     m_lastPicturePath = QFileInfo(path).absoluteFilePath();
     QString why;
-    const QString converted = m_unit.convertPicture(
-        path, [this](const QString &target) { return pictureFileInUse(target, nullptr); }, &why);
+    const QString converted = writeTemporaryImageFile(path, &why);
     QSharedPointer<DotlinePixmapItem> item = converted.isEmpty() ? nullptr : createImageItem(converted);
     if (!item || !item->obxDotlinePixmapItemIsReadable()) {
         QString message =
@@ -1750,12 +1749,8 @@ void OmbrixEditor::slotObxEditorFileBoxSaved(OmbrixBoxFileManagerV1::enumOmbrixB
     trace("slotObxEditorFileBoxSaved");
     if (success)
         setWindowModified(false);
-    auto *box =
-        new OmbrixMessageBoxV1(tr("Enregistrement"), saveReportText(location, nom, success), true, m_mainWindow.data());
-    box->setObjectName(QStringLiteral("obxEditorSaveReport"));
-    if (success)
-        box->setWink(true);
-    box->show();
+    tellTeacher(tr("Enregistrement"), saveReportText(location, nom, success), QStringLiteral("obxEditorSaveReport"),
+                success);
 }
 
 void OmbrixEditor::on_btnMediathequePush_clicked()

@@ -23,7 +23,6 @@ class QFileDialog;
 class QGraphicsScene;
 class QListWidget;
 class QPushButton;
-class QSettings;
 class QTextEdit;
 
 namespace Ui {
@@ -52,13 +51,12 @@ public:
     QSharedPointer<OmbrixFileV1> obxEditorGetFile() const { return m_unitFile; }
     QWidget *obxEditorGetMainWindow() const;
     // The unit's files without any widget.
-    const OmbrixEditorUnit &unitModel() const { return m_unit; }
 
     int writeTemporaryConfigFile();
     void loadUnit();
     // The converted copy in data/, or an empty string when the picture could not be
     // read or its copy not written.
-    QString writeTemporaryImageFile(const QString &path);
+    QString writeTemporaryImageFile(const QString &path, QString *why = nullptr);
     QSharedPointer<DotlinePixmapItem> createImageItem(const QString &path);
     bool addPicture(const QString &path);
 

@@ -1,6 +1,5 @@
 #include "grovanemainwindow.h"
 #include "testmain.h"
-#include "grovaneversion.h"
 #include "ombrixapplicationv1.h"
 #include "ombrixeditor.h"
 #include "ombrixeditorform.h"

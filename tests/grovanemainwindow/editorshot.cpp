@@ -2,6 +2,7 @@
 //   QT_QPA_PLATFORM=offscreen ./editorshot /tmp/editor 1024x600 [en]
 // Writes <prefix>-home.png, -exercises.png, -instructions.png, -pictures.png, -save.png
 // and -abstract.png of the window at the given size (the test unit open).
+#include "grovaneversion.h"
 #include <QAction>
 #include <QApplication>
 #include <QStackedWidget>
@@ -27,7 +28,7 @@ static bool inState(GrovaneMainWindow *w, const char *name)
 
 int main(int argc, char **argv)
 {
-    OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral("1.1.4"),
+    OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral(GROVANE_VERSION),
                             QStringLiteral("nubrant.example"), QStringLiteral("Nubrant"), QStringLiteral("2.0"));
     const QString prefix = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("editor");
     const QStringList size = QString::fromLatin1(argc > 2 ? argv[2] : "1024x600").split(QLatin1Char('x'));

@@ -7,7 +7,6 @@
 // sign-on brings; a path ending in ".obx" is opened in place of the test's own unit.
 #include <QAction>
 #include "testmain.h"
-#include "grovaneversion.h"
 #include <QApplication>
 #include <QMenu>
 #include <QPushButton>

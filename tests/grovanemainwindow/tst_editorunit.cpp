@@ -1,6 +1,5 @@
 #include <QtTest>
 #include "testmain.h"
-#include "grovaneversion.h"
 #include <QAction>
 #include <QListWidget>
 #include <QMenu>

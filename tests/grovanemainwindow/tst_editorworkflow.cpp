@@ -3,7 +3,6 @@
 // stand-in media library; then a pupil opens the saved unit and plays it.
 #include <QtTest>
 #include "testmain.h"
-#include "grovaneversion.h"
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>

@@ -1,6 +1,5 @@
 #include <QtTest>
 #include "testmain.h"
-#include "grovaneversion.h"
 #include <QAction>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsProxyWidget>
@@ -600,7 +599,6 @@ private slots:
         OmbrixMessageBoxV1 *box = w->obxGVMWSMhintBox();
         QTRY_VERIFY_WITH_TIMEOUT(box->isVisible(), 10000);
         OmbrixPageAccueilV1 *page = w->obxGVMWSMgetOmbrixPageAccueil();
-        // The box keeps at least the size its contents need.
         // The box keeps its place and its contents fit in it.
         const QRect hint = GrovaneMainWindowStateMachineV1::hintGeometry(page->ratio());
         QCOMPARE(box->geometry(), hint);

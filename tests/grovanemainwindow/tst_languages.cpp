@@ -1,6 +1,5 @@
 // The language menu as an English-speaking user meets it: every window takes the
 // chosen language at once, the choice survives a restart, and the help never is blank.
-#include "grovaneversion.h"
 #include "testmain.h"
 #include <QtTest>
 #include <QAction>

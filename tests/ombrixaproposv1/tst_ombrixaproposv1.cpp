@@ -146,7 +146,7 @@ private slots:
         OmbrixAproposV1 box;
         QVERIFY(page(box, "textPresentation")->toPlainText().contains(presentation));
         QVERIFY(page(box, "textHelp")->toHtml().contains(help));
-        QVERIFY(page(box, "textAbout")->toPlainText().startsWith("Grovane Dotline 1.1.4 ~revno284\n"));
+        QVERIFY(page(box, "textAbout")->toPlainText().startsWith("Grovane Dotline " GROVANE_VERSION " ~revno284\n"));
         QVERIFY(page(box, "textAbout")->toPlainText().contains(about));
 
         // A switch reaches a box already made.

@@ -1,7 +1,6 @@
 #include "logcapture.h"
 #include "testmain.h"
 #include "maiaxmlrpcclient.h"
-#include "grovaneversion.h"
 #include "ombrixapplicationv1.h"
 #include "ombrixboxfilemanagerv1.h"
 #include "ombrixfilev1.h"

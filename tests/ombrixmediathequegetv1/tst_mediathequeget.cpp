@@ -1,6 +1,5 @@
 #include "ombrixapplicationv1.h"
 #include "testmain.h"
-#include "grovaneversion.h"
 #include "ombrixfilev1.h"
 #include "ombrixmediathequegetv1.h"
 #include "standin.h"

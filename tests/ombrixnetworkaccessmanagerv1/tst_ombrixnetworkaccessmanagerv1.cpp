@@ -282,7 +282,6 @@ private slots:
         }
     }
 
-    // New credentials are asked for again: Qt's memory of the last ones does not answer.
     // New credentials go out at once, not after the transfers still running.
     void signOnDuringARunningDownload()
     {
@@ -360,6 +359,7 @@ private slots:
         }
     }
 
+    // New credentials are asked for again: Qt's memory of the last ones does not answer.
     void newCredentialsAreUsed()
     {
         OmbrixNetworkAccessManagerV1 nam;

@@ -21,7 +21,6 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QSettings>
-#include <QMutex>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
