@@ -1,12 +1,11 @@
 #include "ombrixexercicelogsv1.h"
 
 #include "ombrixloggerv1.h"
-#include "ombrixsitesettingsv1.h"
+#include "ombrixnetworkaccessmanagerv1.h"
 
 #include <QCoreApplication>
 #include <QHostInfo>
 #include <QNetworkInterface>
-#include <QSettings>
 #include <QTimer>
 
 #include <maiaxmlrpcclient.h>
@@ -26,18 +25,11 @@ OmbrixExerciceLogsV1::~OmbrixExerciceLogsV1() = default;
 
 QUrl OmbrixExerciceLogsV1::obxEndpoint()
 {
-    QSettings settings;
-    const QString url = settings.value(QStringLiteral("exerciceLogs/url")).toString().trimmed();
-    const QUrl candidate(url);
-    if (url.isEmpty() || !candidate.isValid() || candidate.host().isEmpty())
-        return QUrl(OmbrixSiteSettingsV1::exerciseLogsEndpoint());
-    // The call carries the sign-on credentials: plain HTTP only to this machine.
-    const bool local = QHostAddress(candidate.host()).isLoopback()
-        || candidate.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0;
-    if (candidate.scheme() == QLatin1String("https") || (candidate.scheme() == QLatin1String("http") && local))
-        return candidate;
-    OMBRIX_LOG_WARN << "OmbrixExerciceLogsV1: the log service must be reached over HTTPS; the setting is ignored";
-    return QUrl(OmbrixSiteSettingsV1::exerciseLogsEndpoint());
+    bool ignored = false;
+    const QUrl url = OmbrixNetworkAccessManagerV1::obxExerciseLogsEndpoint(&ignored);
+    if (ignored)
+        OMBRIX_LOG_WARN << "OmbrixExerciceLogsV1: the log service must be reached over HTTPS; the setting is ignored";
+    return url;
 }
 
 QString OmbrixExerciceLogsV1::obxLocalAddress(const QList<InterfaceFacts> &interfaces)

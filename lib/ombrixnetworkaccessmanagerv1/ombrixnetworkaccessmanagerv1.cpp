@@ -81,22 +81,9 @@ bool sameOrigin(const QUrl &a, const QUrl &b)
         && a.port(defaultPort(scheme)) == b.port(defaultPort(scheme));
 }
 
-// The address the exercise log sender calls, read with the sender's own rule:
 bool isLocalHost(const QString &host)
 {
     return QHostAddress(host).isLoopback() || host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0;
-}
-
-// HTTPS, or plain HTTP to this machine only.
-QUrl exerciseLogsEndpoint()
-{
-    const QString text = QSettings().value(QStringLiteral("exerciceLogs/url")).toString().trimmed();
-    const QUrl url(text);
-    if (!text.isEmpty() && url.isValid() && !url.host().isEmpty()) {
-        if (url.scheme() == QLatin1String("https") || (url.scheme() == QLatin1String("http") && isLocalHost(url.host())))
-            return url;
-    }
-    return QUrl(OmbrixSiteSettingsV1::exerciseLogsEndpoint());
 }
 
 // Credentials travel encrypted, but to the school server's own endpoints (plain HTTP by
@@ -133,7 +120,7 @@ QList<QUrl> trustedServices()
     const QStringList endpoints = OmbrixSiteSettingsV1::credentialedEndpoints();
     for (const QString &endpoint : endpoints)
         services << QUrl(endpoint);
-    services << exerciseLogsEndpoint();
+    services << OmbrixNetworkAccessManagerV1::obxExerciseLogsEndpoint();
 
     // A bare "host[:port]" means HTTPS: plain HTTP has to be written out.
     const QStringList extra = OmbrixSiteSettingsV1::trustedHosts().split(QLatin1Char(','), Qt::SkipEmptyParts);
@@ -239,6 +226,21 @@ int OmbrixNetworkAccessManagerV1::obxSSOTimeoutMs()
     bool ok = false;
     const int ms = QSettings().value(QStringLiteral("network/ssoTimeoutMs")).toInt(&ok);
     return ok && ms > 0 ? ms : defaultSSOTimeoutMs;
+}
+
+QUrl OmbrixNetworkAccessManagerV1::obxExerciseLogsEndpoint(bool *settingIgnored)
+{
+    if (settingIgnored)
+        *settingIgnored = false;
+    const QString text = QSettings().value(QStringLiteral("exerciceLogs/url")).toString().trimmed();
+    const QUrl url(text);
+    if (!text.isEmpty() && url.isValid() && !url.host().isEmpty()) {
+        if (url.scheme() == QLatin1String("https") || (url.scheme() == QLatin1String("http") && isLocalHost(url.host())))
+            return url;
+        if (settingIgnored)
+            *settingIgnored = true;
+    }
+    return QUrl(OmbrixSiteSettingsV1::exerciseLogsEndpoint());
 }
 
 void OmbrixNetworkAccessManagerV1::obxSetDeadline(QNetworkRequest &request, int ms)

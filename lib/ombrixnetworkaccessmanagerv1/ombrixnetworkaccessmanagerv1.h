@@ -89,6 +89,10 @@ public:
     // The operating-system user, part of the local-socket server names.
     static QString obxLocalUserName();
     // True when this process is the family's configuration tool ("ombrix-quendis").
+    // The exercise log service: the setting "exerciceLogs/url" when it is HTTPS, or plain HTTP
+    // to this machine (the call carries the sign-on credentials), else the site's address;
+    // settingIgnored tells that a setting was there and refused.
+    static QUrl obxExerciseLogsEndpoint(bool *settingIgnored = nullptr);
     static bool obxIsTool();
     // The server name of the family's configuration tool for this user.
     static QString obxToolServerName();

@@ -386,11 +386,8 @@ void OmbrixEditor::slotObxEditorOpenUnit(QSharedPointer<OmbrixFileV1> unit)
     trace("slotObxEditorOpenUnit");
     if (unit)
         m_unitFile = unit;
-    if (m_unitFile) {
-        m_workingFolder = m_unitFile->obxFileGetUnitDirectory()->absolutePath();
-        QDir().mkpath(m_workingFolder + QStringLiteral("/data/"));
-    }
     m_stepAssistant->obxWidgetAssistantSetEtapeCourante(1);
+    // The unit's folder (and its data/) becomes the working folder there.
     loadUnit();
     if (ui->lwExercisesTitle->count() > 0)
         ui->lwExercisesTitle->setCurrentRow(0);
@@ -524,13 +521,19 @@ void OmbrixEditor::saveCurrentExerciseInstructions()
     store(ui->ombrixInstructionDevine, s->instructionDevine);
 }
 
+template<class T>
+void OmbrixEditor::setTracked(T &field, const T &value)
+{
+    if (field != value)
+        markModified();
+    field = value;
+}
+
 void OmbrixEditor::on_sbNbImagesToShow_valueChanged(int value)
 {
     trace("on_sbNbImagesToShow_valueChanged");
     if (ExerciseSettings *s = m_exercisesSettings.value(m_exerciceEnCours)) {
-        if (s->nbImagesToShow != value)
-            markModified();
-        s->nbImagesToShow = value;
+        setTracked(s->nbImagesToShow, value);
     }
 }
 
@@ -538,9 +541,7 @@ void OmbrixEditor::on_cbShowNumbers_toggled(bool checked)
 {
     trace("on_cbShowNumbers_toggled");
     if (ExerciseSettings *s = m_exercisesSettings.value(m_exerciceEnCours)) {
-        if (s->pointeCliqueShowNumbers != checked)
-            markModified();
-        s->pointeCliqueShowNumbers = checked;
+        setTracked(s->pointeCliqueShowNumbers, checked);
     }
 }
 
@@ -548,9 +549,7 @@ void OmbrixEditor::on_sbStartValue_valueChanged(int value)
 {
     trace("on_sbStartValue_valueChanged");
     if (ExerciseSettings *s = m_exercisesSettings.value(m_exerciceEnCours)) {
-        if (s->suiteContinueStartValue != value)
-            markModified();
-        s->suiteContinueStartValue = value;
+        setTracked(s->suiteContinueStartValue, value);
     }
 }
 
@@ -558,9 +557,7 @@ void OmbrixEditor::on_rbAscending_toggled(bool checked)
 {
     trace("on_rbAscending_toggled");
     if (ExerciseSettings *s = m_exercisesSettings.value(m_exerciceEnCours)) {
-        if (s->suiteContinueAscendingOrder != checked)
-            markModified();
-        s->suiteContinueAscendingOrder = checked;
+        setTracked(s->suiteContinueAscendingOrder, checked);
     }
 }
 
@@ -568,9 +565,7 @@ void OmbrixEditor::on_sbSautsStartValue_valueChanged(int value)
 {
     trace("on_sbSautsStartValue_valueChanged");
     if (ExerciseSettings *s = m_exercisesSettings.value(m_exerciceEnCours)) {
-        if (s->sautsStartValue != value)
-            markModified();
-        s->sautsStartValue = value;
+        setTracked(s->sautsStartValue, value);
         s->devineStartValue = value;
     }
 }
@@ -579,9 +574,7 @@ void OmbrixEditor::on_sbStep_valueChanged(int value)
 {
     trace("on_sbStep_valueChanged");
     if (ExerciseSettings *s = m_exercisesSettings.value(m_exerciceEnCours)) {
-        if (s->sautsStepValue != value)
-            markModified();
-        s->sautsStepValue = value;
+        setTracked(s->sautsStepValue, value);
         s->devineStepValue = value;
     }
     ui->sbNbMiddleValues->setMaximum(ui->sbStep->value() - 1);
@@ -591,9 +584,7 @@ void OmbrixEditor::on_sbNbMiddleValues_valueChanged(int value)
 {
     trace("on_sbNbMiddleValues_valueChanged");
     if (ExerciseSettings *s = m_exercisesSettings.value(m_exerciceEnCours)) {
-        if (s->sautsNbMiddleValues != value)
-            markModified();
-        s->sautsNbMiddleValues = value;
+        setTracked(s->sautsNbMiddleValues, value);
     }
 }
 
@@ -601,9 +592,7 @@ void OmbrixEditor::on_rbSautAscending_toggled(bool checked)
 {
     trace("on_rbSautAscending_toggled");
     if (ExerciseSettings *s = m_exercisesSettings.value(m_exerciceEnCours)) {
-        if (s->sautsAscendingOrder != checked)
-            markModified();
-        s->sautsAscendingOrder = checked;
+        setTracked(s->sautsAscendingOrder, checked);
         s->devineAscendingOrder = checked;
     }
 }
@@ -1263,8 +1252,7 @@ void OmbrixEditor::loadUnit()
     }
     if (!m_unitFile)
         return;
-    m_workingFolder = m_unitFile->obxFileGetUnitDirectory()->absolutePath();
-    m_unit.setWorkingFolder(m_workingFolder);
+    adoptUnitFolder();
     const EditorUnitData unit = m_unit.read();
 
     ui->leGeneralTitle->setText(unit.title);

@@ -230,6 +230,9 @@ private:
     // told, when it could not be written.
     bool writeBeforeLeavingPage();
     void markModified();
+    // Marks the unit modified when value differs, then stores it.
+    template<class T>
+    void setTracked(T &field, const T &value);
     // Shows under the instruction box what the pupil will read, tokens filled in.
     void updateInstructionPreview();
     void fitPictureInView();

@@ -130,8 +130,9 @@ void GrovaneMainWindow::slotObxGVMWSMhomeStateEntered()
         m_hintSource = QT_TRANSLATE_NOOP("GrovaneMainWindowStateMachineV1",
                                          "Clique sur la flèche d'une des zones actives pour lancer un exercice."
                                          "<br/>Tu peux voir les zones actives en appuyant sur la barre d'espace.");
-        m_hintText = QCoreApplication::translate("GrovaneMainWindowStateMachineV1", m_hintSource);
-        m_hintBox->showMessage(m_hintBox->getTitle(), m_hintText, m_hintBox->getWink());
+        m_hintBox->showMessage(m_hintBox->getTitle(),
+                               QCoreApplication::translate("GrovaneMainWindowStateMachineV1", m_hintSource),
+                               m_hintBox->getWink());
         m_hintBox->hide();
         m_activityFilter->setInterval(12000);
     }

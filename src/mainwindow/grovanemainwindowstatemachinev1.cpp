@@ -98,8 +98,7 @@ GrovaneMainWindowStateMachineV1::GrovaneMainWindowStateMachineV1(QWidget *parent
 
     m_hintSource = QT_TR_NOOP("Choisis un module en cliquant sur le bouton <b>Ouverture</b> du parchemin, les zones "
                               "de lancement des exercices disponibles deviendront alors actives.");
-    m_hintText = tr(m_hintSource);
-    m_hintBox = new OmbrixMessageBoxV1(tr("On y va ?"), m_hintText, false, m_pageAccueil);
+    m_hintBox = new OmbrixMessageBoxV1(tr("On y va ?"), tr(m_hintSource), false, m_pageAccueil);
     m_hintBox->setMode(OmbrixMessageBoxV1::obxNoButton);
     m_hintBox->setWink(true);
     m_hintBox->hide();

@@ -174,7 +174,6 @@ protected:
     OmbrixPageAccueilV1 *m_pageAccueil = nullptr;
     bool m_hintFlag = false;
     OmbrixMessageBoxV1 *m_hintBox = nullptr;
-    QString m_hintText;
     // The untranslated hint, so that the hint box follows a language switch.
     const char *m_hintSource = nullptr;
     OmbrixNetworkAccessManagerV1 *m_nam = nullptr;

@@ -138,9 +138,8 @@ void GrovaneMainWindowStateMachineV1::retranslateWindow()
             a->setText(m_pageAccueil->zones.at(zone)->bulle()->text());
     }
     if (m_hintBox && m_hintSource) {
-        m_hintText = tr(m_hintSource);
         const bool shown = m_hintBox->isVisible();
-        m_hintBox->showMessage(tr("On y va ?"), m_hintText, m_hintBox->getWink());
+        m_hintBox->showMessage(tr("On y va ?"), tr(m_hintSource), m_hintBox->getWink());
         m_hintBox->setVisible(shown);
     }
     slotObxGVMWSMsetTitle(m_nam ? m_nam->obxGetSSOAuthStatus() : -1);
