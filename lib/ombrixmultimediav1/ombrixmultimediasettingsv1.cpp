@@ -155,7 +155,15 @@ QSharedPointer<OmbrixMultiMediaSettingsV1> OmbrixMultiMediaSettingsV1::obxMultiM
         return owned;
     QSharedPointer<OmbrixMultiMediaSettingsV1> &settings = standIn();
     if (!settings) {
-        settings = QSharedPointer<OmbrixMultiMediaSettingsV1>(new OmbrixMultiMediaSettingsV1, &QObject::deleteLater);
+        // Late while an event loop may still run it; at once when the application is gone,
+        // since its end drops the posted deletion unrun.
+        settings = QSharedPointer<OmbrixMultiMediaSettingsV1>(new OmbrixMultiMediaSettingsV1,
+                                                              [](OmbrixMultiMediaSettingsV1 *s) {
+                                                                  if (QCoreApplication::instance())
+                                                                      s->deleteLater();
+                                                                  else
+                                                                      delete s;
+                                                              });
         // Drop our share with the application so nothing outlives the event loop's owner.
         QObject::connect(app, &QObject::destroyed, [] { standIn().reset(); });
     }

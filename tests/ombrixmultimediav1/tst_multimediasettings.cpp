@@ -1,10 +1,40 @@
 #include <QPointer>
+#include <QProcess>
+#include <cstdio>
 #include <QtTest>
 
 #include "ombrixmultimediasettingsv1.h"
 
 using Settings = OmbrixMultiMediaSettingsV1;
 Q_DECLARE_METATYPE(Settings::DeviceSelection)
+
+// Run as a process of its own: whether the shared stand-in ends once nobody holds it, when
+// that happens as the application ends and when a share held past the end is let go.
+static int appEndChild(int argc, char **argv)
+{
+    auto watch = [](bool *ended) {
+        QObject::connect(Settings::obxMultiMediaSettingsShared().data(), &QObject::destroyed, [ended] { *ended = true; });
+    };
+    bool endedWithApp = false;
+    {
+        QCoreApplication app(argc, argv);
+        watch(&endedWithApp);
+    }
+    bool endedAfterApp = false;
+    bool endedTooSoon = false;
+    {
+        QSharedPointer<Settings> held;
+        {
+            QCoreApplication app(argc, argv);
+            watch(&endedAfterApp);
+            held = Settings::obxMultiMediaSettingsShared();
+        }
+        endedTooSoon = endedAfterApp;
+    }
+    std::printf("%s %s %s\n", endedWithApp ? "ended" : "kept", endedTooSoon ? "ended" : "kept",
+                endedAfterApp ? "ended" : "kept");
+    return 0;
+}
 
 class TestMultiMediaSettings : public QObject
 {
@@ -170,7 +200,25 @@ private slots:
         QCOMPARE(Settings::obxMultiMediaSettingsShared().data(), standIn.data());
         Settings::obxMultiMediaSettingsSetShared({});
     }
+
+    // No event loop runs once the application is gone: a deletion posted then never happens.
+    void standInEndsWithTheApplication()
+    {
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {"--app-end-child"});
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitCode(), 0);
+        // ended with the application; kept while a share lives on past it, ended with that share
+        QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()).trimmed(), QStringLiteral("ended kept ended"));
+    }
 };
 
-QTEST_MAIN(TestMultiMediaSettings)
+int main(int argc, char **argv)
+{
+    if (argc > 1 && QByteArray(argv[1]) == "--app-end-child")
+        return appEndChild(argc, argv);
+    QApplication app(argc, argv);
+    TestMultiMediaSettings tc;
+    return QTest::qExec(&tc, argc, argv);
+}
 #include "tst_multimediasettings.moc"

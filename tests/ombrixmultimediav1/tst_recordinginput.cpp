@@ -67,6 +67,7 @@ class TestRecordingInput : public QObject
     Q_OBJECT
     PulseFixture m_pulse;
     QTemporaryDir m_dir;
+    QList<QAudioInput *> m_listeners;
 
     // A take of about 300 ms.
     void recordTake(OmbrixMediaViewerInterface *recorder)
@@ -99,13 +100,21 @@ private slots:
         for (const char *name : {loudSource, quietSource}) {
             const QAudioDeviceInfo device = inputNamed(name);
             auto *listener = new QAudioInput(device, device.preferredFormat(), this);
+            m_listeners.append(listener);
             listener->setBufferSize(device.preferredFormat().bytesForDuration(20000));
             QIODevice *io = listener->start();
             QVERIFY(io);
             connect(io, &QIODevice::readyRead, io, [io] { io->readAll(); });
         }
     }
-    void cleanupTestCase() { m_pulse.stop(); }
+    void cleanupTestCase()
+    {
+        // The listeners' streams end before their server does: a stream left on a server
+        // that went away is torn down by the audio plugin at exit, and can crash there.
+        qDeleteAll(m_listeners);
+        m_listeners.clear();
+        m_pulse.stop();
+    }
     void cleanup() { qunsetenv("PULSE_SOURCE"); }
 
     void recordsTheChosenInput_data()
