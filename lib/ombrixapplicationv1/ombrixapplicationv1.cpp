@@ -50,6 +50,17 @@ void setQuitSignalHandler(void (*handler)(int))
     ::sigaction(SIGINT, &action, nullptr);
 }
 
+// Set once the application is being destroyed: no event loop runs a deleteLater after that.
+bool applicationEnding = false;
+
+void deleteSettings(OmbrixMultiMediaSettingsV1 *settings)
+{
+    if (applicationEnding)
+        delete settings;
+    else
+        settings->deleteLater();
+}
+
 } // namespace
 
 static void initApplicationResources()
@@ -62,6 +73,7 @@ OmbrixApplicationV1::OmbrixApplicationV1(int &argc, char **argv, QString applica
     : QtSingleApplication(argc, argv, true),
       d(new OmbrixApplicationV1Private(this))
 {
+    applicationEnding = false;
     // First of all: no password stays readable in the process's arguments.
     d->argc = argc;
     d->argv = argv;
@@ -110,7 +122,7 @@ OmbrixApplicationV1::OmbrixApplicationV1(int &argc, char **argv, QString applica
     sendUpdateRequest();
 
     d->multimediaSettings =
-        QSharedPointer<OmbrixMultiMediaSettingsV1>(new OmbrixMultiMediaSettingsV1(nullptr), &QObject::deleteLater);
+        QSharedPointer<OmbrixMultiMediaSettingsV1>(new OmbrixMultiMediaSettingsV1(nullptr), &deleteSettings);
     d->multimediaSettings->setObjectName(QStringLiteral("ombrixapplicationmultimediasettingsv1"));
     OmbrixMultiMediaSettingsV1::obxMultiMediaSettingsSetShared(d->multimediaSettings);
 
@@ -119,6 +131,7 @@ OmbrixApplicationV1::OmbrixApplicationV1(int &argc, char **argv, QString applica
 
 OmbrixApplicationV1::~OmbrixApplicationV1()
 {
+    applicationEnding = true;
     // A signal from here on ends the process the ordinary way.
     setQuitSignalHandler(SIG_DFL);
     detachUpdateRequestMemory();
@@ -130,8 +143,6 @@ OmbrixApplicationV1::~OmbrixApplicationV1()
     d->networkAccessManager = nullptr;
     delete d->commandLineParser;
     d->commandLineParser = nullptr;
-    if (d->updateRequestMemory)
-        d->updateRequestMemory->deleteLater();
     OmbrixMultiMediaSettingsV1::obxMultiMediaSettingsSetShared({});
     d->multimediaSettings.reset();
     delete d;

@@ -201,6 +201,10 @@ OmbrixNetworkAccessManagerV1::~OmbrixNetworkAccessManagerV1()
     delete m_networkTests;
     delete m_proxyDialog.data();
     delete m_ssoPopup.data();
+    // An ended lookup goes now: its deleteLater would never run if no event loop follows.
+    // One still running deletes itself when it ends.
+    if (m_wpadLookup && m_wpadLookup->isFinished())
+        delete m_wpadLookup.data();
 }
 
 bool OmbrixNetworkAccessManagerV1::obxIsTool()
@@ -1061,6 +1065,7 @@ void OmbrixNetworkAccessManagerV1::startWpadDiscovery()
     });
     connect(lookup, &QThread::finished, this, [this, found] { fetchWpadScript(*found); });
     connect(lookup, &QThread::finished, lookup, &QObject::deleteLater);
+    m_wpadLookup = lookup;
     lookup->start();
 }
 

@@ -8,6 +8,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
+#include <QThread>
 #include <QSslError>
 #include <QString>
 #include <QUrl>
@@ -247,6 +248,8 @@ private:
     QString m_proxyLogin;
     QString m_proxyPassword;
     QPointer<QObject> m_proxyDialog;
+    // The name lookup of the proxy discovery, while its thread object lives.
+    QPointer<QThread> m_wpadLookup;
     QPointer<QObject> m_ssoPopup;
 
     friend class OmbrixApplicationV1;

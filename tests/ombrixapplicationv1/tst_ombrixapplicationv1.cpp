@@ -2,7 +2,9 @@
 #include "testmain.h"
 #include <QDesktopWidget>
 #include <QFontDatabase>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <QWidget>
 
 #include "ombrixapplicationv1.h"
@@ -10,6 +12,31 @@
 #include "ombrixmultimediasettingsv1.h"
 #include "ombrixnetworkaccessmanagerv1.h"
 #include "ombrixpluginloaderv1.h"
+
+// Run as a process of its own: whether the application's media settings end with it, also
+// when a share of them is let go only after the application is gone.
+static int settingsEndChild(int argc, char **argv)
+{
+    bool endedWithApp = false;
+    {
+        OMBRIX_TEST_APPLICATION(app, argc, argv);
+        QObject::connect(app.multimediaSettings().data(), &QObject::destroyed, [&] { endedWithApp = true; });
+    }
+    bool endedAfterApp = false;
+    bool endedTooSoon = false;
+    {
+        QSharedPointer<OmbrixMultiMediaSettingsV1> held;
+        {
+            OMBRIX_TEST_APPLICATION(app, argc, argv);
+            held = app.multimediaSettings();
+            QObject::connect(held.data(), &QObject::destroyed, [&] { endedAfterApp = true; });
+        }
+        endedTooSoon = endedAfterApp;
+    }
+    std::printf("%s %s %s\n", endedWithApp ? "ended" : "kept", endedTooSoon ? "ended" : "kept",
+                endedAfterApp ? "ended" : "kept");
+    return 0;
+}
 
 class TestApplication : public QObject
 {
@@ -176,6 +203,16 @@ private slots:
         QCOMPARE(errors.first().at(1).toString(), QStringLiteral("absent"));
     }
 
+    // No event loop runs once the application is being destroyed: a deletion posted then never happens.
+    void settingsEndWithTheApplication()
+    {
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {"--settings-end-child"});
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()).trimmed(), QStringLiteral("ended kept ended"));
+    }
+
     void pluginLoader()
     {
         QTemporaryDir dir;
@@ -220,6 +257,8 @@ private slots:
 
 int main(int argc, char **argv)
 {
+    if (argc > 1 && QByteArray(argv[1]) == "--settings-end-child")
+        return settingsEndChild(argc, argv);
     qputenv("LC_ALL", "en_US.UTF-8");
     // Translations are looked up in "./lang" under the working folder.
     QDir::setCurrent(QStringLiteral(OMBRIX_BINARY_DIR));
