@@ -140,6 +140,13 @@ QString OmbrixLocalSocketIpcServerV1::obxFullServerName() const
 void OmbrixLocalSocketIpcServerV1::obxSlotSocketNewConnection()
 {
     while (QLocalSocket *connection = m_server->nextPendingConnection()) {
+        // Checked first: another user's peer must not make room by closing ours.
+        if (!OmbrixLocalSocketIpcClientV1::obxPeerIsCurrentUser(connection)) {
+            OMBRIX_LOG_WARN << "local connection from another user closed unread";
+            connection->abort();
+            connection->deleteLater();
+            continue;
+        }
         // Full: the connection waiting longest goes, so that a flood of silent peers cannot
         // keep a sibling's message out.
         m_open.removeAll(QPointer<QLocalSocket>());
@@ -147,12 +154,6 @@ void OmbrixLocalSocketIpcServerV1::obxSlotSocketNewConnection()
             QLocalSocket *oldest = m_open.takeFirst();
             oldest->abort();
             oldest->deleteLater();
-        }
-        if (!OmbrixLocalSocketIpcClientV1::obxPeerIsCurrentUser(connection)) {
-            OMBRIX_LOG_WARN << "local connection from another user closed unread";
-            connection->abort();
-            connection->deleteLater();
-            continue;
         }
         m_open.append(connection);
         // Read as the data comes, never waiting on the GUI thread.

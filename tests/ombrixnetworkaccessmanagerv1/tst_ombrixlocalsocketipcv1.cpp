@@ -356,13 +356,29 @@ private slots:
         QVERIFY(other.waitForNewConnection(5000));
     }
 
+    // Also when the server is full: the foreign peer is closed before it can take the place of
+    // the sibling that has waited longest, whose message still arrives after it.
+    void peerOfAnotherUserIsClosedUnread_data()
+    {
+        QTest::addColumn<bool>("full");
+        QTest::newRow("room left") << false;
+        QTest::newRow("full") << true;
+    }
     void peerOfAnotherUserIsClosedUnread()
     {
         if (geteuid() != 0)
             QSKIP("needs root to run a peer under a second uid");
+        QFETCH(bool, full);
         const QString name = uniqueName();
         OmbrixLocalSocketIpcServerV1 server(name);
         QSignalSpy received(&server, &OmbrixLocalSocketIpcServerV1::obxSignalMessageReceived);
+        std::vector<std::unique_ptr<QLocalSocket>> siblings;
+        for (int i = 0; full && i < OmbrixLocalSocketIpcServerV1::maximumConnections; ++i) {
+            siblings.emplace_back(new QLocalSocket);
+            siblings.back()->connectToServer(name);
+            QVERIFY(siblings.back()->waitForConnected(5000));
+        }
+        QTest::qWait(200); // all accepted
         // Opened to everyone so that only the peer check stands in the way.
         const QByteArray path = QFile::encodeName(server.obxFullServerName());
         QCOMPARE(chmod(path.constData(), 0777), 0);
@@ -389,6 +405,13 @@ private slots:
         QCOMPARE(waitpid(child, &status, 0), child);
         QCOMPARE(WEXITSTATUS(status), 0); // it did connect and write
         QVERIFY(!received.wait(1000));
+        if (full) {
+            const QByteArray sibling = handFrame(QStringLiteral("HELLO:grovane-dotline:ssoRequest:"));
+            siblings.front()->write(sibling);
+            siblings.front()->flush();
+            QVERIFY(received.wait(10000));
+            QCOMPARE(received.at(0).at(0).toString(), QStringLiteral("HELLO:grovane-dotline:ssoRequest:"));
+        }
         chmod(dir.constData(), 0700);
         chmod(top.constData(), 0700);
     }
