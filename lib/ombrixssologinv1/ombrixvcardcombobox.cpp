@@ -168,6 +168,8 @@ void OmbrixVCardComboBox::slotSSOStatusChanged(int code)
 {
     if (code != 1 || !m_manager)
         return;
-    if (m_manager->obxGetSSOLogin().contains(QLatin1Char('@') + schoolServerHost))
-        m_client->setUrl(QUrl(schoolServerXmlEndpoint + QStringLiteral("login.php")));
+    // Each sign-on picks its service again: an account of the internet service signed on after
+    // a school one must not have its lookups sent to the school server.
+    const bool school = m_manager->obxGetSSOLogin().contains(QLatin1Char('@') + schoolServerHost);
+    m_client->setUrl(QUrl((school ? schoolServerXmlEndpoint : internetXmlEndpoint) + QStringLiteral("login.php")));
 }

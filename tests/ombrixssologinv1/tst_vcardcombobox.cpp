@@ -6,12 +6,33 @@
 
 #include <QApplication>
 #include <QCompleter>
+#include <QJsonObject>
 #include <QStringListModel>
 
 namespace {
 int cardLookups()
 {
     return standinCalls(QStringLiteral("ombrix.sso.getVcards"));
+}
+
+// The path of the last card lookup the stand-in received.
+QString lastLookupPath()
+{
+    QString path;
+    for (const QJsonValue &v : standinJson(QStringLiteral("__requests")))
+        if (v.toObject().value("body").toString().contains(QStringLiteral("ombrix.sso.getVcards")))
+            path = v.toObject().value("path").toString();
+    return path;
+}
+
+// Signs off whatever account is on, then on with the given one.
+void signOnAs(const QString &login)
+{
+    OmbrixNetworkAccessManagerV1 *nam = OmbrixApplicationV1::obxApp()->networkAccessManager();
+    nam->obxSSOLogout();
+    nam->obxSSOSetLoginPassword(login, qEnvironmentVariable("OMBRIX_STANDIN_PASSWORD"));
+    nam->obxSSOLogin();
+    QTRY_COMPARE_WITH_TIMEOUT(nam->obxGetSSOAuthStatus(), 1, 20000);
 }
 
 vCard card(const QString &name, const QString &email)
@@ -33,6 +54,7 @@ private slots:
     void emptyAnswerLeavesNoCard();
     void typedPersonCard_data();
     void typedPersonCard();
+    void lookupFollowsTheSignOn();
 };
 
 void TstVCardComboBox::signedOffLooksNobodyUp()
@@ -124,6 +146,29 @@ void TstVCardComboBox::typedPersonCard()
     QCOMPARE(found.formattedName(), typed.trimmed());
     QCOMPARE(found.property(QStringLiteral("EMAIL")).value(), email);
     QCOMPARE(found.property(QStringLiteral("ORG")).value(), org);
+}
+
+// A school account's lookups go to the school server, and an internet account signed on
+// after it sends them back to the internet service.
+void TstVCardComboBox::lookupFollowsTheSignOn()
+{
+    OmbrixVCardComboBox box;
+    const struct
+    {
+        QString login;
+        QString path;
+    } sessions[] = {{qEnvironmentVariable("OMBRIX_STANDIN_SCHOOL_USER"), QStringLiteral("/school/login.php")},
+                    {qEnvironmentVariable("OMBRIX_STANDIN_USER"), QStringLiteral("/login.php")}};
+    for (const auto &session : sessions) {
+        QVERIFY(!session.login.isEmpty());
+        signOnAs(session.login);
+        standinGet(QStringLiteral("__clear"));
+        box.setEditText(QString());
+        box.setEditText(QStringLiteral("Alice"));
+        // (a challenged first try and the answered one: both go to the same place)
+        QTRY_VERIFY_WITH_TIMEOUT(cardLookups() >= 1 && !QApplication::overrideCursor(), 20000);
+        QCOMPARE(lastLookupPath(), session.path);
+    }
 }
 
 OMBRIX_STANDIN_APPLICATION_TEST_MAIN(TstVCardComboBox)

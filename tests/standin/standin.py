@@ -23,6 +23,8 @@ from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 from urllib.parse import unquote
 
 USER = "eleve@nubrant.example"
+# The same pupil's account on the school server (OMBRIX_SCHOOL_SERVER_HOST below).
+SCHOOL_USER = "eleve@skylane.ecole.lan"
 PASSWORD = "s3cret-Pass"
 requests_seen = []
 lock = threading.Lock()
@@ -221,8 +223,9 @@ class Handler(BaseHTTPRequestHandler):
         return self.path
 
     def _authorized(self):
-        expected = "Basic " + base64.b64encode(f"{USER}:{PASSWORD}".encode()).decode()
-        return self.headers.get("Authorization", "") == expected
+        given = self.headers.get("Authorization", "")
+        return any(given == "Basic " + base64.b64encode(f"{user}:{PASSWORD}".encode()).decode()
+                   for user in (USER, SCHOOL_USER))
 
     def _drip_ms(self):
         if self.path.startswith("/__"):
@@ -833,6 +836,7 @@ def main():
     env["OMBRIX_STANDIN_BASE"] = base
     env["OMBRIX_STANDIN_OTHER_BASE"] = f"http://127.0.0.1:{other.server_address[1]}/"
     env["OMBRIX_STANDIN_USER"] = USER
+    env["OMBRIX_STANDIN_SCHOOL_USER"] = SCHOOL_USER
     env["OMBRIX_STANDIN_PASSWORD"] = PASSWORD
     env["OMBRIX_INTERNET_XML_ENDPOINT"] = base
     env["OMBRIX_SCHOOL_SERVER_HOST"] = "skylane.ecole.lan"
