@@ -41,6 +41,21 @@ void OmbrixBulleV1::setText(const QString &text)
     m_text = text;
 }
 
+void OmbrixBulleV1::setLayoutText(const QString &text)
+{
+    prepareGeometryChange();
+    m_layoutText = text;
+}
+
+qreal OmbrixBulleV1::left() const
+{
+    if (m_layoutText.isEmpty())
+        return m_position.x();
+    const QFontMetricsF metrics(m_font);
+    const qreal grown = metrics.horizontalAdvance(m_text) - metrics.horizontalAdvance(m_layoutText);
+    return grown > 0 ? m_position.x() - grown / 2 : m_position.x();
+}
+
 QFont OmbrixBulleV1::scaledFont() const
 {
     QFont f = m_font;
@@ -52,13 +67,13 @@ QFont OmbrixBulleV1::scaledFont() const
 
 QPoint OmbrixBulleV1::textOrigin() const
 {
-    return QPoint(int(m_ratio * (m_position.x() + 20)), int(m_ratio * (m_position.y() + 50 + m_offsetV)));
+    return QPoint(int(m_ratio * (left() + 20)), int(m_ratio * (m_position.y() + 50 + m_offsetV)));
 }
 
 QRect OmbrixBulleV1::pictureRect() const
 {
     const qreal t = QFontMetricsF(scaledFont()).horizontalAdvance(m_text);
-    return QRect(int(m_ratio * m_position.x()), int(m_ratio * m_position.y()), int(t + 40 * m_ratio),
+    return QRect(int(m_ratio * left()), int(m_ratio * m_position.y()), int(t + 40 * m_ratio),
                  int(m_picture->height() * m_ratio));
 }
 
@@ -66,7 +81,7 @@ QRectF OmbrixBulleV1::boundingRect() const
 {
     const qreal tw = QFontMetricsF(m_font).horizontalAdvance(m_text);
     const qreal r = m_ratio;
-    return QRectF(r * m_position.x(), r * m_position.y(), r * (m_picture->width() + tw), m_picture->height() * r);
+    return QRectF(r * left(), r * m_position.y(), r * (m_picture->width() + tw), m_picture->height() * r);
 }
 
 QPainterPath OmbrixBulleV1::shape() const

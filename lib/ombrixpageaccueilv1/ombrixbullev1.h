@@ -21,6 +21,10 @@ public:
     void setPicture(QString path);
     QString text() const { return m_text; }
     void setText(const QString &text);
+    // The text the bubble's place was drawn for (the shipped one): a longer text, a
+    // translation, grows the bubble by as much on each side instead of only to the right,
+    // so that it stays over its zone. Empty: the text itself.
+    void setLayoutText(const QString &text);
     float ratio() const { return m_ratio; }
     QFont font() const { return m_font; }
 
@@ -36,7 +40,11 @@ public:
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
 private:
+    // Where the bubble's left edge lies, in reference pixels.
+    qreal left() const;
+
     QPointF m_position;
+    QString m_layoutText;
     QString m_text;
     int m_offsetV;
     QImage *m_picture;

@@ -125,6 +125,7 @@ void OmbrixPageAccueilV1::build()
         const int offsetV = m_settings->value(QStringLiteral("offsetV")).toInt();
         const bool actif = m_settings->value(QStringLiteral("actif")).toBool();
         m_zone = new OmbrixZoneV1(i, rect, 1.0f, bubble, text, font, posBulle, posFleche, type, offsetV, actif);
+        m_zone->bulle()->setLayoutText(m_settings->value(QStringLiteral("texteBulle")).toString());
         zones.append(m_zone);
         m_scene->addItem(m_zone);
         m_scene->addItem(m_zone->bulle());

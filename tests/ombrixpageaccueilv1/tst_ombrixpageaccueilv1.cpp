@@ -2,6 +2,7 @@
 #include "testmain.h"
 #include <QGraphicsScene>
 #include <QPushButton>
+#include <QTranslator>
 
 #include "ombrixapplicationv1.h"
 #include "ombrixbullev1.h"
@@ -116,6 +117,45 @@ private slots:
         OmbrixZoneV1 *sauts = page.zones.at(2);
         sauts->setRatio(1.0f);
         QCOMPARE(sauts->bulle()->textOrigin(), QPoint(427, 1040));
+    }
+
+    // In every language each bubble stays off the other zones; a longer translation grows
+    // its bubble around the place drawn for the shipped text.
+    void bubblesOffOtherZones_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("French") << QString();
+        QTest::newRow("English") << QStringLiteral("en");
+    }
+    void bubblesOffOtherZones()
+    {
+        QFETCH(QString, language);
+        QTranslator translator;
+        if (!language.isEmpty()) {
+            QVERIFY(translator.load(QStringLiteral("grovane-dotline_") + language,
+                                    QStringLiteral(OMBRIX_BINARY_DIR) + QStringLiteral("/lang")));
+            QCoreApplication::installTranslator(&translator);
+        }
+        QWidget parent;
+        parent.resize(2048, 1100);
+        OmbrixPageAccueilV1 page(&parent);
+        QCoreApplication::removeTranslator(&translator);
+        QWidget shippedParent;
+        shippedParent.resize(2048, 1100);
+        OmbrixPageAccueilV1 shipped(&shippedParent);
+        for (int i = 0; i < page.zones.size(); ++i) {
+            OmbrixBulleV1 *bulle = page.zones.at(i)->bulle();
+            if (!language.isEmpty() && i == 1)
+                QCOMPARE(bulle->text(), QStringLiteral("Continuous sequence"));
+            for (int j = 0; j < page.zones.size(); ++j)
+                QVERIFY2(j == i || !bulle->pictureRect().intersects(page.zones.at(j)->rect().toRect()),
+                         qPrintable(QStringLiteral("bubble %1 over zone %2").arg(i).arg(j)));
+            const QRect drawn = shipped.zones.at(i)->bulle()->pictureRect();
+            if (bulle->pictureRect().width() > drawn.width())
+                QVERIFY(qAbs(bulle->pictureRect().center().x() - drawn.center().x()) <= 1);
+            else
+                QCOMPARE(bulle->pictureRect().left(), drawn.left());
+        }
     }
 
     // Clicks and pointer: an active zone reports itself, an inactive one nothing.
