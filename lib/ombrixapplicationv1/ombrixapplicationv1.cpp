@@ -131,6 +131,9 @@ OmbrixApplicationV1::OmbrixApplicationV1(int &argc, char **argv, QString applica
 
 OmbrixApplicationV1::~OmbrixApplicationV1()
 {
+    // What was handed to deleteLater after the event loop's end (the windows closed on the way
+    // out and what they own) goes now: no loop will run again to delete it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     applicationEnding = true;
     // A signal from here on ends the process the ordinary way.
     setQuitSignalHandler(SIG_DFL);
@@ -145,6 +148,8 @@ OmbrixApplicationV1::~OmbrixApplicationV1()
     d->commandLineParser = nullptr;
     OmbrixMultiMediaSettingsV1::obxMultiMediaSettingsSetShared({});
     d->multimediaSettings.reset();
+    // And what the deletions above handed to it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     delete d;
     d = nullptr;
 }

@@ -14,13 +14,19 @@
 #include "ombrixpluginloaderv1.h"
 
 // Run as a process of its own: whether the application's media settings end with it, also
-// when a share of them is let go only after the application is gone.
+// when a share of them is let go only after the application is gone, and whether an object
+// handed to deleteLater after the last event loop is deleted with the application.
 static int settingsEndChild(int argc, char **argv)
 {
     bool endedWithApp = false;
+    bool postedDeleted = false;
     {
         OMBRIX_TEST_APPLICATION(app, argc, argv);
         QObject::connect(app.multimediaSettings().data(), &QObject::destroyed, [&] { endedWithApp = true; });
+        // handed to deleteLater once no event loop runs any more, as a window closed on the way out
+        auto *posted = new QObject;
+        QObject::connect(posted, &QObject::destroyed, [&] { postedDeleted = true; });
+        posted->deleteLater();
     }
     bool endedAfterApp = false;
     bool endedTooSoon = false;
@@ -33,8 +39,8 @@ static int settingsEndChild(int argc, char **argv)
         }
         endedTooSoon = endedAfterApp;
     }
-    std::printf("%s %s %s\n", endedWithApp ? "ended" : "kept", endedTooSoon ? "ended" : "kept",
-                endedAfterApp ? "ended" : "kept");
+    std::printf("%s %s %s %s\n", endedWithApp ? "ended" : "kept", endedTooSoon ? "ended" : "kept",
+                endedAfterApp ? "ended" : "kept", postedDeleted ? "ended" : "kept");
     return 0;
 }
 
@@ -210,7 +216,7 @@ private slots:
         child.start(QCoreApplication::applicationFilePath(), {"--settings-end-child"});
         QVERIFY(child.waitForFinished(60000));
         QCOMPARE(child.exitCode(), 0);
-        QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()).trimmed(), QStringLiteral("ended kept ended"));
+        QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()).trimmed(), QStringLiteral("ended kept ended ended"));
     }
 
     void pluginLoader()
