@@ -50,17 +50,6 @@ void setQuitSignalHandler(void (*handler)(int))
     ::sigaction(SIGINT, &action, nullptr);
 }
 
-// Set once the application is being destroyed: no event loop runs a deleteLater after that.
-bool applicationEnding = false;
-
-void deleteSettings(OmbrixMultiMediaSettingsV1 *settings)
-{
-    if (applicationEnding)
-        delete settings;
-    else
-        settings->deleteLater();
-}
-
 } // namespace
 
 static void initApplicationResources()
@@ -73,7 +62,6 @@ OmbrixApplicationV1::OmbrixApplicationV1(int &argc, char **argv, QString applica
     : QtSingleApplication(argc, argv, true),
       d(new OmbrixApplicationV1Private(this))
 {
-    applicationEnding = false;
     // First of all: no password stays readable in the process's arguments.
     d->argc = argc;
     d->argv = argv;
@@ -121,8 +109,7 @@ OmbrixApplicationV1::OmbrixApplicationV1(int &argc, char **argv, QString applica
 
     sendUpdateRequest();
 
-    d->multimediaSettings =
-        QSharedPointer<OmbrixMultiMediaSettingsV1>(new OmbrixMultiMediaSettingsV1(nullptr), &deleteSettings);
+    d->multimediaSettings = OmbrixMultiMediaSettingsV1::obxMultiMediaSettingsMakeShared();
     d->multimediaSettings->setObjectName(QStringLiteral("ombrixapplicationmultimediasettingsv1"));
     OmbrixMultiMediaSettingsV1::obxMultiMediaSettingsSetShared(d->multimediaSettings);
 
@@ -134,7 +121,6 @@ OmbrixApplicationV1::~OmbrixApplicationV1()
     // What was handed to deleteLater after the event loop's end (the windows closed on the way
     // out and what they own) goes now: no loop will run again to delete it.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    applicationEnding = true;
     // A signal from here on ends the process the ordinary way.
     setQuitSignalHandler(SIG_DFL);
     detachUpdateRequestMemory();
@@ -148,7 +134,7 @@ OmbrixApplicationV1::~OmbrixApplicationV1()
     d->commandLineParser = nullptr;
     OmbrixMultiMediaSettingsV1::obxMultiMediaSettingsSetShared({});
     d->multimediaSettings.reset();
-    // And what the deletions above handed to it.
+    // And what the deletions above handed to it, the settings among them.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     delete d;
     d = nullptr;

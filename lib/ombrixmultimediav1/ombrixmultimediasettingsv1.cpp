@@ -155,19 +155,22 @@ QSharedPointer<OmbrixMultiMediaSettingsV1> OmbrixMultiMediaSettingsV1::obxMultiM
         return owned;
     QSharedPointer<OmbrixMultiMediaSettingsV1> &settings = standIn();
     if (!settings) {
-        // Late while an event loop may still run it; at once when the application is gone,
-        // since its end drops the posted deletion unrun.
-        settings = QSharedPointer<OmbrixMultiMediaSettingsV1>(new OmbrixMultiMediaSettingsV1,
-                                                              [](OmbrixMultiMediaSettingsV1 *s) {
-                                                                  if (QCoreApplication::instance())
-                                                                      s->deleteLater();
-                                                                  else
-                                                                      delete s;
-                                                              });
+        settings = obxMultiMediaSettingsMakeShared();
         // Drop our share with the application so nothing outlives the event loop's owner.
         QObject::connect(app, &QObject::destroyed, [] { standIn().reset(); });
     }
     return settings;
+}
+
+QSharedPointer<OmbrixMultiMediaSettingsV1> OmbrixMultiMediaSettingsV1::obxMultiMediaSettingsMakeShared()
+{
+    // No event loop runs once the application is gone, and its end drops what is still posted.
+    return QSharedPointer<OmbrixMultiMediaSettingsV1>(new OmbrixMultiMediaSettingsV1, [](OmbrixMultiMediaSettingsV1 *s) {
+        if (QCoreApplication::instance())
+            s->deleteLater();
+        else
+            delete s;
+    });
 }
 
 void OmbrixMultiMediaSettingsV1::obxMultiMediaSettingsSetShared(

@@ -47,6 +47,9 @@ public:
     static QSharedPointer<OmbrixMultiMediaSettingsV1> obxMultiMediaSettingsShared();
     // Held weakly: the owner keeps them alive, and a null pointer hands them back.
     static void obxMultiMediaSettingsSetShared(const QSharedPointer<OmbrixMultiMediaSettingsV1> &settings);
+    // New settings to be shared: the last share let go deletes them late while the application
+    // runs (a slot of theirs may be on the stack), at once when it is gone.
+    static QSharedPointer<OmbrixMultiMediaSettingsV1> obxMultiMediaSettingsMakeShared();
 
     QAudioDeviceInfo obxMultiMediaSettingsGetCurrentOutputDevice() const
     {
