@@ -89,6 +89,25 @@ void startDocument(QDomDocument &doc)
         doc.createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
 }
 
+// The root of "meta.xml" or "content.xml": the office namespaces (the content document's
+// own first), the format version and the metadata transformation.
+QDomElement startOfficeDocument(QDomDocument &doc, const QString &rootName, bool contentNamespaces)
+{
+    startDocument(doc);
+    QDomElement root = doc.createElement(rootName);
+    addNamespace(root, "office", kOffice);
+    if (contentNamespaces) {
+        for (const auto &ns : kContentNamespaces)
+            addNamespace(root, ns[0], ns[1]);
+    }
+    for (const auto &ns : kCommonNamespaces)
+        addNamespace(root, ns[0], ns[1]);
+    root.setAttribute(QStringLiteral("office:version"), QStringLiteral("1.2"));
+    root.setAttribute(QStringLiteral("grddl:transformation"), QLatin1String(kTransformation));
+    doc.appendChild(root);
+    return root;
+}
+
 QString manifestMediaType(const QString &path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
@@ -137,14 +156,7 @@ QByteArray OmbrixFileV1::buildMetaDocument()
     m_language = QLocale::system().name().section(QLatin1Char('_'), 0, 0);
     m_keywords = m_lom->obxLOMgetGeneralKeywords(lang).join(QLatin1Char(','));
 
-    startDocument(m_scratch);
-    QDomElement root = m_scratch.createElement(QStringLiteral("office:document-meta"));
-    addNamespace(root, "office", kOffice);
-    for (const auto &ns : kCommonNamespaces)
-        addNamespace(root, ns[0], ns[1]);
-    root.setAttribute(QStringLiteral("office:version"), QStringLiteral("1.2"));
-    root.setAttribute(QStringLiteral("grddl:transformation"), QLatin1String(kTransformation));
-    m_scratch.appendChild(root);
+    QDomElement root = startOfficeDocument(m_scratch, QStringLiteral("office:document-meta"), false);
 
     QDomElement meta = m_scratch.createElement(QStringLiteral("office:meta"));
     root.appendChild(meta);
@@ -166,16 +178,7 @@ QByteArray OmbrixFileV1::buildMetaDocument()
 
 QByteArray OmbrixFileV1::buildContentDocument()
 {
-    startDocument(m_scratch);
-    QDomElement root = m_scratch.createElement(QStringLiteral("office:document-content"));
-    addNamespace(root, "office", kOffice);
-    for (const auto &ns : kContentNamespaces)
-        addNamespace(root, ns[0], ns[1]);
-    for (const auto &ns : kCommonNamespaces)
-        addNamespace(root, ns[0], ns[1]);
-    root.setAttribute(QStringLiteral("office:version"), QStringLiteral("1.2"));
-    root.setAttribute(QStringLiteral("grddl:transformation"), QLatin1String(kTransformation));
-    m_scratch.appendChild(root);
+    QDomElement root = startOfficeDocument(m_scratch, QStringLiteral("office:document-content"), true);
 
     QDomElement body = m_scratch.createElement(QStringLiteral("office:body"));
     root.appendChild(body);
