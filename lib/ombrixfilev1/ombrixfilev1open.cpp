@@ -93,21 +93,11 @@ struct EntrySink
     }
 };
 
-quint16 le16(const uchar *p)
-{
-    return quint16(p[0] | (p[1] << 8));
-}
-
-quint32 le32(const uchar *p)
-{
-    return quint32(p[0]) | (quint32(p[1]) << 8) | (quint32(p[2]) << 16) | (quint32(p[3]) << 24);
-}
-
 // Blocks of the straight road: read from the archive, and inflated output.
 const qint64 kStraightIn = 1024 * 1024;
 const qint64 kStraightOut = 256 * 1024;
 
-// Where an entry's bytes lie in the archive, taken from its own headers.
+// Where an entry's bytes lie in the archive.
 struct EntryData
 {
     qint64 start = -1; // -1: read through the zip library
@@ -115,28 +105,26 @@ struct EntryData
 };
 
 // Stored and deflated entries are read straight from the archive, in large blocks; any
-// other (encrypted, another method, a header that does not agree) goes through the zip
-// library as before. `centralPosition` is the entry's record in the central directory.
-EntryData locateEntryData(OmbrixFileV1FileReader &archive, qint64 centralPosition, const QuaZipFileInfo64 &info)
+// other (encrypted, another method) goes through the zip library as before. The position
+// is the zip library's own, after it checked the entry's local header: the headers'
+// offsets count from the archive's start, which is not the file's when bytes come before
+// it, and every zip tool reads the bytes found that way.
+EntryData locateEntryData(QuaZip &zip, OmbrixFileV1FileReader &archive, const QuaZipFileInfo64 &info)
 {
     EntryData none;
-    uchar central[46];
-    if (centralPosition < 0 || archive.readAt(centralPosition, reinterpret_cast<char *>(central), 46) != 46
-        || le32(central) != 0x02014b50u)
+    if ((info.flags & 1) != 0)
         return none;
-    const quint16 flags = le16(central + 8);
-    const quint16 method = le16(central + 10);
-    const quint32 localOffset = le32(central + 42);
-    if ((flags & 1) || info.method != method || localOffset == 0xFFFFFFFFu)
+    if (!(info.method == 0 && info.compressedSize == info.uncompressedSize) && info.method != Z_DEFLATED)
         return none;
-    if (!(method == 0 && info.compressedSize == info.uncompressedSize) && method != Z_DEFLATED)
+    unzFile file = zip.getUnzFile();
+    int method = 0;
+    int level = 0;
+    if (unzOpenCurrentFile3(file, &method, &level, 1, nullptr) != UNZ_OK)
         return none;
-    uchar local[30];
-    if (archive.readAt(localOffset, reinterpret_cast<char *>(local), 30) != 30 || le32(local) != 0x04034b50u
-        || le16(local + 8) != method || le16(local + 26) != le16(central + 28))
-        return none;
-    const qint64 start = qint64(localOffset) + 30 + le16(local + 26) + le16(local + 28);
-    if (info.compressedSize > quint64(archive.size()) || start > archive.size() - qint64(info.compressedSize))
+    const qint64 start = qint64(unzGetCurrentFileZStreamPos64(file));
+    unzCloseCurrentFile(file);
+    if (method != info.method || start <= 0 || info.compressedSize > quint64(archive.size())
+        || start > archive.size() - qint64(info.compressedSize))
         return none;
     EntryData data;
     data.start = start;
@@ -327,7 +315,13 @@ bool OmbrixFileV1::unpackInto(const QString &fileName, const QString &folder, QS
         m_copyBuffer.resize(int(kStraightIn + kStraightOut));
     char *buffer = m_copyBuffer.data();
 
+    // The declared count may lie (or not fit an int): the entries are counted as they come.
+    int entries = 0;
     for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+        if (++entries > limits.maxEntries) {
+            m_lastError = tr("L'archive %1 contient trop de fichiers (plus de %2).").arg(fileName).arg(limits.maxEntries);
+            return false;
+        }
         QuaZipFileInfo64 info;
         if (!zip.getCurrentFileInfo(&info)) {
             OMBRIX_LOG_WARN << "testRead(): file.getFileName():" << zip.getZipError();
@@ -387,7 +381,7 @@ bool OmbrixFileV1::unpackInto(const QString &fileName, const QString &folder, QS
             return false;
         }
         EntrySink sink{out, limits, budget, total};
-        const EntryData data = locateEntryData(archive, unzGetOffset64(zip.getUnzFile()), info);
+        const EntryData data = locateEntryData(zip, archive, info);
         int zipError = UNZ_OK;
         const bool copied = data.start >= 0 ? copyStraight(archive, data, info, sink, buffer)
                                             : copyThroughZip(zip, archive, sink, buffer, chunkSize, &zipError);

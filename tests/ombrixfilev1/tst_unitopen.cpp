@@ -46,6 +46,8 @@ private slots:
     void readsEveryLayout();
     void caps_data();
     void caps();
+    void entriesCountedAsRead();
+    void readsWhatZipToolsRead();
     void secondOpenStartsFresh();
     void deeplyNestedMetadata();
     void unwritableEntryFails();
@@ -569,6 +571,32 @@ void TestUnitOpen::caps()
     QVERIFY(!capped.obxFileOpen(fixture(file)));
     QVERIFY(!capped.obxFileLastError().isEmpty());
     QCOMPARE(tempFolders(), withCapped);
+}
+
+void TestUnitOpen::entriesCountedAsRead()
+{
+    // A ZIP64 end record declares 2^32 + 5 entries in front of 50: read as a 32-bit
+    // count that is 5, under any cap; the entries themselves are counted.
+    OmbrixFileV1::UnpackLimits limits;
+    limits.maxEntries = 10;
+    OmbrixFileV1::obxFileSetUnpackLimits(limits);
+    OmbrixFileV1 unit;
+    const QStringList before = tempFolders();
+    QVERIFY(!unit.obxFileOpen(fixture(QStringLiteral("many-declared-few.zip"))));
+    QVERIFY2(unit.obxFileLastError().contains(QStringLiteral("trop de fichiers")), qPrintable(unit.obxFileLastError()));
+    QCOMPARE(tempFolders(), before);
+}
+
+void TestUnitOpen::readsWhatZipToolsRead()
+{
+    // Bytes before the archive hold a decoy laid out where the archive's own offsets point
+    // from the file's start; unzip and Python read the archive's entry, and so must we.
+    OmbrixFileV1 unit;
+    QVERIFY2(unit.obxFileOpen(fixture(QStringLiteral("prefixed-decoy.zip"))), qPrintable(unit.obxFileLastError()));
+    const QString dir = unit.obxFileGetUnitDirectory()->absolutePath();
+    QCOMPARE(readFile(dir + QStringLiteral("/titre.txt")), QByteArray("titre=Harmless unit"));
+    QCOMPARE(entryData(fixture(QStringLiteral("prefixed-decoy.zip")), QStringLiteral("titre.txt")),
+             QByteArray("titre=Harmless unit"));
 }
 
 void TestUnitOpen::secondOpenStartsFresh()

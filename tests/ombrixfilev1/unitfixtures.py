@@ -81,6 +81,58 @@ def plain_zip(path, entries):
             z.writestr(entry(name), data)
 
 
+def forge_crc(data, target):
+    """`data` followed by 4 bytes chosen so that the whole has the CRC-32 `target`."""
+    # For messages of one length the CRC is affine in their bits: solve for the 4 bytes.
+    base = zlib.crc32(data + b"\0\0\0\0")
+    columns = [zlib.crc32(data + (1 << i).to_bytes(4, "little")) ^ base for i in range(32)]
+    rows = [(columns[i], 1 << i) for i in range(32)]
+    want, solution = base ^ target, 0
+    for bit in range(32):
+        pivot = next(i for i in range(bit, 32) if rows[i][0] >> bit & 1)
+        rows[bit], rows[pivot] = rows[pivot], rows[bit]
+        for i in range(32):
+            if i != bit and rows[i][0] >> bit & 1:
+                rows[i] = (rows[i][0] ^ rows[bit][0], rows[i][1] ^ rows[bit][1])
+    for bit in range(32):
+        if want >> bit & 1:
+            solution ^= rows[bit][1]
+    forged = data + solution.to_bytes(4, "little")
+    assert zlib.crc32(forged) == target
+    return forged
+
+
+def one_entry_zip(name, data):
+    import io
+    buf = io.BytesIO()
+    with zipfile.ZipFile(buf, "w") as z:
+        z.writestr(entry(name, zipfile.ZIP_STORED), data)
+    return buf.getvalue()
+
+
+def prefixed_decoy(path):
+    """Bytes before the archive hold a decoy of the same layout: its central record and
+    local header sit where the archive's own offsets point when read from the file's start."""
+    real = b"titre=Harmless unit"
+    evil = forge_crc(b"titre=EVIL unit", zlib.crc32(real))
+    good = one_entry_zip("titre.txt", real)
+    bad = one_entry_zip("titre.txt", evil)
+    open(path, "wb").write(bad[:bad.rindex(b"PK\x05\x06")] + good)
+
+
+def lying_count(path, entries, declared):
+    """A ZIP64 end record declaring `declared` entries in front of `entries` real ones."""
+    plain_zip(path, [("f%03d.txt" % i, b"x") for i in range(entries)])
+    data = open(path, "rb").read()
+    end = data.rindex(b"PK\x05\x06")
+    size, offset = struct.unpack("<II", data[end + 12:end + 20])
+    zip64_end = end
+    record = struct.pack("<IQHHIIQQQQ", 0x06064b50, 44, 0x031E, 45, 0, 0, declared, declared, size, offset)
+    locator = struct.pack("<IIQI", 0x07064b50, 0, zip64_end, 1)
+    tail = struct.pack("<IHHHHIIH", 0x06054b50, 0, 0, 0xFFFF, 0xFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0)
+    open(path, "wb").write(data[:end] + record + locator + tail)
+
+
 def crafted(out, outside):
     plain_zip(out + "/dotdot.zip", [("../x", b"escaped"), ("ok.txt", b"fine")])
     plain_zip(out + "/nested-dotdot.zip", [("a/../../x", b"escaped"), ("ok.txt", b"fine")])
@@ -132,6 +184,8 @@ def crafted(out, outside):
     # Each entry under the per-entry floor; together far beyond the archive's size.
     plain_zip(out + "/many-small-bombs.zip", [("z%03d.bin" % i, b"\0" * (256 * 1024)) for i in range(100)])
     plain_zip(out + "/many.zip", [("f%03d.txt" % i, b"x") for i in range(50)])
+    lying_count(out + "/many-declared-few.zip", 50, (1 << 32) + 5)
+    prefixed_decoy(out + "/prefixed-decoy.zip")
     # A deflated entry with one byte of its stream changed.
     plain_zip(out + "/badcrc-deflated.zip", [("data.txt", b"".join(b"ligne %d\n" % i for i in range(2000)))])
     data = bytearray(open(out + "/badcrc-deflated.zip", "rb").read())
