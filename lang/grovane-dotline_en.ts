@@ -2207,6 +2207,30 @@ in between</translation>
 <context>
     <name>OmbrixFileV1</name>
     <message>
+        <source>L&apos;archive %1 contient trop de fichiers (plus de %2).</source>
+        <translation>The archive %1 holds too many files (more than %2).</translation>
+    </message>
+    <message>
+        <source>son nom contient un caractère de contrôle (un saut de ligne, une tabulation...)</source>
+        <translation>its name holds a control character (a line break, a tab...)</translation>
+    </message>
+    <message>
+        <source>son nom sortirait du dossier du module à l&apos;ouverture (une partie « .. », avec « / » ou « \ »)</source>
+        <translation>its name would leave the unit&apos;s folder once opened (a “..” part, with “/” or “\”)</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 ne peut pas être enregistré dans le module : %2.</source>
+        <translation>The file %1 cannot be saved in the unit: %2.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 est trop gros pour être enregistré dans un module (%2, pour %3 au plus).</source>
+        <translation>The file %1 is too large to be saved in a unit (%2, at most %3).</translation>
+    </message>
+    <message>
+        <source>Le module ne pourrait pas être rouvert : ses fichiers occupent %1 une fois décompressés, plus que les %2 permis pour un module de %3. Retirez des fichiers et réessayez.</source>
+        <translation>The unit could not be opened again: its files take %1 once unpacked, more than the %2 allowed for a unit of %3. Remove some files and try again.</translation>
+    </message>
+    <message>
         <location filename="../lib/ombrixfilev1/ombrixfilev1open.cpp" line="+243"/>
         <source>Type de fichier non pris en charge : %1</source>
         <translation>Unsupported file type: %1</translation>

@@ -2158,6 +2158,30 @@ Intermédiaires</source>
 <context>
     <name>OmbrixFileV1</name>
     <message>
+        <source>L&apos;archive %1 contient trop de fichiers (plus de %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>son nom contient un caractère de contrôle (un saut de ligne, une tabulation...)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>son nom sortirait du dossier du module à l&apos;ouverture (une partie « .. », avec « / » ou « \ »)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier %1 ne peut pas être enregistré dans le module : %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier %1 est trop gros pour être enregistré dans un module (%2, pour %3 au plus).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le module ne pourrait pas être rouvert : ses fichiers occupent %1 une fois décompressés, plus que les %2 permis pour un module de %3. Retirez des fichiers et réessayez.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../lib/ombrixfilev1/ombrixfilev1open.cpp" line="+243"/>
         <source>Type de fichier non pris en charge : %1</source>
         <translation type="unfinished"></translation>

@@ -18,6 +18,7 @@
 #include <QTemporaryFile>
 
 #include <cerrno>
+#include <limits>
 #include <sys/stat.h>
 #include <sys/types.h>
 
@@ -89,6 +90,15 @@ OmbrixFileV1::UnpackLimits OmbrixFileV1::obxFileUnpackLimits()
 void OmbrixFileV1::obxFileSetUnpackLimits(const UnpackLimits &limits)
 {
     limitsStore() = limits;
+}
+
+qint64 OmbrixFileV1::obxFileUnpackBudget(qint64 archiveSize)
+{
+    const UnpackLimits limits = obxFileUnpackLimits();
+    const qint64 most = std::numeric_limits<qint64>::max() / 2;
+    const qint64 size = qBound<qint64>(0, archiveSize, most);
+    const qint64 byRatio = size > most / qMax<qint64>(1, limits.maxRatio) ? most : size * limits.maxRatio;
+    return size + qBound<qint64>(0, qMin(limits.maxTotalSize, qMax(limits.ratioFloor, byRatio)), most);
 }
 
 QStringList OmbrixFileV1::obxFileServiceHosts()

@@ -27,20 +27,30 @@ class OmbrixFileV1 : public QObject
     Q_OBJECT
 
 public:
-    // Caps applied while unpacking; generous by default, lowered by tests.
+    // Caps applied while unpacking, and by packing to what it writes; generous by default,
+    // lowered by tests. An archive unpacks to at most its own size (what it stores as it
+    // is) plus an allowance for what it inflates: maxTotalSize, and beyond ratioFloor no
+    // more than maxRatio times the archive's size, so that a small archive cannot fill
+    // the disk however its entries are laid out (see obxFileUnpackBudget).
     struct UnpackLimits
     {
-        qint64 maxTotalSize = qint64(2) * 1024 * 1024 * 1024; // bytes written, all entries
+        qint64 maxTotalSize = qint64(2) * 1024 * 1024 * 1024;
         int maxEntries = 10000;
-        // Unpacked / packed size of one entry, checked once it passes ratioFloor bytes.
         qint64 maxRatio = 200;
-        qint64 ratioFloor = 1024 * 1024;
+        qint64 ratioFloor = qint64(256) * 1024 * 1024;
     };
     // Pictures declaring more pixels are never decoded (100 million pixels is 400 MB).
     static constexpr qint64 kMaxPicturePixels = 100000000;
+    // The largest file that packing takes: each is read into memory whole.
+    static constexpr qint64 kMaxEntrySize = qint64(2047) * 1024 * 1024;
 
     static UnpackLimits obxFileUnpackLimits();
     static void obxFileSetUnpackLimits(const UnpackLimits &limits);
+    // The most that an archive of this size may unpack to, all entries together.
+    static qint64 obxFileUnpackBudget(qint64 archiveSize);
+    // Why opening would not take an entry of this name, as the end of a sentence (empty
+    // when it would): a name that climbs out is skipped, one with a control character refused.
+    static QString obxFileEntryNameProblem(const QString &name);
 
     // Host names that mark a technical location of "lom.xml" as the unit's address in
     // an online service (data service, media library, file service).

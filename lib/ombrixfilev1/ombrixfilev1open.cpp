@@ -58,30 +58,26 @@ int writeAll(int fd, const char *data, qint64 size)
     return 0;
 }
 
-// Receives one entry's bytes on their way to its file, under the caps: the whole
-// unpacked size within the budget, the entry's own ratio against the bytes really
-// taken from the archive for it.
+// Receives one entry's bytes on their way to its file, under the whole unpacked size's
+// budget. One very compressible entry (silence, a blank picture) is ordinary content:
+// only the total is bounded.
 struct EntrySink
 {
-    enum Failure { None, OverBudget, Ratio, WriteFailed, Unreadable, Damaged };
+    enum Failure { None, OverBudget, WriteFailed, Unreadable, Damaged };
 
     int fd;
-    const OmbrixFileV1::UnpackLimits &limits;
     const qint64 budget;
     qint64 &total;
     qint64 written = 0;
     Failure failure = None;
     int systemError = 0;
 
-    bool put(const char *data, qint64 n, qint64 packedSoFar)
+    bool put(const char *data, qint64 n)
     {
         if (n > budget - total)
             return fail(OverBudget);
         written += n;
         total += n;
-        const qint64 packed = qMax<qint64>(packedSoFar, 1);
-        if (written > limits.ratioFloor && written / packed > limits.maxRatio)
-            return fail(Ratio);
         if ((systemError = writeAll(fd, data, n)) != 0)
             return fail(WriteFailed);
         return true;
@@ -151,7 +147,7 @@ bool copyStraight(OmbrixFileV1FileReader &archive, const EntryData &data, const 
                 return sink.fail(EntrySink::Damaged);
             taken += n;
             crc = crc32_z(crc, reinterpret_cast<const Bytef *>(in), size_t(n));
-            if (!sink.put(in, n, taken))
+            if (!sink.put(in, n))
                 return false;
         }
     } else {
@@ -177,8 +173,7 @@ bool copyStraight(OmbrixFileV1FileReader &archive, const EntryData &data, const 
                 break;
             const qint64 produced = outSize - stream.avail_out;
             crc = crc32_z(crc, reinterpret_cast<const Bytef *>(outBuffer), size_t(produced));
-            // Against what the inflater really took, not what was read ahead for it.
-            if (produced > 0 && !sink.put(outBuffer, produced, qint64(stream.total_in))) {
+            if (produced > 0 && !sink.put(outBuffer, produced)) {
                 inflateEnd(&stream);
                 return false;
             }
@@ -193,16 +188,13 @@ bool copyStraight(OmbrixFileV1FileReader &archive, const EntryData &data, const 
 }
 
 // The zip library's own reading, for the entries that cannot be read straight.
-bool copyThroughZip(QuaZip &zip, OmbrixFileV1FileReader &archive, EntrySink &sink, char *buffer, qint64 chunkSize,
-                    int *zipError)
+bool copyThroughZip(QuaZip &zip, EntrySink &sink, char *buffer, qint64 chunkSize, int *zipError)
 {
     QuaZipFile entry(&zip);
     if (!entry.open(QIODevice::ReadOnly)) {
         *zipError = entry.getZipError();
         return sink.fail(EntrySink::Unreadable);
     }
-    // The reader stands at the entry's header now; each read moves it on by what it took.
-    const qint64 readBefore = archive.pos();
     for (;;) {
         const qint64 n = entry.read(buffer, chunkSize);
         if (n < 0) {
@@ -211,7 +203,7 @@ bool copyThroughZip(QuaZip &zip, OmbrixFileV1FileReader &archive, EntrySink &sin
         }
         if (n == 0)
             break;
-        if (!sink.put(buffer, n, archive.pos() - readBefore))
+        if (!sink.put(buffer, n))
             return false;
     }
     entry.close();
@@ -220,6 +212,15 @@ bool copyThroughZip(QuaZip &zip, OmbrixFileV1FileReader &archive, EntrySink &sin
 }
 
 } // namespace
+
+QString OmbrixFileV1::obxFileEntryNameProblem(const QString &name)
+{
+    if (hasControlCharacter(name))
+        return tr("son nom contient un caractère de contrôle (un saut de ligne, une tabulation...)");
+    if (isUnsafeName(name))
+        return tr("son nom sortirait du dossier du module à l'ouverture (une partie « .. », avec « / » ou « \\ »)");
+    return QString();
+}
 
 bool OmbrixFileV1::obxFileOpen(QString fileName, QString type)
 {
@@ -294,13 +295,9 @@ bool OmbrixFileV1::unpackInto(const QString &fileName, const QString &folder, QS
         m_lastError = tr("L'archive %1 contient trop de fichiers (%2).").arg(fileName).arg(zip.getEntriesCount());
         return false;
     }
-    // The whole unpacked size is held to the archive's real size, so that many entries
-    // each under the ratio floor, or headers that lie, cannot fill the disk.
-    const qint64 archiveSize = QFileInfo(fileName).size();
-    const qint64 byRatio = archiveSize > std::numeric_limits<qint64>::max() / limits.maxRatio
-        ? std::numeric_limits<qint64>::max()
-        : archiveSize * limits.maxRatio;
-    const qint64 budget = qMin(limits.maxTotalSize, qMax(limits.ratioFloor, byRatio));
+    // The whole unpacked size is held to the archive's real size, so that headers that
+    // lie or many small entries cannot fill the disk; packing holds itself to the same.
+    const qint64 budget = obxFileUnpackBudget(archive.size());
     auto overBudget = [&]() {
         m_lastError = tr("L'archive %1 dépasse la taille permise.").arg(fileName);
         return false;
@@ -380,20 +377,17 @@ bool OmbrixFileV1::unpackInto(const QString &fileName, const QString &folder, QS
             m_lastError = tr("Impossible d'écrire le fichier %1 : %2").arg(target, writeFailureText(error));
             return false;
         }
-        EntrySink sink{out, limits, budget, total};
+        EntrySink sink{out, budget, total};
         const EntryData data = locateEntryData(zip, archive, info);
         int zipError = UNZ_OK;
         const bool copied = data.start >= 0 ? copyStraight(archive, data, info, sink, buffer)
-                                            : copyThroughZip(zip, archive, sink, buffer, chunkSize, &zipError);
+                                            : copyThroughZip(zip, sink, buffer, chunkSize, &zipError);
         const bool closed = ::close(out) == 0;
         const int closeError = closed ? 0 : errno;
         if (!copied || !closed) {
             switch (!closed && sink.failure == EntrySink::None ? EntrySink::WriteFailed : sink.failure) {
             case EntrySink::OverBudget:
                 return overBudget();
-            case EntrySink::Ratio:
-                m_lastError = tr("L'entrée %1 est anormalement compressée.").arg(name);
-                return false;
             case EntrySink::WriteFailed:
                 m_lastError = tr("Impossible d'écrire le fichier %1 : %2")
                                   .arg(target, writeFailureText(closed ? sink.systemError : closeError));

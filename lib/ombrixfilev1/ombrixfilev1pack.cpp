@@ -344,7 +344,16 @@ OmbrixFileV1::PackedEntry OmbrixFileV1::packBytes(const QByteArray &bytes, bool 
         entry.error = QStringLiteral("deflate");
         return entry;
     }
-    entry.payload.resize(int(deflateBound(&stream, uLong(bytes.size()))));
+    // Near the largest entry the deflated bound no longer fits a buffer: such a file is
+    // stored as it is, which opening reads all the same.
+    const quint64 bound = deflateBound(&stream, uLong(bytes.size()));
+    if (bound > quint64(std::numeric_limits<int>::max())) {
+        deflateEnd(&stream);
+        entry.payload = bytes;
+        entry.stored = true;
+        return entry;
+    }
+    entry.payload.resize(int(bound));
     stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(bytes.constData()));
     stream.avail_in = uInt(bytes.size());
     stream.next_out = reinterpret_cast<Bytef *>(entry.payload.data());
@@ -368,7 +377,7 @@ OmbrixFileV1::PackedEntry OmbrixFileV1::packFile(const QString &name, const QStr
     // Read whole: the size the system reports, then whatever follows (a file that grew).
     QByteArray bytes;
     const qint64 expected = in.size();
-    if (expected > std::numeric_limits<int>::max() - 1) {
+    if (expected > kMaxEntrySize) {
         failed.error = qt_error_string(EFBIG);
         return failed;
     }
@@ -376,7 +385,7 @@ OmbrixFileV1::PackedEntry OmbrixFileV1::packFile(const QString &name, const QStr
     qint64 done = 0;
     for (;;) {
         if (done == bytes.size()) {
-            if (bytes.size() > std::numeric_limits<int>::max() - 65536) {
+            if (bytes.size() > kMaxEntrySize) {
                 failed.error = qt_error_string(EFBIG);
                 return failed;
             }
@@ -599,6 +608,23 @@ bool OmbrixFileV1::obxFileExport(QString destination, QStringList files, QString
         const QString name = absolute.mid(base.size());
         if ((unitPackage && m_reservedNames.contains(name)) || seenNames.contains(name))
             continue;
+        // What opening would skip or refuse is refused here, before anything is read.
+        if (!info.isDir()) {
+            const QString problem = obxFileEntryNameProblem(name);
+            if (!problem.isEmpty()) {
+                m_lastError = tr("Le fichier %1 ne peut pas être enregistré dans le module : %2.").arg(absolute, problem);
+                showFailure(tr("Erreur de création du fichier d'export !"), m_lastError);
+                return false;
+            }
+            if (info.size() > kMaxEntrySize) {
+                const QLocale locale;
+                m_lastError = tr("Le fichier %1 est trop gros pour être enregistré dans un module (%2, pour %3 au plus).")
+                                  .arg(absolute, locale.formattedDataSize(info.size()),
+                                       locale.formattedDataSize(kMaxEntrySize));
+                showFailure(tr("Erreur de création du fichier d'export !"), m_lastError);
+                return false;
+            }
+        }
         // A link would pack whatever it points at, possibly far outside the unit.
         const bool link = info.isSymLink();
         // A file that exists but cannot be read fails when it is read, before any rename.
@@ -686,6 +712,17 @@ bool OmbrixFileV1::obxFileExport(QString destination, QStringList files, QString
         entriesWritten = zip.entryCount();
         if (ok && !zip.finish()) {
             m_lastError = tr("Impossible de terminer le fichier %1 (erreur %2).").arg(destination).arg(-1);
+            ok = false;
+        }
+        // Opening holds what an archive unpacks to against its size: so does packing.
+        const qint64 budget = obxFileUnpackBudget(zip.archiveSize());
+        if (ok && zip.unpackedSize() > budget) {
+            const QLocale locale;
+            m_lastError = tr("Le module ne pourrait pas être rouvert : ses fichiers occupent %1 une fois "
+                             "décompressés, plus que les %2 permis pour un module de %3. Retirez des fichiers "
+                             "et réessayez.")
+                              .arg(locale.formattedDataSize(zip.unpackedSize()), locale.formattedDataSize(budget),
+                                   locale.formattedDataSize(zip.archiveSize()));
             ok = false;
         }
         if (!out.finish() || out.systemError() != 0) {

@@ -84,6 +84,7 @@ bool OmbrixFileV1ZipWriter::addEntry(const QString &name, const QByteArray &payl
     if (!put(header) || !put(payload))
         return false;
     m_records.append(record);
+    m_unpacked += size;
     return true;
 }
 

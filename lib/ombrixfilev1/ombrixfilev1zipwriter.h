@@ -24,6 +24,9 @@ public:
     // The central directory and the end records; false when a write failed.
     bool finish();
     int entryCount() const { return m_records.size(); }
+    // The bytes of the entries once unpacked, and of the archive as written so far.
+    qint64 unpackedSize() const { return m_unpacked; }
+    qint64 archiveSize() const { return m_offset; }
 
 private:
     struct Record
@@ -41,6 +44,7 @@ private:
     quint16 m_dosTime = 0;
     quint16 m_dosDate = 0;
     qint64 m_offset = 0;
+    qint64 m_unpacked = 0;
     bool m_failed = false;
     QVector<Record> m_records;
 };

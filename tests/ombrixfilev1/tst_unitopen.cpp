@@ -46,6 +46,7 @@ private slots:
     void readsEveryLayout();
     void caps_data();
     void caps();
+    void oneCompressibleEntryOpens();
     void entriesCountedAsRead();
     void readsWhatZipToolsRead();
     void secondOpenStartsFresh();
@@ -537,8 +538,6 @@ void TestUnitOpen::caps_data()
     // Only the bytes really read count: declared sizes lie, small entries add up.
     QTest::newRow("declared compressed size lies")
         << QStringLiteral("lying-size.zip") << d.maxTotalSize << d.maxEntries << qint64(100);
-    QTest::newRow("one entry over the ratio cap in a big package")
-        << QStringLiteral("bomb-padded.zip") << d.maxTotalSize << d.maxEntries << qint64(100);
     QTest::newRow("many entries under the ratio floor")
         << QStringLiteral("many-small-bombs.zip") << d.maxTotalSize << d.maxEntries << qint64(100);
 }
@@ -559,8 +558,10 @@ void TestUnitOpen::caps()
         QVERIFY2(unit.obxFileOpen(fixture(file)), qPrintable(unit.obxFileLastError()));
     }
 
+    // The fixtures are a few MB: the floor under the ratio comes down with them.
     OmbrixFileV1::UnpackLimits limits;
     limits.maxRatio = 1000000;
+    limits.ratioFloor = 1024 * 1024;
     limits.maxTotalSize = maxTotal;
     limits.maxEntries = maxEntries;
     if (maxRatio > 0)
@@ -571,6 +572,21 @@ void TestUnitOpen::caps()
     QVERIFY(!capped.obxFileOpen(fixture(file)));
     QVERIFY(!capped.obxFileLastError().isEmpty());
     QCOMPARE(tempFolders(), withCapped);
+}
+
+void TestUnitOpen::oneCompressibleEntryOpens()
+{
+    // 20 MiB of zeros beside 1 MiB of noise, under a ratio of 100 and a 1 MiB floor: one
+    // very compressible entry (silence, a blank picture) is ordinary content, not a bomb;
+    // only the whole is held to the archive's size.
+    OmbrixFileV1::UnpackLimits limits;
+    limits.maxRatio = 100;
+    limits.ratioFloor = 1024 * 1024;
+    OmbrixFileV1::obxFileSetUnpackLimits(limits);
+    OmbrixFileV1 unit;
+    QVERIFY2(unit.obxFileOpen(fixture(QStringLiteral("bomb-padded.zip"))), qPrintable(unit.obxFileLastError()));
+    const QString dir = unit.obxFileGetUnitDirectory()->absolutePath();
+    QCOMPARE(QFileInfo(dir + QStringLiteral("/zeros.bin")).size(), qint64(20) << 20);
 }
 
 void TestUnitOpen::entriesCountedAsRead()

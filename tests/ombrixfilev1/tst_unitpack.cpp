@@ -66,6 +66,8 @@ private slots:
     void linksLeftOut();
     void entryCapSharedWithOpening_data();
     void entryCapSharedWithOpening();
+    void packedUnitsOpenAgain_data();
+    void packedUnitsOpenAgain();
     void setFileList();
     void nonAsciiNames();
     void compressibleDataPastBlocks_data();
@@ -95,6 +97,7 @@ void TestUnitPack::initTestCase()
 
 void TestUnitPack::cleanup()
 {
+    OmbrixFileV1::obxFileSetUnpackLimits(OmbrixFileV1::UnpackLimits());
     closeFailureBoxes();
 }
 
@@ -708,6 +711,132 @@ void TestUnitPack::entryCapSharedWithOpening()
     QCOMPARE(QFileInfo::exists(destination), packs);
     if (!packs) {
         QVERIFY(unit.obxFileLastError().contains(QString::number(maxEntries)));
+        QTRY_COMPARE(failureBoxes().size(), 1);
+    }
+}
+
+void TestUnitPack::packedUnitsOpenAgain_data()
+{
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<bool>("lowLimits"); // 1 MiB beyond the archive's size, ratio 2
+    QTest::addColumn<QString>("refusal"); // empty: packs, then opens whole
+
+    // Stored bytes cost what the archive costs: a unit of large videos or photos opens
+    // (the real case, over 2 GiB in ZIP64, is the same rule at full limits).
+    QTest::newRow("stored files beyond the allowance") << "stored" << true << QString();
+    QTest::newRow("60 s of digital silence (WAV)") << "silence" << false << QString();
+    QTest::newRow("5 MB blank picture (BMP)") << "blank" << false << QString();
+    QTest::newRow("line break in a name") << "newline" << false << QStringLiteral("saut de ligne");
+    QTest::newRow("backslashes climbing out") << "backslash" << false << QStringLiteral("sortirait");
+    QTest::newRow("compresses beyond the allowance") << "compressible" << true << QStringLiteral("rouvert");
+    QTest::newRow("file packing cannot take") << "huge" << false << QStringLiteral("trop gros");
+}
+
+// What packing writes, opening reads back whole; what opening would refuse, packing
+// refuses before the previous unit is replaced, and says why.
+void TestUnitPack::packedUnitsOpenAgain()
+{
+    QFETCH(QString, content);
+    QFETCH(bool, lowLimits);
+    QFETCH(QString, refusal);
+
+    OmbrixFileV1 unit;
+    const QString folder = unit.obxFileGetUnitDirectory()->absolutePath();
+    QStringList files{folder + QStringLiteral("/conf/module.conf")};
+    QVERIFY(writeFile(files.first(), "[pointeClique]\nexerciseActivated=true\n"));
+    const QString destination = m_root.path() + QStringLiteral("/again/unit.obx");
+    QDir().mkpath(QFileInfo(destination).absolutePath());
+    QVERIFY(unit.obxFileExport(destination, files, folder, QStringLiteral("obx"), true));
+    const QByteArray previous = readFile(destination);
+
+    QString added;
+    if (content == QLatin1String("stored")) {
+        added = folder + QStringLiteral("/data/film.mp4");
+        QByteArray noise(3 * 1024 * 1024, Qt::Uninitialized);
+        QRandomGenerator generator(5);
+        for (char &c : noise)
+            c = char(generator.bounded(256));
+        QVERIFY(writeFile(added, noise));
+    } else if (content == QLatin1String("silence")) {
+        // 60 s, mono, 22,050 Hz, 16 bits: 2,646,044 bytes that deflate to a few KB.
+        added = folder + QStringLiteral("/data/instructions/silence.wav");
+        const quint32 samples = 60 * 22050;
+        QByteArray wav("RIFF");
+        auto le32 = [&wav](quint32 v) {
+            for (int i = 0; i < 4; ++i)
+                wav.append(char((v >> (8 * i)) & 0xFF));
+        };
+        auto le16 = [&wav](quint16 v) {
+            wav.append(char(v & 0xFF));
+            wav.append(char(v >> 8));
+        };
+        le32(36 + samples * 2);
+        wav += "WAVEfmt ";
+        le32(16);
+        le16(1);
+        le16(1);
+        le32(22050);
+        le32(44100);
+        le16(2);
+        le16(16);
+        wav += "data";
+        le32(samples * 2);
+        wav.append(QByteArray(int(samples * 2), '\0'));
+        QCOMPARE(wav.size(), 2646044);
+        QVERIFY(writeFile(added, wav));
+    } else if (content == QLatin1String("blank")) {
+        added = folder + QStringLiteral("/data/blanc.bmp");
+        QDir().mkpath(folder + QStringLiteral("/data"));
+        QImage blank(1291, 1291, QImage::Format_RGB888);
+        blank.fill(Qt::white);
+        QVERIFY(blank.save(added, "BMP"));
+        QVERIFY(QFileInfo(added).size() > 5000000);
+    } else if (content == QLatin1String("newline")) {
+        added = folder + QStringLiteral("/data/deux\nlignes.txt");
+        QVERIFY(writeFile(added, "texte"));
+    } else if (content == QLatin1String("backslash")) {
+        // One legal file name on this system; the other side's separators climb out.
+        added = folder + QStringLiteral("/data/a\\..\\..\\b.txt");
+        QVERIFY(writeFile(added, "texte"));
+    } else if (content == QLatin1String("compressible")) {
+        added = folder + QStringLiteral("/data/zeros.txt");
+        QVERIFY(writeFile(added, QByteArray(4 * 1024 * 1024, '\0')));
+    } else if (content == QLatin1String("huge")) {
+        // Just under 2 GiB, sparse: refused from its size, never read.
+        added = folder + QStringLiteral("/data/texte.txt");
+        QVERIFY(writeFile(added, QByteArray()));
+        QFile huge(added);
+        QVERIFY(huge.resize(qint64(2) * 1024 * 1024 * 1024 - 4096));
+    }
+    files << added;
+
+    if (lowLimits) {
+        OmbrixFileV1::UnpackLimits limits;
+        limits.maxTotalSize = 1024 * 1024;
+        limits.ratioFloor = 1024 * 1024;
+        limits.maxRatio = 2;
+        OmbrixFileV1::obxFileSetUnpackLimits(limits);
+    }
+    const bool packed = unit.obxFileExport(destination, files, folder, QStringLiteral("obx"), true);
+    if (refusal.isEmpty()) {
+        QVERIFY2(packed, qPrintable(unit.obxFileLastError()));
+        OmbrixFileV1 opened;
+        QVERIFY2(opened.obxFileOpen(destination), qPrintable(opened.obxFileLastError()));
+        const QString dir = opened.obxFileGetUnitDirectory()->absolutePath();
+        QStringList back = opened.obxFileGetFileList(false);
+        back.sort();
+        QCOMPARE(back, (QStringList{dir + QStringLiteral("/conf/module.conf"), dir + added.mid(folder.size())}));
+        for (const QString &file : qAsConst(files))
+            QVERIFY2(readFile(dir + file.mid(folder.size())) == readFile(file), qPrintable(file));
+    } else {
+        QVERIFY(!packed);
+        const QString error = unit.obxFileLastError();
+        QVERIFY2(error.contains(refusal), qPrintable(error));
+        if (content != QLatin1String("compressible"))
+            QVERIFY2(error.contains(added), qPrintable(error));
+        QCOMPARE(readFile(destination), previous);
+        QCOMPARE(QDir(QFileInfo(destination).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("unit.obx")});
         QTRY_COMPARE(failureBoxes().size(), 1);
     }
 }
