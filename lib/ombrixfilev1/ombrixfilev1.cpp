@@ -232,6 +232,36 @@ bool OmbrixFileV1::removeOwnFolder()
     return removed;
 }
 
+namespace {
+
+// The removal walk below a folder already known to be the unit's own: it lists no links,
+// so it never leaves that folder, and resolves nothing again on the way down (a check at
+// every level made a deep tree cost the square of its depth).
+bool removeListed(const QString &folder, int count, const QString &home)
+{
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList(QDir::Dirs | QDir::Files | QDir::System | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    if (!entries.isEmpty() && folder == home)
+        return false;
+    QStringList collected;
+    for (const QFileInfo &entry : entries) {
+        if (entry.isDir() && !entry.isSymLink()) {
+            removeListed(entry.absoluteFilePath(), collected.size(), home);
+        } else {
+            if (collected.size() > 200 - count)
+                return false;
+            collected << entry.absoluteFilePath();
+        }
+    }
+    for (const QString &file : qAsConst(collected)) {
+        if (!QFile::remove(file))
+            return false;
+    }
+    return QDir().rmdir(folder);
+}
+
+} // namespace
+
 bool OmbrixFileV1::obxFileRemoveDirectory(QString path, int count)
 {
     // Only folders inside one this object made are ever touched.
@@ -248,26 +278,7 @@ bool OmbrixFileV1::obxFileRemoveDirectory(QString path, int count)
     const QString home = QDir::cleanPath(homeFolder());
     if (target == home)
         return false;
-
-    const QFileInfoList entries =
-        QDir(target).entryInfoList(QDir::Dirs | QDir::Files | QDir::System | QDir::NoDotAndDotDot | QDir::NoSymLinks);
-    QStringList collected;
-    for (const QFileInfo &entry : entries) {
-        if (QDir::cleanPath(entry.absolutePath()) == home)
-            return false;
-        if (entry.isDir() && !entry.isSymLink()) {
-            obxFileRemoveDirectory(entry.absoluteFilePath(), collected.size());
-        } else {
-            if (collected.size() > 200 - count)
-                return false;
-            collected << entry.absoluteFilePath();
-        }
-    }
-    for (const QString &file : qAsConst(collected)) {
-        if (!QFile::remove(file))
-            return false;
-    }
-    return QDir().rmdir(target);
+    return removeListed(target, count, home);
 }
 
 QDir *OmbrixFileV1::obxFileGetUnitDirectory()

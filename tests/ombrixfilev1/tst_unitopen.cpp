@@ -30,6 +30,7 @@ private slots:
     void ownFolderGoesWhole_data();
     void ownFolderGoesWhole();
     void ownFolderHoldingHomeStays();
+    void deepFolderGoes();
 
     void opensIndependentUnit();
     void opensPlainZip();
@@ -295,6 +296,40 @@ void TestUnitOpen::ownFolderHoldingHomeStays()
     qputenv("HOME", savedHome);
     QCOMPARE(readFile(path + QStringLiteral("/home/notes.txt")), QByteArray("mine"));
     QDir(path).removeRecursively();
+}
+
+void TestUnitOpen::deepFolderGoes()
+{
+    // One file 1,500 folders deep, with a link beside it that leads out: closing the unit
+    // removes the whole chain (each level costs what it holds, not what lies above it)
+    // and never follows the link.
+    const QString foreign = m_root.path() + QStringLiteral("/deep-foreign");
+    QVERIFY(writeFile(foreign + QStringLiteral("/keep.txt"), "keep"));
+    QString name;
+    for (int i = 0; i < 1500; ++i)
+        name += QStringLiteral("d/");
+    const QString package = m_root.path() + QStringLiteral("/deep.zip");
+    {
+        QuaZip zip(package);
+        QVERIFY(zip.open(QuaZip::mdCreate));
+        QuaZipFile f(&zip);
+        QVERIFY(f.open(QIODevice::WriteOnly, QuaZipNewInfo(name + QStringLiteral("f.txt"))));
+        f.write("au fond");
+        f.close();
+        zip.close();
+    }
+    const QStringList before = tempFolders();
+    QString path;
+    {
+        OmbrixFileV1 unit;
+        QVERIFY2(unit.obxFileOpen(package), qPrintable(unit.obxFileLastError()));
+        path = unit.obxFileGetUnitDirectory()->absolutePath();
+        QCOMPARE(readFile(path + QLatin1Char('/') + name + QStringLiteral("f.txt")), QByteArray("au fond"));
+        QVERIFY(QFile::link(foreign, path + QLatin1Char('/') + name + QStringLiteral("out")));
+    }
+    QVERIFY(!QFileInfo::exists(path));
+    QCOMPARE(tempFolders(), before);
+    QCOMPARE(readFile(foreign + QStringLiteral("/keep.txt")), QByteArray("keep"));
 }
 
 void TestUnitOpen::opensIndependentUnit()
