@@ -586,10 +586,9 @@ QString OmbrixExerciceWidgetMessageV1::scaleImgHtml(QString html, float ratio, b
         if (q2 < 0)
             return html;
         const QString path = tag.mid(q1 + 1, q2 - q1 - 1);
-        QPixmap picture;
-        if (obxCheminImageAutorise(path))
-            picture.load(resolveImagePath(path));
-        const int size = picture.isNull() ? 0 : (width ? picture.width() : picture.height());
+        // Only its size is needed: the picture is not decoded for it.
+        const QSize declared = obxCheminImageAutorise(path) ? QImageReader(resolveImagePath(path)).size() : QSize();
+        const int size = !declared.isValid() ? 0 : (width ? declared.width() : declared.height());
         const QString scaled = QString::number(double(ratio) * size, 'g', 6);
         tag.insert(q2 + 1, QLatin1Char(' ') + attribute + QLatin1Char('"') + scaled + QLatin1Char('"'));
     }

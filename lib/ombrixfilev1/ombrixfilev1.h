@@ -14,6 +14,7 @@
 
 class OmbrixLOMV1;
 class QIODevice;
+class QImageReader;
 class OmbrixFileV1ZipWriter;
 
 // One packaged unit (".obx", a zip archive): its package path, the working folder
@@ -121,6 +122,10 @@ public:
     static bool obxFilePictureFits(const QString &path);
     // Whether a picture of this declared size may be decoded (the pixel bound).
     static bool obxFilePictureSizeFits(const QSize &declared);
+    // The size a picture will be decoded at, from its header, before anything is decoded:
+    // the reader's own answer, and the header's where the plugin answers less (a GIF's
+    // logical screen). Call it before the reader reads.
+    static QSize obxFilePictureDeclaredSize(QImageReader &reader);
     // Writes a cache file (a thumbnail): checked, and removed when not written whole. Not
     // synced to disk, so that thousands of them cost no wait each.
     static bool obxFileWriteCache(const QString &path, const QByteArray &bytes);

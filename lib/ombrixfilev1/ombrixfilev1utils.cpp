@@ -14,6 +14,7 @@
 #include <exiv2/exiv2.hpp>
 
 #include <QCoreApplication>
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QFile>
@@ -21,6 +22,8 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <functional>
+#include <limits>
 #include <memory>
 
 QString OmbrixFileV1::obxFileMD5(QString path)
@@ -200,15 +203,29 @@ QStringList OmbrixFileV1::obxFileListFiles(int depth, QString folder)
     return files;
 }
 
-bool OmbrixFileV1::obxFileExtractEntry(QString packageFile, QString entryName, QString destination)
+namespace {
+
+// A package's thumbnail is a 128 x 128 picture of some tens of KB: one much larger, in
+// bytes or in declared pixels, is not read further.
+const qint64 kMaxThumbnailBytes = 512 * 1024;
+const int kMaxThumbnailSide = 1024;
+const QSize kThumbnailShown(128, 128);
+
+// Hands the bytes of one entry to `sink`, block by block, at most `maxSize` of them:
+// false when the entry is not there, is larger, or is damaged. The entries before it are
+// counted under the opening's cap, the bytes under the opening's budget.
+bool copyEntry(const QString &packageFile, const QString &entryName, qint64 maxSize,
+               const std::function<bool(const char *, qint64)> &sink)
 {
     if (!QFileInfo(packageFile).isFile())
         return false;
     QuaZip zip(packageFile);
     if (!zip.open(QuaZip::mdUnzip))
         return false;
-    const UnpackLimits limits = obxFileUnpackLimits();
-    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+    const OmbrixFileV1::UnpackLimits limits = OmbrixFileV1::obxFileUnpackLimits();
+    maxSize = qMin(maxSize, OmbrixFileV1::obxFileUnpackBudget(QFileInfo(packageFile).size()));
+    int entries = 0;
+    for (bool more = zip.goToFirstFile(); more && ++entries <= limits.maxEntries; more = zip.goToNextFile()) {
         QuaZipFile entry(&zip);
         if (!entry.open(QIODevice::ReadOnly))
             return false;
@@ -217,38 +234,75 @@ bool OmbrixFileV1::obxFileExtractEntry(QString packageFile, QString entryName, Q
             return false;
         if (name != entryName)
             continue;
-        QFile out(destination);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return false;
         const qint64 chunkSize = 64 * 1024;
         std::unique_ptr<char[]> buffer(new char[chunkSize]);
         qint64 total = 0;
-        bool ok = true;
         for (;;) {
-            const qint64 n = entry.read(buffer.get(), chunkSize);
-            if (n <= 0) {
-                ok = n == 0;
+            const qint64 n = entry.read(buffer.get(), qMin(chunkSize, maxSize - total + 1));
+            if (n < 0)
+                return false;
+            if (n == 0)
                 break;
-            }
             total += n;
-            if (total > limits.maxTotalSize || out.write(buffer.get(), n) != n) {
-                ok = false;
-                break;
-            }
+            if (total > maxSize || !sink(buffer.get(), n))
+                return false;
         }
         entry.close();
-        ok = ok && entry.getZipError() == UNZ_OK;
-        out.close();
-        if (!ok)
-            out.remove();
-        return ok;
+        return entry.getZipError() == UNZ_OK;
     }
     return false;
 }
 
+} // namespace
+
+bool OmbrixFileV1::obxFileExtractEntry(QString packageFile, QString entryName, QString destination)
+{
+    QFile out(destination);
+    bool opened = false;
+    const bool ok = copyEntry(packageFile, entryName, std::numeric_limits<qint64>::max(),
+                              [&](const char *data, qint64 n) {
+                                  if (!opened && !(opened = out.open(QIODevice::WriteOnly | QIODevice::Truncate)))
+                                      return false;
+                                  return out.write(data, n) == n;
+                              });
+    // An empty entry is copied as an empty file.
+    if (ok && !opened && !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    if (opened || ok)
+        out.close();
+    if (!ok && opened)
+        out.remove();
+    return ok && out.error() == QFileDevice::NoError;
+}
+
 void OmbrixFileV1::obxFileExtractThumbnail(QString packageFile, QString destination)
 {
-    if (obxFileExtractEntry(packageFile, QStringLiteral("Thumbnails/thumbnail.png"), destination))
+    // Read into memory within the bound and written as it will be shown, or not at all.
+    QByteArray bytes;
+    bool ok = copyEntry(packageFile, QStringLiteral("Thumbnails/thumbnail.png"), kMaxThumbnailBytes,
+                        [&](const char *data, qint64 n) {
+                            bytes.append(data, int(n));
+                            return true;
+                        });
+    if (ok) {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer);
+        const QSize declared = obxFilePictureDeclaredSize(reader);
+        QImage picture;
+        if (declared.isValid() && declared.width() <= kMaxThumbnailSide && declared.height() <= kMaxThumbnailSide) {
+            if (declared.width() > kThumbnailShown.width() || declared.height() > kThumbnailShown.height())
+                reader.setScaledSize(declared.scaled(kThumbnailShown, Qt::KeepAspectRatio));
+            picture = reader.read();
+        }
+        QByteArray png;
+        QBuffer out(&png);
+        out.open(QIODevice::WriteOnly);
+        ok = !picture.isNull() && picture.save(&out, "PNG") && obxFileWriteCache(destination, png);
+        if (picture.isNull())
+            OMBRIX_LOG_WARN << "OmbrixFileV1: thumbnail left out, not a small picture:" << packageFile << declared;
+    }
+    if (ok)
         return;
     OmbrixFileV1Messages::show(tr("Fichier OBX non conforme"),
                                tr("Votre fichier obx ne respecte pas la norme, il ne contient pas de vignette.\n\n"
@@ -304,11 +358,29 @@ bool OmbrixFileV1::obxFilePictureSizeFits(const QSize &declared)
     return declared.isValid() && qint64(declared.width()) * declared.height() <= kMaxPicturePixels;
 }
 
+QSize OmbrixFileV1::obxFilePictureDeclaredSize(QImageReader &reader)
+{
+    // The header is taken before the plugin reads anything.
+    QByteArray head;
+    QIODevice *device = reader.device();
+    if (device && (device->isOpen() || device->open(QIODevice::ReadOnly)))
+        head = device->peek(10);
+    QSize size = reader.size();
+    // A GIF is decoded onto its logical screen, whose size the plugin does not answer
+    // (it gives the first frame's): 43 bytes can declare 16000 x 16000.
+    if (head.size() == 10 && head.startsWith("GIF8")) {
+        const auto *p = reinterpret_cast<const uchar *>(head.constData());
+        const QSize screen(p[6] | (p[7] << 8), p[8] | (p[9] << 8));
+        size = size.isValid() ? size.expandedTo(screen) : screen;
+    }
+    return size;
+}
+
 namespace {
 
 QImage readFitting(QImageReader &reader, const QSize &shown)
 {
-    const QSize declared = reader.size();
+    const QSize declared = OmbrixFileV1::obxFilePictureDeclaredSize(reader);
     if (!OmbrixFileV1::obxFilePictureSizeFits(declared)) {
         OMBRIX_LOG_WARN << "OmbrixFileV1: picture not decoded, declared size" << declared;
         return QImage();
@@ -336,7 +408,8 @@ QImage OmbrixFileV1::obxFileReadPicture(const QString &path, const QSize &shown)
 
 bool OmbrixFileV1::obxFilePictureFits(const QString &path)
 {
-    return OmbrixFileV1::obxFilePictureSizeFits(QImageReader(path).size());
+    QImageReader reader(path);
+    return OmbrixFileV1::obxFilePictureSizeFits(obxFilePictureDeclaredSize(reader));
 }
 
 bool OmbrixFileV1::obxFileWriteCache(const QString &path, const QByteArray &bytes)

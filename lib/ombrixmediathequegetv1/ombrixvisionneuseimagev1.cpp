@@ -34,7 +34,7 @@ constexpr qint64 MaxPixels = OmbrixFileV1::kMaxPicturePixels;
 QImage readPicture(QIODevice *device)
 {
     QImageReader reader(device);
-    const QSize size = reader.size();
+    const QSize size = OmbrixFileV1::obxFilePictureDeclaredSize(reader);
     if (size.isValid() && qint64(size.width()) * size.height() > MaxPixels)
         return QImage();
     return reader.read();

@@ -465,7 +465,7 @@ bool OmbrixTexteV1::obxTexteInsertImage(QString path, qreal width, qreal height,
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     QImage picture;
-    const QSize declared = reader.size();
+    const QSize declared = OmbrixFileV1::obxFilePictureDeclaredSize(reader);
     // A small file can declare a huge picture: the unit files' bound holds here too (a picture
     // that declares no size is read, as the reader finds it).
     if (!declared.isValid() || OmbrixFileV1::obxFilePictureSizeFits(declared))

@@ -96,7 +96,7 @@ QImage OmbrixEditorUnit::readScaled(const QString &path, const QSize &box, QStri
     };
     QImageReader reader(path);
     reader.setAutoTransform(true);
-    const QSize full = reader.size();
+    const QSize full = OmbrixFileV1::obxFilePictureDeclaredSize(reader);
     // the declared size decides before anything is decoded: a few bytes can declare gigabytes
     if (!full.isValid() || full.isEmpty()) {
         OMBRIX_LOG_WARN << "image illisible" << path << reader.errorString();

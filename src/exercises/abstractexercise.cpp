@@ -447,7 +447,8 @@ QPixmap AbstractExercise::creeImage(QString path, double w, double h)
         OMBRIX_LOG_DEBUG << "Le chemin est trouve" << path;
         // A small file can declare a huge picture; one beyond a photograph's size would only
         // take the memory (100 million pixels is 400 MB once decoded).
-        const QSize taille = QImageReader(path).size();
+        QImageReader lecteur(path);
+        const QSize taille = OmbrixFileV1::obxFilePictureDeclaredSize(lecteur);
         if (taille.isValid() && !OmbrixFileV1::obxFilePictureSizeFits(taille))
             OMBRIX_LOG_WARN << qUtf8Printable(QStringLiteral("Image trop grande, laissee de cote : %1 (%2 x %3)")
                                                   .arg(path)

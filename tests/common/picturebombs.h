@@ -39,16 +39,23 @@ inline QByteArray pngDeclaring(quint32 w, quint32 h)
         + pngChunk("IDAT", QByteArray::fromHex("789c030000000001")) + pngChunk("IEND", QByteArray());
 }
 
-inline QByteArray gifDeclaring(quint16 w, quint16 h)
+// A GIF whose logical screen is w x h, of one frame of that size or of frameW x frameH
+// (the screen is what a decoder allocates; a reader may report only the frame).
+inline QByteArray gifDeclaring(quint16 w, quint16 h, quint16 frameW = 0, quint16 frameH = 0)
 {
     QByteArray gif("GIF89a");
     QByteArray size(4, '\0');
     qToLittleEndian<quint16>(w, reinterpret_cast<uchar *>(size.data()));
     qToLittleEndian<quint16>(h, reinterpret_cast<uchar *>(size.data() + 2));
+    QByteArray frame = size;
+    if (frameW != 0 && frameH != 0) {
+        qToLittleEndian<quint16>(frameW, reinterpret_cast<uchar *>(frame.data()));
+        qToLittleEndian<quint16>(frameH, reinterpret_cast<uchar *>(frame.data() + 2));
+    }
     gif += size
         + QByteArray::fromHex("800000"
                               "000000ffffff")
-        + QByteArray(",") + QByteArray(4, '\0') + size
+        + QByteArray(",") + QByteArray(4, '\0') + frame
         + QByteArray::fromHex("00"
                               "02024401"
                               "00")

@@ -220,6 +220,8 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<bool>("accepted");
         QTest::newRow("gif 16000 x 16000") << "bombe.gif" << gifDeclaring(16000, 16000) << false;
+        QTest::newRow("gif screen 16000 x 16000, frame 1 x 1")
+            << "ecran.gif" << gifDeclaring(16000, 16000, 1, 1) << false;
         QTest::newRow("png 20000 x 20000") << "bombe.png" << pngDeclaring(20000, 20000) << false;
         QByteArray jpeg;
         {

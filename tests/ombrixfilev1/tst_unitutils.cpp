@@ -1,6 +1,7 @@
 // Digests, Base64, Exif fields, JPEG copies, entry extraction and the import of a
 // media library resource's metadata.
 #include "unittesthelpers.h"
+#include "../common/picturebombs.h"
 #include "grovaneversion.h"
 
 #include <QBuffer>
@@ -28,6 +29,8 @@ private slots:
     void jpegCopy();
     void listFiles();
     void extractEntry();
+    void thumbnailBounds_data();
+    void thumbnailBounds();
     void mediathequeResource_data();
     void mediathequeResource();
     void rewriteLOM();
@@ -38,6 +41,19 @@ private slots:
 private:
     QTemporaryDir m_root;
 };
+
+namespace {
+
+QByteArray pngBytes(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+} // namespace
 
 void TestUnitUtils::readPicture_data()
 {
@@ -64,6 +80,9 @@ void TestUnitUtils::readPicture_data()
     QTest::newRow("20000 x 20000") << svg(20000, 20000) << QSize();
     QTest::newRow("just over the bound") << svg(10001, 10000) << QSize();
     QTest::newRow("not a picture") << QByteArray("plain text") << QSize();
+    // A GIF is decoded onto its logical screen, which the plugin does not report.
+    QTest::newRow("GIF, 43 bytes declaring 16000 x 16000") << gifDeclaring(16000, 16000, 1, 1) << QSize();
+    QTest::newRow("GIF, small") << gifDeclaring(8, 6) << QSize(96, 72);
 }
 
 void TestUnitUtils::readPicture()
@@ -274,6 +293,55 @@ void TestUnitUtils::extractEntry()
     QCOMPARE(box->property("ombrixFileV1Title").toString(), QStringLiteral("Fichier OBX non conforme"));
     QVERIFY(box->property("ombrixFileV1Text").toString().endsWith(plain + QStringLiteral(".zip")));
     QVERIFY(box->testAttribute(Qt::WA_DeleteOnClose));
+}
+
+void TestUnitUtils::thumbnailBounds_data()
+{
+    QTest::addColumn<QByteArray>("thumbnail");
+    QTest::addColumn<QSize>("written"); // invalid: nothing written, the box names the file
+
+    QImage big(400, 300, QImage::Format_RGB32);
+    big.fill(Qt::green);
+    QTest::newRow("larger picture, written at the size shown") << pngBytes(big) << QSize(128, 96);
+    QImage noise(600, 600, QImage::Format_RGB32);
+    for (int y = 0; y < noise.height(); ++y) {
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, uint((x * 2654435761u) ^ (y * 40503u) ^ (x * y * 97u)));
+    }
+    const QByteArray heavy = pngBytes(noise);
+    QVERIFY(heavy.size() > 512 * 1024);
+    QTest::newRow("over the bytes a thumbnail takes") << heavy << QSize();
+    QTest::newRow("declares 16000 x 16000") << gifDeclaring(16000, 16000, 1, 1) << QSize();
+    QTest::newRow("not a picture") << QByteArray("plain text") << QSize();
+}
+
+// The open dialog lists each unit with its thumbnail: read within a thumbnail's bounds,
+// and written as it will be shown, never more.
+void TestUnitUtils::thumbnailBounds()
+{
+    QFETCH(QByteArray, thumbnail);
+    QFETCH(QSize, written);
+    const QString package = m_root.path() + QStringLiteral("/thumbnail-%1.obx").arg(QTest::currentDataTag());
+    {
+        QuaZip zip(package);
+        QVERIFY(zip.open(QuaZip::mdCreate));
+        QuaZipFile f(&zip);
+        QVERIFY(f.open(QIODevice::WriteOnly, QuaZipNewInfo(QStringLiteral("Thumbnails/thumbnail.png"))));
+        f.write(thumbnail);
+        f.close();
+        zip.close();
+    }
+    const QString destination = m_root.path() + QStringLiteral("/shown.png");
+    QFile::remove(destination);
+    OmbrixFileV1::obxFileExtractThumbnail(package, destination);
+    if (written.isValid()) {
+        QCOMPARE(QImage(destination).size(), written);
+        QVERIFY(failureBoxes().isEmpty());
+    } else {
+        QVERIFY(!QFileInfo::exists(destination));
+        QTRY_COMPARE(failureBoxes().size(), 1);
+        QVERIFY(failureBoxes().first()->property("ombrixFileV1Text").toString().endsWith(package));
+    }
 }
 
 void TestUnitUtils::mediathequeResource_data()
