@@ -137,7 +137,29 @@ QList<QUrl> trustedServices()
     return services;
 }
 
+// A public service on the origin of one of the program's own: the connections and the
+// credential cache of that origin hold the session.
+bool sharesOriginWithTrustedService(const QUrl &url)
+{
+    const QList<QUrl> services = trustedServices();
+    return std::any_of(services.cbegin(), services.cend(), [&url](const QUrl &s) { return sameOrigin(url, s); });
+}
+
 } // namespace
+
+// The road of the requests to a public service on a trusted origin: a manager that never
+// held the session, so neither a connection's remembered authentication nor Qt's
+// credential cache can answer for it. Its replies are handed on by the manager that
+// was asked, which then signals them as its own.
+class OmbrixPublicServiceTransport : public QNetworkAccessManager
+{
+public:
+    using QNetworkAccessManager::QNetworkAccessManager;
+    QNetworkReply *send(Operation op, const QNetworkRequest &request, QIODevice *outgoingData)
+    {
+        return createRequest(op, request, outgoingData);
+    }
+};
 
 bool OmbrixNetworkAccessManagerV1::obxIsTrustedService(const QUrl &url)
 {
@@ -594,7 +616,11 @@ QNetworkReply *OmbrixNetworkAccessManagerV1::createRequest(Operation op, const Q
         m_proxyMode >= 0 && m_proxyMode != obxProxyDisabled && proxy().type() != QNetworkProxy::NoProxy;
     if (!m_sendingSignOn && (m_cacheHoldsEndedSession || (m_ssoAuthStatus != 1 && !viaProxy)))
         sent.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
-    QNetworkReply *reply = QNetworkAccessManager::createRequest(op, sent, outgoingData);
+    QNetworkReply *reply = nullptr;
+    if (!m_sendingSignOn && !obxIsTrustedService(request.url()) && sharesOriginWithTrustedService(request.url()))
+        reply = publicServiceTransport()->send(op, sent, outgoingData);
+    else
+        reply = QNetworkAccessManager::createRequest(op, sent, outgoingData);
     if (reply && !reply->isFinished()) {
         armDeadline(reply, deadlineOf(sent));
         m_running << reply;
@@ -605,6 +631,19 @@ QNetworkReply *OmbrixNetworkAccessManagerV1::createRequest(Operation op, const Q
                 Qt::QueuedConnection);
     }
     return reply;
+}
+
+OmbrixPublicServiceTransport *OmbrixNetworkAccessManagerV1::publicServiceTransport()
+{
+    if (!m_publicTransport) {
+        m_publicTransport = new OmbrixPublicServiceTransport(this);
+        // Its challenges stay unanswered; a proxy's are this manager's.
+        connect(m_publicTransport, &QNetworkAccessManager::proxyAuthenticationRequired, this,
+                &OmbrixNetworkAccessManagerV1::slotProxyAuthenticationRequired);
+    }
+    if (m_publicTransport->proxy() != proxy())
+        m_publicTransport->setProxy(proxy());
+    return m_publicTransport;
 }
 
 void OmbrixNetworkAccessManagerV1::clearAccessCacheWhenIdle()

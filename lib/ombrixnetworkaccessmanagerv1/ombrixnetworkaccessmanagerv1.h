@@ -17,6 +17,7 @@ class QAuthenticator;
 class OmbrixLocalSocketIpcClientV1;
 class OmbrixLocalSocketIpcServerV1;
 class OmbrixNetworkTests;
+class OmbrixPublicServiceTransport;
 class QWidget;
 
 // The application's one network access manager. Besides being the transport it
@@ -206,6 +207,7 @@ private:
     QObject *identity() const;
     void clearAccessCacheWhenIdle();
     QNetworkAccessManager *signOnManager();
+    OmbrixPublicServiceTransport *publicServiceTransport();
 
     QPointer<QObject> m_identity;
     bool m_authAnswered = false;
@@ -241,6 +243,7 @@ private:
     QPointer<QNetworkAccessManager> m_signOnManager;
     bool m_freshSignOnManager = true;
     QPointer<QNetworkReply> m_signOnReply;
+    OmbrixPublicServiceTransport *m_publicTransport = nullptr;
 
     int m_proxyMode = -1;
     int m_proxyAttempts = 0;

@@ -13,6 +13,7 @@
 #include "ombrixnetworktests.h"
 #include "ombrixsitesettingsv1.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>
 #include <QDesktopWidget>
@@ -25,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QNetworkReply>
 #include <QPushButton>
 #include <QScreen>
@@ -113,6 +115,12 @@ OmbrixSSOLoginV1::OmbrixSSOLoginV1(QWidget *parent)
     m_loginCompleter = new QCompleter(m_history->value(QString::fromLatin1(lastLoginsKey)).toStringList(), this);
     m_loginCompleter->setCaseSensitivity(Qt::CaseInsensitive);
     leLogin->setCompleter(m_loginCompleter);
+    // The list opens below the identifier, over the password field: it is kept above the
+    // identifier, a click on the password field goes to that field, and a chosen identifier
+    // hands on to the password, so nothing typed as a password lands in the identifier.
+    m_loginCompleter->popup()->installEventFilter(this);
+    connect(m_loginCompleter, QOverload<const QString &>::of(&QCompleter::activated), this,
+            [this]() { lePassword->setFocus(Qt::OtherFocusReason); });
     const QStringList domains = m_history->value(QString::fromLatin1(lastDomainsKey)).toStringList();
     m_domainCompleter = new QCompleter(domains, this);
     m_domainCompleter->setCaseSensitivity(Qt::CaseInsensitive);
@@ -537,6 +545,51 @@ void OmbrixSSOLoginV1::resizeEvent(QResizeEvent *event)
             setGeometry(available);
     }
     QWidget::resizeEvent(event);
+}
+
+bool OmbrixSSOLoginV1::eventFilter(QObject *watched, QEvent *event)
+{
+    QWidget *list = m_loginCompleter ? m_loginCompleter->popup() : nullptr;
+    if (watched != list)
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+        keepLoginListClearOfPassword();
+        break;
+    case QEvent::MouseButtonPress: {
+        // The completer eats the click that closes its list; on the password field it
+        // belongs to the password field.
+        const QPoint global = static_cast<QMouseEvent *>(event)->globalPos();
+        const QRect passwordRect(lePassword->mapToGlobal(QPoint(0, 0)), lePassword->size());
+        if (!list->geometry().contains(global) && lePassword->isVisible() && passwordRect.contains(global)) {
+            list->hide();
+            lePassword->activateWindow();
+            lePassword->setFocus(Qt::MouseFocusReason);
+            return true;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void OmbrixSSOLoginV1::keepLoginListClearOfPassword()
+{
+    QWidget *list = m_loginCompleter->popup();
+    const int loginTop = leLogin->mapToGlobal(QPoint(0, 0)).y();
+    QRect rect = list->geometry();
+    if (rect.bottom() < loginTop)
+        return;
+    int spaceAbove = loginTop;
+    if (QScreen *screen = leLogin->screen())
+        spaceAbove = loginTop - screen->availableGeometry().top();
+    rect.setHeight(qMax(1, qMin(rect.height(), spaceAbove)));
+    rect.moveBottom(loginTop - 1);
+    list->setGeometry(rect);
 }
 
 void OmbrixSSOLoginV1::hideEvent(QHideEvent *event)

@@ -67,6 +67,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     void actualiseListeVignettesUtilisateurs(QListWidget *lw);
@@ -107,6 +108,7 @@ private:
     void setServiceButtonsEnabled(bool enabled);
     QString authenticationSuffix() const;
     bool isEmail(const QString &text) const;
+    void keepLoginListClearOfPassword();
 
     MaiaXmlRpcClient *m_accountClient = nullptr;
     QPointer<OmbrixNetworkAccessManagerV1> m_manager;

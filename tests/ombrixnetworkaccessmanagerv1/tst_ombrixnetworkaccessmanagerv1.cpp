@@ -803,6 +803,47 @@ private slots:
             QCOMPARE(v.toObject()["authorization"].toString(), QString());
     }
 
+    // The stand-in's own layout: the update service and the feeds on the sign-on service's
+    // origin. What the connection remembers of the sign-on never reaches them.
+    void publicServicesOnSignOnOriginGetNoCredentials_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("challenged");
+        QTest::newRow("update service") << "update/version.xml" << false;
+        QTest::newRow("update service, challenging") << "update/protected" << true;
+        QTest::newRow("feeds") << "feeds/application/news/reflector/news" << false;
+    }
+    void publicServicesOnSignOnOriginGetNoCredentials()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, challenged);
+        QCOMPARE(QUrl(qEnvironmentVariable("OMBRIX_UPDATE_URL")).port(), portOf(base()));
+        QCOMPARE(QUrl(qEnvironmentVariable("OMBRIX_FEED_URL")).port(), portOf(base()));
+        OmbrixNetworkAccessManagerV1 nam;
+        nam.setIdentity(identity);
+        nam.obxSSOSetLoginPassword(user(), password());
+        QCOMPARE(signOn(nam), 1);
+        const QJsonArray signOnRequests = serverRequests();
+        QVERIFY(!signOnRequests.isEmpty());
+        QVERIFY(!signOnRequests.last().toObject()["authorization"].toString().isEmpty());
+        clearServer();
+        for (int round = 0; round < 2; ++round) {
+            QScopedPointer<QNetworkReply> reply(nam.get(QNetworkRequest(QUrl(base() + path))));
+            QSignalSpy done(reply.data(), &QNetworkReply::finished);
+            QVERIFY(done.wait(20000));
+            QCOMPARE(reply->error(), challenged ? QNetworkReply::AuthenticationRequiredError : QNetworkReply::NoError);
+        }
+        const QJsonArray seen = serverRequests();
+        QVERIFY(seen.size() >= 2);
+        for (const QJsonValue &v : seen)
+            QCOMPARE(v.toObject()["authorization"].toString(), QString());
+        // The session itself still works on that origin.
+        QScopedPointer<QNetworkReply> own(nam.get(QNetworkRequest(QUrl(base() + "files/protected"))));
+        QSignalSpy ownDone(own.data(), &QNetworkReply::finished);
+        QVERIFY(ownDone.wait(20000));
+        QCOMPARE(own->error(), QNetworkReply::NoError);
+    }
+
     // The origin rule itself, on the site's built-in and configured addresses.
     void trustedServiceOrigins_data()
     {

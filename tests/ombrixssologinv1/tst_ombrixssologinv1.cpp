@@ -6,7 +6,9 @@
 #include "standin.h"
 #include "standinclient.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -103,6 +105,64 @@ private slots:
         QCOMPARE(answered.first().first().toInt(), -1);
         QVERIFY(!status(login).isEmpty());
         QCOMPARE(log.count(QStringLiteral("s3cret-pass")), 0);
+    }
+
+    // A remembered identity: the completion list of the identifier never keeps the password
+    // out of its own field, whether the user clicks the password field or a list item.
+    void completionLeavesPasswordAlone_data()
+    {
+        QTest::addColumn<bool>("chooseItem");
+        QTest::newRow("click on the password field") << false;
+        QTest::newRow("click on a list item") << true;
+    }
+    void completionLeavesPasswordAlone()
+    {
+        QFETCH(bool, chooseItem);
+        {
+            QSettings h = history();
+            h.setValue("LastLogins", QStringList{"anne@ecole.fr", "anne.b@ecole.fr", "andre@ecole.fr"});
+            h.sync();
+        }
+        OmbrixSSOLoginV1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QLineEdit *login = edit(form, "leLogin");
+        QLineEdit *password = edit(form, "lePassword");
+        login->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(login, QStringLiteral("an"));
+        QAbstractItemView *list = login->completer()->popup();
+        QTRY_VERIFY(list->isVisible());
+        QCOMPARE(QApplication::activePopupWidget(), list);
+        // What the window system does with the new list happens before a user's next click.
+        QCoreApplication::processEvents();
+        const auto globalRect = [](QWidget *w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+        QTRY_VERIFY(!list->geometry().intersects(globalRect(password)));
+        QVERIFY(!list->geometry().intersects(globalRect(form.findChild<QWidget *>("btnLogin"))));
+
+        if (chooseItem) {
+            const QModelIndex first = list->model()->index(0, 0);
+            const QString chosen = first.data().toString();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualRect(first).center());
+            QCOMPARE(login->text(), chosen);
+        } else {
+            // The click goes where a user's click goes: to the window, through the open list.
+            const QPoint inWindow = form.mapFromGlobal(password->mapToGlobal(password->rect().center()));
+            QTest::mouseClick(form.windowHandle(), Qt::LeftButton, Qt::NoModifier, inWindow);
+            QCOMPARE(login->text(), QStringLiteral("an"));
+        }
+        QTRY_VERIFY(!list->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), password);
+        const QString typedLogin = login->text();
+        for (char c : QByteArray("s3cret"))
+            QTest::keyClick(form.windowHandle(), c);
+        QCOMPARE(password->text(), QStringLiteral("s3cret"));
+        QCOMPARE(login->text(), typedLogin);
+        // Choosing an identifier signs on with nothing: the form waits for the password.
+        QCOMPARE(page(form), 0);
+        QVERIFY(manager->obxGetSSOLogin().isEmpty());
+        QVERIFY(!history().value("LastLogins").toStringList().join(' ').contains("s3cret"));
     }
 
     void navigationAndShow()
