@@ -2046,6 +2046,18 @@ in between</translation>
             <numerusform>and %n others.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Supprimer l&apos;exercice « %1 » avec ses images, leurs gommettes et ses consignes enregistrées ? On ne pourra pas revenir en arrière.</source>
+        <translation>Delete the exercise “%1” with its pictures, their dots and its recorded instructions? This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>OmbrixEditorUnit</name>

@@ -659,6 +659,18 @@ void OmbrixEditor::on_btnDeleteExercise_clicked()
     trace("on_btnDeleteExercise_clicked");
     if (ui->lwExercisesTitle->count() <= 1 || m_exerciceEnCours < 0 || m_exerciceEnCours >= m_exercisesSettings.size())
         return;
+    // pictures, dots and recorded instructions go with it, for good
+    QMessageBox question(QMessageBox::Question, tr("Supprimer cet exercice"),
+                         tr("Supprimer l'exercice « %1 » avec ses images, leurs gommettes et ses consignes "
+                            "enregistrées ? On ne pourra pas revenir en arrière.")
+                             .arg(ui->lwExercisesTitle->item(m_exerciceEnCours)->text()),
+                         QMessageBox::Yes | QMessageBox::Cancel, this);
+    question.setObjectName(QStringLiteral("obxEditorDeleteExerciseQuestion"));
+    question.button(QMessageBox::Yes)->setText(tr("Supprimer"));
+    question.button(QMessageBox::Cancel)->setText(tr("Annuler"));
+    question.setDefaultButton(QMessageBox::Cancel);
+    if (question.exec() != QMessageBox::Yes)
+        return;
     for (const auto &item : qAsConst(m_currentPicturesList))
         item->hide();
     m_currentPicturesList.clear();
