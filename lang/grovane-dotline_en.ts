@@ -3455,6 +3455,10 @@ Check with a search...</translation>
         <source>Le serveur a refusé l&apos;envoi (erreur %1) : rien n&apos;a été publié.</source>
         <translation>The server refused the upload (error %1): nothing was published.</translation>
     </message>
+    <message>
+        <source>Le module n&apos;a pas pu être préparé : le dossier %1 n&apos;a pas pu être créé.</source>
+        <translation>The unit could not be prepared: the folder %1 could not be created.</translation>
+    </message>
 </context>
 <context>
     <name>OmbrixMessageBoxV1</name>

@@ -3390,6 +3390,10 @@ Vérifiez à l&apos;aide de la recherche...</source>
         <source>Le serveur a refusé l&apos;envoi (erreur %1) : rien n&apos;a été publié.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Le module n&apos;a pas pu être préparé : le dossier %1 n&apos;a pas pu être créé.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OmbrixMessageBoxV1</name>
