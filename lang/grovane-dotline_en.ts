@@ -2046,6 +2046,18 @@ in between</translation>
             <numerusform>and %n others.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Supprimer l&apos;exercice « %1 » avec ses images, leurs gommettes et ses consignes enregistrées ? On ne pourra pas revenir en arrière.</source>
+        <translation>Delete the exercise “%1” with its pictures, their dots and its recorded instructions? This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>OmbrixEditorUnit</name>
@@ -3466,6 +3478,10 @@ Check with a search...</translation>
         <location line="+1"/>
         <source>Le serveur a refusé l&apos;envoi (erreur %1) : rien n&apos;a été publié.</source>
         <translation>The server refused the upload (error %1): nothing was published.</translation>
+    </message>
+    <message>
+        <source>Le module n&apos;a pas pu être préparé : le dossier %1 n&apos;a pas pu être créé.</source>
+        <translation>The unit could not be prepared: the folder %1 could not be created.</translation>
     </message>
 </context>
 <context>

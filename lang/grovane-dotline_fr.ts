@@ -1998,6 +1998,18 @@ Intermédiaires</source>
             <numerusform></numerusform>
         </translation>
     </message>
+    <message>
+        <source>Supprimer l&apos;exercice « %1 » avec ses images, leurs gommettes et ses consignes enregistrées ? On ne pourra pas revenir en arrière.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OmbrixEditorUnit</name>
@@ -3400,6 +3412,10 @@ Vérifiez à l&apos;aide de la recherche...</source>
     <message>
         <location line="+1"/>
         <source>Le serveur a refusé l&apos;envoi (erreur %1) : rien n&apos;a été publié.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le module n&apos;a pas pu être préparé : le dossier %1 n&apos;a pas pu être créé.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

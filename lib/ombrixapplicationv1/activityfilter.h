@@ -5,8 +5,8 @@
 
 class QTimer;
 
-// Application-wide event filter: userInactive() once per interval while no
-// event but timers arrives, userActive() on every mouse move.
+// Application-wide event filter: userInactive() once per interval without the
+// user's input (mouse, keys, wheel, touch, tablet), userActive() on every mouse move.
 class ActivityFilter : public QObject
 {
     Q_OBJECT

@@ -833,10 +833,11 @@ void OmbrixBoxFileManagerV1::slotObxBoxFileManagerSaveOnBox(enumOmbrixBoxFileMan
     // A confirmation covers the one file it named: any other listed name still asks.
     const bool confirmed = finalName == m_replaceConfirmedName;
     m_replaceConfirmedName.clear();
+    // Only the file that would really be written asks ("un" is not "un.v2.obx").
     for (int row = 0; row < twComplet->rowCount() && !confirmed; ++row) {
         const QTableWidgetItem *cell = twComplet->item(row, 1);
         const QString listed = cell ? cell->data(ReferenceRole).toString() : QString();
-        if (!listed.isEmpty() && (QFileInfo(listed).baseName() == name || listed == finalName)) {
+        if (!listed.isEmpty() && listed == finalName) {
             demandeConfirmationSauvegardeFichier(listed);
             return;
         }
@@ -1186,7 +1187,7 @@ void OmbrixBoxFileManagerV1::demandeConfirmationSauvegardeFichier(QString filena
     const QFileInfo info(filename);
     OmbrixMessageBoxV1 *box = new OmbrixMessageBoxV1(
         tr("Confirmation"),
-        tr("Êtes-vous certain de vouloir remplacer le fichier %1 ?").arg(info.baseName().toHtmlEscaped()), true,
+        tr("Êtes-vous certain de vouloir remplacer le fichier %1 ?").arg(info.fileName().toHtmlEscaped()), true,
         stackedWidgetOmbrixBoxFileManager->currentWidget());
     box->setObjectName(QStringLiteral("replaceConfirmation"));
     // The box remembers which file it asked about: its OK saves under that name.

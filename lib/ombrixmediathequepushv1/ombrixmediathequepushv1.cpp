@@ -106,6 +106,7 @@ OmbrixMediathequePushV1::~OmbrixMediathequePushV1()
 {
     while (m_waitCursors > 0)
         restoreWaitCursor();
+    removePackedFile();
     delete ui;
     m_lom.reset();
     m_file.reset();

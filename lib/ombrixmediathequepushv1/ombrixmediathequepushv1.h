@@ -63,6 +63,9 @@ public:
     // token of letters, digits, "-", "_" and "." (at most kMaxIdentifierLength characters).
     static bool obxIsValidIdentifier(const QString &identifier);
     static constexpr int kMaxIdentifierLength = 64;
+    // The user's own folder where a unit is packed for sending (made private when used);
+    // the packing file goes once the exchange is over.
+    static QString obxPackingFolder();
 
     QSharedPointer<OmbrixLOMV1> obxGetLOM() const { return m_lom; }
     QSharedPointer<OmbrixFileV1> obxGetFile() const { return m_file; }
@@ -136,6 +139,8 @@ private:
     void stopWithMessage(const QString &title, const QString &text);
     void reportResult(bool published, const QString &reason);
     void restoreWaitCursor();
+    // Removes the file packed for sending and gives the unit back its own file name.
+    void removePackedFile();
     // Mapping helpers.
     void comboSlot(QListWidget *list, const QString &text);
     void relabelVocabularies();
@@ -167,6 +172,9 @@ private:
     QMap<QString, QString> m_nomenclatureFiles;
     QWidget *m_lastPage = nullptr;
     int m_waitCursors = 0;
+    // The file packed for the exchange under way, and the unit's file name before it.
+    QString m_packedFile;
+    QString m_unitFileName;
 };
 
 #endif // OMBRIXMEDIATHEQUEPUSHV1_H

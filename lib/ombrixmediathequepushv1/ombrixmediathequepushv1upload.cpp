@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -47,6 +48,28 @@ void addSignedOnContribution(OmbrixLOMV1 *lom, const QString &role)
 }
 
 } // namespace
+
+QString OmbrixMediathequePushV1::obxPackingFolder()
+{
+    OmbrixApplicationV1 *app = OmbrixApplicationV1::obxApp();
+    const QString home = app ? app->homePath() : QDir::homePath();
+    return home + QStringLiteral("/grovane/.obxbox_cache/") + QCoreApplication::applicationName()
+        + QStringLiteral("/upload");
+}
+
+void OmbrixMediathequePushV1::removePackedFile()
+{
+    if (m_packedFile.isEmpty())
+        return;
+    if (QFileInfo(m_packedFile) != QFileInfo(m_unitFileName) && !QFile::remove(m_packedFile)
+        && QFileInfo::exists(m_packedFile))
+        OMBRIX_LOG_WARN << "packing file not removed:" << m_packedFile;
+    // the unit is again the package the teacher knows, not the copy just sent
+    if (m_file && m_file->obxFileGetFileName() == m_packedFile)
+        m_file->obxFileSetFileName(m_unitFileName);
+    m_packedFile.clear();
+    m_unitFileName.clear();
+}
 
 void OmbrixMediathequePushV1::log(const QString &line)
 {
@@ -194,18 +217,43 @@ void OmbrixMediathequePushV1::obxSaveAndUploadFile(QString identifier)
     }
     addSignedOnContribution(lom.data(), QStringLiteral("initiator"));
 
-    const QString destination =
-        QDir::tempPath() + QLatin1Char('/') + QFileInfo(m_file->obxFileGetFileName()).fileName();
+    // Packed in the user's own folder: in the shared temporary one another user could
+    // plant a link or a file under the unit's name.
+    removePackedFile();
+    const QString folderPath = obxPackingFolder();
+    if (!QDir().mkpath(folderPath)
+        || !QFile::setPermissions(folderPath, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
+        stopWithMessage(tr("Erreur de fichier"),
+                        tr("Le module n'a pas pu être préparé : le dossier %1 n'a pas pu être créé.")
+                            .arg(QDir::toNativeSeparators(folderPath)));
+        return;
+    }
+    const QString unitFileName = m_file->obxFileGetFileName();
+    const QString unitName = QFileInfo(unitFileName).fileName();
+    QString destination = folderPath + QLatin1Char('/')
+        + (unitName.isEmpty() ? QStringLiteral("module.") + obxUnitExtension(m_service) : unitName);
+    // never the unit's own package, whatever folder it was opened from
+    if (QFileInfo(destination) == QFileInfo(unitFileName))
+        destination = folderPath + QStringLiteral("/envoi-") + unitName;
+    QFile::remove(destination);
     if (!m_file->obxFileExport(destination, m_file->obxFileGetFileList(true), base, obxUnitExtension(m_service),
                                true)) {
+        if (m_file->obxFileGetFileName() != unitFileName) {
+            m_packedFile = m_file->obxFileGetFileName();
+            m_unitFileName = unitFileName;
+            removePackedFile();
+        }
         stopWithMessage(tr("Erreur de fichier"),
                         tr("Le module n'a pas pu être préparé : %1").arg(m_file->obxFileLastError()));
         return;
     }
-    const QFileInfo packed(m_file->obxFileGetFileName());
+    m_packedFile = m_file->obxFileGetFileName();
+    m_unitFileName = unitFileName;
+    const QFileInfo packed(m_packedFile);
     if (packed.size() <= 999) {
-        stopWithMessage(tr("Erreur de fichier"),
-                        tr("Le fichier semble incomplet (taille totale de %1 octets)").arg(packed.size()));
+        const qint64 size = packed.size();
+        removePackedFile();
+        stopWithMessage(tr("Erreur de fichier"), tr("Le fichier semble incomplet (taille totale de %1 octets)").arg(size));
         return;
     }
     if (m_updateFileUri.isEmpty())
@@ -214,16 +262,18 @@ void OmbrixMediathequePushV1::obxSaveAndUploadFile(QString identifier)
         log(tr("Sauvegarde du fichier avant upload."));
     log(tr("Upload du fichier en cours ..."));
 
+    // the name sent is the unit's, whatever the packing file is called
+    const QString unitStem = QFileInfo(unitName).completeBaseName();
     QString name;
     if (m_updateFileUri.isEmpty()) {
-        QString stem = packed.completeBaseName().toLower().trimmed();
+        QString stem = unitStem.toLower().trimmed();
         if (stem.isEmpty())
             stem = m_file->obxFileGetTitle();
         if (stem.isEmpty())
             stem = lom->obxLOMgetGeneralTitle(kFre);
         name = slug(stem) + QLatin1Char('-') + identifier + QLatin1Char('.') + packed.suffix();
     } else {
-        name = slug(packed.completeBaseName()) + QLatin1Char('.') + packed.suffix();
+        name = slug(unitStem) + QLatin1Char('.') + packed.suffix();
     }
     const QStringList descriptions = lom->obxLOMgetGeneralDescription(kFre);
     QVariantMap file;
@@ -265,6 +315,7 @@ void OmbrixMediathequePushV1::rpcSetFile(QVariant &v, QNetworkReply *reply)
     Q_UNUSED(reply)
     restoreWaitCursor();
     m_client->setProgressBar(false, false, nullptr);
+    removePackedFile();
     const QVariantMap answer = v.toMap();
     const QString status = Maia::answerText(answer.value(QStringLiteral("status")), kMaxServiceText);
     log(tr("5. Réponse du serveur à la demande d'upload"));
@@ -285,6 +336,7 @@ void OmbrixMediathequePushV1::rpcFault(int code, QString errorMessage)
     OMBRIX_LOG_WARN << "upload fault" << code << errorMessage.left(120);
     restoreWaitCursor();
     m_client->setProgressBar(false, false, nullptr);
+    removePackedFile();
     if (code == MaiaFault::TransportError && m_manager)
         m_manager->obxSSOLogin();
     ui->btnOmbrixMediathequePushUpload->setEnabled(true);

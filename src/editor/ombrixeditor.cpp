@@ -322,25 +322,36 @@ void OmbrixEditor::on_tbExercise_currentChanged(int index)
         fitPictureInView();
 }
 
+int OmbrixEditor::askToSaveChanges()
+{
+    QMessageBox question(QMessageBox::Question, tr("Quitter l'éditeur"),
+                         tr("Le module a été modifié. Voulez-vous l'enregistrer avant de quitter l'éditeur ?"),
+                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    question.setObjectName(QStringLiteral("obxEditorLeaveQuestion"));
+    question.button(QMessageBox::Save)->setText(tr("Enregistrer"));
+    question.button(QMessageBox::Discard)->setText(tr("Quitter sans enregistrer"));
+    question.button(QMessageBox::Cancel)->setText(tr("Rester dans l'éditeur"));
+    question.setDefaultButton(QMessageBox::Cancel);
+    const int answer = question.exec();
+    return answer == QMessageBox::Save || answer == QMessageBox::Discard ? answer : int(QMessageBox::Cancel);
+}
+
+void OmbrixEditor::saveChanges()
+{
+    // the editing stay goes on: the teacher comes back here from the save dialog,
+    // or finds on the save page what the unit still lacks
+    m_stepAssistant->obxWidgetAssistantSetEtapeCourante(2);
+    if (ui->btnSaveUnit->isEnabled())
+        on_btnSaveUnit_clicked();
+}
+
 void OmbrixEditor::slotObxEditorLeaveOmbrixEditor()
 {
     trace("slotObxEditorLeaveOmbrixEditor");
     if (isWindowModified()) {
-        QMessageBox question(QMessageBox::Question, tr("Quitter l'éditeur"),
-                             tr("Le module a été modifié. Voulez-vous l'enregistrer avant de quitter l'éditeur ?"),
-                             QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-        question.setObjectName(QStringLiteral("obxEditorLeaveQuestion"));
-        question.button(QMessageBox::Save)->setText(tr("Enregistrer"));
-        question.button(QMessageBox::Discard)->setText(tr("Quitter sans enregistrer"));
-        question.button(QMessageBox::Cancel)->setText(tr("Rester dans l'éditeur"));
-        question.setDefaultButton(QMessageBox::Cancel);
-        switch (question.exec()) {
+        switch (askToSaveChanges()) {
         case QMessageBox::Save:
-            // the editing stay goes on: the teacher comes back here from the save dialog,
-            // or finds on the save page what the unit still lacks
-            m_stepAssistant->obxWidgetAssistantSetEtapeCourante(2);
-            if (ui->btnSaveUnit->isEnabled())
-                on_btnSaveUnit_clicked();
+            saveChanges();
             return;
         case QMessageBox::Discard:
             break;
@@ -450,12 +461,15 @@ void OmbrixEditor::initNewProject()
 void OmbrixEditor::on_leGeneralTitle_editingFinished()
 {
     trace("on_leGeneralTitle_editingFinished");
+    // leaving the field unchanged is no change
+    const bool changed = m_unitTitle != ui->leGeneralTitle->text();
     m_unitTitle = ui->leGeneralTitle->text();
     QString longName;
     if (OmbrixApplicationV1 *app = OmbrixApplicationV1::obxApp())
         longName = app->longName();
     setWindowTitle(longName + QStringLiteral("--") + m_unitTitle + QStringLiteral("[*]"));
-    markModified();
+    if (changed)
+        markModified();
 }
 
 // ---- exercise settings ----
@@ -644,6 +658,18 @@ void OmbrixEditor::on_btnDeleteExercise_clicked()
 {
     trace("on_btnDeleteExercise_clicked");
     if (ui->lwExercisesTitle->count() <= 1 || m_exerciceEnCours < 0 || m_exerciceEnCours >= m_exercisesSettings.size())
+        return;
+    // pictures, dots and recorded instructions go with it, for good
+    QMessageBox question(QMessageBox::Question, tr("Supprimer cet exercice"),
+                         tr("Supprimer l'exercice « %1 » avec ses images, leurs gommettes et ses consignes "
+                            "enregistrées ? On ne pourra pas revenir en arrière.")
+                             .arg(ui->lwExercisesTitle->item(m_exerciceEnCours)->text()),
+                         QMessageBox::Yes | QMessageBox::Cancel, this);
+    question.setObjectName(QStringLiteral("obxEditorDeleteExerciseQuestion"));
+    question.button(QMessageBox::Yes)->setText(tr("Supprimer"));
+    question.button(QMessageBox::Cancel)->setText(tr("Annuler"));
+    question.setDefaultButton(QMessageBox::Cancel);
+    if (question.exec() != QMessageBox::Yes)
         return;
     for (const auto &item : qAsConst(m_currentPicturesList))
         item->hide();

@@ -84,6 +84,11 @@ public:
     static QString publishReportText(bool success);
     // Fills the unit's file list and metadata record for packing.
     void prepareExport();
+    // The question asked before unsaved changes are left (the quit button, the window's
+    // close): QMessageBox::Save, QMessageBox::Discard or QMessageBox::Cancel.
+    int askToSaveChanges();
+    // The question's "Enregistrer": the save page, then the save dialog once the unit is whole.
+    void saveChanges();
 
 signals:
     void signalObxEditorLeaveEditor();

@@ -30,6 +30,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSignalTransition>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QState>
@@ -42,6 +43,25 @@ void releaseLater(OmbrixFileV1 *file)
 {
     file->deleteLater();
 }
+
+// A quit road ends the machine only once the window has really closed: "Rester"
+// at the editor's save question keeps both going.
+class ClosedWindowTransition : public QSignalTransition
+{
+public:
+    ClosedWindowTransition(const QObject *sender, const char *signal, const bool *closed, QAbstractState *target)
+        : QSignalTransition(sender, signal),
+          m_closed(closed)
+    {
+        setTargetState(target);
+    }
+
+protected:
+    bool eventTest(QEvent *event) override { return QSignalTransition::eventTest(event) && *m_closed; }
+
+private:
+    const bool *m_closed;
+};
 
 QString activeStates(const QStateMachine &machine)
 {
@@ -306,11 +326,16 @@ void GrovaneMainWindowStateMachineV1::createStateMachine()
 
     OmbrixGraphicMenuV1 *menu = m_pageAccueil->graphicMenu;
     initialState->addTransition(initialState, &QState::entered, globalState);
-    globalState->addTransition(ui->actionQuitter, &QAction::triggered, finalState);
-    globalState->addTransition(menu, &OmbrixGraphicMenuV1::btnQuitterTriggered, finalState);
+    // each quit road closes the window first (Quitter by its slot), which may ask
+    connect(menu, &OmbrixGraphicMenuV1::btnQuitterTriggered, this, &QWidget::close, Qt::UniqueConnection);
+    globalState->addTransition(
+        new ClosedWindowTransition(ui->actionQuitter, SIGNAL(triggered(bool)), &m_closeAccepted, finalState));
+    globalState->addTransition(
+        new ClosedWindowTransition(menu, SIGNAL(btnQuitterTriggered()), &m_closeAccepted, finalState));
     homeState->addTransition(ui->action_Editeur_de_modules, &QAction::triggered, editorState);
     homeState->addTransition(menu, &OmbrixGraphicMenuV1::btnBoxTriggered, boxFileManagerState);
-    homeState->addTransition(menu, &OmbrixGraphicMenuV1::btnQuitterTriggered, finalState);
+    homeState->addTransition(
+        new ClosedWindowTransition(menu, SIGNAL(btnQuitterTriggered()), &m_closeAccepted, finalState));
     homeState->addTransition(ui->action_Ouvrir_un_module, &QAction::triggered, boxFileManagerState);
     homeState->addTransition(m_pageAccueil->btnRevenirEditeur, &QAbstractButton::clicked, editorState);
     exerciseState->addTransition(this, &GrovaneMainWindowStateMachineV1::signalObxGVMWSMexerciseClosed, homeState);

@@ -179,6 +179,8 @@ protected:
     OmbrixNetworkAccessManagerV1 *m_nam = nullptr;
     OmbrixEditor *m_editor = nullptr;
     bool m_editing = false;
+    // The last close was accepted: only then may a quit road end the machine.
+    bool m_closeAccepted = false;
 
 private:
     void setupForm();
@@ -187,6 +189,8 @@ private:
     // Exercices entries, hint box, title.
     void retranslateWindow();
     OmbrixBoxFileManagerV1 *boxFileManager();
+    // "Enregistrer" asked at closing: the editor's save road, from where the teacher is.
+    void saveEditorWork();
 };
 
 #endif // GROVANEMAINWINDOWSTATEMACHINEV1_H

@@ -6,6 +6,7 @@
 #include "ombrixapplicationv1.h"
 #include "ombrixaproposv1.h"
 #include "ombrixbullev1.h"
+#include "ombrixeditor.h"
 #include "ombrixfilev1.h"
 #include "ombrixidentitesv1.h"
 #include "ombrixloggerv1.h"
@@ -23,7 +24,9 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -296,6 +299,7 @@ void GrovaneMainWindowStateMachineV1::slotObxGVMWSMendDemo()
 
 void GrovaneMainWindowStateMachineV1::showEvent(QShowEvent *event)
 {
+    m_closeAccepted = false;
     QMainWindow::showEvent(event);
     showMaximized();
 }
@@ -307,10 +311,37 @@ void GrovaneMainWindowStateMachineV1::resizeEvent(QResizeEvent *event)
         m_pageAccueil->setDimensionsWidget();
 }
 
+// However the window is closed (title bar, Alt+F4, Quitter, the end of the desktop
+// session), unsaved work in the editor is not dropped without the teacher's word.
 void GrovaneMainWindowStateMachineV1::closeEvent(QCloseEvent *event)
 {
     trace("closeEvent");
+    if (m_editor && m_editor->isWindowModified()) {
+        switch (m_editor->askToSaveChanges()) {
+        case QMessageBox::Discard:
+            m_editor->setWindowModified(false);
+            break;
+        case QMessageBox::Save:
+            event->ignore();
+            saveEditorWork();
+            return;
+        default:
+            event->ignore();
+            return;
+        }
+    }
+    m_closeAccepted = true;
     event->accept();
+}
+
+void GrovaneMainWindowStateMachineV1::saveEditorWork()
+{
+    // from the home page of a trial, back into the editor first; in an exercise or
+    // the save dialog the teacher is left where they are
+    if (m_machine.configuration().contains(homeState) && m_editing)
+        m_pageAccueil->btnRevenirEditeur->click();
+    if (m_machine.configuration().contains(editorState))
+        m_editor->saveChanges();
 }
 
 void GrovaneMainWindowStateMachineV1::mousePressEvent(QMouseEvent *event)

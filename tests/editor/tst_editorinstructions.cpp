@@ -1,6 +1,7 @@
 // The editor's side of the spoken instructions: which file the shared player plays and
 // records for a box, where a finished recording is noted, and what deleting an exercise
 // does to the numbered sounds.
+#include "../common/answerquestion.h"
 #include "../common/logcapture.h"
 #include "../common/recordtake.h"
 #include "../ombrixmultimediav1/pulsefixture.h"
@@ -212,6 +213,7 @@ private slots:
 
         editor.form()->lwExercisesTitle->setCurrentRow(1);
         box(editor, QStringLiteral("ombrixInstructionPointeClique"))->on_obxInstructionBtnShowControlAudio_clicked();
+        answerNextQuestion(QMessageBox::Yes);
         editor.form()->btnDeleteExercise->click();
         QCOMPARE(editor.exercisesSettings().size(), 2);
         QCOMPARE(editor.instructionSoundFile(), QString());
@@ -228,6 +230,7 @@ private slots:
 
         // the last exercise goes: nothing to renumber, its sounds go
         editor.form()->lwExercisesTitle->setCurrentRow(1);
+        answerNextQuestion(QMessageBox::Yes);
         editor.form()->btnDeleteExercise->click();
         QCOMPARE(QDir(folder).entryList(QDir::Files), (QStringList{"PointeClique0.ogg", "SuiteContinue.ogg"}));
     }

@@ -18,6 +18,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "../common/answerquestion.h"
 #include "../common/picturebombs.h"
 #include <functional>
 
@@ -382,10 +383,12 @@ private slots:
 
         ui->btnAddExercise->click();
         QCOMPARE(ui->lwExercisesTitle->count(), 3);
+        answerNextQuestion(QMessageBox::Yes);
         ui->btnDeleteExercise->click();
         QCOMPARE(ui->lwExercisesTitle->count(), 2);
         QCOMPARE(s.editor.currentExercise(), 0);
         QVERIFY(ui->btnDeleteExercise->isEnabled());
+        answerNextQuestion(QMessageBox::Yes);
         ui->btnDeleteExercise->click();
         QCOMPARE(ui->lwExercisesTitle->count(), 1);
         QVERIFY(!ui->btnDeleteExercise->isEnabled());
@@ -395,6 +398,36 @@ private slots:
         ui->rbConsigneSauts->click();
         QVERIFY(ui->ombrixInstructionSauts->isVisibleTo(ui->frm_instructions));
         QVERIFY(!ui->ombrixInstructionPointeClique->isVisibleTo(ui->frm_instructions));
+    }
+
+    // "Supprimer cet exercice" takes the exercise's pictures and dots for good: it asks first,
+    // naming the exercise, and "Annuler" keeps everything.
+    void deletingAnExerciseAsks()
+    {
+        EditorStage s;
+        s.addPictures({makePicture(m_sources.path(), QStringLiteral("garde.png"), 200, 200)});
+        s.click(QPointF(50, 50));
+        s.ui()->leExerciseTitle->setText(QStringLiteral("Le chat"));
+        emit s.ui()->leExerciseTitle->editingFinished();
+        s.ui()->btnAddExercise->click();
+        s.ui()->lwExercisesTitle->setCurrentRow(0);
+        QCOMPARE(s.editor.currentExercise(), 0);
+
+        QString asked;
+        answerNextQuestion(QMessageBox::Cancel, &asked);
+        s.ui()->btnDeleteExercise->click();
+        QVERIFY2(asked.contains(QStringLiteral("« Le chat »")), qPrintable(asked));
+        QCOMPARE(s.editor.exercisesSettings().size(), 2);
+        QCOMPARE(s.ui()->lwExercisesTitle->item(0)->text(), QStringLiteral("Le chat"));
+        QCOMPARE(s.editor.exercisesSettings().at(0)->pictures.size(), 1);
+        QCOMPARE(s.editor.exercisesSettings().at(0)->pictures.at(0)->obxDotlinePixmapItemGetStickyLabels().size(), 1);
+
+        asked.clear();
+        answerNextQuestion(QMessageBox::Yes, &asked);
+        s.ui()->btnDeleteExercise->click();
+        QVERIFY(!asked.isEmpty());
+        QCOMPARE(s.editor.exercisesSettings().size(), 1);
+        QVERIFY(s.editor.exercisesSettings().at(0)->pictures.isEmpty());
     }
 
     void writerResults()
@@ -412,6 +445,7 @@ private slots:
         // the save step enables try, save and publish only for a complete unit
         s.editor.stepAssistant()->obxWidgetAssistantSetEtapeCourante(2);
         QVERIFY(!s.ui()->btnSaveUnit->isEnabled() && !s.ui()->btnTrySettings->isEnabled());
+        answerNextQuestion(QMessageBox::Yes);
         s.ui()->btnDeleteExercise->click();
         s.editor.stepAssistant()->obxWidgetAssistantSetEtapeCourante(1);
         s.ui()->tbExercise->setCurrentWidget(s.ui()->setImages);

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QWindow>
 
 #include "../common/answerquestion.h"
 #include "grovanemainwindow.h"
@@ -14,6 +15,7 @@
 #include "ombrixeditorform.h"
 #include "ombrixfilev1.h"
 #include "ombrixflatboutonv1.h"
+#include "ombrixgraphicmenuv1.h"
 #include "ombrixidentitesv1.h"
 #include "ombrixinstructionv1.h"
 #include "ombrixpageaccueilv1.h"
@@ -313,6 +315,84 @@ private slots:
         } else {
             QVERIFY(e->exercisesSettings().isEmpty());
         }
+    }
+
+    // Closing the window (the title bar, Alt+F4 and the session's end reach it as a close
+    // from the window system; Quitter; the graphic menu's exit) with unsaved work asks the
+    // editor's question, and "Rester" keeps the window and its machine going.
+    void closingTheWindowAsks_data()
+    {
+        QTest::addColumn<int>("road"); // 0 window system, 1 Quitter, 2 graphic menu's exit
+        QTest::addColumn<bool>("tried"); // on the home page, trying the unit
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("state"); // empty: the window closed
+        QTest::newRow("unchanged") << 0 << false << false << 0 << "";
+        QTest::newRow("changed, dropped") << 0 << false << true << int(QMessageBox::Discard) << "";
+        QTest::newRow("changed, stays") << 0 << false << true << int(QMessageBox::Cancel) << "editorState";
+        QTest::newRow("changed, saved") << 0 << false << true << int(QMessageBox::Save) << "boxFileManagerState";
+        QTest::newRow("Quitter, stays") << 1 << false << true << int(QMessageBox::Cancel) << "editorState";
+        QTest::newRow("Quitter, dropped") << 1 << false << true << int(QMessageBox::Discard) << "";
+        QTest::newRow("trying, exit, stays") << 2 << true << true << int(QMessageBox::Cancel) << "homeState";
+        QTest::newRow("trying, closed, saved") << 0 << true << true << int(QMessageBox::Save)
+                                               << "boxFileManagerState";
+        QTest::newRow("trying, unchanged, exit") << 2 << true << false << 0 << "";
+    }
+    void closingTheWindowAsks()
+    {
+        QFETCH(int, road);
+        QFETCH(bool, tried);
+        QFETCH(bool, changed);
+        QFETCH(int, answer);
+        QFETCH(QString, state);
+        UnitPackage unit(UnitPackage::activate(true, true, true, true));
+        QVERIFY2(unit.ok, qPrintable(unit.error));
+        QPointer<GrovaneMainWindow> w(editorOn(unit));
+        QVERIFY(w);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.data()));
+        OmbrixEditor *e = w->obxGVMWSMeditor();
+        Ui::OmbrixEditor *ui = e->form();
+        ui->btnModifyCurrentUnit->click();
+        if (changed) {
+            ui->leExerciseTitle->setText(QStringLiteral("Une autre maison"));
+            emit ui->leExerciseTitle->editingFinished();
+        }
+        if (tried) {
+            e->stepAssistant()->obxWidgetAssistantSetEtapeCourante(2);
+            ui->btnTrySettings->click();
+            QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "homeState"), 10000);
+        }
+        QCOMPARE(e->isWindowModified(), changed);
+        QString asked;
+        if (changed)
+            answerNextQuestion(QMessageBox::StandardButton(answer), &asked);
+        if (road == 0)
+            w->windowHandle()->close();
+        else if (road == 1)
+            w->form()->actionQuitter->trigger();
+        else
+            emit w->obxGVMWSMgetOmbrixPageAccueil()->graphicMenu->btnQuitterTriggered();
+        QCOMPARE(asked.isEmpty(), !changed);
+        if (state.isEmpty()) {
+            QTRY_VERIFY_WITH_TIMEOUT(w.isNull(), 10000);
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), qPrintable(state)), 10000);
+        QVERIFY(w->isVisible());
+        QVERIFY(w->obxGVMWSMstateMachine()->isRunning());
+        if (answer == QMessageBox::Cancel) {
+            QVERIFY(e->isWindowModified());
+            QCOMPARE(titles(e), QStringList{QStringLiteral("Une autre maison")});
+        } else {
+            QCOMPARE(w->obxGVMWSMgetOmbrixBoxFileManager()->obxGetOpenOrSaveEnum(), Box::obxSave);
+        }
+        // the work is still unsaved: a later close asks again
+        asked.clear();
+        answerNextQuestion(QMessageBox::Discard, &asked);
+        w->close();
+        QVERIFY(!asked.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(w.isNull(), 10000);
     }
 
     // A new unit while a pupil's unit is open: the window no longer offers the old one.

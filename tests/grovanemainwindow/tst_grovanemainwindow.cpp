@@ -77,6 +77,15 @@ class TestMainWindow : public QObject
         return openUnit(w.data(), unit.path()) ? w.take() : nullptr;
     }
 
+    // A new countdown length, taken at the user's next input (here a key release).
+    static void restartCountdown(ActivityFilter *filter, int interval)
+    {
+        filter->setInterval(interval);
+        QObject anywhere;
+        QKeyEvent key(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier);
+        QCoreApplication::sendEvent(&anywhere, &key);
+    }
+
     static QPoint zoneCentre(OmbrixPageAccueilV1 *page, int i)
     {
         return page->mapFromScene(page->zones.at(i)->rect().center());
@@ -595,7 +604,7 @@ private slots:
         QVERIFY(w);
         w->show();
         ActivityFilter *filter = w->obxGVMWSMactivityFilter();
-        filter->setInterval(100);
+        restartCountdown(filter, 100);
         OmbrixMessageBoxV1 *box = w->obxGVMWSMhintBox();
         QTRY_VERIFY_WITH_TIMEOUT(box->isVisible(), 10000);
         OmbrixPageAccueilV1 *page = w->obxGVMWSMgetOmbrixPageAccueil();
@@ -609,7 +618,7 @@ private slots:
             QCOMPARE(zone->pen().style(), Qt::DashLine);
             QCOMPARE(zone->pen().color(), QColor(QStringLiteral("#dcdcdc")));
         }
-        filter->setInterval(600000);
+        restartCountdown(filter, 600000);
         QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(page->viewport(), &move);
         QVERIFY(!box->isVisible());
@@ -633,14 +642,22 @@ private slots:
         QVERIFY(box->isHidden());
         w->obxGVMWSMhintTimeLine()->setDuration(300);
         ActivityFilter *filter = w->obxGVMWSMactivityFilter();
-        filter->setInterval(100);
+        restartCountdown(filter, 100);
+        // What the program does by itself meanwhile (Qt's network polling posts a call
+        // every few seconds) is not the user's activity.
+        QObject background;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, &background,
+                [&background] { QMetaObject::invokeMethod(&background, [] {}, Qt::QueuedConnection); });
+        poll.start(10);
         QTRY_VERIFY_WITH_TIMEOUT(box->isVisible(), 10000);
+        poll.stop();
         OmbrixPageAccueilV1 *page = w->obxGVMWSMgetOmbrixPageAccueil();
         for (OmbrixZoneV1 *zone : page->zones) {
             QCOMPARE(zone->bulle()->isVisible(), zone->numero() == 1);
             QCOMPARE(zone->pen().style(), zone->numero() == 1 ? Qt::DashLine : Qt::NoPen);
         }
-        filter->setInterval(600000);
+        restartCountdown(filter, 600000);
         QTRY_VERIFY_WITH_TIMEOUT(!box->isVisible(), 10000);
         QCOMPARE(page->zones.at(1)->pen().style(), Qt::NoPen);
 
@@ -681,7 +698,7 @@ private slots:
         emit w->obxGVMWSMgetOmbrixBoxFileManager()->signalObxFileCloseOrHide();
         QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "homeState"), 10000);
         ActivityFilter *filter = w->obxGVMWSMactivityFilter();
-        filter->setInterval(100);
+        restartCountdown(filter, 100);
         emit page->signalObxPageAccueilMousePressed();
         QVERIFY(!box->isVisible());
         QTest::qWait(600);
@@ -690,7 +707,7 @@ private slots:
         demo->trigger();
         QVERIFY(demo->isChecked());
         QTRY_VERIFY_WITH_TIMEOUT(box->isVisible(), 10000);
-        filter->setInterval(600000);
+        restartCountdown(filter, 600000);
     }
 
     // Holding the right button on the window shows every zone's bubble.

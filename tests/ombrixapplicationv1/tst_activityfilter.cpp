@@ -97,8 +97,61 @@ private slots:
         f.setProperty("interval", 6000);
         QCOMPARE(f.property("interval").toInt(), 6000);
         QCOMPARE(timerOf(f)->interval(), 3000);
-        sendEvent(f, QEvent::Paint);
+        sendEvent(f, QEvent::KeyPress);
         QCOMPARE(timerOf(f)->interval(), 6000);
+    }
+
+    // A restart takes the interval stored now: the timer's own interval tells
+    // whether an event restarted the countdown, without timing anything.
+    void whatCountsAsTheUser_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("counts");
+        QTest::newRow("key press") << int(QEvent::KeyPress) << true;
+        QTest::newRow("key release") << int(QEvent::KeyRelease) << true;
+        QTest::newRow("mouse press") << int(QEvent::MouseButtonPress) << true;
+        QTest::newRow("mouse move") << int(QEvent::MouseMove) << true;
+        QTest::newRow("wheel") << int(QEvent::Wheel) << true;
+        QTest::newRow("touch") << int(QEvent::TouchBegin) << true;
+        QTest::newRow("posted call") << int(QEvent::MetaCall) << false;
+        QTest::newRow("paint") << int(QEvent::Paint) << false;
+        QTest::newRow("update request") << int(QEvent::UpdateRequest) << false;
+        QTest::newRow("layout request") << int(QEvent::LayoutRequest) << false;
+        QTest::newRow("socket activity") << int(QEvent::SockAct) << false;
+        QTest::newRow("deferred delete") << int(QEvent::DeferredDelete) << false;
+        QTest::newRow("timer") << int(QEvent::Timer) << false;
+        QTest::newRow("child added") << int(QEvent::ChildAdded) << false;
+    }
+    void whatCountsAsTheUser()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, counts);
+        ActivityFilter f;
+        f.setInterval(100000);
+        sendEvent(f, QEvent::Type(type));
+        QCOMPARE(timerOf(f)->interval(), counts ? 100000 : 3000);
+    }
+
+    // The program's own background work (a poll posting a call now and then,
+    // as Qt's network configuration watcher does) leaves the countdown to end.
+    void postedBackgroundCallsLeaveTheUserInactive()
+    {
+        ActivityFilter f;
+        qApp->installEventFilter(&f);
+        f.setInterval(300);
+        sendEvent(f, QEvent::KeyPress);
+        QObject receiver;
+        int calls = 0;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, &receiver, [&] {
+            QMetaObject::invokeMethod(&receiver, [&calls] { ++calls; }, Qt::QueuedConnection);
+            QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
+        });
+        poll.start(20);
+        QSignalSpy inactive(&f, &ActivityFilter::userInactive);
+        QVERIFY(inactive.wait(10000));
+        QVERIFY(calls > 0);
+        qApp->removeEventFilter(&f);
     }
 
     void installedOnApplication()

@@ -442,7 +442,7 @@ private slots:
         QVERIFY(question);
         QVERIFY(question->findChild<QLabel *>(QStringLiteral("lblTexte"))
                     ->text()
-                    .contains(QStringLiteral("Êtes-vous certain de vouloir remplacer le fichier un ?")));
+                    .contains(QStringLiteral("Êtes-vous certain de vouloir remplacer le fichier un.obx ?")));
         QSignalSpy done(&box, &Box::signalObxFileSaved);
         emit question->signalObxMessageBoxOK();
         // OK replaces the file asked about, not the one whose name was typed.
@@ -460,6 +460,44 @@ private slots:
         QVERIFY(box.findChild<OmbrixMessageBoxV1 *>(QStringLiteral("replaceConfirmation")));
         QCOMPARE(sent(QStringLiteral("ombrix.files.setFile")).size(), 1);
         QCOMPARE(done.size(), 1);
+    }
+
+    // The question matches the name that would be written, exactly, and names the whole file.
+    void replaceAsksForTheExactFileOnly_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("asked"); // the file named by the question; empty: none, sent at once
+        QTest::newRow("base name of another") << "un" << "";
+        QTest::newRow("exact, suffix added") << "un.v2" << "un.v2.obx";
+        QTest::newRow("exact, typed whole") << "un.v2.obx" << "un.v2.obx";
+        QTest::newRow("other case") << "UN.V2" << "";
+    }
+    void replaceAsksForTheExactFileOnly()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, asked);
+        standinGet(QStringLiteral("__set?boxperso=")
+                   + QString::fromLatin1(QUrl::toPercentEncoding("-;120;01/02/2026;un.v2.obx;\n")));
+        Box box(nullptr, Box::obxSave);
+        QVERIFY(box.obxGetFile()->obxFileOpen(unit->path(), QStringLiteral("zip")));
+        listBox(box, "on_btnBoxPerso_clicked", 1);
+        child<QLineEdit>(&box, "leNomFichierSauvegarder")->setText(typed);
+        QSignalSpy done(&box, &Box::signalObxFileSaved);
+        QMetaObject::invokeMethod(&box, "on_btnNomFichierSauvegarder_clicked");
+        OmbrixMessageBoxV1 *question = box.findChild<OmbrixMessageBoxV1 *>(QStringLiteral("replaceConfirmation"));
+        QCOMPARE(question != nullptr, !asked.isEmpty());
+        if (question) {
+            QVERIFY(sent(QStringLiteral("ombrix.files.setFile")).isEmpty());
+            QCOMPARE(question->findChild<QLabel *>(QStringLiteral("lblTexte"))->text(),
+                     QStringLiteral("Êtes-vous certain de vouloir remplacer le fichier %1 ?").arg(asked));
+            emit question->signalObxMessageBoxOK();
+        }
+        QVERIFY(done.count() == 1 || done.wait(20000));
+        QVERIFY(done.first().at(2).toBool());
+        const QList<QVariantMap> calls = sent(QStringLiteral("ombrix.files.setFile"));
+        QCOMPARE(calls.size(), 1);
+        QCOMPARE(calls.first().value("fichier_nom").toString(),
+                 asked.isEmpty() ? Box::obxFinalSaveName(typed) : asked);
     }
 
     void saveButtonUploadsToTheChosenGroup()

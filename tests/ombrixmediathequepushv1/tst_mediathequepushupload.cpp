@@ -69,12 +69,27 @@ void TstMediathequePushUpload::publishesANewResource()
 {
     QSharedPointer<OmbrixFileV1> unit = makeUnit(m_dir, QStringLiteral("mon-module"), QStringLiteral("Été à la mer"));
     QVERIFY(unit);
+    const QString unitPackage = unit->obxFileGetFileName();
+    // (other runs may have left one there: what counts is that this one writes none)
+    const QFileInfo shared(QDir::temp().filePath(QStringLiteral("mon-module.obx")));
+    const QDateTime sharedBefore = shared.exists() ? shared.lastModified() : QDateTime();
     OmbrixMediathequePushV1 wizard(nullptr, QStringLiteral("mediatheque"));
     wizard.obxSetFile(unit);
     QSignalSpy uploaded(&wizard, &OmbrixMediathequePushV1::signalMediathequePushFileUploaded);
     QSignalSpy result(&wizard, &OmbrixMediathequePushV1::signalMediathequePushResult);
+    // The package as it leaves: read while the call is under way, before the answer.
+    QByteArray content;
+    const QString packing = OmbrixMediathequePushV1::obxPackingFolder() + QStringLiteral("/mon-module.obx");
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, [&] {
+        QFile packed(packing);
+        if (content.isEmpty() && packed.open(QIODevice::ReadOnly) && packed.size() > 999)
+            content = packed.readAll();
+    });
+    watch.start(0);
     QMetaObject::invokeMethod(wizard.obxForm()->btnOmbrixMediathequePushUpload, "click");
     QVERIFY(uploaded.wait(30000));
+    watch.stop();
     QCOMPARE(uploaded.first().first().toInt(), 1);
     QCOMPARE(result.size(), 1);
     QCOMPARE(result.first().at(0).toBool(), true);
@@ -98,13 +113,18 @@ void TstMediathequePushUpload::publishesANewResource()
     QVERIFY(!file.contains("DOCUMENT_URI"));
     QVERIFY(file.value("DOCUMENT_KEYWORD").toString().split(',').contains(QCoreApplication::applicationName()));
     // What arrived is the packed unit, whole: its MD5 as sent and as computed over the decoded bytes.
-    QFile packed(unit->obxFileGetFileName());
-    QVERIFY(packed.open(QIODevice::ReadOnly));
-    const QByteArray content = packed.readAll();
+    QVERIFY(!content.isEmpty());
     QCOMPARE(file.value("DOCUMENT_FICHIER_CONTENT_size").toInt(), content.size());
     const QString md5 = QString::fromLatin1(QCryptographicHash::hash(content, QCryptographicHash::Md5).toHex());
     QCOMPARE(file.value("DOCUMENT_MD5").toString(), md5);
     QCOMPARE(file.value("DOCUMENT_FICHIER_CONTENT_md5").toString(), md5);
+    // Packed in the user's own folder, out of the shared temporary one, and gone once sent:
+    // the unit is again its own package.
+    QCOMPARE(QFileInfo(OmbrixMediathequePushV1::obxPackingFolder()).permissions() & 0x0077, QFile::Permissions());
+    QVERIFY(QDir(OmbrixMediathequePushV1::obxPackingFolder()).isEmpty());
+    QFileInfo sharedAfter(shared.absoluteFilePath());
+    QCOMPARE(sharedAfter.exists() ? sharedAfter.lastModified() : QDateTime(), sharedBefore);
+    QCOMPARE(unit->obxFileGetFileName(), unitPackage);
     // The record sent inside the unit carries its identifier and an initiator.
     QVERIFY(unit->obxFileGetLOM()->obxLOMgetLifeCycleContributionRoles().contains(QStringLiteral("initiator")));
 
@@ -217,6 +237,7 @@ void TstMediathequePushUpload::refusedUploadIsReportedAndNotSaved()
     QVERIFY(result.first().at(1).toString().contains(QStringLiteral("403")));
     QTRY_COMPARE(messageBoxes(), 1);
     QVERIFY(wizard.obxForm()->frmOmbrixMediathequePushPrecedentSuivant->isEnabled());
+    QVERIFY(QDir(OmbrixMediathequePushV1::obxPackingFolder()).isEmpty());
 }
 
 void TstMediathequePushUpload::faultLeavesTheWizardUsable()
@@ -235,6 +256,7 @@ void TstMediathequePushUpload::faultLeavesTheWizardUsable()
     QVERIFY(wizard.obxForm()->btnOmbrixMediathequePushUpload->isEnabled());
     QCOMPARE(uploaded.count(), 0);
     QVERIFY(!QApplication::overrideCursor());
+    QVERIFY(QDir(OmbrixMediathequePushV1::obxPackingFolder()).isEmpty());
     QMetaObject::invokeMethod(wizard.obxForm()->btnOmbrixMediathequePushQuit, "click");
     QCOMPARE(quit.count(), 1);
 }
