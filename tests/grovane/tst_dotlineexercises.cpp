@@ -16,6 +16,7 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include <cmath>
 #include <functional>
 
 #include "dotlinefixture.h"
@@ -383,6 +384,75 @@ private slots:
                     .value(wrongBefore)
                     .value(QStringLiteral("answer"))
                     .contains(QStringLiteral("Clics Faux : 0")));
+    }
+
+    // Whatever the draws and the page size, every distractor lies whole on the picture and
+    // covers no numbered dot (nor another distractor).
+    void jumpsDistractorsStayClear_data()
+    {
+        QTest::addColumn<QSize>("page");
+        QTest::newRow("full page") << QSize(2048, 1100);
+        QTest::newRow("netbook") << QSize(1024, 600);
+    }
+    void jumpsDistractorsStayClear()
+    {
+        QFETCH(QSize, page);
+        const QSize before = m_page->size();
+        m_page->resize(page);
+        float *shared = OmbrixExerciceServicesV1::displayRatio();
+        *shared = float(page.width()) / 2048.0f;
+        auto restore = qScopeGuard([&] {
+            *shared = 1.0f;
+            m_page->resize(before);
+        });
+        // Close dots along the edges and in the middle, so that both faults have room to show.
+        QList<QPointF> ring;
+        for (int k = 0; k < 16; ++k)
+            ring << QPointF(0.5 + 0.47 * std::cos(k * 0.39), 0.5 + 0.47 * std::sin(k * 0.39));
+        DotlineFixture unit;
+        unit.write({FixtureExercise{QStringLiteral("Anneau"),
+                                    1,
+                                    {DotlineFixture::picture(QStringLiteral("anneau.png"), QStringLiteral("Un anneau"),
+                                                             ring)}}},
+                   {{QStringLiteral("sauts/1/SautsStartValue"), 1},
+                    {QStringLiteral("sauts/1/SautsStepValue"), 3},
+                    {QStringLiteral("sauts/1/SautsAscendingOrder"), true},
+                    {QStringLiteral("sauts/1/SautsNbMiddleValues"), 2}});
+        int seen = 0;
+        for (uint s = 0; s < 40; ++s) {
+            std::unique_ptr<ExerciceSauts> ex(launch<ExerciceSauts>(unit));
+            QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("presentationExercices")), kWait);
+            seed(s);
+            button(ex.get(), "suivant")->click();
+            QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("Question")), kWait);
+            const QRectF picture = ex->obxItemImage()->sceneBoundingRect();
+            const QList<OmbrixStickyLabelV1 *> dots = ex->obxPastilles();
+            const QList<OmbrixStickyLabelV1 *> intrus = ex->obxIntrus();
+            seen += intrus.size();
+            for (OmbrixStickyLabelV1 *d : intrus) {
+                const int r = d->obxStickLabelGetRadius();
+                const QRectF disc(d->pos() - QPointF(r, r), QSizeF(2 * r, 2 * r));
+                QVERIFY2(picture.contains(disc), qPrintable(QStringLiteral("seed %1: distractor %2 at (%3, %4) r %5")
+                                                                .arg(s)
+                                                                .arg(d->obxStickLabelGetText())
+                                                                .arg(d->pos().x())
+                                                                .arg(d->pos().y())
+                                                                .arg(r)));
+                QList<OmbrixStickyLabelV1 *> others = dots;
+                for (OmbrixStickyLabelV1 *o : intrus)
+                    if (o != d)
+                        others << o;
+                for (OmbrixStickyLabelV1 *o : qAsConst(others)) {
+                    const QPointF gap = d->pos() - o->pos();
+                    const double distance = std::hypot(gap.x(), gap.y());
+                    QVERIFY2(distance >= r + o->obxStickLabelGetRadius(),
+                             qPrintable(QStringLiteral("seed %1: distractor %2 on dot %3")
+                                            .arg(s)
+                                            .arg(d->obxStickLabelGetText(), o->obxStickLabelGetText())));
+                }
+            }
+        }
+        QVERIFY(seen > 0);
     }
 
     void hugePictureIsLeftOut()
