@@ -1,3 +1,4 @@
+#include <QScreen>
 #include <QtTest>
 #include "testmain.h"
 #include <QAction>
@@ -580,6 +581,31 @@ private slots:
         QCOMPARE(GrovaneMainWindowStateMachineV1::composeTitle(QStringLiteral("L"), zone, file, signedOn, prenom, nom,
                                                                QStringLiteral("login@x")),
                  expected);
+    }
+
+    // The framed window fits the screen's free area: the minimum yields to a small screen,
+    // its title bar and its panel, and stays 1024 x 600 where there is room.
+    void minimumFitsTheScreen()
+    {
+        using W = GrovaneMainWindowStateMachineV1;
+        QCOMPARE(W::fittedMinimumSize(QSize(1280, 800), QMargins(1, 19, 1, 1)), QSize(1024, 600));
+        QCOMPARE(W::fittedMinimumSize(QSize(1024, 600), QMargins()), QSize(1024, 600));
+        // A 19 px title bar and a 24 px panel on a netbook.
+        QCOMPARE(W::fittedMinimumSize(QSize(1024, 576), QMargins(1, 19, 1, 1)), QSize(1022, 556));
+
+        // The test screen is 800 x 600: smaller than the window's own minimum.
+        QScopedPointer<GrovaneMainWindow> w(homeWindow());
+        QVERIFY(w);
+        w->show();
+        const QRect free = w->screen()->availableGeometry();
+        QTRY_VERIFY_WITH_TIMEOUT(w->isVisible(), 10000);
+        QVERIFY2(w->minimumWidth() <= free.width() && w->minimumHeight() <= free.height(),
+                 qPrintable(QStringLiteral("minimum %1 x %2 on %3 x %4")
+                                .arg(w->minimumWidth())
+                                .arg(w->minimumHeight())
+                                .arg(free.width())
+                                .arg(free.height())));
+        QTRY_VERIFY_WITH_TIMEOUT(free.contains(w->frameGeometry()), 10000);
     }
 
     void hintGeometry()
