@@ -24,7 +24,6 @@
 
 #include "dotlinerules.h"
 #include "dotlineunit.h"
-#include "ombrixapplicationv1.h"
 #include "ombrixedgev1.h"
 #include "ombrixfilev1.h"
 #include "ombrixexercicev1services.h"
@@ -595,12 +594,8 @@ void AbstractExercise::slotInitQuestionEntered()
 void AbstractExercise::slotQuestionEntered()
 {
     Question->assignProperty(m_telecommande->ui->btnVerifier, "enabled", false);
-    if (QWidget *fenetre = QApplication::activeWindow()) {
-        OmbrixApplicationV1 *application = OmbrixApplicationV1::obxApp();
-        const QString nomLong = application ? application->longName() : QGuiApplication::applicationDisplayName();
-        fenetre->setWindowTitle(nomLong + QStringLiteral("--") + getObxExerciceName() + QStringLiteral("--")
-                                + lireTitreExercice(m_numExercice));
-    }
+    // The window's title is the window's own (exercise, unit file and user, one rule for
+    // every title): a question leaves it as it stands.
     OmbrixCommonStatesV1::slotQuestionEntered();
     if (m_tetes)
         m_tetes->hide();

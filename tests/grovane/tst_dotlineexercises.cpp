@@ -141,6 +141,7 @@ private slots:
     {
         m_page = new QWidget;
         m_page->resize(2048, 1100);
+        m_page->setWindowTitle(QStringLiteral("Page d'accueil"));
         m_page->show();
     }
     void cleanupTestCase() { delete m_page; }
@@ -165,8 +166,8 @@ private slots:
 
         QTRY_VERIFY_WITH_TIMEOUT(inState(ex, QStringLiteral("Question")), kWait);
         QCOMPARE(QApplication::activeWindow(), m_page);
-        QCOMPARE(m_page->windowTitle(),
-                 QGuiApplication::applicationDisplayName() + QStringLiteral("--Pointe et Clique--Maisons"));
+        // The title is the window's own: a question does not rewrite it.
+        QCOMPARE(m_page->windowTitle(), QStringLiteral("Page d'accueil"));
         QList<OmbrixStickyLabelV1 *> dots = ex->obxPastilles();
         QVERIFY(dots.size() == 5 || dots.size() == 3);
         QCOMPARE(dots.first()->obxStickLabelGetText(), QStringLiteral("1"));

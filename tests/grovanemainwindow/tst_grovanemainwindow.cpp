@@ -208,6 +208,15 @@ private slots:
         QCOMPARE(exercise->parent(), page);
         QCOMPARE(w->obxGVMWSMcurrentExercise(), 2);
         QCOMPARE(w->windowTitle(), QStringLiteral("Ombrix Grovane -- Dotline -- Sauts -- unit.obx"));
+        // A question keeps the one rule of the title.
+        {
+            auto *jumps = qobject_cast<AbstractExercise *>(exercise.data());
+            QApplication::setActiveWindow(w.data());
+            QTRY_VERIFY_WITH_TIMEOUT(jumps->getObxWidgetTelecommande()->ui->btnSuivant->isEnabled(), 10000);
+            jumps->getObxWidgetTelecommande()->ui->btnSuivant->click();
+            QTRY_VERIFY_WITH_TIMEOUT(!jumps->obxPastilles().isEmpty(), 10000);
+            QCOMPARE(w->windowTitle(), QStringLiteral("Ombrix Grovane -- Dotline -- Sauts -- unit.obx"));
+        }
         QVERIFY(!page->graphicMenu->isVisible());
         QVERIFY(!w->form()->menuExercices->isEnabled());
         QVERIFY(!w->form()->action_Ouvrir_un_module->isEnabled());
