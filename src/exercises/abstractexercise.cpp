@@ -764,6 +764,9 @@ void AbstractExercise::slotFinCorrectionQuestionEntered()
         + QString::number(m_clicsJustes);
     const qint64 ecoule = m_chronoQuestion.isValid() ? m_chronoQuestion.elapsed() : 0;
     m_tempsQuestion = DotlineRules::longTimeText(int(ecoule));
+    // The time spent on a question given up counts in the exercise's time as well, or a
+    // summary after a minute of trying would say "0s".
+    m_tempsExercice = m_tempsExercice.addMSecs(int(ecoule));
     OMBRIX_LOG_DEBUG << "chrono elapsed" << ecoule;
     construitLog();
     sequenceMachine->cancelDelayedEvent(m_idAffichage);

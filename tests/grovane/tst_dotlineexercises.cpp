@@ -872,6 +872,29 @@ private slots:
         QVERIFY(!ex->obxClavier()->isVisible());
     }
 
+    // The time spent on a question given up counts in the exercise's time.
+    void givenUpQuestionCountsItsTime()
+    {
+        DotlineFixture unit;
+        unit.write({FixtureExercise{QStringLiteral("Abri"),
+                                    1,
+                                    {DotlineFixture::picture(QStringLiteral("abri.png"), QStringLiteral("Un abri"),
+                                                             DotlineFixture::houseDots(4))}}});
+        std::unique_ptr<ExercicePointeClique> ex(launch<ExercicePointeClique>(unit));
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("presentationExercices")), kWait);
+        button(ex.get(), "suivant")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("Question")), kWait);
+        QTest::qWait(1100);
+        button(ex.get(), "corriger")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("bilanExercice")), kWait);
+        const QHash<QString, QString> summary = ex->getObxLogs().value(ex->getObxLogs().size() - 1);
+        QVERIFY2(summary.value(QStringLiteral("answer")).startsWith(QStringLiteral("Exercice terminé")),
+                 qPrintable(summary.value(QStringLiteral("answer"))));
+        const QString duration = summary.value(QStringLiteral("answerDuration"));
+        QVERIFY2(duration.startsWith(QStringLiteral("00h:00min:")) && duration != QStringLiteral("00h:00min:00s"),
+                 qPrintable(duration));
+    }
+
     void pauseEndsWithItsReveal()
     {
         DotlineFixture unit;
