@@ -89,6 +89,7 @@ public:
                                 bool signedOn, const QString &prenom, const QString &nom, const QString &login);
 
     static const int kHintDuration = 6000;
+    static constexpr int kHintMinimumHeight = 200;
     static const int kMinimumWidth = 1024;
     static const int kMinimumHeight = 600;
     // The window's minimum: 1024 x 600, or less where the screen's free area less the

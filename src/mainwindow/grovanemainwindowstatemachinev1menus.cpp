@@ -261,7 +261,9 @@ void GrovaneMainWindowStateMachineV1::on_sw_mainWindow_currentChanged(int index)
 
 QRect GrovaneMainWindowStateMachineV1::hintGeometry(float ratio)
 {
-    return QRect(int(500 * ratio), int(10 * ratio), int(650 * ratio), int(200 * ratio));
+    // Between the page's title (up to x 800 of the 2048 x 1100 page) and the graphic menu
+    // (from x 1530), and tall enough on a small screen for its text to stay readable.
+    return QRect(int(800 * ratio), int(10 * ratio), int(730 * ratio), qMax(int(240 * ratio), kHintMinimumHeight));
 }
 
 void GrovaneMainWindowStateMachineV1::slotObxGVMWSMdemo()

@@ -619,8 +619,8 @@ private slots:
 
     void hintGeometry()
     {
-        QCOMPARE(GrovaneMainWindowStateMachineV1::hintGeometry(0.5f), QRect(250, 5, 325, 100));
-        QCOMPARE(GrovaneMainWindowStateMachineV1::hintGeometry(1.0f), QRect(500, 10, 650, 200));
+        QCOMPARE(GrovaneMainWindowStateMachineV1::hintGeometry(0.5f), QRect(400, 5, 365, 200));
+        QCOMPARE(GrovaneMainWindowStateMachineV1::hintGeometry(1.0f), QRect(800, 10, 730, 240));
     }
 
     // Without a unit the hint marks all four zones; any mouse move ends it.
@@ -639,6 +639,10 @@ private slots:
         QCOMPARE(box->geometry(), hint);
         auto *text = box->findChild<QLabel *>(QStringLiteral("lblTexte"));
         QVERIFY(text->heightForWidth(text->width()) <= text->height());
+        // Readable on this small screen, and clear of the page's title.
+        QVERIFY2(text->font().pointSize() >= 10, qPrintable(QString::number(text->font().pointSize())));
+        const float r = page->ratio();
+        QVERIFY(!hint.intersects(QRect(int(90 * r), int(40 * r), int(700 * r), int(130 * r))));
         for (OmbrixZoneV1 *zone : page->zones) {
             QVERIFY(zone->bulle()->isVisible());
             QCOMPARE(zone->pen().style(), Qt::DashLine);
