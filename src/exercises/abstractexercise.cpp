@@ -807,8 +807,9 @@ void AbstractExercise::positionnePanneau()
 void AbstractExercise::afficheConsigne(const QString &titre)
 {
     m_message->setObxTitre(titre);
+    // The face, then the instruction beside it, read from the left as any text.
     const QString html = QStringLiteral("<tr valign=middle>") + QStringLiteral("<td> ")
-        + QStringLiteral(" <img src=\":/evaluation/neutre\"></td>") + QStringLiteral("<td align = right> ")
+        + QStringLiteral(" <img src=\":/evaluation/neutre\"></td>") + QStringLiteral("<td align=left> ")
         + m_questionPosee + QStringLiteral("</td>") + QStringLiteral("</tr>");
     m_message->setObxConsigne(html);
     m_message->setObxTexteExerciceVisible(false);
