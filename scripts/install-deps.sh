@@ -16,6 +16,7 @@ PACKAGES=(
   clang libclang-rt-14-dev clang-format
   qt5keychain-dev gnome-keyring libsecret-tools dbus dbus-x11
   iproute2 util-linux
+  openbox
 )
 
 SUDO=""

@@ -24,7 +24,6 @@
 
 #include "dotlinerules.h"
 #include "dotlineunit.h"
-#include "ombrixapplicationv1.h"
 #include "ombrixedgev1.h"
 #include "ombrixfilev1.h"
 #include "ombrixexercicev1services.h"
@@ -596,12 +595,8 @@ void AbstractExercise::slotInitQuestionEntered()
 void AbstractExercise::slotQuestionEntered()
 {
     Question->assignProperty(m_telecommande->ui->btnVerifier, "enabled", false);
-    if (QWidget *fenetre = QApplication::activeWindow()) {
-        OmbrixApplicationV1 *application = OmbrixApplicationV1::obxApp();
-        const QString nomLong = application ? application->longName() : QGuiApplication::applicationDisplayName();
-        fenetre->setWindowTitle(nomLong + QStringLiteral("--") + getObxExerciceName() + QStringLiteral("--")
-                                + lireTitreExercice(m_numExercice));
-    }
+    // The window's title is the window's own (exercise, unit file and user, one rule for
+    // every title): a question leaves it as it stands.
     OmbrixCommonStatesV1::slotQuestionEntered();
     if (m_tetes)
         m_tetes->hide();
@@ -770,6 +765,9 @@ void AbstractExercise::slotFinCorrectionQuestionEntered()
         + QString::number(m_clicsJustes);
     const qint64 ecoule = m_chronoQuestion.isValid() ? m_chronoQuestion.elapsed() : 0;
     m_tempsQuestion = DotlineRules::longTimeText(int(ecoule));
+    // The time spent on a question given up counts in the exercise's time as well, or a
+    // summary after a minute of trying would say "0s".
+    m_tempsExercice = m_tempsExercice.addMSecs(int(ecoule));
     OMBRIX_LOG_DEBUG << "chrono elapsed" << ecoule;
     construitLog();
     sequenceMachine->cancelDelayedEvent(m_idAffichage);
@@ -810,8 +808,9 @@ void AbstractExercise::positionnePanneau()
 void AbstractExercise::afficheConsigne(const QString &titre)
 {
     m_message->setObxTitre(titre);
+    // The face, then the instruction beside it, read from the left as any text.
     const QString html = QStringLiteral("<tr valign=middle>") + QStringLiteral("<td> ")
-        + QStringLiteral(" <img src=\":/evaluation/neutre\"></td>") + QStringLiteral("<td align = right> ")
+        + QStringLiteral(" <img src=\":/evaluation/neutre\"></td>") + QStringLiteral("<td align=left> ")
         + m_questionPosee + QStringLiteral("</td>") + QStringLiteral("</tr>");
     m_message->setObxConsigne(html);
     m_message->setObxTexteExerciceVisible(false);

@@ -101,6 +101,12 @@ void ExerciceSauts::slotInitQuestionEntered()
     terminePreparation();
 }
 
+bool ExerciceSauts::dansLImage(const QPointF &centre, double rayon) const
+{
+    return centre.x() >= m_xImage + rayon && centre.x() <= m_xImage + m_wImage - rayon
+        && centre.y() >= m_yImage + rayon && centre.y() <= m_yImage + m_hImage - rayon;
+}
+
 void ExerciceSauts::placeIntrus(int j, int n, const QFont &police)
 {
     OmbrixStickyLabelV1 *premier = m_pastilles.at(j);
@@ -111,10 +117,6 @@ void ExerciceSauts::placeIntrus(int j, int n, const QFont &police)
     DotlineRules::CandidatePool candidats(premier->obxStickLabelGetText().toLongLong(),
                                           second->obxStickLabelGetText().toLongLong(), m_ordreCroissant);
     const int r = rayon();
-    const double gauche = m_xImage + r;
-    const double haut = m_yImage + r;
-    const double droite = m_xImage + m_wImage;
-    const double bas = m_yImage + m_hImage;
     // No picture holds more than a few hundred dots; beyond that, attempts only fail, and a
     // hand-made unit asking millions of them would hold the question for ever.
     constexpr qint64 kEssaisMax = 1000;
@@ -125,19 +127,28 @@ void ExerciceSauts::placeIntrus(int j, int n, const QFont &police)
         const qint64 k = DotlineRules::tirage(int(qMin<qint64>(candidats.count(), INT_MAX)));
         const qint64 v = candidats.take(k);
         const QPointF p(a.x() + d * f * std::cos(double(angle)), a.y() + d * f * std::sin(double(angle)));
-        if (p.x() < gauche || p.x() > droite || p.y() < haut || p.y() > bas)
+        if (!dansLImage(p, r))
             continue;
         auto *intrus = new OmbrixStickyLabelV1(r, QString::number(v), m_couleurNormale, m_couleurSelected,
                                                m_couleurClicked, police);
+        // A long number widens the dot beyond r: the whole disc stays on the picture.
+        if (!dansLImage(p, intrus->obxStickLabelGetRadius())) {
+            delete intrus;
+            continue;
+        }
         intrus->setObjectName(QStringLiteral("-1"));
         m_scene->addItem(intrus);
         intrus->obxStickyLabelSetCenterPosition(p);
+        // Discs against discs, whatever the scene's index or the items' visibility says.
         bool chevauche = false;
-        const QList<QGraphicsItem *> touches = intrus->collidingItems(Qt::IntersectsItemShape);
-        for (QGraphicsItem *item : touches) {
-            if (item->isVisible()) {
-                chevauche = true;
-                break;
+        for (const QList<OmbrixStickyLabelV1 *> *liste : {&m_pastilles, &m_listeIntrus}) {
+            for (OmbrixStickyLabelV1 *autre : *liste) {
+                const QPointF ecart = autre->pos() - p;
+                const double distance = std::hypot(ecart.x(), ecart.y());
+                if (distance < intrus->obxStickLabelGetRadius() + autre->obxStickLabelGetRadius()) {
+                    chevauche = true;
+                    break;
+                }
             }
         }
         if (chevauche) {

@@ -31,6 +31,8 @@ public slots:
 
 private:
     void placeIntrus(int j, int n, const QFont &police);
+    // The whole disc of that radius around the centre lies on the picture.
+    bool dansLImage(const QPointF &centre, double rayon) const;
 
     QSignalMapper *m_mapperIntrus;
 };

@@ -181,6 +181,9 @@ OmbrixBoxFileManagerV1 *GrovaneMainWindowStateMachineV1::boxFileManager()
     boxFileManagerState->addTransition(box, &OmbrixBoxFileManagerV1::signalObxFileSelected, historyState);
     boxFileManagerState->addTransition(box, &OmbrixBoxFileManagerV1::signalObxFileCloseOrHide, historyState);
     boxFileManagerState->addTransition(box, &OmbrixBoxFileManagerV1::signalObxFileSaved, historyState);
+    // A unit saved under a new name is the open one: the title names it.
+    connect(box, &OmbrixBoxFileManagerV1::signalObxFileSaved, this,
+            [this] { slotObxGVMWSMsetTitle(m_nam ? m_nam->obxGetSSOAuthStatus() : -1); });
     return box;
 }
 

@@ -2,6 +2,8 @@
 #define GROVANEMAINWINDOWSTATEMACHINEV1_H
 
 #include <QMainWindow>
+#include <QPointer>
+#include <QScreen>
 #include <QSharedPointer>
 #include <QStateMachine>
 #include <QTranslator>
@@ -87,6 +89,12 @@ public:
                                 bool signedOn, const QString &prenom, const QString &nom, const QString &login);
 
     static const int kHintDuration = 6000;
+    static constexpr int kHintMinimumHeight = 200;
+    static const int kMinimumWidth = 1024;
+    static const int kMinimumHeight = 600;
+    // The window's minimum: 1024 x 600, or less where the screen's free area less the
+    // window frame is smaller, so that a framed, maximised window is never cut.
+    static QSize fittedMinimumSize(const QSize &available, const QMargins &frame);
 
     // The language chosen in the language menu and kept in the program's settings
     // ("en" or "fr"; empty when none was chosen or the setting holds something else).
@@ -148,6 +156,8 @@ protected:
     void createStateMachine();
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void fitMinimumToScreen();
     void trace(const char *slot);
     // True when the unit's packaged file has a name.
     bool unitIsOpen() const;
@@ -181,6 +191,7 @@ protected:
     bool m_editing = false;
     // The last close was accepted: only then may a quit road end the machine.
     bool m_closeAccepted = false;
+    QPointer<QScreen> m_watchedScreen;
 
 private:
     void setupForm();

@@ -27,7 +27,10 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
+#include <QStyle>
+#include <QWindow>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTimeLine>
@@ -261,7 +264,9 @@ void GrovaneMainWindowStateMachineV1::on_sw_mainWindow_currentChanged(int index)
 
 QRect GrovaneMainWindowStateMachineV1::hintGeometry(float ratio)
 {
-    return QRect(int(500 * ratio), int(10 * ratio), int(650 * ratio), int(200 * ratio));
+    // Between the page's title (up to x 800 of the 2048 x 1100 page) and the graphic menu
+    // (from x 1530), and tall enough on a small screen for its text to stay readable.
+    return QRect(int(800 * ratio), int(10 * ratio), int(730 * ratio), qMax(int(240 * ratio), kHintMinimumHeight));
 }
 
 void GrovaneMainWindowStateMachineV1::slotObxGVMWSMdemo()
@@ -297,16 +302,57 @@ void GrovaneMainWindowStateMachineV1::slotObxGVMWSMendDemo()
 
 // ------------------------------------------------------------- window events
 
+QSize GrovaneMainWindowStateMachineV1::fittedMinimumSize(const QSize &available, const QMargins &frame)
+{
+    const QSize room(available.width() - frame.left() - frame.right(),
+                     available.height() - frame.top() - frame.bottom());
+    return QSize(kMinimumWidth, kMinimumHeight).boundedTo(room).expandedTo(QSize(1, 1));
+}
+
+void GrovaneMainWindowStateMachineV1::fitMinimumToScreen()
+{
+    QScreen *screen = windowHandle() ? windowHandle()->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    if (!m_watchedScreen || m_watchedScreen != screen) {
+        if (m_watchedScreen)
+            disconnect(m_watchedScreen, nullptr, this, nullptr);
+        m_watchedScreen = screen;
+        connect(screen, &QScreen::availableGeometryChanged, this, [this] { fitMinimumToScreen(); });
+    }
+    const QRect inner = geometry();
+    const QRect outer = frameGeometry();
+    QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                   outer.bottom() - inner.bottom());
+    // Before the window manager has framed the window its frame is unknown: leave room
+    // for a title bar, or the first maximisation would push the bottom off the screen.
+    if (!testAttribute(Qt::WA_Mapped) && frame.isNull()) {
+        const int bar = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        frame = QMargins(4, 2 * bar, 4, 4);
+    }
+    setMinimumSize(fittedMinimumSize(screen->availableGeometry().size(), frame));
+}
+
 void GrovaneMainWindowStateMachineV1::showEvent(QShowEvent *event)
 {
     m_closeAccepted = false;
+    fitMinimumToScreen();
     QMainWindow::showEvent(event);
     showMaximized();
+}
+
+void GrovaneMainWindowStateMachineV1::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    if (isVisible())
+        fitMinimumToScreen();
 }
 
 void GrovaneMainWindowStateMachineV1::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
+    if (isVisible())
+        fitMinimumToScreen();
     if (m_pageAccueil)
         m_pageAccueil->setDimensionsWidget();
 }

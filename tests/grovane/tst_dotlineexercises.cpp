@@ -16,6 +16,7 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include <cmath>
 #include <functional>
 
 #include "dotlinefixture.h"
@@ -140,6 +141,7 @@ private slots:
     {
         m_page = new QWidget;
         m_page->resize(2048, 1100);
+        m_page->setWindowTitle(QStringLiteral("Page d'accueil"));
         m_page->show();
     }
     void cleanupTestCase() { delete m_page; }
@@ -164,8 +166,8 @@ private slots:
 
         QTRY_VERIFY_WITH_TIMEOUT(inState(ex, QStringLiteral("Question")), kWait);
         QCOMPARE(QApplication::activeWindow(), m_page);
-        QCOMPARE(m_page->windowTitle(),
-                 QGuiApplication::applicationDisplayName() + QStringLiteral("--Pointe et Clique--Maisons"));
+        // The title is the window's own: a question does not rewrite it.
+        QCOMPARE(m_page->windowTitle(), QStringLiteral("Page d'accueil"));
         QList<OmbrixStickyLabelV1 *> dots = ex->obxPastilles();
         QVERIFY(dots.size() == 5 || dots.size() == 3);
         QCOMPARE(dots.first()->obxStickLabelGetText(), QStringLiteral("1"));
@@ -383,6 +385,75 @@ private slots:
                     .value(wrongBefore)
                     .value(QStringLiteral("answer"))
                     .contains(QStringLiteral("Clics Faux : 0")));
+    }
+
+    // Whatever the draws and the page size, every distractor lies whole on the picture and
+    // covers no numbered dot (nor another distractor).
+    void jumpsDistractorsStayClear_data()
+    {
+        QTest::addColumn<QSize>("page");
+        QTest::newRow("full page") << QSize(2048, 1100);
+        QTest::newRow("netbook") << QSize(1024, 600);
+    }
+    void jumpsDistractorsStayClear()
+    {
+        QFETCH(QSize, page);
+        const QSize before = m_page->size();
+        m_page->resize(page);
+        float *shared = OmbrixExerciceServicesV1::displayRatio();
+        *shared = float(page.width()) / 2048.0f;
+        auto restore = qScopeGuard([&] {
+            *shared = 1.0f;
+            m_page->resize(before);
+        });
+        // Close dots along the edges and in the middle, so that both faults have room to show.
+        QList<QPointF> ring;
+        for (int k = 0; k < 16; ++k)
+            ring << QPointF(0.5 + 0.47 * std::cos(k * 0.39), 0.5 + 0.47 * std::sin(k * 0.39));
+        DotlineFixture unit;
+        unit.write({FixtureExercise{QStringLiteral("Anneau"),
+                                    1,
+                                    {DotlineFixture::picture(QStringLiteral("anneau.png"), QStringLiteral("Un anneau"),
+                                                             ring)}}},
+                   {{QStringLiteral("sauts/1/SautsStartValue"), 1},
+                    {QStringLiteral("sauts/1/SautsStepValue"), 3},
+                    {QStringLiteral("sauts/1/SautsAscendingOrder"), true},
+                    {QStringLiteral("sauts/1/SautsNbMiddleValues"), 2}});
+        int seen = 0;
+        for (uint s = 0; s < 40; ++s) {
+            std::unique_ptr<ExerciceSauts> ex(launch<ExerciceSauts>(unit));
+            QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("presentationExercices")), kWait);
+            seed(s);
+            button(ex.get(), "suivant")->click();
+            QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("Question")), kWait);
+            const QRectF picture = ex->obxItemImage()->sceneBoundingRect();
+            const QList<OmbrixStickyLabelV1 *> dots = ex->obxPastilles();
+            const QList<OmbrixStickyLabelV1 *> intrus = ex->obxIntrus();
+            seen += intrus.size();
+            for (OmbrixStickyLabelV1 *d : intrus) {
+                const int r = d->obxStickLabelGetRadius();
+                const QRectF disc(d->pos() - QPointF(r, r), QSizeF(2 * r, 2 * r));
+                QVERIFY2(picture.contains(disc), qPrintable(QStringLiteral("seed %1: distractor %2 at (%3, %4) r %5")
+                                                                .arg(s)
+                                                                .arg(d->obxStickLabelGetText())
+                                                                .arg(d->pos().x())
+                                                                .arg(d->pos().y())
+                                                                .arg(r)));
+                QList<OmbrixStickyLabelV1 *> others = dots;
+                for (OmbrixStickyLabelV1 *o : intrus)
+                    if (o != d)
+                        others << o;
+                for (OmbrixStickyLabelV1 *o : qAsConst(others)) {
+                    const QPointF gap = d->pos() - o->pos();
+                    const double distance = std::hypot(gap.x(), gap.y());
+                    QVERIFY2(distance >= r + o->obxStickLabelGetRadius(),
+                             qPrintable(QStringLiteral("seed %1: distractor %2 on dot %3")
+                                            .arg(s)
+                                            .arg(d->obxStickLabelGetText(), o->obxStickLabelGetText())));
+                }
+            }
+        }
+        QVERIFY(seen > 0);
     }
 
     void hugePictureIsLeftOut()
@@ -799,6 +870,29 @@ private slots:
         QCOMPARE(texts.mid(0, 3), (QStringList{"20", "15", "10"}));
         QVERIFY(!ex->obxFlecheIndice());
         QVERIFY(!ex->obxClavier()->isVisible());
+    }
+
+    // The time spent on a question given up counts in the exercise's time.
+    void givenUpQuestionCountsItsTime()
+    {
+        DotlineFixture unit;
+        unit.write({FixtureExercise{QStringLiteral("Abri"),
+                                    1,
+                                    {DotlineFixture::picture(QStringLiteral("abri.png"), QStringLiteral("Un abri"),
+                                                             DotlineFixture::houseDots(4))}}});
+        std::unique_ptr<ExercicePointeClique> ex(launch<ExercicePointeClique>(unit));
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("presentationExercices")), kWait);
+        button(ex.get(), "suivant")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("Question")), kWait);
+        QTest::qWait(1100);
+        button(ex.get(), "corriger")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(inState(ex.get(), QStringLiteral("bilanExercice")), kWait);
+        const QHash<QString, QString> summary = ex->getObxLogs().value(ex->getObxLogs().size() - 1);
+        QVERIFY2(summary.value(QStringLiteral("answer")).startsWith(QStringLiteral("Exercice terminé")),
+                 qPrintable(summary.value(QStringLiteral("answer"))));
+        const QString duration = summary.value(QStringLiteral("answerDuration"));
+        QVERIFY2(duration.startsWith(QStringLiteral("00h:00min:")) && duration != QStringLiteral("00h:00min:00s"),
+                 qPrintable(duration));
     }
 
     void pauseEndsWithItsReveal()

@@ -4,7 +4,7 @@
 // "Mode Démo" hint), -help.png (the help page), -exercise.png (the jumps exercise's
 // presentation over the home page) and -question.png (its first question). "en" switches to English (run it from
 // the build folder, which holds lang/); "signedon" gives the window the status bar a
-// sign-on brings; a path ending in ".obx" is opened in place of the test's own unit.
+// sign-on brings; "wm" leaves the window to the desktop's window manager; a path ending in ".obx" is opened in place of the test's own unit.
 #include <QAction>
 #include "testmain.h"
 #include <QApplication>
@@ -64,8 +64,10 @@ int main(int argc, char **argv)
         return 2;
     shoot(prefix + QStringLiteral("-splash.png"));
     splash->findChild<QPushButton *>("btnAnonymous")->click();
-    // No window manager under Xvfb: the window is given the screen itself.
-    w->setGeometry(QApplication::primaryScreen()->geometry());
+    // Under bare Xvfb no window manager maximises the window: it is given the screen
+    // itself. With "wm" the desktop's window manager places and frames it.
+    if (!options.contains(QStringLiteral("wm")))
+        w->setGeometry(QApplication::primaryScreen()->geometry());
     if (options.contains(QStringLiteral("en")))
         w->findChild<QAction *>(QStringLiteral("en"))->trigger();
     if (options.contains(QStringLiteral("signedon")))

@@ -184,6 +184,8 @@ private slots:
         const QString savedPath = saved.first().at(1).toString();
         QVERIFY2(savedPath.endsWith(QStringLiteral("/les-animaux.obx")), qPrintable(savedPath));
         QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "editorState"), 10000);
+        // The unit saved is the open one: the title names it.
+        QVERIFY2(w->windowTitle().contains(QStringLiteral(" -- les-animaux.obx")), qPrintable(w->windowTitle()));
         OmbrixMessageBoxV1 *report = w->findChild<OmbrixMessageBoxV1 *>(QStringLiteral("obxEditorSaveReport"));
         QVERIFY(report);
         QVERIFY(report->getWink());

@@ -1,3 +1,4 @@
+#include <QScreen>
 #include <QtTest>
 #include "testmain.h"
 #include <QAction>
@@ -216,6 +217,15 @@ private slots:
         QCOMPARE(exercise->parent(), page);
         QCOMPARE(w->obxGVMWSMcurrentExercise(), 2);
         QCOMPARE(w->windowTitle(), QStringLiteral("Ombrix Grovane -- Dotline -- Sauts -- unit.obx"));
+        // A question keeps the one rule of the title.
+        {
+            auto *jumps = qobject_cast<AbstractExercise *>(exercise.data());
+            QApplication::setActiveWindow(w.data());
+            QTRY_VERIFY_WITH_TIMEOUT(jumps->getObxWidgetTelecommande()->ui->btnSuivant->isEnabled(), 10000);
+            jumps->getObxWidgetTelecommande()->ui->btnSuivant->click();
+            QTRY_VERIFY_WITH_TIMEOUT(!jumps->obxPastilles().isEmpty(), 10000);
+            QCOMPARE(w->windowTitle(), QStringLiteral("Ombrix Grovane -- Dotline -- Sauts -- unit.obx"));
+        }
         QVERIFY(!page->graphicMenu->isVisible());
         QVERIFY(!w->form()->menuExercices->isEnabled());
         QVERIFY(!w->form()->action_Ouvrir_un_module->isEnabled());
@@ -591,10 +601,35 @@ private slots:
                  expected);
     }
 
+    // The framed window fits the screen's free area: the minimum yields to a small screen,
+    // its title bar and its panel, and stays 1024 x 600 where there is room.
+    void minimumFitsTheScreen()
+    {
+        using W = GrovaneMainWindowStateMachineV1;
+        QCOMPARE(W::fittedMinimumSize(QSize(1280, 800), QMargins(1, 19, 1, 1)), QSize(1024, 600));
+        QCOMPARE(W::fittedMinimumSize(QSize(1024, 600), QMargins()), QSize(1024, 600));
+        // A 19 px title bar and a 24 px panel on a netbook.
+        QCOMPARE(W::fittedMinimumSize(QSize(1024, 576), QMargins(1, 19, 1, 1)), QSize(1022, 556));
+
+        // The test screen is 800 x 600: smaller than the window's own minimum.
+        QScopedPointer<GrovaneMainWindow> w(homeWindow());
+        QVERIFY(w);
+        w->show();
+        const QRect free = w->screen()->availableGeometry();
+        QTRY_VERIFY_WITH_TIMEOUT(w->isVisible(), 10000);
+        QVERIFY2(w->minimumWidth() <= free.width() && w->minimumHeight() <= free.height(),
+                 qPrintable(QStringLiteral("minimum %1 x %2 on %3 x %4")
+                                .arg(w->minimumWidth())
+                                .arg(w->minimumHeight())
+                                .arg(free.width())
+                                .arg(free.height())));
+        QTRY_VERIFY_WITH_TIMEOUT(free.contains(w->frameGeometry()), 10000);
+    }
+
     void hintGeometry()
     {
-        QCOMPARE(GrovaneMainWindowStateMachineV1::hintGeometry(0.5f), QRect(250, 5, 325, 100));
-        QCOMPARE(GrovaneMainWindowStateMachineV1::hintGeometry(1.0f), QRect(500, 10, 650, 200));
+        QCOMPARE(GrovaneMainWindowStateMachineV1::hintGeometry(0.5f), QRect(400, 5, 365, 200));
+        QCOMPARE(GrovaneMainWindowStateMachineV1::hintGeometry(1.0f), QRect(800, 10, 730, 240));
     }
 
     // Without a unit the hint marks all four zones; any mouse move ends it.
@@ -613,6 +648,10 @@ private slots:
         QCOMPARE(box->geometry(), hint);
         auto *text = box->findChild<QLabel *>(QStringLiteral("lblTexte"));
         QVERIFY(text->heightForWidth(text->width()) <= text->height());
+        // Readable on this small screen, and clear of the page's title.
+        QVERIFY2(text->font().pointSize() >= 10, qPrintable(QString::number(text->font().pointSize())));
+        const float r = page->ratio();
+        QVERIFY(!hint.intersects(QRect(int(90 * r), int(40 * r), int(700 * r), int(130 * r))));
         for (OmbrixZoneV1 *zone : page->zones) {
             QVERIFY(zone->bulle()->isVisible());
             QCOMPARE(zone->pen().style(), Qt::DashLine);
