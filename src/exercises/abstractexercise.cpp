@@ -34,6 +34,7 @@
 #include "ombrixexercicewidgettelecommandev1form.h"
 #include "ombrixgraphicsteteswidgetv1.h"
 #include "ombrixmediamedias.h"
+#include "ombrixpageaccueilv1.h"
 #include "ombrixstickylabelv1.h"
 #include "stringtransition.h"
 
@@ -131,11 +132,13 @@ AbstractExercise::AbstractExercise(QWidget *parent, const QString &unitDir)
     m_itemPause->setZValue(500);
     m_itemPause->hide();
 
-    if (parent && parent->metaObject()->className() == QLatin1String("OmbrixPageAccueilV1"))
-        connect(parent, SIGNAL(dimensionsChangees()), this, SLOT(suitLaPage()), Qt::UniqueConnection);
+    if (OmbrixPageAccueilV1 *page = OmbrixExerciceServicesV1::homePage(parent))
+        connect(page, &OmbrixPageAccueilV1::dimensionsChangees, this, &AbstractExercise::suitLaPage,
+                Qt::UniqueConnection);
 
     m_mapperPastilles = new QSignalMapper(this);
-    connect(this, SIGNAL(appuiSuivant()), m_telecommande->ui->btnSuivant, SIGNAL(clicked()), Qt::UniqueConnection);
+    QAbstractButton *suivant = m_telecommande->ui->btnSuivant;
+    connect(this, &AbstractExercise::appuiSuivant, suivant, [suivant] { emit suivant->clicked(false); });
     m_tempsExercice = QTime(0, 0, 0, 0);
 
     // An exercise without picture or question is left at once; see slotRealisationExerciceEntered.
