@@ -757,9 +757,8 @@ void AbstractExercise::slotFinVerificationQuestionEntered()
     }
     obxPostStringEvent(m_numQuestion == getObxNbTotalQuestions() ? QStringLiteral("Questionsdone")
                                                                  : QStringLiteral("Questionsloop"));
-    m_reponseDonnee = tr("Exercice en cours") + QStringLiteral(" -- ") + tr("Clics Faux : ")
-        + QString::number(m_clicsFaux) + QStringLiteral(" -- ") + tr("Clics Justes : ")
-        + QString::number(m_clicsJustes);
+    m_reponseDonnee =
+        texteReponse(tr("Exercice en cours"), {{tr("Clics Faux : "), m_clicsFaux}, {tr("Clics Justes : "), m_clicsJustes}});
     construitLog();
 }
 
@@ -767,15 +766,22 @@ void AbstractExercise::slotFinCorrectionQuestionEntered()
 {
     termineAffichage();
     setObxEvaluation(obx::evalZ);
-    m_reponseDonnee = tr("Question abandonnée") + QStringLiteral(" -- ") + tr("Clics Faux : ")
-        + QString::number(m_clicsFaux) + QStringLiteral(" -- ") + tr("Clics Justes : ")
-        + QString::number(m_clicsJustes);
+    m_reponseDonnee = texteReponse(tr("Question abandonnée"),
+                                   {{tr("Clics Faux : "), m_clicsFaux}, {tr("Clics Justes : "), m_clicsJustes}});
     const qint64 ecoule = m_chronoQuestion.isValid() ? m_chronoQuestion.elapsed() : 0;
     m_tempsQuestion = DotlineRules::longTimeText(int(ecoule));
     OMBRIX_LOG_DEBUG << "chrono elapsed" << ecoule;
     construitLog();
     sequenceMachine->cancelDelayedEvent(m_idAffichage);
     OmbrixCommonStatesV1::slotFinCorrectionQuestionEntered();
+}
+
+QString AbstractExercise::texteReponse(const QString &etat, std::initializer_list<std::pair<QString, int>> comptes)
+{
+    QString texte = etat;
+    for (const auto &compte : comptes)
+        texte += QStringLiteral(" -- ") + compte.first + QString::number(compte.second);
+    return texte;
 }
 
 void AbstractExercise::construitLog()
@@ -926,10 +932,9 @@ void AbstractExercise::bilanExercice(bool parAbandons)
     m_message->setObxTexteExerciceVisible(false);
     placePanneau();
 
-    m_reponseDonnee = tr("Exercice terminé") + QStringLiteral(" -- ") + tr("Nombre Clics Faux : ")
-        + QString::number(m_clicsFauxExercice) + QStringLiteral(" -- ") + tr("Nombre de clics justes : ")
-        + QString::number(m_clicsJustesExercice) + QStringLiteral(" -- ") + tr("Nombre d'abandon(s) : ")
-        + QString::number(a);
+    m_reponseDonnee = texteReponse(tr("Exercice terminé"), {{tr("Nombre Clics Faux : "), m_clicsFauxExercice},
+                                                           {tr("Nombre de clics justes : "), m_clicsJustesExercice},
+                                                           {tr("Nombre d'abandon(s) : "), a}});
     m_tempsQuestion = texteLong;
     construitLog();
 
