@@ -1029,10 +1029,14 @@ public:
 
 private:
     // Next token; false on errors, limits and anything the DOM road keeps
-    // differently (comments, entities, DTDs, processing instructions).
+    // differently (entities, DTDs). Comments and processing instructions are
+    // passed over: the DOM road keeps no node for them either, and a text
+    // that one splits is read whole on both roads.
     bool next()
     {
         token = reader.readNext();
+        while (token == QXmlStreamReader::Comment || token == QXmlStreamReader::ProcessingInstruction)
+            token = reader.readNext();
         switch (token) {
         case QXmlStreamReader::StartElement:
             if (++depth > maximumDepth)
@@ -1111,7 +1115,7 @@ private:
                 continue;
             }
             if (token == QXmlStreamReader::EndElement) {
-                *result = QVariant(text);
+                *result = QVariant(ownText(text));
                 return true;
             }
             // An element: blank text before it is layout, other text is not ours.
@@ -1122,6 +1126,13 @@ private:
             return skipElement();
         }
         return false;
+    }
+
+    // A text that keeps no room of the buffer it was read into: sharing the
+    // buffer would make the next value allocate a fresh one, held by this one.
+    static QString ownText(const QString &text)
+    {
+        return text.isEmpty() ? QString() : QString(text.constData(), text.size());
     }
 
     bool readTyped(QVariant *result)

@@ -263,18 +263,34 @@ QByteArray MaiaObject::prepareCallBody(const QString &method, const QVariantList
     return writeCall<QByteArray>(method, args, errorText);
 }
 
-QString MaiaObject::prepareResponse(QVariant value, QString *errorText)
+namespace {
+
+template <class Out>
+Out writeResponse(const QVariant &value, QString *errorText)
 {
-    QString doc = Maia::documentStart();
+    Out doc;
+    doc += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     if (!value.isValid() || value.userType() == QMetaType::Void) {
-        doc += QLatin1String("<methodResponse>\n <params/>\n</methodResponse>\n");
+        doc += "<methodResponse>\n <params/>\n</methodResponse>\n";
         return doc;
     }
-    doc += QLatin1String("<methodResponse>\n <params>\n  <param>\n");
+    doc += "<methodResponse>\n <params>\n  <param>\n";
     if (!Maia::appendValue(value, 3, &doc, errorText))
-        return QString();
-    doc += QLatin1String("  </param>\n </params>\n</methodResponse>\n");
+        return Out();
+    doc += "  </param>\n </params>\n</methodResponse>\n";
     return doc;
+}
+
+} // namespace
+
+QString MaiaObject::prepareResponse(QVariant value, QString *errorText)
+{
+    return writeResponse<QString>(value, errorText);
+}
+
+QByteArray MaiaObject::prepareResponseBody(const QVariant &value, QString *errorText)
+{
+    return writeResponse<QByteArray>(value, errorText);
 }
 
 QDomElement MaiaObject::toXml(QVariant value)

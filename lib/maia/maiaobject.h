@@ -29,6 +29,8 @@ public:
     // A success response document; an invalid value gives an empty params element.
     // Empty, with `errorText` set, when the value cannot be written.
     static QString prepareResponse(QVariant value, QString *errorText = nullptr);
+    // The same document as its UTF-8 bytes, written without a text copy in between.
+    static QByteArray prepareResponseBody(const QVariant &value, QString *errorText = nullptr);
 
     // The value element for `value`; a null element when its type, or the type
     // of a value inside it, is not converted.

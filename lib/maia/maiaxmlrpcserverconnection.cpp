@@ -68,7 +68,7 @@ bool MaiaXmlRpcServerConnection::account()
 {
     if (!budget || !clientConnection)
         return true;
-    const qint64 now = clientConnection->bytesAvailable() + headerString.size();
+    const qint64 now = clientConnection->bytesAvailable() + requestBody.size() + headerString.size();
     budget->held += now - held;
     held = now;
     return budget->held <= budget->limit;
@@ -148,10 +148,13 @@ void MaiaXmlRpcServerConnection::readFromSocket()
         refuse(413, QStringLiteral("Payload Too Large"));
         return;
     }
-    if (clientConnection->bytesAvailable() >= header->contentLength()) {
-        const QByteArray body = clientConnection->readAll();
-        account();
-        handleBody(body);
+    // Taken out of the socket as it arrives, so that the body is held once, not in the
+    // socket's buffer and again in a copy.
+    requestBody += clientConnection->readAll();
+    if (requestBody.size() >= qint64(header->contentLength())) {
+        QByteArray body;
+        body.swap(requestBody);
+        handleBody(std::move(body));
     }
 }
 
@@ -178,16 +181,27 @@ void MaiaXmlRpcServerConnection::handleCall(QString call)
     dispatch(methodName.text(), args);
 }
 
-void MaiaXmlRpcServerConnection::handleBody(const QByteArray &body)
+void MaiaXmlRpcServerConnection::handleBody(QByteArray body)
 {
-    // A DOM of a large call takes tens of times its size: the usual shape is
-    // read straight from the bytes.
+    // A DOM of a call takes 25 to 35 times its size: every well-formed call of
+    // the usual shape (comments, processing instructions and any line ends
+    // included) is read straight from the bytes, which are let go before the
+    // slot runs. Only an unusual layout is left to the DOM road, and only up to
+    // a size whose DOM stays within a few times the largest body.
     QString method;
     QVariantList args;
-    if (Maia::fastParseCall(body, &method, &args))
+    if (Maia::fastParseCall(body, &method, &args)) {
+        body = QByteArray();
         dispatch(method, args);
-    else
-        handleCall(QString::fromUtf8(body.constData()));
+    } else if (body.size() > maximumDomCallSize) {
+        writeFault(MaiaFault::NotWellFormed,
+                   QStringLiteral("parse error: not well formed, or an unusual layout larger than %1 bytes")
+                       .arg(maximumDomCallSize));
+    } else {
+        const QString call = QString::fromUtf8(body.constData());
+        body = QByteArray();
+        handleCall(call);
+    }
 }
 
 void MaiaXmlRpcServerConnection::dispatch(const QString &method, const QVariantList &args)
@@ -211,12 +225,13 @@ void MaiaXmlRpcServerConnection::dispatch(const QString &method, const QVariantL
         return;
     }
     QString why;
-    const QString response = MaiaObject::prepareResponse(result, &why);
+    QByteArray response = MaiaObject::prepareResponseBody(result, &why);
     if (response.isEmpty()) {
         writeFault(MaiaFault::InternalError, QStringLiteral("server error: cannot encode the result: %1").arg(why));
         return;
     }
-    writeResponse(response);
+    result = QVariant();
+    writeResponseBody(std::move(response));
 }
 
 bool MaiaXmlRpcServerConnection::invokeWithVariants(QObject *object, QByteArray slot, QVariantList args,
@@ -279,18 +294,25 @@ void MaiaXmlRpcServerConnection::writeFault(int code, const QString &text)
 
 void MaiaXmlRpcServerConnection::writeResponse(QString content)
 {
+    writeResponseBody(content.toUtf8());
+}
+
+void MaiaXmlRpcServerConnection::writeResponseBody(QByteArray body)
+{
     answered = true;
     idleTimer.stop();
     deadlineTimer.start(requestDeadline);
     if (!clientConnection)
         return;
-    const QByteArray body = content.toUtf8();
     QHttpResponseHeader response(200, QStringLiteral("Ok"));
     response.setValue(QStringLiteral("Server"), QStringLiteral("MaiaXmlRpc/0.1"));
     response.setValue(QStringLiteral("Content-Type"), QStringLiteral("text/xml"));
     response.setValue(QStringLiteral("Connection"), QStringLiteral("close"));
     response.setValue(QStringLiteral("Content-Length"), QString::number(body.size()));
-    clientConnection->write(response.toString().toUtf8() + body);
+    // Two writes: the socket keeps a large body as it is, without a copy.
+    clientConnection->write(response.toString().toUtf8());
+    clientConnection->write(body);
+    body = QByteArray();
     clientConnection->disconnectFromHost();
 }
 

@@ -24,6 +24,8 @@ public:
     // Limits on what a peer may send before it is turned away.
     static constexpr int maximumHeaderSize = 8 * 1024;
     static constexpr unsigned int maximumBodySize = 16 * 1024 * 1024;
+    // A call that the direct readers decline is read through a DOM only up to this size.
+    static constexpr int maximumDomCallSize = 1024 * 1024;
 
     // What a server shares with its connections: the bytes they hold together
     // and how many they may hold.
@@ -56,9 +58,10 @@ private slots:
 
 private:
     void handleCall(QString call);
-    void handleBody(const QByteArray &body);
+    void handleBody(QByteArray body);
     void dispatch(const QString &method, const QVariantList &args);
     void writeResponse(QString content);
+    void writeResponseBody(QByteArray body);
     void writeFault(int code, const QString &text);
     void refuse(int statusCode, const QString &reason);
     void deadlinePassed();
@@ -70,6 +73,7 @@ private:
     QPointer<QTcpSocket> clientConnection;
     QString headerString;
     QHttpRequestHeader *header = nullptr;
+    QByteArray requestBody; // what has arrived of the body
     QTimer idleTimer;
     QTimer deadlineTimer;
     QElapsedTimer age;

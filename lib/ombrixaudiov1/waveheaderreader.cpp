@@ -25,22 +25,6 @@ WaveHeaderReader::WaveHeaderReader(QObject *parent)
     qRegisterMetaType<WaveInformations>("WaveHeaderReader::WaveInformations");
 }
 
-WaveHeaderReader::WaveInformations WaveHeaderReader::informations() const
-{
-    WaveInformations i;
-    i.formatTag = formatTag;
-    i.riffSize = riffSize;
-    i.channelCount = channelCount;
-    i.sampleRate = sampleRate;
-    i.byteRate = byteRate;
-    i.blockAlign = blockAlign;
-    i.bitsPerSample = bitsPerSample;
-    i.chunkSize = chunkSize;
-    i.paddedChunkSize = paddedChunkSize;
-    i.firstChunkSize = firstChunkSize;
-    return i;
-}
-
 void WaveHeaderReader::slotWaveHeaderReaderReadWave(std::ifstream &file)
 {
     const Status status = walk(file);
@@ -54,7 +38,7 @@ WaveHeaderReader::Status WaveHeaderReader::walk(std::ifstream &file)
         return FileError;
     if (memcmp(riff, "RIFF", 4) != 0)
         return RiffHeader_ID;
-    riffSize = qint32(le32(riff + 4));
+    info.riffSize = qint32(le32(riff + 4));
     if (memcmp(riff + 8, "WAVE", 4) != 0)
         return RiffHeader_Type;
 
@@ -65,11 +49,11 @@ WaveHeaderReader::Status WaveHeaderReader::walk(std::ifstream &file)
         if (!file.read(reinterpret_cast<char *>(header), 8))
             return FileError;
         const quint32 size = le32(header + 4);
-        chunkSize = qint32(size);
+        info.chunkSize = qint32(size);
         const quint64 padded = (quint64(size) + 1) & ~quint64(1);
-        paddedChunkSize = qint32(padded);
+        info.paddedChunkSize = qint32(padded);
         if (chunk == 0)
-            firstChunkSize = qint32(size);
+            info.firstChunkSize = qint32(size);
 
         if (memcmp(header, "fmt ", 4) == 0) {
             if (size <= 13)
@@ -84,26 +68,26 @@ WaveHeaderReader::Status WaveHeaderReader::walk(std::ifstream &file)
             std::vector<unsigned char> fmt(size_t(padded) + 18, 0);
             if (!file.read(reinterpret_cast<char *>(fmt.data()), std::streamsize(padded)))
                 return FileError;
-            formatTag = le16(&fmt[0]);
-            channelCount = le16(&fmt[2]);
-            sampleRate = qint32(le32(&fmt[4]));
-            byteRate = qint32(le32(&fmt[8]));
-            blockAlign = le16(&fmt[12]);
-            if (channelCount != 2)
+            info.formatTag = le16(&fmt[0]);
+            info.channelCount = le16(&fmt[2]);
+            info.sampleRate = qint32(le32(&fmt[4]));
+            info.byteRate = qint32(le32(&fmt[8]));
+            info.blockAlign = le16(&fmt[12]);
+            if (info.channelCount != 2)
                 return ChannelsNotSupported;
-            if (sampleRate != 44100)
+            if (info.sampleRate != 44100)
                 return SampleRateNotSupported;
-            if (formatTag == 1) {
+            if (info.formatTag == 1) {
                 if (size <= 15)
                     return PCMWaveFMT_Size;
-                bitsPerSample = le16(&fmt[14]);
-                if (bitsPerSample != 16)
+                info.bitsPerSample = le16(&fmt[14]);
+                if (info.bitsPerSample != 16)
                     return BytesPerSampleNotSupported;
             } else {
                 if (size <= 17)
                     return WaveFMTExtr_Size;
-                bitsPerSample = le16(&fmt[14]);
-                if (bitsPerSample != 16)
+                info.bitsPerSample = le16(&fmt[14]);
+                if (info.bitsPerSample != 16)
                     return BytesPerSampleNotSupported;
                 const quint16 extension = le16(&fmt[16]);
                 if (extension != 0 && size < quint32(extension) + 18)

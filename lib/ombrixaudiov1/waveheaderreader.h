@@ -51,22 +51,14 @@ public:
     // past this many chunks.
     static constexpr int maxChunks = 1024;
 
-    WaveInformations informations() const;
+    WaveInformations informations() const { return info; }
 
     // Where the samples of a WAV file are: the offset and size of its "data" chunk,
     // clipped to the file. False when there is no data chunk among the first maxChunks.
     static bool findDataChunk(std::istream &file, qint64 fileSize, qint64 *offset, qint64 *size);
 
-    qint32 formatTag = 0;
-    qint32 riffSize = 0;
-    qint32 channelCount = 0;
-    qint32 sampleRate = 0;
-    qint32 byteRate = 0;
-    qint32 blockAlign = 0;
-    qint32 bitsPerSample = 0;
-    qint32 chunkSize = 0;
-    qint32 paddedChunkSize = 0;
-    qint32 firstChunkSize = 0;
+    // The format fields as far as the last read went.
+    WaveInformations info;
 
 public slots:
     void slotWaveHeaderReaderReadWave(std::ifstream &file);

@@ -3,6 +3,7 @@
 #include "ombrixapplicationv1.h"
 #include "ombrixmessageboxv1.h"
 #include "ombrixnetworkaccessmanagerv1.h"
+#include "ombrixpageaccueilv1.h"
 
 #include <QWidget>
 
@@ -62,6 +63,13 @@ QWidget *OmbrixExerciceServicesV1::showMessageBox(const QString &title, const QS
     box->setWink(wink);
     box->show();
     return box;
+}
+
+OmbrixPageAccueilV1 *OmbrixExerciceServicesV1::homePage(QObject *parent)
+{
+    if (!parent || parent->metaObject() != &OmbrixPageAccueilV1::staticMetaObject)
+        return nullptr;
+    return static_cast<OmbrixPageAccueilV1 *>(parent);
 }
 
 void OmbrixExerciceServicesV1::initResources()

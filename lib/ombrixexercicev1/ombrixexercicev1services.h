@@ -3,7 +3,9 @@
 
 #include <QString>
 
+class QObject;
 class QWidget;
+class OmbrixPageAccueilV1;
 
 /* What the exercise framework shares between its classes: its settings file and
  * resources, its message box, and the application values read through
@@ -27,6 +29,10 @@ public:
     // The framework's INI settings (layout, thresholds); tests may point it at another file.
     static QString confPath();
     static void setConfPath(const QString &path);
+
+    // The home page when `parent` is one (by class name, a page derived from it is not), else null:
+    // widgets made on it follow its re-layouts.
+    static OmbrixPageAccueilV1 *homePage(QObject *parent);
 
     // Makes sure the framework's resources are registered (static library).
     static void initResources();

@@ -1,5 +1,6 @@
 #include "ombrixexercicewidgetairedetravailv1.h"
 #include "ombrixexercicev1services.h"
+#include "ombrixpageaccueilv1.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -44,8 +45,9 @@ OmbrixExerciceWidgetAireDeTravailV1::OmbrixExerciceWidgetAireDeTravailV1(QWidget
     OmbrixExerciceServicesV1::initResources();
     setStyleSheet(QStringLiteral("background-color: transparent"));
     ui->setupUi(this);
-    if (parent && parent->metaObject()->className() == QLatin1String("OmbrixPageAccueilV1"))
-        connect(parent, SIGNAL(dimensionsChangees()), this, SLOT(setDimensionsWidget()), Qt::UniqueConnection);
+    if (OmbrixPageAccueilV1 *page = OmbrixExerciceServicesV1::homePage(parent))
+        connect(page, &OmbrixPageAccueilV1::dimensionsChangees, this, &OmbrixExerciceWidgetAireDeTravailV1::setDimensionsWidget,
+                Qt::UniqueConnection);
 
     scene = new QGraphicsScene(ui->gvPrincipale);
     scene->setObjectName(QStringLiteral("gsPrincipale"));

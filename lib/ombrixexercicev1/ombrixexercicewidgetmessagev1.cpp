@@ -1,5 +1,6 @@
 #include "ombrixexercicewidgetmessagev1.h"
 #include "ombrixexercicev1services.h"
+#include "ombrixpageaccueilv1.h"
 
 #include <QApplication>
 #include <QDir>
@@ -204,8 +205,9 @@ OmbrixExerciceWidgetMessageV1::OmbrixExerciceWidgetMessageV1(QWidget *parent)
     ui->setupUi(this);
 
     scene = std::make_unique<QGraphicsScene>();
-    if (parent && parent->metaObject()->className() == QLatin1String("OmbrixPageAccueilV1"))
-        connect(parent, SIGNAL(dimensionsChangees()), this, SLOT(setDimensionsWidget()), Qt::UniqueConnection);
+    if (OmbrixPageAccueilV1 *page = OmbrixExerciceServicesV1::homePage(parent))
+        connect(page, &OmbrixPageAccueilV1::dimensionsChangees, this, &OmbrixExerciceWidgetMessageV1::setDimensionsWidget,
+                Qt::UniqueConnection);
 
     setParent(parent);
     setStyleSheet(QStringLiteral("background-color: transparent;"));

@@ -1,5 +1,6 @@
 #include "ombrixexercicewidgettelecommandev1.h"
 #include "ombrixexercicev1services.h"
+#include "ombrixpageaccueilv1.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -150,8 +151,9 @@ OmbrixExerciceWidgetTelecommandeV1::OmbrixExerciceWidgetTelecommandeV1(QWidget *
     ui->setupUi(this);
     m_popup = ui->framePopupQuitter;
 
-    if (parent && parent->metaObject()->className() == QLatin1String("OmbrixPageAccueilV1"))
-        connect(parent, SIGNAL(dimensionsChangees()), this, SLOT(setDimensionsWidget()), Qt::UniqueConnection);
+    if (OmbrixPageAccueilV1 *page = OmbrixExerciceServicesV1::homePage(parent))
+        connect(page, &OmbrixPageAccueilV1::dimensionsChangees, this, &OmbrixExerciceWidgetTelecommandeV1::setDimensionsWidget,
+                Qt::UniqueConnection);
 
     raise();
     setStyleSheet(QStringLiteral("background-color: rgba(0,0,0,0);"));

@@ -41,9 +41,10 @@ OmbrixStateMachineV1::OmbrixStateMachineV1(QWidget *parent)
     t->btnCorriger->show();
     t->btnCorriger->setEnabled(false);
     t->btnRefaire->show();
-    connect(m_telecommande, SIGNAL(btnTelecommandeQuitterClicked()), this, SLOT(slotQuitter()));
-    connect(m_telecommande, SIGNAL(btnTelecommandeQuitterFermerClicked()), this, SLOT(slotQuitterAccueil()));
-    connect(m_telecommande, SIGNAL(btnTelecommandeQuitterAnnulerClicked()), this, SLOT(slotQuitterAnnuler()));
+    using T = OmbrixExerciceWidgetTelecommandeV1;
+    connect(m_telecommande, &T::btnTelecommandeQuitterClicked, this, &OmbrixStateMachineV1::slotQuitter);
+    connect(m_telecommande, &T::btnTelecommandeQuitterFermerClicked, this, &OmbrixStateMachineV1::slotQuitterAccueil);
+    connect(m_telecommande, &T::btnTelecommandeQuitterAnnulerClicked, this, &OmbrixStateMachineV1::slotQuitterAnnuler);
 
     m_aireDeTravail->ui->gvPrincipale->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -221,42 +222,44 @@ void OmbrixStateMachineV1::buildMachine()
     bilanSequence->assignProperty(t->btnRefaire, en, false);
     bilanSequence->assignProperty(t->btnSuivant, en, false);
 
-    // Slots, by name: see the class comment.
-    const char *entered = SIGNAL(entered());
-    const char *exited = SIGNAL(exited());
-    connect(sequence, entered, this, SLOT(slotSequenceEntered()));
-    connect(sequence, exited, this, SLOT(slotSequenceExited()));
-    connect(testJouerPresentationSequence, entered, this, SLOT(slotTestJouerSequenceEntered()));
-    connect(presentationSequence, entered, this, SLOT(slotPresenteSequenceEntered()));
-    connect(presentationSequence, exited, this, SLOT(slotPresenteSequenceExited()));
-    connect(exercices, entered, this, SLOT(slotExercicesEntered()));
-    connect(exercices, exited, this, SLOT(slotExercicesExited()));
-    connect(testJouerPresentationExercice, entered, this, SLOT(slotTestJouerExerciceEntered()));
-    connect(presentationExercices, entered, this, SLOT(slotPresentationExerciceEntered()));
-    connect(presentationExercices, exited, this, SLOT(slotPresentationExerciceExited()));
-    connect(realisationExercice, entered, this, SLOT(slotRealisationExerciceEntered()));
-    connect(realisationExercice, exited, this, SLOT(slotRealisationExerciceExited()));
-    connect(initQuestion, entered, this, SLOT(slotInitQuestionEntered()));
-    connect(initQuestion, exited, this, SLOT(slotInitQuestionExited()));
-    connect(Question, entered, this, SLOT(slotQuestionEntered()));
-    connect(Question, exited, this, SLOT(slotQuestionExited()));
-    connect(continueQuestion, entered, this, SLOT(slotContinueQuestionEntered()), Qt::UniqueConnection);
-    connect(afficheVerificationQuestion, entered, this, SLOT(slotAfficheVerificationQuestionEntered()));
-    connect(finVerificationQuestion, entered, this, SLOT(slotFinVerificationQuestionEntered()));
-    connect(afficheCorrectionQuestion, entered, this, SLOT(slotAfficheCorrectionQuestionEntered()));
-    connect(finCorrectionQuestion, entered, this, SLOT(slotFinCorrectionQuestionEntered()));
-    connect(finQuestion, entered, this, SLOT(slotFinQuestionEntered()));
-    connect(finQuestion, exited, this, SLOT(slotFinQuestionExited()));
-    connect(testJouerBilanExercice, entered, this, SLOT(slotTestJouerBilanExerciceEntered()));
-    connect(bilanExercice, entered, this, SLOT(slotBilanExerciceEntered()));
-    connect(bilanExercice, exited, this, SLOT(slotBilanExerciceExited()));
-    connect(finExercice, entered, this, SLOT(slotFinExerciceEntered()));
-    connect(finExercice, exited, this, SLOT(slotFinExerciceExited()));
-    connect(bilanSequence, entered, this, SLOT(slotBilanSequenceEntered()));
-    connect(bilanSequence, exited, this, SLOT(slotBilanSequenceExited()));
-    connect(termineSequence, entered, this, SLOT(slotTermineSequenceEntered()));
-    connect(termineSequence, exited, this, SLOT(slotTermineSequenceExited()));
-    connect(m_telecommande, SIGNAL(btnTelecommandeAideClicked()), this, SLOT(slotAide()));
+    // Member pointers: a virtual slot reaches the most derived override even though the
+    // connection is made while this layer is being built; the others stay this layer's.
+    using M = OmbrixStateMachineV1;
+    const auto entered = &QState::entered;
+    const auto exited = &QState::exited;
+    connect(sequence, entered, this, &M::slotSequenceEntered);
+    connect(sequence, exited, this, &M::slotSequenceExited);
+    connect(testJouerPresentationSequence, entered, this, &M::slotTestJouerSequenceEntered);
+    connect(presentationSequence, entered, this, &M::slotPresenteSequenceEntered);
+    connect(presentationSequence, exited, this, &M::slotPresenteSequenceExited);
+    connect(exercices, entered, this, &M::slotExercicesEntered);
+    connect(exercices, exited, this, &M::slotExercicesExited);
+    connect(testJouerPresentationExercice, entered, this, &M::slotTestJouerExerciceEntered);
+    connect(presentationExercices, entered, this, &M::slotPresentationExerciceEntered);
+    connect(presentationExercices, exited, this, &M::slotPresentationExerciceExited);
+    connect(realisationExercice, entered, this, &M::slotRealisationExerciceEntered);
+    connect(realisationExercice, exited, this, &M::slotRealisationExerciceExited);
+    connect(initQuestion, entered, this, &M::slotInitQuestionEntered);
+    connect(initQuestion, exited, this, &M::slotInitQuestionExited);
+    connect(Question, entered, this, &M::slotQuestionEntered);
+    connect(Question, exited, this, &M::slotQuestionExited);
+    connect(continueQuestion, entered, this, &M::slotContinueQuestionEntered, Qt::UniqueConnection);
+    connect(afficheVerificationQuestion, entered, this, &M::slotAfficheVerificationQuestionEntered);
+    connect(finVerificationQuestion, entered, this, &M::slotFinVerificationQuestionEntered);
+    connect(afficheCorrectionQuestion, entered, this, &M::slotAfficheCorrectionQuestionEntered);
+    connect(finCorrectionQuestion, entered, this, &M::slotFinCorrectionQuestionEntered);
+    connect(finQuestion, entered, this, &M::slotFinQuestionEntered);
+    connect(finQuestion, exited, this, &M::slotFinQuestionExited);
+    connect(testJouerBilanExercice, entered, this, &M::slotTestJouerBilanExerciceEntered);
+    connect(bilanExercice, entered, this, &M::slotBilanExerciceEntered);
+    connect(bilanExercice, exited, this, &M::slotBilanExerciceExited);
+    connect(finExercice, entered, this, &M::slotFinExerciceEntered);
+    connect(finExercice, exited, this, &M::slotFinExerciceExited);
+    connect(bilanSequence, entered, this, &M::slotBilanSequenceEntered);
+    connect(bilanSequence, exited, this, &M::slotBilanSequenceExited);
+    connect(termineSequence, entered, this, &M::slotTermineSequenceEntered);
+    connect(termineSequence, exited, this, &M::slotTermineSequenceExited);
+    connect(m_telecommande, &OmbrixExerciceWidgetTelecommandeV1::btnTelecommandeAideClicked, this, &M::slotAide);
 }
 
 int OmbrixStateMachineV1::obxPostStringEvent(const QString &text, int delayMs)

@@ -17,8 +17,8 @@ class OmbrixGraphicsTetesWidgetV1;
 /* The exercise's state machine: sequence, exercise presentations, questions with their
  * verification and correction, exercise and sequence summaries. The graph is built once by
  * the constructor; the most derived exercise starts the machine. The state and remote-control
- * slots are connected by name here, so virtual slots reach the derived overrides and the others
- * stay this layer's; the transitions' signals are checked when compiling. */
+ * slots are connected by member pointers: the virtual ones reach the derived overrides, the
+ * others stay this layer's even where a derived class declares a slot of the same name. */
 class OmbrixStateMachineV1 : public OmbrixExerciceV1
 {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "ombrixlabelframev1.h"
 
 #include "ombrixlabelv1.h"
+#include "ombrixlabelwidgetv1.h"
 
 #include <QChildEvent>
 #include <QFontMetrics>
@@ -10,18 +11,6 @@
 #include <algorithm>
 
 namespace {
-// Connects when the other side has the signal and the slot (a frame may sit in
-// something other than an arrow widget).
-void connectByName(QObject *sender, const char *signal, QObject *receiver, const char *slot)
-{
-    if (!sender || !receiver)
-        return;
-    if (sender->metaObject()->indexOfSignal(QMetaObject::normalizedSignature(signal + 1).constData()) < 0
-        || receiver->metaObject()->indexOfSlot(QMetaObject::normalizedSignature(slot + 1).constData()) < 0)
-        return;
-    QObject::connect(sender, signal, receiver, slot, Qt::UniqueConnection);
-}
-
 QList<OmbrixLabelV1 *> sortedBy(QList<OmbrixLabelV1 *> labels, int (OmbrixLabelV1::*key)() const)
 {
     std::stable_sort(labels.begin(), labels.end(),
@@ -35,18 +24,24 @@ OmbrixLabelFrameV1::OmbrixLabelFrameV1(int orientation, QWidget *parent)
       m_orientation(orientation)
 {
     setFixedSize(200, 50);
-    connectByName(parent, SIGNAL(moveSelectedLabelUp()), this, SLOT(moveSelectedOmbrixLabelUp()));
-    connectByName(parent, SIGNAL(moveSelectedLabelDown()), this, SLOT(moveSelectedOmbrixLabelDown()));
-    connectByName(parent, SIGNAL(moveSelectedLabelLeft()), this, SLOT(moveSelectedOmbrixLabelLeft()));
-    connectByName(parent, SIGNAL(moveSelectedLabelRight()), this, SLOT(moveSelectedOmbrixLabelRight()));
-    connectByName(this, SIGNAL(btnDroiteSetVisible(bool)), parent, SLOT(btnDroiteSetVisible(bool)));
-    connectByName(this, SIGNAL(btnGaucheSetVisible(bool)), parent, SLOT(btnGaucheSetVisible(bool)));
-    connectByName(this, SIGNAL(btnHautSetVisible(bool)), parent, SLOT(btnHautSetVisible(bool)));
-    connectByName(this, SIGNAL(btnBasSetVisible(bool)), parent, SLOT(btnBasSetVisible(bool)));
-    connectByName(this, SIGNAL(btnDroiteSetEnabled(bool)), parent, SLOT(btnDroiteSetEnabled(bool)));
-    connectByName(this, SIGNAL(btnGaucheSetEnabled(bool)), parent, SLOT(btnGaucheSetEnabled(bool)));
-    connectByName(this, SIGNAL(btnHautSetEnabled(bool)), parent, SLOT(btnHautSetEnabled(bool)));
-    connectByName(this, SIGNAL(btnBasSetEnabled(bool)), parent, SLOT(btnBasSetEnabled(bool)));
+    // The arrows are those of the arrow widget the frame sits in; elsewhere it has none.
+    if (auto *arrows = qobject_cast<OmbrixLabelWidgetV1 *>(parent)) {
+        using F = OmbrixLabelFrameV1;
+        using W = OmbrixLabelWidgetV1;
+        const auto unique = Qt::UniqueConnection;
+        connect(arrows, &W::moveSelectedLabelUp, this, &F::moveSelectedOmbrixLabelUp, unique);
+        connect(arrows, &W::moveSelectedLabelDown, this, &F::moveSelectedOmbrixLabelDown, unique);
+        connect(arrows, &W::moveSelectedLabelLeft, this, &F::moveSelectedOmbrixLabelLeft, unique);
+        connect(arrows, &W::moveSelectedLabelRight, this, &F::moveSelectedOmbrixLabelRight, unique);
+        connect(this, &F::btnDroiteSetVisible, arrows, &W::btnDroiteSetVisible, unique);
+        connect(this, &F::btnGaucheSetVisible, arrows, &W::btnGaucheSetVisible, unique);
+        connect(this, &F::btnHautSetVisible, arrows, &W::btnHautSetVisible, unique);
+        connect(this, &F::btnBasSetVisible, arrows, &W::btnBasSetVisible, unique);
+        connect(this, &F::btnDroiteSetEnabled, arrows, &W::btnDroiteSetEnabled, unique);
+        connect(this, &F::btnGaucheSetEnabled, arrows, &W::btnGaucheSetEnabled, unique);
+        connect(this, &F::btnHautSetEnabled, arrows, &W::btnHautSetEnabled, unique);
+        connect(this, &F::btnBasSetEnabled, arrows, &W::btnBasSetEnabled, unique);
+    }
     connect(this, &OmbrixLabelFrameV1::OmbrixLabel_moved, this, &OmbrixLabelFrameV1::on_OmbrixLabel_moved,
             Qt::UniqueConnection);
 }

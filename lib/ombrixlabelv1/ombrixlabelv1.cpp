@@ -12,16 +12,6 @@
 #include <QMouseEvent>
 #include <QPixmap>
 
-namespace {
-// Connects a signal of the label to a slot of the parent, when the parent has it.
-void connectToParent(OmbrixLabelV1 *label, const char *signal, const char *slot)
-{
-    QWidget *parent = label->parentWidget();
-    if (parent && parent->metaObject()->indexOfSlot(QMetaObject::normalizedSignature(slot + 1).constData()) >= 0)
-        QObject::connect(label, signal, parent, slot, Qt::UniqueConnection);
-}
-} // namespace
-
 OmbrixLabelV1::OmbrixLabelV1(QWidget *parent)
     : QLabel(parent),
       m_selectedStyle(styleBackgroundPeach)
@@ -45,8 +35,13 @@ OmbrixLabelV1::OmbrixLabelV1(QString text, int ordre, int place, QWidget *parent
     setWordWrap(true);
     if (parent)
         setMaximumWidth(parent->width());
-    connectToParent(this, SIGNAL(ombrixLabelSelected(int)), SLOT(on_ombrixLabelSelected(int)));
-    connectToParent(this, SIGNAL(OmbrixLabel_moved(OmbrixLabelV1 *)), SLOT(on_OmbrixLabel_moved(OmbrixLabelV1 *)));
+    // A label in a frame tells the frame when it is selected or moved.
+    if (auto *frame = qobject_cast<OmbrixLabelFrameV1 *>(parent)) {
+        connect(this, &OmbrixLabelV1::ombrixLabelSelected, frame, &OmbrixLabelFrameV1::on_ombrixLabelSelected,
+                Qt::UniqueConnection);
+        connect(this, &OmbrixLabelV1::OmbrixLabel_moved, frame, &OmbrixLabelFrameV1::on_OmbrixLabel_moved,
+                Qt::UniqueConnection);
+    }
 }
 
 QMimeData *OmbrixLabelV1::dragData() const

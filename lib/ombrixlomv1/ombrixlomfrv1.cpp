@@ -281,21 +281,6 @@ void OmbrixLOMFrV1::obxLOMclearLifeCycleContributions()
 
 // ---- XML ----
 
-void OmbrixLOMFrV1::obxLOMwriteAllCategories()
-{
-    WholeDocumentWrite whole(this);
-    obxLOMexportRoot();
-    obxLOMexportGeneral();
-    obxLOMexportLifeCycle();
-    obxLOMexportMetaMetadata();
-    obxLOMexportTechnical();
-    obxLOMexportEducational();
-    obxLOMexportRights();
-    obxLOMexportRelation();
-    obxLOMexportAnnotation();
-    obxLOMexportClassification();
-}
-
 QDomElement OmbrixLOMFrV1::obxLOMwriteFrRoot()
 {
     obxLOMstartDocument();
@@ -324,7 +309,7 @@ QByteArray OmbrixLOMFrV1::obxLOMexportAsByteArray()
     // A LOM-FR record must be identified before it is written.
     if (m_generalIdentifierCatalog.isEmpty() || m_generalIdentifierEntry.isEmpty())
         return QByteArray();
-    obxLOMwriteAllCategories();
+    obxLOMwriteAllCategories(true);
     return obxLOMdocumentBytes();
 }
 

@@ -49,9 +49,6 @@ public:
 
 protected:
     // Shared with the ScoLOMFr record, whose document has the same frame.
-    // The ten category writers in their order, through the virtual table; the text is made
-    // once, by the caller.
-    void obxLOMwriteAllCategories();
     // A fresh document with its "lomfr:lom" root, declaring the LOM, LOM-FR and schema
     // instance namespaces; it becomes the root element.
     QDomElement obxLOMwriteFrRoot();

@@ -281,6 +281,10 @@ protected:
         OmbrixLOMV1 *m_record;
     };
 
+    // The category writers in their order, through the virtual table, as one whole-document
+    // write; the profiles write the meta-metadata too. The text is made once, by the caller.
+    void obxLOMwriteAllCategories(bool withMetaMetadata);
+
     // XML helpers shared with the profiles.
     QByteArray obxLOMdocumentBytes() const;
     // Empties the document and appends the XML declaration; the root writers go on from there.

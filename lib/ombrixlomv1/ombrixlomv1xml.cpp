@@ -307,20 +307,25 @@ void OmbrixLOMV1::appendLangStringPerLanguage(QDomElement &parent, const QString
 
 // ---- Writers ----
 
+void OmbrixLOMV1::obxLOMwriteAllCategories(bool withMetaMetadata)
+{
+    WholeDocumentWrite whole(this);
+    obxLOMexportRoot();
+    obxLOMexportGeneral();
+    obxLOMexportLifeCycle();
+    if (withMetaMetadata)
+        obxLOMexportMetaMetadata();
+    obxLOMexportTechnical();
+    obxLOMexportEducational();
+    obxLOMexportRights();
+    obxLOMexportRelation();
+    obxLOMexportAnnotation();
+    obxLOMexportClassification();
+}
+
 QByteArray OmbrixLOMV1::obxLOMexportAsByteArray()
 {
-    {
-        WholeDocumentWrite whole(this);
-        obxLOMexportRoot();
-        obxLOMexportGeneral();
-        obxLOMexportLifeCycle();
-        obxLOMexportTechnical();
-        obxLOMexportEducational();
-        obxLOMexportRights();
-        obxLOMexportRelation();
-        obxLOMexportAnnotation();
-        obxLOMexportClassification();
-    }
+    obxLOMwriteAllCategories(false);
     return obxLOMdocumentBytes();
 }
 

@@ -418,7 +418,7 @@ bool OmbrixSCOLOMFrV1::obxLOMaddClassification(QString purpose, LangString sourc
 QByteArray OmbrixSCOLOMFrV1::obxLOMexportAsByteArray()
 {
     // Written whether or not the record is identified.
-    obxLOMwriteAllCategories();
+    obxLOMwriteAllCategories(true);
     return obxLOMdocumentBytes();
 }
 

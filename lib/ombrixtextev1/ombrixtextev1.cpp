@@ -69,10 +69,19 @@ OmbrixTexteV1::OmbrixTexteV1(QWidget *parent)
     connect(document, &QTextDocument::modificationChanged, this, &OmbrixTexteV1::somethingHasChangedInText);
     connect(m_form->teZoneTexte, &QTextEdit::cursorPositionChanged, this, &OmbrixTexteV1::cursorMoved);
     connect(m_alignGroup, &QActionGroup::triggered, this, &OmbrixTexteV1::setTextAlign);
-    connect(this, SIGNAL(alignmentRight()), m_actionRight, SIGNAL(triggered()));
-    connect(this, SIGNAL(alignmentLeft()), m_actionLeft, SIGNAL(triggered()));
-    connect(this, SIGNAL(alignmentCenter()), m_actionCenter, SIGNAL(triggered()));
-    connect(this, SIGNAL(alignmentJustify()), m_actionJustify, SIGNAL(triggered()));
+    // Each alignment signal relays the matching action's triggered(), which the group turns into setTextAlign.
+    const struct
+    {
+        void (OmbrixTexteV1::*signal)();
+        QAction *action;
+    } alignments[] = {{&OmbrixTexteV1::alignmentRight, m_actionRight},
+                      {&OmbrixTexteV1::alignmentLeft, m_actionLeft},
+                      {&OmbrixTexteV1::alignmentCenter, m_actionCenter},
+                      {&OmbrixTexteV1::alignmentJustify, m_actionJustify}};
+    for (const auto &a : alignments) {
+        QAction *action = a.action;
+        connect(this, a.signal, action, [action] { emit action->triggered(false); });
+    }
     connect(m_comboFont, &QComboBox::textActivated, this, &OmbrixTexteV1::setTextFamily);
     connect(m_comboSize, &QComboBox::textActivated, this, &OmbrixTexteV1::setTextSize);
 }

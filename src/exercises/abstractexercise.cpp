@@ -33,6 +33,7 @@
 #include "ombrixexercicewidgettelecommandev1form.h"
 #include "ombrixgraphicsteteswidgetv1.h"
 #include "ombrixmediamedias.h"
+#include "ombrixpageaccueilv1.h"
 #include "ombrixstickylabelv1.h"
 #include "stringtransition.h"
 
@@ -130,11 +131,13 @@ AbstractExercise::AbstractExercise(QWidget *parent, const QString &unitDir)
     m_itemPause->setZValue(500);
     m_itemPause->hide();
 
-    if (parent && parent->metaObject()->className() == QLatin1String("OmbrixPageAccueilV1"))
-        connect(parent, SIGNAL(dimensionsChangees()), this, SLOT(suitLaPage()), Qt::UniqueConnection);
+    if (OmbrixPageAccueilV1 *page = OmbrixExerciceServicesV1::homePage(parent))
+        connect(page, &OmbrixPageAccueilV1::dimensionsChangees, this, &AbstractExercise::suitLaPage,
+                Qt::UniqueConnection);
 
     m_mapperPastilles = new QSignalMapper(this);
-    connect(this, SIGNAL(appuiSuivant()), m_telecommande->ui->btnSuivant, SIGNAL(clicked()), Qt::UniqueConnection);
+    QAbstractButton *suivant = m_telecommande->ui->btnSuivant;
+    connect(this, &AbstractExercise::appuiSuivant, suivant, [suivant] { emit suivant->clicked(false); });
     m_tempsExercice = QTime(0, 0, 0, 0);
 
     // An exercise without picture or question is left at once; see slotRealisationExerciceEntered.
@@ -750,9 +753,8 @@ void AbstractExercise::slotFinVerificationQuestionEntered()
     }
     obxPostStringEvent(m_numQuestion == getObxNbTotalQuestions() ? QStringLiteral("Questionsdone")
                                                                  : QStringLiteral("Questionsloop"));
-    m_reponseDonnee = tr("Exercice en cours") + QStringLiteral(" -- ") + tr("Clics Faux : ")
-        + QString::number(m_clicsFaux) + QStringLiteral(" -- ") + tr("Clics Justes : ")
-        + QString::number(m_clicsJustes);
+    m_reponseDonnee =
+        texteReponse(tr("Exercice en cours"), {{tr("Clics Faux : "), m_clicsFaux}, {tr("Clics Justes : "), m_clicsJustes}});
     construitLog();
 }
 
@@ -760,9 +762,8 @@ void AbstractExercise::slotFinCorrectionQuestionEntered()
 {
     termineAffichage();
     setObxEvaluation(obx::evalZ);
-    m_reponseDonnee = tr("Question abandonnée") + QStringLiteral(" -- ") + tr("Clics Faux : ")
-        + QString::number(m_clicsFaux) + QStringLiteral(" -- ") + tr("Clics Justes : ")
-        + QString::number(m_clicsJustes);
+    m_reponseDonnee = texteReponse(tr("Question abandonnée"),
+                                   {{tr("Clics Faux : "), m_clicsFaux}, {tr("Clics Justes : "), m_clicsJustes}});
     const qint64 ecoule = m_chronoQuestion.isValid() ? m_chronoQuestion.elapsed() : 0;
     m_tempsQuestion = DotlineRules::longTimeText(int(ecoule));
     // The time spent on a question given up counts in the exercise's time as well, or a
@@ -772,6 +773,14 @@ void AbstractExercise::slotFinCorrectionQuestionEntered()
     construitLog();
     sequenceMachine->cancelDelayedEvent(m_idAffichage);
     OmbrixCommonStatesV1::slotFinCorrectionQuestionEntered();
+}
+
+QString AbstractExercise::texteReponse(const QString &etat, std::initializer_list<std::pair<QString, int>> comptes)
+{
+    QString texte = etat;
+    for (const auto &compte : comptes)
+        texte += QStringLiteral(" -- ") + compte.first + QString::number(compte.second);
+    return texte;
 }
 
 void AbstractExercise::construitLog()
@@ -923,10 +932,9 @@ void AbstractExercise::bilanExercice(bool parAbandons)
     m_message->setObxTexteExerciceVisible(false);
     placePanneau();
 
-    m_reponseDonnee = tr("Exercice terminé") + QStringLiteral(" -- ") + tr("Nombre Clics Faux : ")
-        + QString::number(m_clicsFauxExercice) + QStringLiteral(" -- ") + tr("Nombre de clics justes : ")
-        + QString::number(m_clicsJustesExercice) + QStringLiteral(" -- ") + tr("Nombre d'abandon(s) : ")
-        + QString::number(a);
+    m_reponseDonnee = texteReponse(tr("Exercice terminé"), {{tr("Nombre Clics Faux : "), m_clicsFauxExercice},
+                                                           {tr("Nombre de clics justes : "), m_clicsJustesExercice},
+                                                           {tr("Nombre d'abandon(s) : "), a}});
     m_tempsQuestion = texteLong;
     construitLog();
 

@@ -1,6 +1,8 @@
 #ifndef ABSTRACTEXERCISE_H
 #define ABSTRACTEXERCISE_H
 
+#include <initializer_list>
+#include <utility>
 #include <QColor>
 #include <QElapsedTimer>
 #include <QList>
@@ -113,6 +115,10 @@ protected:
     void creeListesImages();
     void construitImage();
     void construitFleches();
+
+    // The answer of an answer-log line: what happened, then each count after its label,
+    // " -- " between them.
+    static QString texteReponse(const QString &etat, std::initializer_list<std::pair<QString, int>> comptes);
 
     // Shared pieces of the four types' presentations, question set-up and summary.
     static float ratioAffichage();

@@ -349,25 +349,25 @@ void GrovaneMainWindowStateMachineV1::createStateMachine()
     toBox->setTargetState(boxFileManagerState);
     homeState->addTransition(toBox);
 
-    // By name, so that a derived window that replaces one of these slots is the one called.
+    // Member pointers to virtual slots: a derived window that replaces one of them is the one called.
+    using W = GrovaneMainWindowStateMachineV1;
     const struct
     {
         QAbstractState *state;
-        const char *entered;
-        const char *exited;
+        void (W::*entered)();
+        void (W::*exited)();
     } handlers[] = {
-        {initialState, SLOT(slotObxGVMWSMinitialStateEntered()), SLOT(slotObxGVMWSMinitialStateExited())},
-        {globalState, SLOT(slotObxGVMWSMglobalStateEntered()), SLOT(slotObxGVMWSMglobalStateExited())},
-        {homeState, SLOT(slotObxGVMWSMhomeStateEntered()), SLOT(slotObxGVMWSMhomeStateExited())},
-        {exerciseState, SLOT(slotObxGVMWSMexerciseStateEntered()), SLOT(slotObxGVMWSMexerciseStateExited())},
-        {editorState, SLOT(slotObxGVMWSMeditorStateEntered()), SLOT(slotObxGVMWSMeditorStateExited())},
-        {boxFileManagerState, SLOT(slotObxGVMWSMboxFileManagerStateEntered()),
-         SLOT(slotObxGVMWSMboxFileManagerStateExited())},
-        {finalState, SLOT(slotObxGVMWSMfinalStateEntered()), SLOT(slotObxGVMWSMfinalStateExited())},
+        {initialState, &W::slotObxGVMWSMinitialStateEntered, &W::slotObxGVMWSMinitialStateExited},
+        {globalState, &W::slotObxGVMWSMglobalStateEntered, &W::slotObxGVMWSMglobalStateExited},
+        {homeState, &W::slotObxGVMWSMhomeStateEntered, &W::slotObxGVMWSMhomeStateExited},
+        {exerciseState, &W::slotObxGVMWSMexerciseStateEntered, &W::slotObxGVMWSMexerciseStateExited},
+        {editorState, &W::slotObxGVMWSMeditorStateEntered, &W::slotObxGVMWSMeditorStateExited},
+        {boxFileManagerState, &W::slotObxGVMWSMboxFileManagerStateEntered, &W::slotObxGVMWSMboxFileManagerStateExited},
+        {finalState, &W::slotObxGVMWSMfinalStateEntered, &W::slotObxGVMWSMfinalStateExited},
     };
     for (const auto &s : handlers) {
-        connect(s.state, SIGNAL(entered()), this, s.entered, Qt::UniqueConnection);
-        connect(s.state, SIGNAL(exited()), this, s.exited, Qt::UniqueConnection);
+        connect(s.state, &QAbstractState::entered, this, s.entered, Qt::UniqueConnection);
+        connect(s.state, &QAbstractState::exited, this, s.exited, Qt::UniqueConnection);
     }
 
     homeState->assignProperty(ui->menuExercices, "enabled", true);

@@ -237,9 +237,9 @@ private slots:
         // The summary's line counts the dots of the exercise's last question (5 + 3 in all).
         QCOMPARE(logs.value(2).value(QStringLiteral("nbPrintedQuestions")), QString::number(8 - dots.size()));
         QCOMPARE(logs.value(2).value(QStringLiteral("question")), QStringLiteral("Cliquevite"));
-        QVERIFY(logs.value(2)
-                    .value(QStringLiteral("answer"))
-                    .startsWith(QStringLiteral("Exercice terminé -- Nombre Clics Faux : 2")));
+        QCOMPARE(logs.value(2).value(QStringLiteral("answer")),
+                 QStringLiteral("Exercice terminé -- Nombre Clics Faux : 2 -- Nombre de clics justes : 8 -- "
+                                "Nombre d'abandon(s) : 0"));
 
         // Second exercise: give the question up, then its summary and the sequence's.
         button(ex, "suivant")->click();

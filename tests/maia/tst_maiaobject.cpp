@@ -748,7 +748,13 @@ void TestMaiaObject::directReaderAgreesWithTheDom_data()
     QTest::newRow("more after data") << response(
         QStringLiteral("<value><array><data/><data><value>1</value></data></array></value>"))
                                      << false;
-    QTest::newRow("comment") << response(QStringLiteral("<value><!-- c --><int>1</int></value>")) << false;
+    QTest::newRow("comment") << response(QStringLiteral("<value><!-- c --><int>1</int></value>")) << true;
+    QTest::newRow("comments and processing instructions splitting texts")
+        << "<?xml version=\"1.0\"?><!-- a --><?p b?><methodResponse><!-- c --><params><param><value><struct>"
+           "<member><name>k<!-- d -->1</name><value><string>a<?p e?> <!-- f -->b</string></value></member>"
+           "<member><?p g?><name>k2</name><value> <!-- h --> </value></member></struct></value></param>"
+           "</params></methodResponse><!-- i --><?p j?>"
+        << true;
     QTest::newRow("param that is not a value") << response(QStringLiteral("<int>1</int>")) << true;
     QTest::newRow("params with text") << "<methodResponse><params>x</params></methodResponse>" << false;
     QTest::newRow("prefixed names")
@@ -870,6 +876,36 @@ void TestMaiaObject::directCallReaderAgreesWithTheDom_data()
         << QByteArray("<methodCall>\r\n<methodName>m</methodName>\r\n<params><param><value>a\r\nb</value>"
                       "</param></params></methodCall>")
         << true;
+    // Read without a DOM whatever comments, processing instructions and line ends they hold.
+    QTest::newRow("comments everywhere")
+        << QByteArray("<?xml version=\"1.0\"?><!-- a --><methodCall><!-- b --><methodName>m<!-- c -->.n"
+                      "</methodName><params><!-- d --><param><!-- e --><value><!-- f --><int>1<!-- g -->2</int>"
+                      "</value></param><param><value><string>a<!-- h --> <!-- i -->b</string></value></param>"
+                      "<param><value>x<!-- j -->y</value><!-- k --></param></params></methodCall><!-- l -->\n")
+        << true;
+    QTest::newRow("processing instructions")
+        << QByteArray("<?xml version=\"1.0\"?>\n<?app before?><methodCall><?app a?><methodName>m</methodName>"
+                      "<params><param><?app b?><value><array><data><?app c?><value><int>3</int></value>"
+                      "<value>t<?app d?>u</value></data></array></value></param></params></methodCall><?app e?>")
+        << true;
+    QTest::newRow("carriage returns in tags, names and texts")
+        << QByteArray("<?xml version=\"1.0\"?>\r\n<methodCall\r\n>\r\n<methodName>m</methodName>\r\n<params>\r\n"
+                      "<param>\r\n<value><struct>\r\n<member>\r\n<name>a\r\nb</name>\r\n<value><string>x\r\ny\rz"
+                      "</string></value>\r\n</member>\r\n</struct></value>\r\n</param>\r\n</params>\r\n"
+                      "</methodCall>\r\n")
+        << true;
+    QTest::newRow("empty values")
+        << QByteArray("<methodCall><methodName>m</methodName><params><param><value/></param><param><value></value>"
+                      "</param><param><value><array><data><value/><value></value><value> </value><value><string/>"
+                      "</value></data></array></value></param><param><value><struct><member><name>e</name><value/>"
+                      "</member></struct></value></param></params></methodCall>")
+        << true;
+    QByteArray members = "<methodCall><methodName>m</methodName><params><param><value><struct>\n";
+    for (int i = 0; i < 3000; ++i)
+        members += "<member><name>k" + QByteArray::number(i) + "</name>"
+            + (i % 3 == 0 ? QByteArray("<value/>") : "<value><int>" + QByteArray::number(i) + "</int></value>")
+            + "</member>\n";
+    QTest::newRow("many members") << members + "</struct></value></param></params></methodCall>" << true;
     QTest::newRow("U+FFFE in a text")
         << QByteArray("<methodCall><methodName>m\xef\xbf\xbe</methodName></methodCall>") << false;
     QTest::newRow("any root, any param name")

@@ -217,6 +217,11 @@ void TestMaiaXmlRpcServer::faults_data()
             + QByteArray("<value><array><data>").repeated(20000) + QByteArray("</data></array></value>").repeated(20000)
             + "</param></params></methodCall>"
                                    << -32700 << "parse error: not well formed";
+    // Text beside the int: only the DOM road reads that layout, and not at any size.
+    QTest::newRow("unusual layout over 1 MiB")
+        << "<methodCall><methodName>add</methodName><params><param><value>t<int>1</int></value></param>"
+           "</params><!--" + QByteArray(1024 * 1024, 'x') + "--></methodCall>"
+        << -32700 << "parse error: not well formed, or an unusual layout larger than 1048576 bytes";
     QTest::newRow("fault returned by the slot") << callBody(QStringLiteral("failing"), {}) << 4 << "x";
     QTest::newRow("result that cannot be encoded")
         << callBody(QStringLiteral("unencodable"), {}) << -32603

@@ -8,6 +8,7 @@
 #include "ombrixnetworkaccessmanagerv1.h"
 #include "standin.h"
 #include "standincontrol.h"
+#include "urlcatcher.h"
 #include "../grovanemainwindow/unitpackage.h"
 
 #include <QComboBox>
@@ -29,23 +30,13 @@
 
 using Box = OmbrixBoxFileManagerV1;
 
-// Stands for the desktop: records what it is asked to open.
-class DesktopSpy : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened << url; }
-};
-
 class TestBoxFileManagerOnline : public QObject
 {
     Q_OBJECT
 
     QString base;
     UnitPackage *unit = nullptr;
-    DesktopSpy desktop;
+    UrlCatcher desktop; // stands for the desktop
 
     // The string members of each call of a method the service took, in sending order. Qt sends
     // the credentials up front only on a connection that has signed on once: on a new one the
@@ -132,10 +123,8 @@ private slots:
     }
     void init()
     {
-        standinGet(QStringLiteral("__clear"));
-        standinGet(QStringLiteral("__set?unit=") + QString::fromLatin1(QUrl::toPercentEncoding(unit->path())));
-        desktop.opened.clear();
-        QDir(QDir::homePath() + QStringLiteral("/grovane")).removeRecursively();
+        standinFreshStart(unit->path());
+        desktop.urls.clear();
     }
 
     void personalListingSkipsShortLinesAndFetchesThumbnails()
@@ -265,7 +254,7 @@ private slots:
         QCOMPARE(QFileInfo(opened).absolutePath(), Box::obxDownloadFolder().absolutePath());
         QVERIFY2(QFileInfo(opened).fileName().startsWith(written), qPrintable(opened));
         QVERIFY(QFileInfo(opened).lastModified() >= before);
-        QVERIFY(desktop.opened.isEmpty());
+        QVERIFY(desktop.urls.isEmpty());
         QCOMPARE(sent(QStringLiteral("ombrix.files.getFile")).last().value("filename").toString(),
                  QStringLiteral("un.obx"));
     }
@@ -278,8 +267,8 @@ private slots:
         QSignalSpy error(&box, &Box::signalObxBoxFileManagerDownloadError);
         standinGet(QStringLiteral("__set?boxfile=pdf"));
         box.ouvertureFichier(QStringLiteral("un.obx"), QString(), false);
-        QTRY_COMPARE_WITH_TIMEOUT(desktop.opened.size(), 1, 20000);
-        QCOMPARE(desktop.opened.first().toLocalFile(), Box::obxDownloadFolder().absoluteFilePath("notice.pdf"));
+        QTRY_COMPARE_WITH_TIMEOUT(desktop.urls.size(), 1, 20000);
+        QCOMPARE(desktop.urls.first().toLocalFile(), Box::obxDownloadFolder().absoluteFilePath("notice.pdf"));
         standinGet(QStringLiteral("__set?boxfile=refused"));
         box.ouvertureFichier(QStringLiteral("un.obx"), QString(), false);
         QVERIFY(error.wait(20000));
@@ -321,7 +310,7 @@ private slots:
         QVERIFY(folder & QFile::WriteOwner);
         QVERIFY(!QFileInfo::exists(QDir::tempPath() + QLatin1Char('/') + name));
         QCOMPARE(selected.size(), 0);
-        QCOMPARE(desktop.opened.size(), opened ? 1 : 0);
+        QCOMPARE(desktop.urls.size(), opened ? 1 : 0);
         // A document that is not opened is said so.
         QCOMPARE(messageBoxes(box), opened ? 0 : 1);
     }

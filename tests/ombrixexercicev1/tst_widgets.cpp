@@ -52,13 +52,7 @@ private:
 #include <QTextEdit>
 #include <QtTest>
 
-// The home page as the widgets see it: a parent of that class name with its resize signal.
-class OmbrixPageAccueilV1 : public QWidget
-{
-    Q_OBJECT
-signals:
-    void dimensionsChangees();
-};
+#include "ombrixpageaccueilv1.h"
 
 class TstWidgets : public QObject
 {
@@ -105,7 +99,9 @@ QColor buttonColour(QObject *button, const char *property)
 
 void TstWidgets::widgetsFollowTheHomePage()
 {
-    OmbrixPageAccueilV1 page;
+    // The real home page, without a parent of its own: it never fits itself, so the ratio
+    // stays the test's.
+    OmbrixPageAccueilV1 page(nullptr);
     OmbrixExerciceWidgetAireDeTravailV1 area(&page);
     OmbrixExerciceWidgetTelecommandeV1 tc(&page);
     OmbrixExerciceWidgetMessageV1 panel(&page);

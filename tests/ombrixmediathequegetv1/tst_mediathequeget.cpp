@@ -4,6 +4,7 @@
 #include "ombrixmediathequegetv1.h"
 #include "standin.h"
 #include "standincontrol.h"
+#include "urlcatcher.h"
 #include "../grovanemainwindow/unitpackage.h"
 
 #include <QDesktopServices>
@@ -23,22 +24,12 @@
 
 using Get = OmbrixMediathequeGetV1;
 
-// Stands for the desktop: records what it is asked to open.
-class DesktopSpy : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened << url; }
-};
-
 // The media library browser against the stand-in's search service.
 class TestMediathequeGet : public QObject
 {
     Q_OBJECT
     UnitPackage *unit = nullptr;
-    DesktopSpy desktop;
+    UrlCatcher desktop; // stands for the desktop
     QString base;
 
     // The members of the first struct sent with each call of a method, in sending order.
@@ -109,10 +100,8 @@ private slots:
     }
     void init()
     {
-        standinGet(QStringLiteral("__clear"));
-        standinGet(QStringLiteral("__set?unit=") + QString::fromLatin1(QUrl::toPercentEncoding(unit->path())));
-        desktop.opened.clear();
-        QDir(QDir::homePath() + QStringLiteral("/grovane")).removeRecursively();
+        standinFreshStart(unit->path());
+        desktop.urls.clear();
     }
 
     void searchStruct_data()
@@ -295,7 +284,7 @@ private slots:
         child<QTableWidget>(&get, "twMediathequeGetComplet")->selectRow(rowOf(get, title));
         child<QPushButton>(&get, "btnTelecharger")->click();
         QTRY_VERIFY_WITH_TIMEOUT(downloaded.count() + message.count() > 0, 20000);
-        QCOMPARE(desktop.opened.size(), handedOver ? 1 : 0);
+        QCOMPARE(desktop.urls.size(), handedOver ? 1 : 0);
         QCOMPARE(downloaded.count(), handedOver ? 1 : 0);
         if (handedOver)
             QCOMPARE(downloaded.at(0).at(1).toInt(), 0);

@@ -1,5 +1,6 @@
 #include "standincontrol.h"
 
+#include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -36,4 +37,11 @@ int standinCalls(const QString &method)
     for (const QJsonValue &v : standinJson(QStringLiteral("__requests")))
         n += v.toObject().value("body").toString().contains(call) ? 1 : 0;
     return n;
+}
+
+void standinFreshStart(const QString &unitPath)
+{
+    standinGet(QStringLiteral("__clear"));
+    standinGet(QStringLiteral("__set?unit=") + QString::fromLatin1(QUrl::toPercentEncoding(unitPath)));
+    QDir(QDir::homePath() + QStringLiteral("/grovane")).removeRecursively();
 }

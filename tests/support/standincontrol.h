@@ -17,6 +17,10 @@ QByteArray standinGet(const QString &path);
 // The JSON array a control route answers ("__requests").
 QJsonArray standinJson(const QString &path);
 
+// Before each test of a suite that works on a unit online: the stand-in's records cleared and
+// `unitPath` its unit, the program's working folder under the private home gone.
+void standinFreshStart(const QString &unitPath);
+
 // The XML-RPC calls of a method that the stand-in received since its last "__clear".
 int standinCalls(const QString &method);
 
