@@ -12,6 +12,11 @@
 
 int grovaneRun(int argc, char **argv, const GrovaneStartupWatch &watch)
 {
+    // Nothing here draws with OpenGL (video included: it is painted in software), and under X
+    // loading the GL integration (Mesa's software GL on a machine without a GPU) costs more
+    // time and memory than the rest of the first window. A user's own choice stays.
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral(GROVANE_VERSION),
                             OmbrixSiteSettingsV1::organisationDomain(), QStringLiteral("Nubrant"),
