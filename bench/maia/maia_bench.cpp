@@ -1,13 +1,18 @@
-// XML-RPC bench, beside Python's standard library on the same machine:
+// XML-RPC bench; its anchor is Debian's Python (/usr/bin/python3, whatever the PATH holds)
+// on the same machine in the same run:
 //  - encode and decode of two response documents with our codec and with Python's
 //    xmlrpc.client dumps/loads: the 1 MB document (5,000 structs of one member: a string, an
 //    int, a double or a date in turn) and a 3.4 MB answer of mixed structs, arrays, strings and
-//    doubles;
+//    doubles; the rounds interleaved, ours and Python's (a child that times one round per
+//    command) in turn;
 //  - calls per second served by our server and by Python's SimpleXMLRPCServer, one and eight
-//    clients, for a small call and for a call holding an int array of about 16 MiB;
-//  - the peak memory of this process around one 16 MiB call served;
-//  Python is Debian's own, /usr/bin/python3, whatever the PATH holds.
+//    clients, for a small call and for a call holding an int array of about 16 MiB; the
+//    clients are a process of their own (this program again, with --clients), the same for
+//    both servers, and the runs are interleaved;
+//  - the peak memory of each server around one 16 MiB call served: ours in this process,
+//    Python's from its /proc status;
 //  - an answer of structs nested 80 deep whose members have no names.
+// Every figure is printed as the median and the spread (lowest - highest) of the rounds.
 //   maia_bench [ROUNDS]       (10 by default; build in Release)
 //   maia_bench ROUNDS ours    our codec rows alone, for a profiler
 #include "../benchenv.h"
@@ -22,7 +27,6 @@
 #include <QProcess>
 #include <QTemporaryFile>
 #include <QTextStream>
-#include <QThread>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -30,6 +34,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <thread>
@@ -91,62 +96,130 @@ QVariant mixedValue()
 
 bool oursAlone = false;
 
+struct Figures
+{
+    QVector<double> values;
+    double median() const { return benchMedian(values); }
+    double low() const { return values.isEmpty() ? 0 : *std::min_element(values.begin(), values.end()); }
+    double high() const { return values.isEmpty() ? 0 : *std::max_element(values.begin(), values.end()); }
+};
+
+QString spread(const Figures &f, double scale, int precision)
+{
+    return QStringLiteral("%1 (%2 - %3)")
+        .arg(f.median() * scale, 0, 'f', precision)
+        .arg(f.low() * scale, 0, 'f', precision)
+        .arg(f.high() * scale, 0, 'f', precision);
+}
+
+// Per round, `a` over `b`.
+Figures ratios(const Figures &a, const Figures &b)
+{
+    Figures r;
+    for (int i = 0; i < a.values.size() && i < b.values.size(); ++i) {
+        if (a.values.at(i) > 0 && b.values.at(i) > 0)
+            r.values << a.values.at(i) / b.values.at(i);
+    }
+    return r;
+}
+
+// Python's codec in a child that times one round per command.
+class PythonCodec
+{
+public:
+    bool start(const QString &file)
+    {
+        m_process.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(MAIA_BENCH_DIR "/python_codec.py"), file});
+        if (!m_process.waitForStarted(20000) || !readLine(&m_ownBytes))
+            return false;
+        return true;
+    }
+    // Seconds of one round of `command`, or -1.
+    double round(const char *command)
+    {
+        m_process.write(QByteArray(command) + '\n');
+        double seconds = -1;
+        return readLine(&seconds) ? seconds : -1;
+    }
+    double ownBytes() const { return m_ownBytes; }
+    QByteArray errors() { return m_process.readAllStandardError(); }
+    ~PythonCodec()
+    {
+        m_process.closeWriteChannel();
+        if (!m_process.waitForFinished(10000))
+            m_process.kill();
+    }
+
+private:
+    bool readLine(double *value)
+    {
+        while (!m_process.canReadLine()) {
+            if (!m_process.waitForReadyRead(300000))
+                return false;
+        }
+        bool ok = false;
+        *value = m_process.readLine().trimmed().toDouble(&ok);
+        return ok;
+    }
+    QProcess m_process;
+    double m_ownBytes = 0;
+};
+
 void codecRows(const char *label, const QVariant &value, int rounds)
 {
     QString document = MaiaObject::prepareResponse(value);
     const double megabytes = document.toUtf8().size() / 1e6;
     const int items = value.toList().size();
 
-    // The best round of each, as for Python: the machine is shared.
-    QElapsedTimer timer;
-    double ourEncode = 1e9;
-    for (int i = 0; i < rounds; ++i) {
-        timer.start();
-        document = MaiaObject::prepareResponse(value);
-        ourEncode = qMin(ourEncode, timer.nsecsElapsed() / 1e9);
+    QTemporaryFile file;
+    PythonCodec python;
+    bool withPython = !oursAlone;
+    if (withPython) {
+        withPython = file.open() && file.write(document.toUtf8()) > 0 && file.flush() && python.start(file.fileName());
+        if (!withPython)
+            out << "/usr/bin/python3 failed: " << python.errors() << "\n";
     }
 
+    QElapsedTimer timer;
     int decoded = 0;
-    double ourDecode = 1e9;
-    for (int i = 0; i < rounds; ++i) {
+    Figures ourEncode, ourDecode, pyEncode, pyDecode;
+    auto oursOnce = [&] {
+        timer.start();
+        document = MaiaObject::prepareResponse(value);
+        ourEncode.values << timer.nsecsElapsed() / 1e9;
         auto *object = new MaiaObject;
         QObject::connect(object, &MaiaObject::aresponse,
                          [&decoded](QVariant &v, QNetworkReply *) { decoded += v.toList().size(); });
         timer.start();
         object->parseResponse(document, nullptr);
-        ourDecode = qMin(ourDecode, timer.nsecsElapsed() / 1e9);
+        ourDecode.values << timer.nsecsElapsed() / 1e9;
+    };
+    auto pythonOnce = [&] {
+        pyEncode.values << python.round("encode");
+        pyDecode.values << python.round("decode");
+    };
+    // Ours and Python's in turn, the order turning each round.
+    for (int i = 0; i < rounds; ++i) {
+        if (withPython && i % 2 == 1)
+            pythonOnce();
+        oursOnce();
+        if (withPython && i % 2 == 0)
+            pythonOnce();
     }
     if (decoded != items * rounds)
         out << "decoding lost items: " << decoded << "\n";
 
-    if (oursAlone) {
-        out << label << ": encode " << ourEncode * 1000 << " ms, decode " << ourDecode * 1000 << " ms\n";
+    if (!withPython) {
+        out << label << ": encode " << spread(ourEncode, 1000, 2) << " ms, decode " << spread(ourDecode, 1000, 2)
+            << " ms\n";
+        out.flush();
         return;
     }
-    QTemporaryFile file;
-    if (!file.open())
-        return;
-    file.write(document.toUtf8());
-    file.flush();
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral(MAIA_BENCH_DIR "/python_codec.py"), file.fileName(), QString::number(rounds)});
-    double pyDecode = 0;
-    double pyEncode = 0;
-    double pyMegabytes = 0;
-    if (python.waitForFinished(300000) && python.exitCode() == 0) {
-        const QList<QByteArray> parts = python.readAllStandardOutput().trimmed().split(' ');
-        pyDecode = parts.value(0).toDouble();
-        pyEncode = parts.value(1).toDouble();
-        pyMegabytes = parts.value(2).toDouble() / 1e6;
-    } else {
-        out << "python3 failed: " << python.readAllStandardError() << "\n";
-    }
-    out << qSetRealNumberPrecision(2) << label << ": " << megabytes << " MB as we write it, " << pyMegabytes
-        << " MB as python writes it\n";
-    auto line = [&](const char *what, double ours, double theirs) {
-        out << qSetRealNumberPrecision(1) << "  " << what << ": ours " << ours * 1000 << " ms, python " << theirs * 1000
-            << " ms, ratio " << qSetRealNumberPrecision(2) << theirs / ours << " (ours / python speed)\n";
+    out << qSetRealNumberPrecision(2) << label << ": " << megabytes << " MB as we write it, "
+        << python.ownBytes() / 1e6 << " MB as python writes it\n";
+    auto line = [&](const char *what, const Figures &ours, const Figures &theirs) {
+        out << "  " << what << ": ours " << spread(ours, 1000, 2) << " ms, python " << spread(theirs, 1000, 1)
+            << " ms, python / ours " << spread(ratios(theirs, ours), 1, 2) << "x\n";
     };
     line("encode", ourEncode, pyEncode);
     line("decode", ourDecode, pyDecode);
@@ -197,14 +270,20 @@ QByteArray httpPost(const QByteArray &body)
         + QByteArray::number(body.size()) + "\r\n\r\n" + body;
 }
 
-// `calls` calls spread over `clients` threads; the event loop of this thread
-// keeps running (our server lives in it). Calls per second, or 0 on a failure.
-double runClients(quint16 port, const QByteArray &request, const QByteArray &expected, int clients, int calls)
+// The client process (maia_bench --clients PORT CLIENTS CALLS REQUEST-FILE EXPECTED): `calls`
+// calls spread over `clients` threads. Prints the calls per second, 0 on a failure.
+int clientsMain(char **argv)
 {
+    const quint16 port = quint16(QByteArray(argv[2]).toUInt());
+    const int clients = QByteArray(argv[3]).toInt();
+    const int calls = QByteArray(argv[4]).toInt();
+    QFile file(QString::fromLocal8Bit(argv[5]));
+    if (!file.open(QIODevice::ReadOnly))
+        return 1;
+    const QByteArray request = file.readAll();
+    const QByteArray expected(argv[6]);
     std::atomic<int> next{0};
     std::atomic<int> failures{0};
-    std::atomic<int> running{clients};
-    QEventLoop loop;
     QElapsedTimer timer;
     timer.start();
     std::vector<std::thread> threads;
@@ -214,18 +293,50 @@ double runClients(quint16 port, const QByteArray &request, const QByteArray &exp
                 if (!callOnce(port, request, expected))
                     ++failures;
             }
-            if (--running == 0)
-                QMetaObject::invokeMethod(&loop, "quit", Qt::QueuedConnection);
         });
     }
-    loop.exec();
-    const double elapsed = timer.nsecsElapsed() / 1e9;
     for (std::thread &thread : threads)
         thread.join();
+    const double elapsed = timer.nsecsElapsed() / 1e9;
     if (failures > 0)
-        out << "  (" << failures << " calls failed)\n";
-    return failures > 0 ? 0 : calls / elapsed;
+        std::fprintf(stderr, "  (%d calls failed)\n", int(failures));
+    std::printf("%.3f\n", failures > 0 ? 0.0 : calls / elapsed);
+    return 0;
 }
+
+// Runs the client process against `port`; the event loop of this thread keeps running
+// meanwhile (our server lives in it). Calls per second, or 0 on a failure.
+double runClients(quint16 port, const QString &requestFile, const QByteArray &expected, int clients, int calls)
+{
+    QProcess client;
+    client.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QEventLoop loop;
+    QObject::connect(&client, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), &loop, &QEventLoop::quit);
+    QObject::connect(&client, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
+    client.start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--clients"), QString::number(port), QString::number(clients), QString::number(calls),
+                  requestFile, QString::fromLatin1(expected)});
+    loop.exec();
+    if (client.state() != QProcess::NotRunning) {
+        client.kill();
+        client.waitForFinished(5000);
+    }
+    return client.readAllStandardOutput().trimmed().toDouble();
+}
+
+// A request kept in a file for the client process.
+struct RequestFile
+{
+    explicit RequestFile(const QByteArray &request)
+    {
+        if (file.open()) {
+            file.write(request);
+            file.flush();
+        }
+    }
+    QString name() const { return file.fileName(); }
+    QTemporaryFile file;
+};
 
 QByteArray largeCall(int *count)
 {
@@ -245,6 +356,26 @@ QByteArray largeCall(int *count)
     return body + tail;
 }
 
+// Python's SimpleXMLRPCServer with the bench's methods; its port, 0 when it does not start.
+quint16 startPythonServer(QProcess *python)
+{
+    python->start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(MAIA_BENCH_DIR "/python_server.py")});
+    if (!python->waitForStarted(20000))
+        return 0;
+    while (!python->canReadLine()) {
+        if (!python->waitForReadyRead(20000))
+            return 0;
+    }
+    return python->readLine().trimmed().toUShort();
+}
+
+void stopPythonServer(QProcess *python)
+{
+    python->closeWriteChannel();
+    if (!python->waitForFinished(5000))
+        python->kill();
+}
+
 void serverRows(int rounds)
 {
     Served served;
@@ -255,23 +386,22 @@ void serverRows(int rounds)
     server.setMaximumHeldBytes(qint64(512) * 1024 * 1024);
 
     QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(MAIA_BENCH_DIR "/python_server.py")});
-    python.waitForReadyRead(20000);
-    const quint16 pythonPort = python.readLine().trimmed().toUShort();
+    const quint16 pythonPort = startPythonServer(&python);
 
-    const QByteArray small =
+    const RequestFile small(
         httpPost("<?xml version='1.0'?>\n<methodCall>\n<methodName>add</methodName>\n<params>\n<param>\n"
                  "<value><int>20</int></value>\n</param>\n<param>\n<value><int>22</int></value>\n</param>\n</params>\n"
-                 "</methodCall>\n");
+                 "</methodCall>\n"));
     int count = 0;
-    const QByteArray large = httpPost(largeCall(&count));
+    const RequestFile large(httpPost(largeCall(&count)));
     const QByteArray largeExpected = "<int>" + QByteArray::number(count) + "</int>";
 
-    out << "server: calls per second (a new connection per call), medians of five interleaved runs\n";
+    out << "server: calls per second (a new connection per call, the clients a process of their own), five "
+           "interleaved runs\n";
     struct Row
     {
         const char *what;
-        const QByteArray *request;
+        const RequestFile *request;
         QByteArray expected;
         int clients;
         int calls;
@@ -282,23 +412,28 @@ void serverRows(int rounds)
         {"16 MiB int array, 1 client", &large, largeExpected, 1, qMax(2, rounds / 2)},
         {"16 MiB int array, 8 clients", &large, largeExpected, 8, qMax(8, rounds)},
     };
-    // Medians of five runs, ours and Python's in turn, so that the load of the machine
+    // Ours and Python's in turn, the order turning each run, so that the load of the machine
     // falls on both alike.
     const int repeats = 5;
     for (const Row &row : rows) {
-        QVector<double> oursRuns, theirRuns;
+        Figures ours, theirs;
         for (int r = 0; r < repeats; ++r) {
-            oursRuns << runClients(server.listeningPort(), *row.request, row.expected, row.clients, row.calls);
-            theirRuns << (pythonPort ? runClients(pythonPort, *row.request, row.expected, row.clients, row.calls) : 0);
+            auto pythonOnce = [&] {
+                theirs.values << (pythonPort ? runClients(pythonPort, row.request->name(), row.expected, row.clients,
+                                                          row.calls)
+                                             : 0);
+            };
+            if (r % 2 == 1)
+                pythonOnce();
+            ours.values << runClients(server.listeningPort(), row.request->name(), row.expected, row.clients, row.calls);
+            if (r % 2 == 0)
+                pythonOnce();
         }
-        const double ours = benchMedian(oursRuns);
-        const double theirs = benchMedian(theirRuns);
-        out << qSetRealNumberPrecision(1) << "  " << row.what << ": ours " << ours << "/s, python " << theirs
-            << "/s, ratio " << qSetRealNumberPrecision(2) << (theirs > 0 ? ours / theirs : 0) << "\n";
+        out << "  " << row.what << ": ours " << spread(ours, 1, 1) << "/s, python " << spread(theirs, 1, 1)
+            << "/s, ours / python " << spread(ratios(ours, theirs), 1, 2) << "x\n";
         out.flush();
     }
-    python.closeWriteChannel();
-    python.waitForFinished(5000);
+    stopPythonServer(&python);
 }
 
 long peakKilobytes()
@@ -343,20 +478,49 @@ void nestedRows()
     }
 }
 
-// Run first, in a process that has not grown yet.
+// A size field of a process's /proc status, in KiB ("VmHWM:" its peak).
+long statusKiB(qint64 pid, const QByteArray &field)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(field.size()).trimmed().split(' ').first().toLong();
+    }
+    return -1;
+}
+
+// Run first, in a process that has not grown yet: how much one 16 MiB call raises the peak
+// of the server that serves it, ours (this process) and Python's (its own).
 void memoryRow()
 {
     Served served;
     MaiaXmlRpcServer server(QHostAddress::LocalHost, 0);
     server.registerMethod(QStringLiteral("size"), &served, "size");
     int count = 0;
-    const QByteArray large = httpPost(largeCall(&count));
+    const QByteArray body = httpPost(largeCall(&count));
+    const RequestFile large(body);
+    const QByteArray expected = "<int>" + QByteArray::number(count) + "</int>";
     const long before = peakKilobytes();
-    runClients(server.listeningPort(), large, "<int>" + QByteArray::number(count) + "</int>", 1, 1);
+    runClients(server.listeningPort(), large.name(), expected, 1, 1);
     const long after = peakKilobytes();
-    out << qSetRealNumberPrecision(1) << "server memory: one call of " << large.size() / 1048576.0 << " MiB (" << count
-        << " ints) raised the peak by " << (after - before) / 1024.0 << " MiB (" << qSetRealNumberPrecision(2)
-        << (after - before) * 1024.0 / large.size() << "x the request)\n";
+
+    QProcess python;
+    long pyBefore = -1, pyAfter = -1;
+    if (const quint16 port = startPythonServer(&python)) {
+        pyBefore = statusKiB(python.processId(), "VmHWM:");
+        runClients(port, large.name(), expected, 1, 1);
+        pyAfter = statusKiB(python.processId(), "VmHWM:");
+    }
+    stopPythonServer(&python);
+    out << qSetRealNumberPrecision(1) << "server memory: one call of " << body.size() / 1048576.0 << " MiB (" << count
+        << " ints) raised the peak of ours by " << (after - before) / 1024.0 << " MiB (" << qSetRealNumberPrecision(2)
+        << (after - before) * 1024.0 / body.size() << "x the request)";
+    if (pyBefore >= 0 && pyAfter >= 0)
+        out << qSetRealNumberPrecision(1) << ", of /usr/bin/python3's by " << (pyAfter - pyBefore) / 1024.0 << " MiB ("
+            << qSetRealNumberPrecision(2) << (pyAfter - pyBefore) * 1024.0 / body.size() << "x)";
+    out << "\n";
     out.flush();
 }
 
@@ -364,6 +528,8 @@ void memoryRow()
 
 int main(int argc, char **argv)
 {
+    if (argc == 7 && qstrcmp(argv[1], "--clients") == 0)
+        return clientsMain(argv);
     benchHermeticEnvironment();
     QCoreApplication app(argc, argv);
     const int rounds = qMax(1, argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10);

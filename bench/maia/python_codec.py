@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
-"""Times Python's xmlrpc.client loads/dumps on one response document (best round of each).
+"""Python's xmlrpc.client loads/dumps on one response document, one round per command.
 
-  python_codec.py FILE ROUNDS   prints: decode_seconds encode_seconds own_document_bytes
+  python_codec.py FILE   prints the size of the document as Python writes it, then reads
+                         commands from its standard input: "decode" or "encode" times one
+                         round and prints its seconds; the end of the input ends it.
 """
 import sys
 import time
@@ -11,19 +13,19 @@ import xmlrpc.client
 def main():
     with open(sys.argv[1], encoding="utf-8") as f:
         document = f.read()
-    rounds = int(sys.argv[2])
     params, _ = xmlrpc.client.loads(document)
-    # The best round of each: the machine is shared, the slower rounds are other work.
-    decode = encode = float("inf")
-    for _ in range(rounds):
+    own = xmlrpc.client.dumps(params, methodresponse=True)
+    print(len(own.encode("utf-8")), flush=True)
+    for command in sys.stdin:
+        command = command.strip()
         start = time.perf_counter()
-        params, _ = xmlrpc.client.loads(document)
-        decode = min(decode, time.perf_counter() - start)
-    for _ in range(rounds):
-        start = time.perf_counter()
-        own = xmlrpc.client.dumps(params, methodresponse=True)
-        encode = min(encode, time.perf_counter() - start)
-    print("%.6f %.6f %d" % (decode, encode, len(own.encode("utf-8"))))
+        if command == "decode":
+            params, _ = xmlrpc.client.loads(document)
+        elif command == "encode":
+            own = xmlrpc.client.dumps(params, methodresponse=True)
+        else:
+            continue
+        print("%.6f" % (time.perf_counter() - start), flush=True)
 
 
 if __name__ == "__main__":

@@ -1,7 +1,10 @@
 // Publishing a large unit to the local stand-in: time and peak memory of the wizard's
-// exchange (MD5, Base64, XML-RPC body, answer) against Python's xmlrpc.client sending the
-// same call, run side by side. Prints figures, never fails.
-//   bench_push [MEGABYTES=30] [ROUNDS=3]
+// exchange (MD5, Base64, XML-RPC body, answer) against the anchor, Debian's Python
+// (/usr/bin/python3, whatever the PATH holds) sending the same call with xmlrpc.client.
+// Rounds are interleaved (ours and Python's in turn, the order turning each round); prints
+// each round, then the median and the spread (lowest - highest). Never fails. Without a
+// display it runs on the offscreen platform and says so.
+//   bench_push [MEGABYTES=30] [ROUNDS=5]
 #include "grovaneversion.h"
 #include "pushtesthelpers.h"
 
@@ -13,6 +16,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -54,25 +58,79 @@ peak = resource.getrusage(resource.RUSAGE_SELF).ru_maxrss
 print(f"{elapsed * 1000:.0f} {peak} {before}")
 )";
 
+struct Python
+{
+    double ms = 0;
+    double peakKiB = 0;
+};
+
+Python runPython(const QString &file)
+{
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"), QString::fromLatin1(kPython), file,
+                  OmbrixMediathequePushV1::obxUploadEndpoint(OmbrixMediathequePushV1::obxMediatheque),
+                  qEnvironmentVariable("OMBRIX_STANDIN_USER"), qEnvironmentVariable("OMBRIX_STANDIN_PASSWORD")});
+    if (!python.waitForFinished(300000) || python.exitCode() != 0) {
+        std::fprintf(stderr, "/usr/bin/python3 failed: %s\n", python.readAllStandardError().constData());
+        return {};
+    }
+    const QList<QByteArray> figures = python.readAllStandardOutput().trimmed().split(' ');
+    return {figures.value(0).toDouble(), figures.value(1).toDouble() - figures.value(2).toDouble()};
+}
+
+struct Figures
+{
+    QVector<double> values;
+    double median() const
+    {
+        QVector<double> v = values;
+        std::sort(v.begin(), v.end());
+        return v.isEmpty() ? 0 : v.at(v.size() / 2);
+    }
+    double low() const { return values.isEmpty() ? 0 : *std::min_element(values.begin(), values.end()); }
+    double high() const { return values.isEmpty() ? 0 : *std::max_element(values.begin(), values.end()); }
+};
+
+void line(const char *what, const Figures &f, const char *unit)
+{
+    std::printf("  %-30s %9.2f %s  (%.2f - %.2f)\n", what, f.median(), unit, f.low(), f.high());
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    // The wizard is a window: without a display it is made off screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
+        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        std::printf("no display: on the offscreen platform\n");
+        std::fflush(stdout);
+    }
     ombrixHermeticEnvironment();
     ombrixStandinReexec(argc, argv);
     OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral(GROVANE_VERSION),
                             QStringLiteral("push.example"), QStringLiteral("PushBench"), QStringLiteral("2.0"));
     const int megabytes = argc > 1 ? atoi(argv[1]) : 30;
-    const int rounds = argc > 2 ? atoi(argv[2]) : 3;
+    const int rounds = qMax(1, argc > 2 ? atoi(argv[2]) : 5);
     signOn();
     QTemporaryDir dir;
     const QString package =
         makeUnit(dir, QStringLiteral("banc"), QStringLiteral("Banc d'essai"), qint64(megabytes) * 1024 * 1024)
             ->obxFileGetFileName();
     const qint64 size = QFileInfo(package).size();
-    std::printf("unit of %.1f MB, %d rounds\n", size / 1e6, rounds);
+    std::printf("unit of %.1f MB, %d interleaved rounds; anchor: /usr/bin/python3 xmlrpc.client sending the same "
+                "call; the machine is shared, so compare the ratios of each round\n",
+                size / 1e6, rounds);
 
+    Figures ourMs, theirMs, timeRatio, ourPeak, theirPeak;
     for (int round = 0; round < rounds; ++round) {
+        Python theirs;
+        const bool pythonFirst = round % 2 == 1;
+        if (pythonFirst)
+            theirs = runPython(package);
+
         QSharedPointer<OmbrixFileV1> unit(new OmbrixFileV1, [](OmbrixFileV1 *f) { f->deleteLater(); });
         unit->obxFileOpen(package);
         OmbrixMediathequePushV1 wizard(nullptr, QStringLiteral("mediatheque"));
@@ -86,23 +144,28 @@ int main(int argc, char **argv)
         timer.start();
         QMetaObject::invokeMethod(wizard.obxForm()->btnOmbrixMediathequePushUpload, "click");
         uploaded.wait(300000);
-        const qint64 ours = timer.elapsed();
+        const double ours = timer.elapsed();
         const qint64 oursPeak = statusKiB("VmHWM:") - base;
 
-        QProcess python;
-        python.start(QStringLiteral("python3"),
-                     {QStringLiteral("-c"), QString::fromLatin1(kPython), unit->obxFileGetFileName(),
-                      OmbrixMediathequePushV1::obxUploadEndpoint(OmbrixMediathequePushV1::obxMediatheque),
-                      qEnvironmentVariable("OMBRIX_STANDIN_USER"), qEnvironmentVariable("OMBRIX_STANDIN_PASSWORD")});
-        python.waitForFinished(300000);
-        const QList<QByteArray> figures = python.readAllStandardOutput().trimmed().split(' ');
-        const qint64 theirs = figures.value(0).toLongLong();
-        const qint64 theirsPeak = figures.value(1).toLongLong() - figures.value(2).toLongLong();
-        std::printf("round %d: ours %lld ms, peak +%.1f MB (%.2fx the file); python %lld ms, peak +%.1f MB; "
+        if (!pythonFirst)
+            theirs = runPython(unit->obxFileGetFileName());
+        std::printf("round %d: ours %.0f ms, peak +%.1f MB (%.2fx the file); python %.0f ms, peak +%.1f MB; "
                     "time ratio %.2f\n",
-                    round + 1, ours, oursPeak / 1024.0, oursPeak * 1024.0 / size, theirs, theirsPeak / 1024.0,
-                    theirs > 0 ? double(ours) / theirs : 0.0);
+                    round + 1, ours, oursPeak / 1024.0, oursPeak * 1024.0 / size, theirs.ms, theirs.peakKiB / 1024.0,
+                    theirs.ms > 0 ? ours / theirs.ms : 0.0);
         std::fflush(stdout);
+        ourMs.values << ours;
+        theirMs.values << theirs.ms;
+        if (theirs.ms > 0)
+            timeRatio.values << ours / theirs.ms;
+        ourPeak.values << oursPeak * 1024.0 / size;
+        theirPeak.values << theirs.peakKiB * 1024.0 / size;
     }
+    std::printf("median (lowest - highest):\n");
+    line("ours", ourMs, "ms");
+    line("python", theirMs, "ms");
+    line("time, ours / python", timeRatio, "x");
+    line("our peak over the file", ourPeak, "x");
+    line("python's peak over the file", theirPeak, "x");
     return 0;
 }

@@ -1,14 +1,28 @@
 // Start-up bench, run by hand from a Release build:
-//   QT_QPA_PLATFORM=offscreen ./bench_startup [runs]
-// Starts, in turn, the bare Qt Widgets program beside it (bench_bare_window: one label,
-// Qt Widgets alone) and itself again as the program (application object, splash, main
-// window, home page, as main() builds them), each with no proxy discovery, every service
-// at 127.0.0.1 and a private home. Prints the medians of the time from process start to
-// the first painted window (the label, the splash), to the painted home page, and of the
-// peak resident memory once that page is up, with the libraries each one maps.
-#include "grovaneversion.h"
+//   bench_startup [ROUNDS=9]
+// Anchor: bench_bare_window, a separate bare Qt Widgets program (Qt Widgets alone) that shows
+// one QLabel, run as Qt starts it (with the X GL integration) and again without it
+// (QT_XCB_GL_INTEGRATION=none). Beside it, the program on the road main() takes
+// (grovaneRun: application object, command line, splash with its identity buttons and its
+// 4 s loading time, main window), the user choosing "Anonyme" as soon as the buttons are
+// painted. Rounds are interleaved (each round runs every one once, in a turning order), so
+// that the load of the shared machine falls on all alike.
+//
+// By default everything runs on a private Xvfb (1280x800x24) started here. A platform set
+// by the caller (QT_QPA_PLATFORM=offscreen ...) is used instead, and said so.
+//
+// Each child starts with no proxy discovery, every service at 127.0.0.1 and a private home.
+// Prints, for each figure, the median and the spread (lowest - highest) over the rounds: time
+// from process start to the first painted window (the label, the splash), to the painted home
+// page, the peak resident memory once that page is up, and the ratios to the anchor of the
+// same round.
 #include "../benchenv.h"
 
+#include "grovanemainwindow.h"
+#include "grovanestartup.h"
+#include "ombrixsplashscreenv1.h"
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -19,12 +33,11 @@
 #include <cstdio>
 #include <functional>
 
-#include "grovanemainwindow.h"
-#include "standin.h"
-#include "ombrixapplicationv1.h"
-#include "ombrixsplashscreenv1.h"
-
 namespace {
+
+// The splash's loading time in main(): the buttons come at its end, by design (a coarse
+// timer: up to 5 % early or late).
+const double kLoadingMs = 4000;
 
 void say(const char *line)
 {
@@ -32,89 +45,103 @@ void say(const char *line)
     std::fflush(stdout);
 }
 
-// Says `line` at the watched widget's first paint for which `ready` holds.
+// Runs `then` at the watched widget's first paint for which `ready` holds.
 class FirstPaint : public QObject
 {
 public:
-    FirstPaint(const char *line, std::function<bool()> ready = [] { return true; })
-        : m_line(line),
-          m_ready(std::move(ready))
+    FirstPaint(std::function<bool()> ready, std::function<void()> then)
+        : m_ready(std::move(ready)),
+          m_then(std::move(then))
     {
     }
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (!m_done && event->type() == QEvent::Paint && m_ready()) {
             m_done = true;
-            say(m_line);
-            if (m_then)
-                m_then();
+            m_then();
         }
         return QObject::eventFilter(watched, event);
     }
-    std::function<void()> m_then;
 
 private:
-    const char *m_line;
     std::function<bool()> m_ready;
+    std::function<void()> m_then;
     bool m_done = false;
 };
 
+// The child: the program as main() runs it, watched. Says "painted" at the splash's first
+// paint, "window <ms>" with the main window's construction time, "buttons" when its identity
+// buttons are painted (then clicks "Anonyme", as a pupil would), "home" at the painted home
+// page, then "peak" and "libraries".
 int program(int argc, char **argv)
 {
-    QElapsedTimer phase;
-    phase.start();
-    OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral(GROVANE_VERSION),
-                            QStringLiteral("nubrant.example"), QStringLiteral("Nubrant"), QStringLiteral("2.0"));
-    app.setLongName(QStringLiteral("Ombrix Grovane -- Dotline"));
-    if (qEnvironmentVariableIsSet("BENCH_PHASES"))
-        std::fprintf(stderr, "application object %.1f ms\n", phase.nsecsElapsed() / 1e6);
-    FirstPaint splashPainted("painted");
-    OmbrixSplashScreenV1 *splash = new OmbrixSplashScreenV1(nullptr, false, Qt::WindowMaximized);
-    if (qEnvironmentVariableIsSet("BENCH_PHASES"))
-        std::fprintf(stderr, "splash built %.1f ms\n", phase.nsecsElapsed() / 1e6);
-    splash->installEventFilter(&splashPainted);
-    splash->show();
-    QCoreApplication::processEvents();
-    // Without identity buttons the end of loading shows the main window at once.
-    splash->startLoading(0);
-    GrovaneMainWindow *window = new GrovaneMainWindow(nullptr);
-    if (qEnvironmentVariableIsSet("BENCH_PHASES"))
-        std::fprintf(stderr, "main window built %.1f ms\n", phase.nsecsElapsed() / 1e6);
-    splash->setMainWindow(window);
-    FirstPaint homePainted("home", [window] {
-        for (QAbstractState *s : window->obxGVMWSMstateMachine()->configuration()) {
-            if (s->objectName() == QLatin1String("homeState"))
-                return window->isVisible();
-        }
-        return false;
-    });
-    homePainted.m_then = [] {
-        QTimer::singleShot(200, [] {
-            std::printf("peak %ld\nlibraries %d\n", benchPeakKiB(), benchLibraryCount());
-            std::fflush(stdout);
-            QCoreApplication::quit();
+    bool buttons = false;
+    OmbrixSplashScreenV1 *splash = nullptr;
+    FirstPaint splashPainted([] { return true; }, [] { say("painted"); });
+    FirstPaint buttonsPainted([&buttons] { return buttons; },
+                              [&splash] {
+                                  say("buttons");
+                                  QTimer::singleShot(0, splash, [splash] {
+                                      if (auto *b = splash->findChild<QAbstractButton *>(
+                                              QStringLiteral("btnAnonymous")))
+                                          b->click();
+                                  });
+                              });
+    GrovaneMainWindow *window = nullptr;
+    FirstPaint homePainted(
+        [&window] {
+            for (QAbstractState *s : window->obxGVMWSMstateMachine()->configuration()) {
+                if (s->objectName() == QLatin1String("homeState"))
+                    return window->isVisible();
+            }
+            return false;
+        },
+        [] {
+            say("home");
+            QTimer::singleShot(200, [] {
+                std::printf("peak %ld\nlibraries %d\n", benchPeakKiB(), benchLibraryCount());
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            });
         });
+    QElapsedTimer building;
+    GrovaneStartupWatch watch;
+    watch.loadingStarted = [&building] { building.start(); };
+    watch.splashMade = [&](OmbrixSplashScreenV1 *made) {
+        splash = made;
+        splash->installEventFilter(&splashPainted);
+        splash->installEventFilter(&buttonsPainted);
+        QObject::connect(splash, &OmbrixSplashScreenV1::signalObxSplashScreenLaunched, [&buttons] { buttons = true; });
     };
-    window->installEventFilter(&homePainted);
-    return app.exec();
+    watch.windowMade = [&](GrovaneMainWindow *made) {
+        window = made;
+        std::printf("window %.1f\n", building.nsecsElapsed() / 1e6);
+        std::fflush(stdout);
+        window->installEventFilter(&homePainted);
+    };
+    return grovaneRun(argc, argv, watch);
 }
 
 struct Run
 {
     double paintedMs = -1;
+    double buttonsMs = -1;
+    double windowMs = -1;
     double homeMs = -1;
     long peakKiB = -1;
     int libraries = -1;
 };
 
-Run runChild(const QString &program, const QStringList &args)
+Run runChild(const QString &program, const QProcessEnvironment &environment)
 {
     Run run;
     QProcess child;
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.setProcessEnvironment(environment);
+    // The program's own log lines would bury the figures.
+    child.setStandardErrorFile(QProcess::nullDevice());
     QElapsedTimer clock;
     clock.start();
-    child.start(program, args);
+    child.start(program, QStringList());
     if (!child.waitForStarted(10000))
         return run;
     QByteArray pending;
@@ -129,6 +156,10 @@ Run runChild(const QString &program, const QStringList &args)
             pending.remove(0, nl + 1);
             if (line == "painted" && run.paintedMs < 0)
                 run.paintedMs = now;
+            else if (line.startsWith("window "))
+                run.windowMs = line.mid(7).toDouble();
+            else if (line == "buttons" && run.buttonsMs < 0)
+                run.buttonsMs = now;
             else if (line == "home" && run.homeMs < 0)
                 run.homeMs = now;
             else if (line.startsWith("peak "))
@@ -137,8 +168,58 @@ Run runChild(const QString &program, const QStringList &args)
                 run.libraries = line.mid(10).toInt();
         }
     }
-    child.waitForFinished(30000);
+    if (!child.waitForFinished(30000)) {
+        child.kill();
+        child.waitForFinished(5000);
+    }
+    if (run.libraries < 0)
+        std::fprintf(stderr, "%s ended without its figures (exit code %d)\n", qPrintable(program), child.exitCode());
     return run;
+}
+
+// A private X server; its display name, or an empty one when it does not start.
+QString startXvfb(QProcess *xvfb)
+{
+    xvfb->start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                         QStringLiteral("0"), QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"),
+                                         QStringLiteral("tcp")});
+    if (!xvfb->waitForStarted(10000))
+        return QString();
+    while (!xvfb->canReadLine()) {
+        if (!xvfb->waitForReadyRead(10000))
+            return QString();
+    }
+    const QByteArray number = xvfb->readLine().trimmed();
+    return number.isEmpty() ? QString() : QStringLiteral(":") + QString::fromLatin1(number);
+}
+
+struct Series
+{
+    QVector<double> values;
+    double median() const { return benchMedian(values); }
+    double low() const { return values.isEmpty() ? 0 : *std::min_element(values.begin(), values.end()); }
+    double high() const { return values.isEmpty() ? 0 : *std::max_element(values.begin(), values.end()); }
+};
+
+void line(const char *what, const Series &s, const char *unit)
+{
+    std::printf("  %-44s %8.1f %s  (%.1f - %.1f)\n", what, s.median(), unit, s.low(), s.high());
+}
+
+void ratioLine(const char *what, const Series &s)
+{
+    std::printf("  %-44s %6.2fx  (%.2f - %.2f)\n", what, s.median(), s.low(), s.high());
+}
+
+// Per round, `a` over `b`; rounds where either is missing are left out.
+Series ratios(const QVector<double> &a, const QVector<double> &b)
+{
+    Series r;
+    for (int i = 0; i < a.size() && i < b.size(); ++i) {
+        if (a.at(i) > 0 && b.at(i) > 0)
+            r.values << a.at(i) / b.at(i);
+    }
+    return r;
 }
 
 } // namespace
@@ -147,38 +228,117 @@ int main(int argc, char **argv)
 {
     // The children inherit it.
     benchHermeticEnvironment();
-    if (argc >= 3 && qstrcmp(argv[1], "--child") == 0)
+    if (qEnvironmentVariableIsSet("BENCH_STARTUP_CHILD")) {
+        qunsetenv("BENCH_STARTUP_CHILD");
         return program(argc, argv);
+    }
 
     QCoreApplication app(argc, argv);
     QTemporaryDir home;
     benchHermeticEnvironment(home.path());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    const int runs = argc > 1 ? qMax(1, QByteArray(argv[1]).toInt()) : 7;
-    const QString bare = QCoreApplication::applicationDirPath() + QStringLiteral("/bench_bare_window");
-    QVector<double> barePaint, programPaint, programHome;
-    QVector<long> bareMemory, programMemory;
-    int bareLibraries = -1, programLibraries = -1;
-    for (int i = 0; i < runs; ++i) {
-        const Run b = runChild(bare, {});
-        const Run p = runChild(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"),
-                                                                         QStringLiteral("program")});
-        barePaint << b.paintedMs;
-        bareMemory << b.peakKiB;
-        programPaint << p.paintedMs;
-        programHome << p.homeMs;
-        programMemory << p.peakKiB;
-        bareLibraries = b.libraries;
-        programLibraries = p.libraries;
+    const int rounds = argc > 1 ? qMax(1, QByteArray(argv[1]).toInt()) : 9;
+
+    QProcess xvfb;
+    QString where;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        const QString display = startXvfb(&xvfb);
+        if (display.isEmpty()) {
+            std::fprintf(stderr, "Xvfb does not start (package xvfb): stopping. A platform of your own "
+                                 "(QT_QPA_PLATFORM=offscreen) runs without it.\n");
+            return 2;
+        }
+        qputenv("DISPLAY", display.toLatin1());
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        where = QStringLiteral("a private Xvfb %1 (1280x800x24, platform xcb)").arg(display);
+    } else {
+        where = QStringLiteral("the platform given, QT_QPA_PLATFORM=%1").arg(qEnvironmentVariable("QT_QPA_PLATFORM"));
     }
-    const double bp = benchMedian(barePaint), pp = benchMedian(programPaint), ph = benchMedian(programHome);
-    const long bm = benchMedian(bareMemory), pm = benchMedian(programMemory);
-    std::printf("runs: %d, interleaved (medians); libraries mapped: bare %d, program %d\n", runs, bareLibraries,
+    // The caller's choice of GL integration is the program's too; the anchors set their own.
+    const QByteArray givenGl = qgetenv("QT_XCB_GL_INTEGRATION");
+
+    QProcessEnvironment withGl = QProcessEnvironment::systemEnvironment();
+    withGl.remove(QStringLiteral("QT_XCB_GL_INTEGRATION"));
+    QProcessEnvironment withoutGl = withGl;
+    withoutGl.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), QStringLiteral("none"));
+    QProcessEnvironment programEnv = QProcessEnvironment::systemEnvironment();
+    programEnv.insert(QStringLiteral("BENCH_STARTUP_CHILD"), QStringLiteral("1"));
+
+    const QString bare = QCoreApplication::applicationDirPath() + QStringLiteral("/bench_bare_window");
+    const QString self = QCoreApplication::applicationFilePath();
+    QVector<double> barePaint, bareMemory, plainPaint, plainMemory;
+    QVector<double> programPaint, programWindow, programButtons, programHome, programWork, programClick, programMemory;
+    int bareLibraries = -1, plainLibraries = -1, programLibraries = -1;
+    for (int i = 0; i < rounds; ++i) {
+        for (int k = 0; k < 3; ++k) {
+            switch ((i + k) % 3) {
+            case 0: {
+                const Run b = runChild(bare, withGl);
+                barePaint << b.paintedMs;
+                bareMemory << b.peakKiB / 1024.0;
+                bareLibraries = b.libraries;
+                break;
+            }
+            case 1: {
+                const Run b = runChild(bare, withoutGl);
+                plainPaint << b.paintedMs;
+                plainMemory << b.peakKiB / 1024.0;
+                plainLibraries = b.libraries;
+                break;
+            }
+            default: {
+                const Run p = runChild(self, programEnv);
+                programPaint << p.paintedMs;
+                programButtons << p.buttonsMs;
+                programHome << p.homeMs;
+                // The road's work without the wait the splash makes by design: up to the painted
+                // splash, the main window's construction (made during the wait), and from the
+                // choice to the painted home page.
+                programWork << (p.homeMs > 0 && p.buttonsMs > 0 && p.windowMs >= 0
+                                    ? p.paintedMs + p.windowMs + (p.homeMs - p.buttonsMs)
+                                    : -1);
+                programWindow << p.windowMs;
+                programClick << (p.homeMs > 0 && p.buttonsMs > 0 ? p.homeMs - p.buttonsMs : -1);
+                programMemory << p.peakKiB / 1024.0;
+                programLibraries = p.libraries;
+                break;
+            }
+            }
+        }
+    }
+    if (xvfb.state() != QProcess::NotRunning) {
+        xvfb.terminate();
+        xvfb.waitForFinished(5000);
+    }
+
+    std::printf("start-up: %d interleaved rounds on %s; the machine is shared, so compare the ratios, each "
+                "to the anchor of the same round\n",
+                rounds, qPrintable(where));
+    std::printf("anchor: bench_bare_window, a separate bare Qt Widgets program showing one QLabel, with the X GL "
+                "integration (as Qt starts) and without it (QT_XCB_GL_INTEGRATION=none)\n");
+    std::printf("program: the road of main() (splash with identity buttons, %.0f ms loading time, \"Anonyme\" "
+                "chosen once painted), QT_XCB_GL_INTEGRATION %s\n",
+                kLoadingMs, givenGl.isNull() ? "as main() sets it" : qPrintable(QStringLiteral("=") + givenGl));
+    std::printf("libraries mapped: anchor %d, anchor without GL %d, program %d\n", bareLibraries, plainLibraries,
                 programLibraries);
-    std::printf("first painted window: bare label %.1f ms, splash %.1f ms (%.2fx)\n", bp, pp, bp > 0 ? pp / bp : 0.0);
-    std::printf("painted home page: %.1f ms (%.2fx the bare label)\n", ph, bp > 0 ? ph / bp : 0.0);
-    std::printf("peak memory: bare label %.1f MiB, home page %.1f MiB (%.2fx)\n", bm / 1024.0, pm / 1024.0,
-                bm > 0 ? double(pm) / bm : 0.0);
+    std::printf("figures: median (lowest - highest)\n");
+    line("anchor, first paint", Series{barePaint}, "ms");
+    line("anchor without GL, first paint", Series{plainPaint}, "ms");
+    line("program, first painted splash", Series{programPaint}, "ms");
+    line("program, identity buttons painted", Series{programButtons}, "ms");
+    line("program, home page painted", Series{programHome}, "ms");
+    line("program, main window built (during the wait)", Series{programWindow}, "ms");
+    line("program, choice to painted home page", Series{programClick}, "ms");
+    line("program, home page without the splash's wait", Series{programWork}, "ms");
+    line("anchor, peak memory", Series{bareMemory}, "MiB");
+    line("anchor without GL, peak memory", Series{plainMemory}, "MiB");
+    line("program, peak memory with the home page", Series{programMemory}, "MiB");
+    std::printf("ratios to the anchor (targets: splash 1.3x, home page 2x, memory 1.5x):\n");
+    ratioLine("first painted splash", ratios(programPaint, barePaint));
+    ratioLine("home page without the splash's wait", ratios(programWork, barePaint));
+    ratioLine("peak memory", ratios(programMemory, bareMemory));
+    std::printf("ratios to the anchor without GL:\n");
+    ratioLine("first painted splash", ratios(programPaint, plainPaint));
+    ratioLine("home page without the splash's wait", ratios(programWork, plainPaint));
+    ratioLine("peak memory", ratios(programMemory, plainMemory));
     return 0;
 }

@@ -42,8 +42,8 @@ OmbrixGraphicMenuV1::OmbrixGraphicMenuV1(QWidget *parent)
     connect(m_stepTimer, &QTimer::timeout, this, [this] { plierDeplierMenu(m_unfolding); });
     setupForm();
 
-    m_background = QPixmap(kPrefix + QStringLiteral("fond-01"));
-    resize(m_background.size());
+    setBackground(QStringLiteral("fond-01"));
+    resize(m_backgroundSize);
     m_referenceWidth = width();
     m_referenceHeight = height();
 
@@ -126,7 +126,6 @@ void OmbrixGraphicMenuV1::setupForm()
     ui->obxGraphicMenuLblBackground = new OmbrixLabelV1(this);
     ui->obxGraphicMenuLblBackground->setObjectName(QStringLiteral("obxGraphicMenuLblBackground"));
     ui->obxGraphicMenuLblBackground->move(0, 0);
-    ui->obxGraphicMenuLblBackground->setPixmap(QPixmap(kPrefix + QStringLiteral("fond-04")));
 
     auto button = [this](const QString &name, const QString &picture) {
         OmbrixFlatBoutonV1 *b = new OmbrixFlatBoutonV1(this);
@@ -193,7 +192,10 @@ void OmbrixGraphicMenuV1::changeEvent(QEvent *event)
 
 void OmbrixGraphicMenuV1::setBackground(const QString &name)
 {
-    m_background = QPixmap(kPrefix + name);
+    if (name == m_background)
+        return;
+    m_background = name;
+    m_backgroundSize = QImageReader(kPrefix + name).size().expandedTo(QSize(0, 0));
 }
 
 void OmbrixGraphicMenuV1::afficherCacher(QString composant, bool deplier)
@@ -272,8 +274,17 @@ void OmbrixGraphicMenuV1::setDimensionsWidget()
     const double r = double(currentRatio());
     if (QWidget *p = parentWidget())
         move(p->width() - width(), 0);
-    const QPixmap scaled = m_background.scaled(nearest(m_background.width() * r), nearest(m_background.height() * r),
-                                               Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (r != m_shownRatio) {
+        m_shownBackgrounds.clear();
+        m_shownRatio = r;
+    }
+    QPixmap &scaled = m_shownBackgrounds[m_background];
+    if (scaled.isNull() && !m_backgroundSize.isEmpty()) {
+        QImageReader reader(kPrefix + m_background);
+        reader.setScaledSize(m_backgroundSize.scaled(nearest(m_backgroundSize.width() * r),
+                                                     nearest(m_backgroundSize.height() * r), Qt::KeepAspectRatio));
+        scaled = QPixmap::fromImage(reader.read());
+    }
     setFixedSize(scaled.size());
     ui->obxGraphicMenuLblBackground->setPixmap(scaled);
     ui->obxGraphicMenuLblBackground->setFixedSize(scaled.size());

@@ -1,6 +1,7 @@
 #ifndef OMBRIXGRAPHICMENUV1_H
 #define OMBRIXGRAPHICMENUV1_H
 
+#include <QHash>
 #include <QMap>
 #include <QPixmap>
 #include <QWidget>
@@ -81,7 +82,12 @@ private:
     int m_referenceWidth = -1;
     int m_referenceHeight = -1;
     int m_step = 0;
-    QPixmap m_background;
+    // The current background picture by name, its size read from the header; each is
+    // decoded at the size shown and kept, for the unfolding steps that come back to it.
+    QString m_background;
+    QSize m_backgroundSize;
+    QHash<QString, QPixmap> m_shownBackgrounds;
+    double m_shownRatio = -1;
     QMap<int, QString> m_ranks;
     QSettings *m_settings;
     QTimer *m_stepTimer;

@@ -2,6 +2,7 @@
 #define STANDIN_H
 
 #include <unistd.h>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -10,14 +11,18 @@
 
 // For a program that ctest does not start (a bench): sets every variable of hermetic.env
 // that is not set yet, so that each service address points at this machine and discovery is
-// off. Call it first in main, before any application object.
+// off. Call it first in main, before any application object. Ends the program when the file
+// cannot be read.
 inline void ombrixHermeticEnvironment()
 {
     std::string path(OMBRIX_STANDIN_SCRIPT);
     path = path.substr(0, path.rfind('/') + 1) + "hermetic.env";
     FILE *file = std::fopen(path.c_str(), "r");
-    if (!file)
-        return;
+    if (!file) {
+        // Without it the program would reach the real services and the user's proxy.
+        std::fprintf(stderr, "cannot read %s (%s): stopping\n", path.c_str(), std::strerror(errno));
+        std::exit(2);
+    }
     char line[1024];
     while (std::fgets(line, sizeof line, file)) {
         if (std::strncmp(line, "OMBRIX_", 7) != 0)
