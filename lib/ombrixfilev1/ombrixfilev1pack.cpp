@@ -656,7 +656,10 @@ bool OmbrixFileV1::obxFileExport(QString destination, QStringList files, QString
             return false;
         }
         const QString name = absolute.mid(base.size());
-        if ((unitPackage && m_reservedNames.contains(name)) || seenNames.contains(name))
+        // The thumbnail is written by packing itself: a file of that name would be a second
+        // entry of the same name, which opening refuses.
+        if ((unitPackage && m_reservedNames.contains(name)) || seenNames.contains(name)
+            || (makeThumbnail && name == QLatin1String("Thumbnails/thumbnail.png")))
             continue;
         // What opening would skip or refuse is refused here, before anything is read.
         if (!info.isDir()) {

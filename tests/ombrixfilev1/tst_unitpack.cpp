@@ -231,6 +231,18 @@ void TestUnitPack::plainArchive()
                           QStringLiteral("conf/module.conf")}));
     // A plain archive leaves the metadata texts alone.
     QCOMPARE(unit.obxFileGetTitle(), title);
+
+    // A file in the thumbnail's place gives way to the thumbnail, so that the archive holds
+    // one entry of that name and opens again.
+    const QString own = folder + QStringLiteral("/Thumbnails/thumbnail.png");
+    QVERIFY(writePicture(own, 10, 10, Qt::blue));
+    QVERIFY(unit.obxFileExport(m_root.path() + QStringLiteral("/with-thumbnail"), makeUnit(folder) << own, folder,
+                               QStringLiteral("zip"), true));
+    const QStringList packed = names(readEntries(m_root.path() + QStringLiteral("/with-thumbnail.zip")));
+    QCOMPARE(packed.count(QStringLiteral("Thumbnails/thumbnail.png")), 1);
+    OmbrixFileV1 opened;
+    QVERIFY2(opened.obxFileOpen(m_root.path() + QStringLiteral("/with-thumbnail.zip")),
+             qPrintable(opened.obxFileLastError()));
 }
 
 void TestUnitPack::roundTrip()
