@@ -1,4 +1,5 @@
 #include "oggtowave.h"
+#include "ombrixaudiofiles.h"
 
 #include "ombrixloggerv1.h"
 
@@ -188,7 +189,8 @@ bool OggToWave::convert(const QString &input, const QString &output)
     freeBuffer();
     clearDecoder();
     closeInput();
-    if (!closed || (QFile::exists(output) && !QFile::remove(output)) || !QFile::rename(partial, output)) {
+    // Renamed over the previous file: a failed rename leaves it as it was.
+    if (!closed || replaceFile(partial, output) != 0) {
         QFile::remove(partial);
         emit signalOggtoWaveError(Error_PCM_Data);
         return false;

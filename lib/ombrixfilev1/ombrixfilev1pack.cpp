@@ -20,6 +20,7 @@
 #include <QSet>
 #include <QLocale>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 #include <QThread>
 #include <QThreadPool>
@@ -30,6 +31,8 @@
 #include <limits>
 #include <memory>
 #include <vector>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -122,6 +125,53 @@ QString manifestMediaType(const QString &path)
         || suffix == QLatin1String("ogv"))
         return QStringLiteral("application/vnd.sun.star.media");
     return QString();
+}
+
+// A save in progress holds a lock on its file beside the destination; one that nobody
+// holds was left by a save that was killed.
+class PartialFileLock
+{
+public:
+    explicit PartialFileLock(const QString &path)
+        : m_fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC))
+    {
+        if (m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
+    }
+    ~PartialFileLock()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    PartialFileLock(const PartialFileLock &) = delete;
+    PartialFileLock &operator=(const PartialFileLock &) = delete;
+    bool held() const { return m_fd >= 0; }
+
+private:
+    int m_fd;
+};
+
+// Removes the partial files that killed saves of this destination left beside it
+// (".unit.obx.XXXXXX"): only that name's, only regular files of ours, only unlocked ones.
+void removeAbandonedPartials(const QFileInfo &target)
+{
+    const QRegularExpression pattern(QStringLiteral("^\\.") + QRegularExpression::escape(target.fileName())
+                                     + QStringLiteral("\\.[A-Za-z0-9]{6}$"));
+    const QDir folder(target.absolutePath());
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot);
+    for (const QString &name : names) {
+        if (!pattern.match(name).hasMatch())
+            continue;
+        const QString path = folder.absoluteFilePath(name);
+        struct stat st;
+        if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
+            continue;
+        const PartialFileLock lock(path);
+        if (lock.held() && ::unlink(QFile::encodeName(path).constData()) == 0)
+            OMBRIX_LOG_INFO << "OmbrixFileV1: partial file of an interrupted save removed:" << path;
+    }
 }
 
 // The mode a new file gets here, so that a replaced unit is not narrowed to 0600.
@@ -606,7 +656,10 @@ bool OmbrixFileV1::obxFileExport(QString destination, QStringList files, QString
             return false;
         }
         const QString name = absolute.mid(base.size());
-        if ((unitPackage && m_reservedNames.contains(name)) || seenNames.contains(name))
+        // The thumbnail is written by packing itself: a file of that name would be a second
+        // entry of the same name, which opening refuses.
+        if ((unitPackage && m_reservedNames.contains(name)) || seenNames.contains(name)
+            || (makeThumbnail && name == QLatin1String("Thumbnails/thumbnail.png")))
             continue;
         // What opening would skip or refuse is refused here, before anything is read.
         if (!info.isDir()) {
@@ -669,6 +722,7 @@ bool OmbrixFileV1::obxFileExport(QString destination, QStringList files, QString
     // Written beside the destination and renamed over it only once complete, so that a
     // failed save never destroys the previous unit.
     const QFileInfo target(destination);
+    removeAbandonedPartials(target);
     QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/.") + target.fileName()
                              + QStringLiteral(".XXXXXX"));
     auto failCreate = [&]() {
@@ -683,6 +737,8 @@ bool OmbrixFileV1::obxFileExport(QString destination, QStringList files, QString
         return failCreate();
     }
     const QString temporaryName = temporary.fileName();
+    // Held until the end, so that no other save takes this file for an abandoned one.
+    const PartialFileLock inProgress(temporaryName);
     temporary.close();
 
     bool ok = true;

@@ -6,6 +6,8 @@
 #include "ombrixmessageboxv1.h"
 #include "ombrixmultimediav1.h"
 
+#include <ombrixaudiofiles.h>
+
 #include <QCheckBox>
 #include <QDir>
 #include <QEvent>
@@ -295,9 +297,8 @@ void OmbrixInstructionV1::on_obxInstructionBtnInitialize_clicked()
         const QString temporary =
             m_soundPath + QStringLiteral(".") + QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".tmp");
         if (QFile::copy(m_defaultSoundPath, temporary)) {
-            QFile::setPermissions(m_soundPath, QFileDevice::WriteUser | QFileDevice::ReadUser);
-            QFile::remove(m_soundPath);
-            if (!QFile::rename(temporary, m_soundPath))
+            // Renamed over the teacher's sound: a failed rename leaves it as it was.
+            if (OmbrixAudioV1::replaceFile(temporary, m_soundPath) != 0)
                 QFile::remove(temporary);
             else
                 m_form->btnInitialize->setEnabled(true);

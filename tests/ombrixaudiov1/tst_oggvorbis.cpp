@@ -8,6 +8,7 @@
 #include <vorbis/vorbisfile.h>
 
 #include "oggtowave.h"
+#include "ombrixaudiofiles.h"
 #include "oggvorbisfilereader.h"
 #include "wavefilewriter.h"
 #include "waveheaderreader.h"
@@ -443,6 +444,35 @@ private slots:
         QCOMPARE(errors.last().at(0).value<OggToWave::OggToWave_Error>(), OggToWave::Error_Open_Vorbis_CallBacks);
         QVERIFY(!converter.convert(m_dir.filePath("none.ogg"), m_dir.filePath("n.wav")));
         QCOMPARE(errors.last().at(0).value<OggToWave::OggToWave_Error>(), OggToWave::Error_Open_Infile);
+    }
+
+    void replaceFile_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("a new file") << "file" << true;
+        QTest::newRow("rename fails: nothing to put in its place") << "missing" << false;
+        QTest::newRow("rename fails: a folder in its place") << "folder" << false;
+    }
+    // The new sound goes over the old one in one step; a failed rename keeps the old one
+    // (removed first, it was lost with it).
+    void replaceFile()
+    {
+        QFETCH(QString, from);
+        QFETCH(bool, replaced);
+        const QString target = m_dir.filePath("replaced.wav");
+        QVERIFY(save(target, "old sound"));
+        const QString source = m_dir.filePath("replaced.wav.part");
+        QDir(source).removeRecursively();
+        QFile::remove(source);
+        if (from == QLatin1String("file"))
+            QVERIFY(save(source, "new sound"));
+        else if (from == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(source));
+        QCOMPARE(OmbrixAudioV1::replaceFile(source, target) == 0, replaced);
+        QFile f(target);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray(replaced ? "new sound" : "old sound"));
     }
 
     void readerOnMissingFile()

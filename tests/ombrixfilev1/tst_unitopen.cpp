@@ -309,15 +309,7 @@ void TestUnitOpen::deepFolderGoes()
     for (int i = 0; i < 1500; ++i)
         name += QStringLiteral("d/");
     const QString package = m_root.path() + QStringLiteral("/deep.zip");
-    {
-        QuaZip zip(package);
-        QVERIFY(zip.open(QuaZip::mdCreate));
-        QuaZipFile f(&zip);
-        QVERIFY(f.open(QIODevice::WriteOnly, QuaZipNewInfo(name + QStringLiteral("f.txt"))));
-        f.write("au fond");
-        f.close();
-        zip.close();
-    }
+    QVERIFY(writeZip(package, {{name + QStringLiteral("f.txt"), QByteArray("au fond")}}));
     const QStringList before = tempFolders();
     QString path;
     {

@@ -13,6 +13,8 @@
 
 #include <csignal>
 #include <memory>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 
 using namespace UnitTest;
@@ -68,6 +70,7 @@ private slots:
     void entryCapSharedWithOpening();
     void packedUnitsOpenAgain_data();
     void packedUnitsOpenAgain();
+    void leftoversOfKilledSavesGo();
     void setFileList();
     void nonAsciiNames();
     void compressibleDataPastBlocks_data();
@@ -228,6 +231,18 @@ void TestUnitPack::plainArchive()
                           QStringLiteral("conf/module.conf")}));
     // A plain archive leaves the metadata texts alone.
     QCOMPARE(unit.obxFileGetTitle(), title);
+
+    // A file in the thumbnail's place gives way to the thumbnail, so that the archive holds
+    // one entry of that name and opens again.
+    const QString own = folder + QStringLiteral("/Thumbnails/thumbnail.png");
+    QVERIFY(writePicture(own, 10, 10, Qt::blue));
+    QVERIFY(unit.obxFileExport(m_root.path() + QStringLiteral("/with-thumbnail"), makeUnit(folder) << own, folder,
+                               QStringLiteral("zip"), true));
+    const QStringList packed = names(readEntries(m_root.path() + QStringLiteral("/with-thumbnail.zip")));
+    QCOMPARE(packed.count(QStringLiteral("Thumbnails/thumbnail.png")), 1);
+    OmbrixFileV1 opened;
+    QVERIFY2(opened.obxFileOpen(m_root.path() + QStringLiteral("/with-thumbnail.zip")),
+             qPrintable(opened.obxFileLastError()));
 }
 
 void TestUnitPack::roundTrip()
@@ -839,6 +854,35 @@ void TestUnitPack::packedUnitsOpenAgain()
                  QStringList{QStringLiteral("unit.obx")});
         QTRY_COMPARE(failureBoxes().size(), 1);
     }
+}
+
+// A save killed midway leaves its partial file beside the destination; the next save of
+// that unit removes its own, and nothing else: not another unit's, not a save in progress.
+void TestUnitPack::leftoversOfKilledSavesGo()
+{
+    OmbrixFileV1 unit;
+    const QString folder = unit.obxFileGetUnitDirectory()->absolutePath();
+    const QStringList files = makeUnit(folder);
+    const QString place = m_root.path() + QStringLiteral("/leftovers");
+    const QStringList abandoned{QStringLiteral(".old.obx.Ab12Cd"), QStringLiteral(".old.obx.zzzzzz")};
+    const QStringList kept{QStringLiteral(".other.obx.Ab12Cd"), QStringLiteral(".old.obx.keep"),
+                           QStringLiteral(".old.obx.Ab12Cd.bak"), QStringLiteral("old.obx.Ab12Cd"),
+                           QStringLiteral(".old.obx.Live99")};
+    for (const QString &name : abandoned + kept)
+        QVERIFY(writeFile(place + QLatin1Char('/') + name, QByteArray(4096, 'p')));
+    // Another save of the same unit, still running.
+    const int live = ::open(QFile::encodeName(place + QStringLiteral("/.old.obx.Live99")).constData(), O_RDONLY);
+    QVERIFY(live >= 0);
+    QCOMPARE(::flock(live, LOCK_EX), 0);
+    // A link of that name is not a partial file: neither it nor what it points at goes.
+    QVERIFY(QFile::link(place + QStringLiteral("/old.obx.Ab12Cd"), place + QStringLiteral("/.old.obx.Link12")));
+
+    const bool saved = unit.obxFileExport(place + QStringLiteral("/old.obx"), files, folder, QStringLiteral("obx"), true);
+    ::close(live);
+    QVERIFY2(saved, qPrintable(unit.obxFileLastError()));
+    QStringList expected = kept + QStringList{QStringLiteral("old.obx"), QStringLiteral(".old.obx.Link12")};
+    expected.sort();
+    QCOMPARE(QDir(place).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name), expected);
 }
 
 void TestUnitPack::setFileList()

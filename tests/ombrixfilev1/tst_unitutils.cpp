@@ -322,15 +322,7 @@ void TestUnitUtils::thumbnailBounds()
     QFETCH(QByteArray, thumbnail);
     QFETCH(QSize, written);
     const QString package = m_root.path() + QStringLiteral("/thumbnail-%1.obx").arg(QTest::currentDataTag());
-    {
-        QuaZip zip(package);
-        QVERIFY(zip.open(QuaZip::mdCreate));
-        QuaZipFile f(&zip);
-        QVERIFY(f.open(QIODevice::WriteOnly, QuaZipNewInfo(QStringLiteral("Thumbnails/thumbnail.png"))));
-        f.write(thumbnail);
-        f.close();
-        zip.close();
-    }
+    QVERIFY(writeZip(package, {{QStringLiteral("Thumbnails/thumbnail.png"), thumbnail}}));
     const QString destination = m_root.path() + QStringLiteral("/shown.png");
     QFile::remove(destination);
     OmbrixFileV1::obxFileExtractThumbnail(package, destination);
@@ -400,15 +392,7 @@ void TestUnitUtils::rewriteLOM()
     const QByteArray foreign =
         "<?xml version=\"1.0\"?>\n<lom:lom><lom:general><lom:title>"
         "<lom:string language=\"fre\">Le loup</lom:string></lom:title></lom:general></lom:lom>\n";
-    {
-        QuaZip zip(package);
-        QVERIFY(zip.open(QuaZip::mdCreate));
-        QuaZipFile f(&zip);
-        QVERIFY(f.open(QIODevice::WriteOnly, QuaZipNewInfo(QStringLiteral("lom.xml"))));
-        f.write(foreign);
-        f.close();
-        zip.close();
-    }
+    QVERIFY(writeZip(package, {{QStringLiteral("lom.xml"), foreign}}));
     OmbrixFileV1 unit;
     unit.obxFileSetFileName(package);
     unit.obxFileRewriteLOM();

@@ -96,6 +96,22 @@ inline QList<Entry> readEntries(const QString &path)
     return entries;
 }
 
+// An archive of these entries (name, bytes), written through QuaZip.
+inline bool writeZip(const QString &path, const QList<QPair<QString, QByteArray>> &entries)
+{
+    QuaZip zip(path);
+    if (!zip.open(QuaZip::mdCreate))
+        return false;
+    for (const auto &entry : entries) {
+        QuaZipFile f(&zip);
+        if (!f.open(QIODevice::WriteOnly, QuaZipNewInfo(entry.first)) || f.write(entry.second) != entry.second.size())
+            return false;
+        f.close();
+    }
+    zip.close();
+    return zip.getZipError() == UNZ_OK;
+}
+
 inline QStringList names(const QList<Entry> &entries)
 {
     QStringList list;
