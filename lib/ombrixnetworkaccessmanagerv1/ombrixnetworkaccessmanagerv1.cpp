@@ -29,6 +29,9 @@
 
 #include <memory>
 
+#include <pwd.h>
+#include <unistd.h>
+
 static void initNetworkAccessManagerResources()
 {
     Q_INIT_RESOURCE(ombrixnetworkaccessmanagerv1);
@@ -239,7 +242,16 @@ QString OmbrixNetworkAccessManagerV1::obxLocalUserName()
     QString name = qEnvironmentVariable("USER");
     if (name.isEmpty())
         name = qEnvironmentVariable("USERNAME");
-    return name;
+    if (!name.isEmpty())
+        return name;
+    // A service, "env -i" or some "su" set neither: the process's real user, never a name
+    // shared by every such user.
+    const uid_t uid = getuid();
+    if (const passwd *entry = getpwuid(uid)) {
+        if (entry->pw_name && *entry->pw_name)
+            return QString::fromLocal8Bit(entry->pw_name);
+    }
+    return QStringLiteral("uid%1").arg(uid);
 }
 
 QString OmbrixNetworkAccessManagerV1::obxToolServerName()
