@@ -1,11 +1,14 @@
 #include "ombrixnetworkaccessmanagerv1.h"
 
+#include "ombrixcertificatesv1.h"
 #include "ombrixconstantsv1.h"
+#include "ombrixcredentialrulev1.h"
 #include "ombrixcredentialstorev1.h"
 #include "ombrixlocalsocketipcclientv1.h"
 #include "ombrixlocalsocketipcserverv1.h"
 #include "ombrixloggerv1.h"
 #include "ombrixnetworktests.h"
+#include "ombrixrequestlimitsv1.h"
 #include "ombrixsitesettingsv1.h"
 #include "ombrixssoanswerv1.h"
 
@@ -13,17 +16,13 @@
 
 #include <QAuthenticator>
 #include <QCoreApplication>
-#include <QFile>
 #include <QHostInfo>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QNetworkProxyFactory>
-#include <QHostAddress>
 #include <QNetworkRequest>
 #include <QRegularExpression>
 #include <QSettings>
-#include <QSslCertificate>
-#include <QSslConfiguration>
 #include <QThread>
 #include <QTimer>
 
@@ -32,19 +31,10 @@
 #include <pwd.h>
 #include <unistd.h>
 
-static void initNetworkAccessManagerResources()
-{
-    Q_INIT_RESOURCE(ombrixnetworkaccessmanagerv1);
-}
-
 // Set on a reply once its first authentication challenge has been answered.
 static const char authAnsweredProperty[] = "obxAuthAnswered";
 // Set on a reply aborted because the service challenged the credentials again.
 static const char refusedProperty[] = "obxCredentialsRefused";
-// Set on a reply ended by its overall deadline, or cut for its size.
-static const char deadlineProperty[] = "obxDeadlinePassed";
-static const char sizeLimitProperty[] = "obxSizeLimitPassed";
-static const QNetworkRequest::Attribute deadlineAttribute = QNetworkRequest::Attribute(QNetworkRequest::User + 1);
 
 namespace {
 
@@ -52,10 +42,6 @@ const char toolName[] = "ombrix-quendis";
 const int defaultSSOTimeoutMs = 20000;
 // The sign-on answer holds the identity and a photo: a few hundred kilobytes at most.
 const qint64 maximumSignOnAnswer = 16 * 1024 * 1024;
-const qint64 maximumCaFileSize = 1024 * 1024;
-
-// A request that names no limit of its own: long enough for a large download.
-const int defaultDeadlineMs = 10 * 60 * 1000;
 
 // What comes before the first NUL byte: text from outside ends there.
 QByteArray untilNul(QByteArray bytes)
@@ -64,88 +50,6 @@ QByteArray untilNul(QByteArray bytes)
     if (nul >= 0)
         bytes.truncate(nul);
     return bytes;
-}
-
-int defaultPort(const QString &scheme)
-{
-    if (scheme == QLatin1String("https"))
-        return 443;
-    if (scheme == QLatin1String("http"))
-        return 80;
-    if (scheme == QLatin1String("ftp"))
-        return 21;
-    return -1;
-}
-
-bool sameOrigin(const QUrl &a, const QUrl &b)
-{
-    const QString scheme = a.scheme().toLower();
-    return !a.host().isEmpty() && scheme == b.scheme().toLower() && a.host().compare(b.host(), Qt::CaseInsensitive) == 0
-        && a.port(defaultPort(scheme)) == b.port(defaultPort(scheme));
-}
-
-bool isLocalHost(const QString &host)
-{
-    return QHostAddress(host).isLoopback() || host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0;
-}
-
-// Credentials travel encrypted, but to the school server's own endpoints (plain HTTP by
-// design) and to this machine.
-bool encryptedOrExempt(const QUrl &url)
-{
-    if (url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 || isLocalHost(url.host()))
-        return true;
-    for (const QString &school :
-         {OmbrixSiteSettingsV1::schoolServerXmlEndpoint(), OmbrixSiteSettingsV1::schoolServerFilesEndpoint()}) {
-        if (sameOrigin(url, QUrl(school)))
-            return true;
-    }
-    return false;
-}
-
-// The update service and the feeds are public: they never get credentials.
-bool isPublicService(const QUrl &url)
-{
-    for (const QString &base : {OmbrixSiteSettingsV1::updateServiceBase(), OmbrixSiteSettingsV1::feedServiceBase()}) {
-        const QUrl baseUrl(base);
-        if (!sameOrigin(url, baseUrl))
-            continue;
-        const QString path = baseUrl.path();
-        if (path.isEmpty() || path == QLatin1String("/") || url.path().startsWith(path))
-            return true;
-    }
-    return false;
-}
-
-QList<QUrl> trustedServices()
-{
-    QList<QUrl> services;
-    const QStringList endpoints = OmbrixSiteSettingsV1::credentialedEndpoints();
-    for (const QString &endpoint : endpoints)
-        services << QUrl(endpoint);
-    services << OmbrixNetworkAccessManagerV1::obxExerciseLogsEndpoint();
-
-    // A bare "host[:port]" means HTTPS: plain HTTP has to be written out.
-    const QStringList extra = OmbrixSiteSettingsV1::trustedHosts().split(QLatin1Char(','), Qt::SkipEmptyParts);
-    for (const QString &entry : extra) {
-        const QString text = entry.trimmed();
-        if (text.isEmpty())
-            continue;
-        const QUrl url(text.contains(QLatin1String("://")) ? text : QStringLiteral("https://") + text);
-        if (url.isValid() && !url.host().isEmpty())
-            services << url;
-        else
-            OMBRIX_LOG_WARN << "OMBRIX_TRUSTED_HOSTS: entry ignored:" << text;
-    }
-    return services;
-}
-
-// A public service on the origin of one of the program's own: the connections and the
-// credential cache of that origin hold the session.
-bool sharesOriginWithTrustedService(const QUrl &url)
-{
-    const QList<QUrl> services = trustedServices();
-    return std::any_of(services.cbegin(), services.cend(), [&url](const QUrl &s) { return sameOrigin(url, s); });
 }
 
 } // namespace
@@ -166,14 +70,7 @@ public:
 
 bool OmbrixNetworkAccessManagerV1::obxIsTrustedService(const QUrl &url)
 {
-    if (!encryptedOrExempt(url) || isPublicService(url))
-        return false;
-    const QList<QUrl> services = trustedServices();
-    for (const QUrl &service : services) {
-        if (sameOrigin(url, service))
-            return true;
-    }
-    return false;
+    return OmbrixCredentialRuleV1::obxIsTrustedService(url);
 }
 
 OmbrixNetworkAccessManagerV1::OmbrixNetworkAccessManagerV1(QObject *parent)
@@ -268,125 +165,32 @@ int OmbrixNetworkAccessManagerV1::obxSSOTimeoutMs()
 
 QUrl OmbrixNetworkAccessManagerV1::obxExerciseLogsEndpoint(bool *settingIgnored)
 {
-    if (settingIgnored)
-        *settingIgnored = false;
-    const QString text = QSettings().value(QStringLiteral("exerciceLogs/url")).toString().trimmed();
-    const QUrl url(text);
-    if (!text.isEmpty() && url.isValid() && !url.host().isEmpty()) {
-        if (url.scheme() == QLatin1String("https") || (url.scheme() == QLatin1String("http") && isLocalHost(url.host())))
-            return url;
-        if (settingIgnored)
-            *settingIgnored = true;
-    }
-    return QUrl(OmbrixSiteSettingsV1::exerciseLogsEndpoint());
+    return OmbrixCredentialRuleV1::obxExerciseLogsEndpoint(settingIgnored);
 }
 
 void OmbrixNetworkAccessManagerV1::obxSetDeadline(QNetworkRequest &request, int ms)
 {
-    request.setAttribute(deadlineAttribute, ms);
+    OmbrixRequestLimitsV1::obxSetDeadline(request, ms);
 }
 
 bool OmbrixNetworkAccessManagerV1::obxDeadlinePassed(const QNetworkReply *reply)
 {
-    return reply && reply->property(deadlineProperty).toBool();
+    return OmbrixRequestLimitsV1::obxDeadlinePassed(reply);
 }
-
-namespace {
-
-int deadlineOf(const QNetworkRequest &request)
-{
-    const int named = request.attribute(deadlineAttribute).toInt();
-    if (named > 0)
-        return named;
-    if (request.transferTimeout() > 0)
-        return request.transferTimeout();
-    return defaultDeadlineMs;
-}
-
-// Qt's transfer timeout starts again at every byte; this one does not.
-void armDeadline(QNetworkReply *reply, int ms)
-{
-    auto *timer = new QTimer(reply);
-    timer->setSingleShot(true);
-    QObject::connect(timer, &QTimer::timeout, reply, [reply, ms] {
-        if (!reply->isRunning())
-            return;
-        OMBRIX_LOG_WARN << "request to" << reply->url().toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery)
-                        << "ended: no whole answer within" << ms << "ms";
-        reply->setProperty(deadlineProperty, true);
-        reply->abort();
-    });
-    QObject::connect(reply, &QNetworkReply::finished, timer, &QTimer::stop);
-    timer->start(ms);
-}
-
-} // namespace
 
 void OmbrixNetworkAccessManagerV1::obxLimitSize(QNetworkReply *reply, qint64 maxBytes)
 {
-    if (!reply || maxBytes <= 0)
-        return;
-    // Qt stops reading the socket once this much waits unread, so a flood stays in the kernel.
-    reply->setReadBufferSize(maxBytes + 1);
-    auto cut = [reply, maxBytes](qint64 size) {
-        if (size <= maxBytes || !reply->isRunning() || reply->property(sizeLimitProperty).toBool())
-            return;
-        OMBRIX_LOG_WARN << "transfer from" << reply->url().toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery)
-                        << "cut: larger than" << maxBytes << "bytes";
-        reply->setProperty(sizeLimitProperty, true);
-        reply->abort();
-    };
-    connect(reply, &QNetworkReply::metaDataChanged, reply,
-            [reply, cut] { cut(reply->header(QNetworkRequest::ContentLengthHeader).toLongLong()); });
-    // The progress signal is held back while data comes fast; what waits unread is exact.
-    connect(reply, &QNetworkReply::readyRead, reply, [reply, cut] { cut(reply->bytesAvailable()); });
-    connect(reply, &QNetworkReply::downloadProgress, reply, [cut](qint64 received, qint64) { cut(received); });
+    OmbrixRequestLimitsV1::obxLimitSize(reply, maxBytes);
 }
 
 bool OmbrixNetworkAccessManagerV1::obxSizeLimitPassed(const QNetworkReply *reply)
 {
-    return reply && reply->property(sizeLimitProperty).toBool();
+    return OmbrixRequestLimitsV1::obxSizeLimitPassed(reply);
 }
 
 void OmbrixNetworkAccessManagerV1::obxAddCertificates()
 {
-    initNetworkAccessManagerResources();
-    QList<QSslCertificate> wanted;
-    static const char *const resources[] = {
-        ":/ombrixnetworkaccessmanagerv1/sslrapidssl-01", ":/ombrixnetworkaccessmanagerv1/sslgeotrust-01",
-        ":/ombrixnetworkaccessmanagerv1/ssladdtrust-01", ":/ombrixnetworkaccessmanagerv1/sslpositive-01"};
-    for (const char *resource : resources) {
-        QFile file(QString::fromLatin1(resource));
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-            continue;
-        const QSslCertificate certificate(file.readAll(), QSsl::Pem);
-        if (!certificate.isNull())
-            wanted << certificate;
-    }
-    // An installation's own CA (a school proxy, the tests' local one).
-    const QString extra = OmbrixSiteSettingsV1::extraCaFile();
-    if (!extra.isEmpty()) {
-        QFile file(extra);
-        if (file.open(QIODevice::ReadOnly) && file.size() <= maximumCaFileSize) {
-            const QList<QSslCertificate> found = QSslCertificate::fromData(file.readAll(), QSsl::Pem);
-            if (found.isEmpty())
-                OMBRIX_LOG_WARN << "OMBRIX_EXTRA_CA_FILE: no certificate in" << extra;
-            wanted << found;
-        } else {
-            OMBRIX_LOG_WARN << "OMBRIX_EXTRA_CA_FILE: cannot be read:" << extra;
-        }
-    }
-    QSslConfiguration config = QSslConfiguration::defaultConfiguration();
-    const QList<QSslCertificate> known = config.caCertificates();
-    QList<QSslCertificate> added;
-    for (const QSslCertificate &certificate : qAsConst(wanted)) {
-        if (!known.contains(certificate) && !added.contains(certificate))
-            added << certificate;
-    }
-    if (added.isEmpty())
-        return;
-    config.setCaCertificates(known + added);
-    QSslConfiguration::setDefaultConfiguration(config);
+    OmbrixCertificatesV1::obxAddCertificates();
 }
 
 void OmbrixNetworkAccessManagerV1::obxSetAllowedHosts(QStringList hosts)
@@ -500,7 +304,7 @@ void OmbrixNetworkAccessManagerV1::obxSSOLogin()
     QNetworkReply *reply = via->post(request, OmbrixSSOAnswerV1::methodCall(QStringLiteral("ombrix.sso.login")));
     m_sendingSignOn = false;
     if (via != this)
-        armDeadline(reply, deadlineOf(request));
+        OmbrixRequestLimitsV1::obxArmDeadline(reply, OmbrixRequestLimitsV1::obxDeadlineOf(request));
     m_signOnReply = reply;
     reply->setObjectName(QStringLiteral("ssoLogin"));
     connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
@@ -629,12 +433,13 @@ QNetworkReply *OmbrixNetworkAccessManagerV1::createRequest(Operation op, const Q
     if (!m_sendingSignOn && (m_cacheHoldsEndedSession || (m_ssoAuthStatus != 1 && !viaProxy)))
         sent.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
     QNetworkReply *reply = nullptr;
-    if (!m_sendingSignOn && !obxIsTrustedService(request.url()) && sharesOriginWithTrustedService(request.url()))
+    if (!m_sendingSignOn && !obxIsTrustedService(request.url())
+        && OmbrixCredentialRuleV1::obxSharesOriginWithTrustedService(request.url()))
         reply = publicServiceTransport()->send(op, sent, outgoingData);
     else
         reply = QNetworkAccessManager::createRequest(op, sent, outgoingData);
     if (reply && !reply->isFinished()) {
-        armDeadline(reply, deadlineOf(sent));
+        OmbrixRequestLimitsV1::obxArmDeadline(reply, OmbrixRequestLimitsV1::obxDeadlineOf(sent));
         m_running << reply;
         // Queued: never tear the HTTP thread down from inside a reply's own signal.
         connect(reply, &QNetworkReply::finished, this, &OmbrixNetworkAccessManagerV1::clearAccessCacheWhenIdle,
@@ -707,8 +512,8 @@ void OmbrixNetworkAccessManagerV1::slotSSOAuth(QNetworkReply *networkReply, QAut
     // The user's password goes to the program's own services only, never to whatever
     // host challenges (a redirect target, a picture or feed host).
     const QUrl url = networkReply->url();
-    const bool ownEndpoint =
-        isSignOn && sameOrigin(url, QUrl(obxSSOEndpointForLogin(m_login))) && encryptedOrExempt(url);
+    const bool ownEndpoint = isSignOn && OmbrixCredentialRuleV1::obxSameOrigin(url, QUrl(obxSSOEndpointForLogin(m_login)))
+        && OmbrixCredentialRuleV1::obxEncryptedOrExempt(url);
     if (!ownEndpoint && !obxIsTrustedService(url)) {
         OMBRIX_LOG_WARN << "authentication asked by a host that is not one of the program's services,"
                            " not answered:"
