@@ -8,7 +8,7 @@
 #include <QSslCertificate>
 #include <QSslConfiguration>
 
-static void initNetworkAccessManagerResources()
+void OmbrixCertificatesV1::obxRegisterResources()
 {
     Q_INIT_RESOURCE(ombrixnetworkaccessmanagerv1);
 }
@@ -21,7 +21,7 @@ const qint64 maximumCaFileSize = 1024 * 1024;
 
 void OmbrixCertificatesV1::obxAddCertificates()
 {
-    initNetworkAccessManagerResources();
+    obxRegisterResources();
     QList<QSslCertificate> wanted;
     static const char *const resources[] = {
         ":/ombrixnetworkaccessmanagerv1/sslrapidssl-01", ":/ombrixnetworkaccessmanagerv1/sslgeotrust-01",

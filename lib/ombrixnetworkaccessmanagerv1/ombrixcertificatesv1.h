@@ -8,8 +8,12 @@
 class OmbrixCertificatesV1
 {
 public:
-    // Adds them now (again: a CA already known is not added twice).
+    // Adds them now (again: a CA already known is not added twice). Reading the system's
+    // authorities first costs tens of milliseconds: the network manager calls it before its
+    // first HTTPS request, not at start.
     static void obxAddCertificates();
+    // Makes the module's resources (the certificates, the proxy form's picture) reachable.
+    static void obxRegisterResources();
 };
 
 #endif // OMBRIXCERTIFICATESV1_H

@@ -85,7 +85,9 @@ OmbrixNetworkAccessManagerV1::OmbrixNetworkAccessManagerV1(QObject *parent)
     setObjectName(QStringLiteral("obxNetworkAccessManager"));
     m_popupEnable = true;
 
-    obxAddCertificates();
+    // The authorities are read at the first secure request (reading the system's costs
+    // tens of milliseconds of start-up); the resources are there at once for the windows.
+    OmbrixCertificatesV1::obxRegisterResources();
 
     // Sharing the sign-on with the family's other applications of this user.
     m_userName = obxLocalUserName();
@@ -190,6 +192,14 @@ bool OmbrixNetworkAccessManagerV1::obxSizeLimitPassed(const QNetworkReply *reply
 
 void OmbrixNetworkAccessManagerV1::obxAddCertificates()
 {
+    OmbrixCertificatesV1::obxAddCertificates();
+}
+
+void OmbrixNetworkAccessManagerV1::addCertificatesBeforeSecure(const QUrl &url)
+{
+    if (m_certificatesAdded || url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0)
+        return;
+    m_certificatesAdded = true;
     OmbrixCertificatesV1::obxAddCertificates();
 }
 
@@ -300,6 +310,7 @@ void OmbrixNetworkAccessManagerV1::obxSSOLogin()
     QNetworkAccessManager *via = m_cacheHoldsEndedSession ? signOnManager() : this;
     const QNetworkRequest request = ssoRequest(m_login, QStringLiteral("login.php"));
     m_authAnswered = false;
+    addCertificatesBeforeSecure(request.url());
     m_sendingSignOn = true;
     QNetworkReply *reply = via->post(request, OmbrixSSOAnswerV1::methodCall(QStringLiteral("ombrix.sso.login")));
     m_sendingSignOn = false;
@@ -423,6 +434,7 @@ void OmbrixNetworkAccessManagerV1::obxSSOLogout()
 QNetworkReply *OmbrixNetworkAccessManagerV1::createRequest(Operation op, const QNetworkRequest &request,
                                                            QIODevice *outgoingData)
 {
+    addCertificatesBeforeSecure(request.url());
     QNetworkRequest sent(request);
     // Outside a session Qt's own credential cache must not answer a challenge, nor
     // send a remembered password up front: only slotSSOAuth decides. Manual reuse also

@@ -99,7 +99,8 @@ public:
     // The server name of the family's configuration tool for this user.
     static QString obxToolServerName();
     // Adds the service certificates and the one named by OMBRIX_EXTRA_CA_FILE
-    // to the CAs that every TLS connection of the process trusts.
+    // to the CAs that every TLS connection of the process trusts. Each manager does so
+    // itself before its first HTTPS request.
     static void obxAddCertificates();
     OmbrixLocalSocketIpcClientV1 *obxIpcClient() const { return m_ipcClient; }
     OmbrixLocalSocketIpcServerV1 *obxIpcServer() const { return m_ipcServer; }
@@ -208,6 +209,7 @@ private:
     void clearAccessCacheWhenIdle();
     QNetworkAccessManager *signOnManager();
     OmbrixPublicServiceTransport *publicServiceTransport();
+    void addCertificatesBeforeSecure(const QUrl &url);
 
     QPointer<QObject> m_identity;
     bool m_authAnswered = false;
@@ -244,6 +246,7 @@ private:
     bool m_freshSignOnManager = true;
     QPointer<QNetworkReply> m_signOnReply;
     OmbrixPublicServiceTransport *m_publicTransport = nullptr;
+    bool m_certificatesAdded = false;
 
     int m_proxyMode = -1;
     int m_proxyAttempts = 0;
