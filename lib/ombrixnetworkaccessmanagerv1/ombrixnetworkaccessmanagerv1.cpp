@@ -4,13 +4,13 @@
 #include "ombrixconstantsv1.h"
 #include "ombrixcredentialrulev1.h"
 #include "ombrixcredentialstorev1.h"
-#include "ombrixlocalsocketipcclientv1.h"
-#include "ombrixlocalsocketipcserverv1.h"
 #include "ombrixloggerv1.h"
 #include "ombrixnetworktests.h"
+#include "ombrixnetworktextv1.h"
 #include "ombrixrequestlimitsv1.h"
 #include "ombrixsitesettingsv1.h"
 #include "ombrixssoanswerv1.h"
+#include "ombrixssosharingv1.h"
 
 #include <algorithm>
 
@@ -28,9 +28,6 @@
 
 #include <memory>
 
-#include <pwd.h>
-#include <unistd.h>
-
 // Set on a reply once its first authentication challenge has been answered.
 static const char authAnsweredProperty[] = "obxAuthAnswered";
 // Set on a reply aborted because the service challenged the credentials again.
@@ -38,19 +35,9 @@ static const char refusedProperty[] = "obxCredentialsRefused";
 
 namespace {
 
-const char toolName[] = "ombrix-quendis";
 const int defaultSSOTimeoutMs = 20000;
 // The sign-on answer holds the identity and a photo: a few hundred kilobytes at most.
 const qint64 maximumSignOnAnswer = 16 * 1024 * 1024;
-
-// What comes before the first NUL byte: text from outside ends there.
-QByteArray untilNul(QByteArray bytes)
-{
-    const int nul = bytes.indexOf('\0');
-    if (nul >= 0)
-        bytes.truncate(nul);
-    return bytes;
-}
 
 } // namespace
 
@@ -90,21 +77,14 @@ OmbrixNetworkAccessManagerV1::OmbrixNetworkAccessManagerV1(QObject *parent)
     OmbrixCertificatesV1::obxRegisterResources();
 
     // Sharing the sign-on with the family's other applications of this user.
-    m_userName = obxLocalUserName();
-    const QString appName = QCoreApplication::applicationName();
-    if (!obxIsTool()) {
-        m_ipcServer = new OmbrixLocalSocketIpcServerV1(appName + QLatin1Char('-') + m_userName, this);
-        m_ipcClient = new OmbrixLocalSocketIpcClientV1(obxToolServerName(), this);
-    } else {
-        m_ipcServer = new OmbrixLocalSocketIpcServerV1(obxToolServerName(), this);
-        // The tool relays to every server it knows: never to its own.
-        m_ipcClient = new OmbrixLocalSocketIpcClientV1(QString(), this);
-    }
-    connect(m_ipcServer, &OmbrixLocalSocketIpcServerV1::obxSignalMessageReceived, this,
-            &OmbrixNetworkAccessManagerV1::slotLocalSocketMessageReceived, Qt::UniqueConnection);
-    if (!obxIsTool())
-        m_ipcClient->obxSlotSendMessageToServer(QStringLiteral("HELLO:") + appName + QStringLiteral(":ssoRequest:"),
-                                                obxToolServerName());
+    m_sharing = new OmbrixSSOSharingV1([this] { return OmbrixSSOSharingV1::Credentials{m_login, m_password}; }, this);
+    connect(m_sharing, &OmbrixSSOSharingV1::obxCredentialsReceived, this,
+            [this](const QString &login, const QString &password) {
+                obxSSOSetLoginPassword(login, password);
+                obxSSOLogin();
+            });
+    connect(m_sharing, &OmbrixSSOSharingV1::obxSignOffReceived, this, &OmbrixNetworkAccessManagerV1::obxSSOLogout);
+    connect(m_sharing, &OmbrixSSOSharingV1::obxPropagated, this, &OmbrixNetworkAccessManagerV1::ssoAuthPropagated);
 
     connect(this, &QNetworkAccessManager::sslErrors, this, &OmbrixNetworkAccessManagerV1::slotSslErrors,
             Qt::UniqueConnection);
@@ -120,8 +100,7 @@ OmbrixNetworkAccessManagerV1::OmbrixNetworkAccessManagerV1(QObject *parent)
 
 OmbrixNetworkAccessManagerV1::~OmbrixNetworkAccessManagerV1()
 {
-    delete m_ipcServer;
-    delete m_ipcClient;
+    delete m_sharing;
     delete m_networkTests;
     delete m_proxyDialog.data();
     delete m_ssoPopup.data();
@@ -133,29 +112,27 @@ OmbrixNetworkAccessManagerV1::~OmbrixNetworkAccessManagerV1()
 
 bool OmbrixNetworkAccessManagerV1::obxIsTool()
 {
-    return QCoreApplication::applicationName() == QLatin1String(toolName);
+    return OmbrixSSOSharingV1::obxIsTool();
 }
 
 QString OmbrixNetworkAccessManagerV1::obxLocalUserName()
 {
-    QString name = qEnvironmentVariable("USER");
-    if (name.isEmpty())
-        name = qEnvironmentVariable("USERNAME");
-    if (!name.isEmpty())
-        return name;
-    // A service, "env -i" or some "su" set neither: the process's real user, never a name
-    // shared by every such user.
-    const uid_t uid = getuid();
-    if (const passwd *entry = getpwuid(uid)) {
-        if (entry->pw_name && *entry->pw_name)
-            return QString::fromLocal8Bit(entry->pw_name);
-    }
-    return QStringLiteral("uid%1").arg(uid);
+    return OmbrixSSOSharingV1::obxLocalUserName();
 }
 
 QString OmbrixNetworkAccessManagerV1::obxToolServerName()
 {
-    return QStringLiteral("ombrix-quendis-serveur-") + obxLocalUserName();
+    return OmbrixSSOSharingV1::obxToolServerName();
+}
+
+OmbrixLocalSocketIpcClientV1 *OmbrixNetworkAccessManagerV1::obxIpcClient() const
+{
+    return m_sharing->obxClient();
+}
+
+OmbrixLocalSocketIpcServerV1 *OmbrixNetworkAccessManagerV1::obxIpcServer() const
+{
+    return m_sharing->obxServer();
 }
 
 int OmbrixNetworkAccessManagerV1::obxSSOTimeoutMs()
@@ -575,7 +552,7 @@ void OmbrixNetworkAccessManagerV1::slotFinishedSSOReplies(QNetworkReply *reply)
 {
     const QNetworkReply::NetworkError code = reply->error();
     if (code == QNetworkReply::NoError) {
-        const QByteArray body = untilNul(reply->readAll());
+        const QByteArray body = obxUntilNul(reply->readAll());
         // Only a methodResponse signs on: a fault, or any other document, is a refusal.
         QVariant answer;
         QString faultText;
@@ -588,7 +565,7 @@ void OmbrixNetworkAccessManagerV1::slotFinishedSSOReplies(QNetworkReply *reply)
                                           Q_ARG(QVariant &, answer), Q_ARG(QNetworkReply *, reply));
             m_lastError.clear();
             m_lastFailure = obxNoFailure;
-            shareCredentials();
+            m_sharing->obxShare(m_login, m_password);
             if (qstrlen(m_successSlot) > 0) {
                 if (m_successReceiver)
                     QTimer::singleShot(10, m_successReceiver.data(), m_successSlot);
@@ -632,92 +609,6 @@ void OmbrixNetworkAccessManagerV1::signOnRefused(const QString &why, SignOnFailu
         if (m_failureReceiver)
             QTimer::singleShot(10, m_failureReceiver.data(), m_failureSlot);
         m_failureSlot = "";
-    }
-}
-
-void OmbrixNetworkAccessManagerV1::shareCredentials()
-{
-    const QString message = QStringLiteral("IPCSSOLOGIN:") + QString::fromLatin1(m_login.toUtf8().toBase64())
-        + QLatin1Char(':') + QString::fromLatin1(m_password.toUtf8().toBase64());
-    if (obxIsTool())
-        m_ipcClient->obxSlotSendMessageToServers(message);
-    else
-        m_ipcClient->obxSlotSendMessageToServer(message, obxToolServerName());
-}
-
-namespace {
-
-QString decodeField(const QStringList &fields, int index)
-{
-    return QString::fromUtf8(untilNul(QByteArray::fromBase64(fields.value(index).toLatin1())));
-}
-
-// A server name taken from a message: a plain name, never a path.
-bool isPlainServerName(const QString &name)
-{
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9._-]{1,100}$"));
-    return plain.match(name).hasMatch() && name != QLatin1String(".") && name != QLatin1String("..");
-}
-
-} // namespace
-
-void OmbrixNetworkAccessManagerV1::obxIpcSSOLogin(const QStringList &fields)
-{
-    if (fields.size() < 3)
-        return;
-    const QString login = decodeField(fields, 1);
-    const QString password = decodeField(fields, 2);
-    if (login.isEmpty() || login == QLatin1String("anonymous") || login == m_login || password == m_password)
-        return;
-    obxSSOSetLoginPassword(login, password);
-    obxSSOLogin();
-}
-
-void OmbrixNetworkAccessManagerV1::slotLocalSocketMessageReceived(QString message)
-{
-    const QStringList fields = message.split(QLatin1Char(':'), Qt::KeepEmptyParts);
-    const QString verb = fields.value(0);
-    if (!obxIsTool()) {
-        if (verb == QLatin1String("HELLO")) {
-            if (fields.size() < 4)
-                return;
-            const QString login = decodeField(fields, 2);
-            const QString password = decodeField(fields, 3);
-            if (login.isEmpty() || login == QLatin1String("anonymous"))
-                return;
-            obxSSOSetLoginPassword(login, password);
-            obxSSOLogin();
-        } else if (verb == QLatin1String("IPCSSOLOGIN")) {
-            obxIpcSSOLogin(fields);
-        } else if (verb == QLatin1String("SSOLOGOUT")) {
-            obxSSOLogout();
-        }
-        return;
-    }
-
-    if (verb == QLatin1String("HELLO")) {
-        if (fields.size() < 2)
-            return;
-        const QString asker = fields.at(1);
-        const QString server = asker + QLatin1Char('-') + m_userName;
-        const bool plain = isPlainServerName(asker) && server != obxToolServerName();
-        if (plain && asker != QLatin1String("none"))
-            m_ipcClient->obxAddServer(server);
-        const bool known = !m_login.isEmpty();
-        const QString answer = QStringLiteral("HELLO:ssoAnswer:")
-            + QString::fromLatin1((known ? m_login : QStringLiteral("anonymous")).toUtf8().toBase64())
-            + QLatin1Char(':') + QString::fromLatin1((known ? m_password : QStringLiteral("none")).toUtf8().toBase64());
-        if (plain)
-            m_ipcClient->obxSlotSendMessageToServer(answer, server);
-        emit ssoAuthPropagated(m_login);
-    } else if (verb == QLatin1String("QUIT")) {
-        if (fields.size() >= 2)
-            m_ipcClient->obxRemoveServer(fields.at(1) + QLatin1Char('-') + m_userName);
-    } else if (verb == QLatin1String("IPCSSOLOGIN")) {
-        if (fields.size() < 3)
-            return;
-        obxIpcSSOLogin(fields);
-        m_ipcClient->obxSlotSendMessageToServers(message);
     }
 }
 
@@ -818,7 +709,7 @@ QString OmbrixNetworkAccessManagerV1::obxStoredProxyPassword()
     if (!legacy.isEmpty()) {
         // Earlier versions kept Base64 of the hexadecimal UTF-8 text in the file.
         const QString password =
-            QString::fromUtf8(untilNul(QByteArray::fromHex(QByteArray::fromBase64(legacy.toLatin1()))));
+            QString::fromUtf8(obxUntilNul(QByteArray::fromHex(QByteArray::fromBase64(legacy.toLatin1()))));
         // Removed from the file only once the store holds it, so it is never lost.
         if (OmbrixCredentialStoreV1::obxWrite(QString::fromLatin1(proxyPasswordKey), password)) {
             settings->remove(QStringLiteral("pass"));

@@ -17,6 +17,7 @@ class QAuthenticator;
 class OmbrixLocalSocketIpcClientV1;
 class OmbrixLocalSocketIpcServerV1;
 class OmbrixNetworkTests;
+class OmbrixSSOSharingV1;
 class OmbrixPublicServiceTransport;
 class QWidget;
 
@@ -102,8 +103,8 @@ public:
     // to the CAs that every TLS connection of the process trusts. Each manager does so
     // itself before its first HTTPS request.
     static void obxAddCertificates();
-    OmbrixLocalSocketIpcClientV1 *obxIpcClient() const { return m_ipcClient; }
-    OmbrixLocalSocketIpcServerV1 *obxIpcServer() const { return m_ipcServer; }
+    OmbrixLocalSocketIpcClientV1 *obxIpcClient() const;
+    OmbrixLocalSocketIpcServerV1 *obxIpcServer() const;
 
     // True for an account of the school server ("...@<school server host>").
     static bool obxIsSchoolLogin(const QString &login);
@@ -188,7 +189,6 @@ private slots:
     void slotSSOAuth(QNetworkReply *networkReply, QAuthenticator *authenticator);
     void slotFinishedReplies(QNetworkReply *reply);
     void slotSslErrors(QNetworkReply *reply, QList<QSslError> errors);
-    void slotLocalSocketMessageReceived(QString message);
     void slotInternetUnavailable(int errorCode, int elapsedTimeInMs);
     void slotInternetAvailable(int elapsedTimeInMs);
 
@@ -201,8 +201,6 @@ private:
     void fetchWpadScript(const QUrl &url);
     void setProxyEverywhere(const QNetworkProxy &proxy);
     void signOnRefused(const QString &why, SignOnFailure failure);
-    void obxIpcSSOLogin(const QStringList &fields);
-    void shareCredentials();
     void showSSOPopup();
     QNetworkRequest ssoRequest(const QString &login, const QString &script) const;
     QObject *identity() const;
@@ -218,8 +216,7 @@ private:
     // The command line writes these two directly, without touching the status.
     QString m_login;
     QString m_password;
-    OmbrixLocalSocketIpcServerV1 *m_ipcServer = nullptr;
-    OmbrixLocalSocketIpcClientV1 *m_ipcClient = nullptr;
+    OmbrixSSOSharingV1 *m_sharing = nullptr;
     const char *m_successSlot = "";
     QPointer<QObject> m_successReceiver;
     const char *m_failureSlot = "";
@@ -228,7 +225,6 @@ private:
     bool m_internetAvailable = false;
     QString m_lastError;
     SignOnFailure m_lastFailure = obxNoFailure;
-    QString m_userName;
     // Replies that may still be running. Clearing the access cache ends the HTTP
     // thread, and with it every request still running, so the clear waits for them.
     QList<QPointer<QNetworkReply>> m_running;
