@@ -3,10 +3,10 @@
 #include "ombrixcertificatesv1.h"
 #include "ombrixconstantsv1.h"
 #include "ombrixcredentialrulev1.h"
-#include "ombrixcredentialstorev1.h"
 #include "ombrixloggerv1.h"
 #include "ombrixnetworktests.h"
 #include "ombrixnetworktextv1.h"
+#include "ombrixproxyv1.h"
 #include "ombrixrequestlimitsv1.h"
 #include "ombrixsitesettingsv1.h"
 #include "ombrixssoanswerv1.h"
@@ -16,14 +16,9 @@
 
 #include <QAuthenticator>
 #include <QCoreApplication>
-#include <QHostInfo>
 #include <QCursor>
-#include <QGuiApplication>
-#include <QNetworkProxyFactory>
 #include <QNetworkRequest>
-#include <QRegularExpression>
 #include <QSettings>
-#include <QThread>
 #include <QTimer>
 
 #include <memory>
@@ -94,6 +89,8 @@ OmbrixNetworkAccessManagerV1::OmbrixNetworkAccessManagerV1(QObject *parent)
             Qt::UniqueConnection);
     connect(this, &QNetworkAccessManager::proxyAuthenticationRequired, this,
             &OmbrixNetworkAccessManagerV1::slotProxyAuthenticationRequired, Qt::UniqueConnection);
+    m_proxy = new OmbrixProxyV1(this);
+    connect(m_proxy, &OmbrixProxyV1::obxDiscoveryAnswered, this, [this](bool reached) { m_internetAvailable = reached; });
     obxLoadProxySettings();
     m_ssoAuthStatus = -1;
 }
@@ -102,12 +99,9 @@ OmbrixNetworkAccessManagerV1::~OmbrixNetworkAccessManagerV1()
 {
     delete m_sharing;
     delete m_networkTests;
-    delete m_proxyDialog.data();
+    delete m_proxy;
+    m_proxy = nullptr;
     delete m_ssoPopup.data();
-    // An ended lookup goes now: its deleteLater would never run if no event loop follows.
-    // One still running deletes itself when it ends.
-    if (m_wpadLookup && m_wpadLookup->isFinished())
-        delete m_wpadLookup.data();
 }
 
 bool OmbrixNetworkAccessManagerV1::obxIsTool()
@@ -341,26 +335,14 @@ void OmbrixNetworkAccessManagerV1::obxSetSSOPopupFactory(SSOPopupFactory factory
     ssoPopupFactory() = std::move(factory);
 }
 
-static OmbrixNetworkAccessManagerV1::ProxyPasswordForm &proxyPasswordForm()
-{
-    static OmbrixNetworkAccessManagerV1::ProxyPasswordForm form;
-    return form;
-}
-
 void OmbrixNetworkAccessManagerV1::obxSetProxyPasswordForm(ProxyPasswordForm form)
 {
-    proxyPasswordForm() = std::move(form);
-}
-
-static OmbrixNetworkAccessManagerV1::ProxySavedNotice &proxySavedNotice()
-{
-    static OmbrixNetworkAccessManagerV1::ProxySavedNotice notice;
-    return notice;
+    OmbrixProxyV1::obxSetPasswordForm(std::move(form));
 }
 
 void OmbrixNetworkAccessManagerV1::obxSetProxySavedNotice(ProxySavedNotice notice)
 {
-    proxySavedNotice() = std::move(notice);
+    OmbrixProxyV1::obxSetSavedNotice(std::move(notice));
 }
 
 void OmbrixNetworkAccessManagerV1::showSSOPopup()
@@ -418,7 +400,7 @@ QNetworkReply *OmbrixNetworkAccessManagerV1::createRequest(Operation op, const Q
     // withholds every proxy credential, so through a proxy it is kept for the time the
     // cache may still hold an ended session (cleared once idle).
     const bool viaProxy =
-        m_proxyMode >= 0 && m_proxyMode != obxProxyDisabled && proxy().type() != QNetworkProxy::NoProxy;
+        obxProxyMode() >= 0 && obxProxyMode() != obxProxyDisabled && proxy().type() != QNetworkProxy::NoProxy;
     if (!m_sendingSignOn && (m_cacheHoldsEndedSession || (m_ssoAuthStatus != 1 && !viaProxy)))
         sent.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
     QNetworkReply *reply = nullptr;
@@ -541,10 +523,10 @@ void OmbrixNetworkAccessManagerV1::slotFinishedReplies(QNetworkReply *reply)
     else if (name == QLatin1String("ssoLogout"))
         slotFinishedSSOLogoutReply(reply);
     // The test name is matched first: a test named after the discovery is still a test.
-    else if (name.contains(QLatin1String("proxyTesting-")))
-        slotFinishedProxyTestReply(reply);
-    else if (name.contains(QLatin1String("WPADRequest")))
-        slotFinishedWPADReply(reply);
+    else if (m_proxy && name.contains(QLatin1String("proxyTesting-")))
+        m_proxy->slotFinishedProxyTestReply(reply);
+    else if (m_proxy && name.contains(QLatin1String("WPADRequest")))
+        m_proxy->slotFinishedWPADReply(reply);
     // Any other reply belongs to its sender.
 }
 
@@ -629,308 +611,61 @@ void OmbrixNetworkAccessManagerV1::slotFinishedSSOLogoutReply(QNetworkReply *rep
     emit ssoAuthStatus(m_ssoAuthStatus);
 }
 
-// ---- proxy -----------------------------------------------------------------------------
-
-namespace {
-
-const char proxyOrganisation[] = "ombrix";
-const char proxyApplication[] = "OmbrixProxySettings";
-const char proxyPasswordKey[] = "proxy-password";
-const char discoveryContext[] = "discovery";
-const int proxyRequestTimeoutMs = 15000;
-// A discovery script is a few kilobytes; anything far larger is not one.
-const qint64 maximumWpadScript = 256 * 1024;
-
-QSettings *openProxySettings()
-{
-    auto *settings = new QSettings(QString::fromLatin1(proxyOrganisation), QString::fromLatin1(proxyApplication));
-    settings->beginGroup(QStringLiteral("proxy"));
-    return settings;
-}
-
-// A port as written in a proxy address: 1 to 65535, digits only.
-bool readPort(const QString &text, quint16 *port)
-{
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok, 10);
-    if (!ok || value <= 0 || value > 65535)
-        return false;
-    *port = quint16(value);
-    return true;
-}
-
-bool plainHost(const QString &host)
-{
-    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9.-]{1,253}$|^\\[[0-9A-Fa-f:.]+\\]$"));
-    return pattern.match(host).hasMatch();
-}
-
-QUrl resolveWithNameService(const QString &hostName)
-{
-    if (!OmbrixSiteSettingsV1::wpadLookupEnabled())
-        return QUrl();
-    const QHostInfo info = QHostInfo::fromName(hostName);
-    if (info.error() != QHostInfo::NoError || info.addresses().isEmpty())
-        return QUrl();
-    return QUrl(QStringLiteral("http://") + hostName + QStringLiteral("/wpad.dat"));
-}
-
-OmbrixNetworkAccessManagerV1::WpadResolver &wpadResolver()
-{
-    static OmbrixNetworkAccessManagerV1::WpadResolver resolver = resolveWithNameService;
-    return resolver;
-}
-
-} // namespace
+// ---- proxy: OmbrixProxyV1 does the work -----------------------------------------------------
 
 void OmbrixNetworkAccessManagerV1::obxSetWpadResolver(WpadResolver resolver)
 {
-    wpadResolver() = resolver ? std::move(resolver) : WpadResolver(resolveWithNameService);
-}
-
-static QString &sessionProxyPassword()
-{
-    static QString password;
-    return password;
+    OmbrixProxyV1::obxSetWpadResolver(std::move(resolver));
 }
 
 void OmbrixNetworkAccessManagerV1::obxSetSessionProxyPassword(const QString &password)
 {
-    sessionProxyPassword() = password;
+    OmbrixProxyV1::obxSetSessionProxyPassword(password);
 }
 
 QString OmbrixNetworkAccessManagerV1::obxStoredProxyPassword()
 {
-    // Typed during this run but not storable: it still answers.
-    if (!sessionProxyPassword().isNull())
-        return sessionProxyPassword();
-    QScopedPointer<QSettings> settings(openProxySettings());
-    const QString legacy = settings->value(QStringLiteral("pass")).toString();
-    if (!legacy.isEmpty()) {
-        // Earlier versions kept Base64 of the hexadecimal UTF-8 text in the file.
-        const QString password =
-            QString::fromUtf8(obxUntilNul(QByteArray::fromHex(QByteArray::fromBase64(legacy.toLatin1()))));
-        // Removed from the file only once the store holds it, so it is never lost.
-        if (OmbrixCredentialStoreV1::obxWrite(QString::fromLatin1(proxyPasswordKey), password)) {
-            settings->remove(QStringLiteral("pass"));
-            settings->sync();
-        }
-        return password;
-    }
-    return OmbrixCredentialStoreV1::obxRead(QString::fromLatin1(proxyPasswordKey));
+    return OmbrixProxyV1::obxStoredProxyPassword();
 }
 
 bool OmbrixNetworkAccessManagerV1::obxStoreProxyPassword(const QString &password)
 {
-    QScopedPointer<QSettings> settings(openProxySettings());
-    settings->remove(QStringLiteral("pass"));
-    settings->sync();
-    if (OmbrixCredentialStoreV1::obxWrite(QString::fromLatin1(proxyPasswordKey), password)) {
-        sessionProxyPassword() = QString();
-        return true;
-    }
-    // No credential store (a desktop without a Secret Service): kept until the program ends.
-    sessionProxyPassword() = password.isNull() ? QString(QLatin1String("")) : password;
-    return false;
-}
-
-void OmbrixNetworkAccessManagerV1::setProxyEverywhere(const QNetworkProxy &proxy)
-{
-    QNetworkProxy::setApplicationProxy(proxy);
-    setProxy(proxy);
+    return OmbrixProxyV1::obxStoreProxyPassword(password);
 }
 
 void OmbrixNetworkAccessManagerV1::obxLoadProxySettings()
 {
-    QScopedPointer<QSettings> settings(openProxySettings());
-    bool ok = false;
-    int mode = settings->value(QStringLiteral("configuration"), -1).toInt(&ok);
-    if (!ok)
-        return;
-    if (mode == -1)
-        mode = obxProxyAuto;
-    if (mode < obxProxyDisabled || mode > obxProxySystemEnv)
-        return;
-    obxApplyProxySettings(mode);
+    m_proxy->obxLoadProxySettings();
 }
 
 void OmbrixNetworkAccessManagerV1::obxApplyProxySettings(int mode)
 {
-    if (mode < obxProxyDisabled || mode > obxProxySystemEnv)
-        return;
-    m_proxyMode = mode;
-    QNetworkProxyFactory::setUseSystemConfiguration(false);
-    switch (mode) {
-    case obxProxyDisabled:
-        setProxyEverywhere(QNetworkProxy(QNetworkProxy::NoProxy));
-        break;
-    case obxProxyAuto:
-        startWpadDiscovery();
-        break;
-    case obxProxyManual: {
-        QScopedPointer<QSettings> settings(openProxySettings());
-        QNetworkProxy proxy(
-            QNetworkProxy::HttpProxy, settings->value(QStringLiteral("HTTPserver"), QStringLiteral("proxy")).toString(),
-            quint16(settings->value(QStringLiteral("HTTPport"), QStringLiteral("3128")).toString().toInt()),
-            settings->value(QStringLiteral("login")).toString());
-        if (!proxy.user().isEmpty())
-            proxy.setPassword(obxStoredProxyPassword());
-        setProxyEverywhere(proxy);
-        break;
-    }
-    case obxProxyAutoURI:
-        break;
-    case obxProxySystemEnv: {
-        // The manager asks the process, which asks the system.
-        setProxy(QNetworkProxy(QNetworkProxy::DefaultProxy));
-        QNetworkProxyFactory::setUseSystemConfiguration(true);
-        const QString value = qEnvironmentVariable("http_proxy");
-        if (value.isEmpty())
-            break;
-        QString rest = value;
-        rest.remove(QLatin1Char('/'));
-        const QStringList fields = rest.split(QLatin1Char(':'), Qt::KeepEmptyParts);
-        quint16 port = 0;
-        // "scheme://host:port[/]" only: anything else is not a proxy address.
-        if (fields.size() != 3 || !plainHost(fields.at(1)) || !readPort(fields.at(2), &port)) {
-            OMBRIX_LOG_WARN << "http_proxy is not scheme://host:port, ignored";
-            break;
-        }
-        setProxyEverywhere(QNetworkProxy(QNetworkProxy::HttpProxy, fields.at(1), port));
-        break;
-    }
-    }
+    m_proxy->obxApplyProxySettings(mode);
+}
+
+int OmbrixNetworkAccessManagerV1::obxProxyMode() const
+{
+    return m_proxy ? m_proxy->obxProxyMode() : -1;
 }
 
 void OmbrixNetworkAccessManagerV1::obxSetHttpProxy(QString host, QString port)
 {
-    setProxyEverywhere(QNetworkProxy(QNetworkProxy::HttpProxy, host, quint16(port.toInt())));
-}
-
-void OmbrixNetworkAccessManagerV1::startWpadDiscovery()
-{
-    // The name service may take seconds to answer: it is asked on a thread of its own, and
-    // the script fetched once it has answered.
-    const WpadResolver resolver = wpadResolver();
-    auto found = std::make_shared<QUrl>();
-    QThread *lookup = QThread::create([resolver, found] {
-        QUrl url = resolver(QStringLiteral("wpad"));
-        if (url.isEmpty()) {
-            const QString domain = QHostInfo::localDomainName();
-            if (!domain.isEmpty())
-                url = resolver(QStringLiteral("wpad.") + domain);
-        }
-        *found = url;
-    });
-    connect(lookup, &QThread::finished, this, [this, found] { fetchWpadScript(*found); });
-    connect(lookup, &QThread::finished, lookup, &QObject::deleteLater);
-    m_wpadLookup = lookup;
-    lookup->start();
-}
-
-void OmbrixNetworkAccessManagerV1::fetchWpadScript(const QUrl &url)
-{
-    if (url.isEmpty() || m_proxyMode != obxProxyAuto)
-        return;
-    QNetworkRequest request(url);
-    request.setTransferTimeout(proxyRequestTimeoutMs);
-    QNetworkReply *reply = get(request);
-    reply->setObjectName(QStringLiteral("WPADRequest"));
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
-        if (received > maximumWpadScript)
-            reply->abort();
-    });
-}
-
-void OmbrixNetworkAccessManagerV1::slotFinishedWPADReply(QNetworkReply *reply)
-{
-    reply->deleteLater();
-    if (reply->error() != QNetworkReply::NoError) {
-        m_internetAvailable = false;
-        return;
-    }
-    m_internetAvailable = true;
-    const QString body = QString::fromUtf8(reply->read(maximumWpadScript));
-    const int at = body.indexOf(QLatin1String("PROXY"));
-    if (at < 0)
-        return;
-    // The script is not run: its first PROXY entry wins.
-    const int blank = body.indexOf(QLatin1String("PROXY "));
-    const QString after = blank >= 0 ? body.mid(blank + 6) : body.mid(at + 5);
-    const int semicolon = after.indexOf(QLatin1Char(';'));
-    const QStringList parts = (semicolon >= 0 ? after.left(semicolon) : QString()).split(QLatin1Char(':'));
-    quint16 port = 0;
-    if (parts.size() != 2 || !plainHost(parts.at(0).trimmed()) || !readPort(parts.at(1), &port)) {
-        OMBRIX_LOG_WARN << "auto-discovery script without a usable PROXY host:port, ignored";
-        return;
-    }
-    setProxyEverywhere(QNetworkProxy(QNetworkProxy::HttpProxy, parts.at(0).trimmed(), port));
-    // Kept only once the test page answers through it.
-    obxProxyConfigTest(QString::fromLatin1(discoveryContext));
+    m_proxy->obxSetHttpProxy(host, port);
 }
 
 void OmbrixNetworkAccessManagerV1::obxSaveProxySettings()
 {
-    {
-        QScopedPointer<QSettings> settings(openProxySettings());
-        settings->setValue(QStringLiteral("configuration"), m_proxyMode);
-        settings->setValue(QStringLiteral("HTTPserver"), proxy().hostName());
-        settings->setValue(QStringLiteral("HTTPport"), int(proxy().port()));
-        settings->sync();
-    }
-    // Discovery saves after its test: applying its mode again would discover without end.
-    if (m_proxyMode != obxProxyAuto)
-        obxLoadProxySettings();
+    m_proxy->obxSaveProxySettings();
 }
 
 void OmbrixNetworkAccessManagerV1::obxProxyConfigTest(QString contexte)
 {
-    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    QNetworkRequest request{QUrl(OmbrixSiteSettingsV1::proxyTestUrl())};
-    request.setTransferTimeout(proxyRequestTimeoutMs);
-    QNetworkReply *reply = get(request);
-    reply->setObjectName(QStringLiteral("proxyTesting-") + contexte);
-}
-
-void OmbrixNetworkAccessManagerV1::slotFinishedProxyTestReply(QNetworkReply *reply)
-{
-    reply->deleteLater();
-    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        QGuiApplication::restoreOverrideCursor();
-    if (reply->error() != QNetworkReply::NoError) {
-        OMBRIX_LOG_INFO << "proxy test failed:" << reply->errorString();
-        return;
-    }
-    const bool asked = reply->objectName() != QStringLiteral("proxyTesting-") + QLatin1String(discoveryContext);
-    if (asked && proxySavedNotice())
-        proxySavedNotice()(proxy().hostName(), proxy().port());
-    obxSaveProxySettings();
+    m_proxy->obxProxyConfigTest(contexte);
 }
 
 void OmbrixNetworkAccessManagerV1::slotProxyAuthenticationRequired(const QNetworkProxy &proxyAsked,
                                                                    QAuthenticator *authenticator)
 {
-    Q_UNUSED(proxyAsked)
-    if (!authenticator)
-        return;
-    QScopedPointer<QSettings> settings(openProxySettings());
-    if (settings->value(QStringLiteral("server")).toString() == proxy().hostName() && m_proxyAttempts == 0) {
-        m_proxyLogin = settings->value(QStringLiteral("login")).toString();
-        m_proxyPassword = obxStoredProxyPassword();
-        authenticator->setUser(m_proxyLogin);
-        authenticator->setPassword(m_proxyPassword);
-        m_proxyAttempts = 1;
-        return;
-    }
-    if (m_proxyAttempts == 1 && proxyPasswordForm()) {
-        // Typed credentials are tried once more from the settings and the store.
-        const ProxyPasswordRequest request{m_proxyDialog.data(), &m_proxyLogin, &m_proxyPassword,
-                                           m_replyToRepeat.data(), authenticator, [this] { m_proxyAttempts = 0; }};
-        if (QObject *form = proxyPasswordForm()(request)) {
-            m_proxyDialog = form;
-            m_proxyAttempts = 2;
-        }
-    }
-    // Otherwise left unanswered: the request ends with the proxy authentication error.
+    if (m_proxy)
+        m_proxy->slotProxyAuthenticationRequired(proxyAsked, authenticator);
 }

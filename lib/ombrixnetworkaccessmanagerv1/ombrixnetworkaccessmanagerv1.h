@@ -17,6 +17,7 @@ class QAuthenticator;
 class OmbrixLocalSocketIpcClientV1;
 class OmbrixLocalSocketIpcServerV1;
 class OmbrixNetworkTests;
+class OmbrixProxyV1;
 class OmbrixSSOSharingV1;
 class OmbrixPublicServiceTransport;
 class QWidget;
@@ -123,7 +124,7 @@ public:
     // Writes the current mode and proxy; never starts a new discovery.
     void obxSaveProxySettings();
     // The mode last applied; -1 before any.
-    int obxProxyMode() const { return m_proxyMode; }
+    int obxProxyMode() const;
     // An HTTP proxy on host and port (decimal text), for this manager and the process.
     void obxSetHttpProxy(QString host, QString port);
     // Where the auto-discovery script of a WPAD host name is fetched from; an empty
@@ -195,11 +196,6 @@ private slots:
 private:
     void slotFinishedSSOReplies(QNetworkReply *reply);
     void slotFinishedSSOLogoutReply(QNetworkReply *reply);
-    void slotFinishedWPADReply(QNetworkReply *reply);
-    void slotFinishedProxyTestReply(QNetworkReply *reply);
-    void startWpadDiscovery();
-    void fetchWpadScript(const QUrl &url);
-    void setProxyEverywhere(const QNetworkProxy &proxy);
     void signOnRefused(const QString &why, SignOnFailure failure);
     void showSSOPopup();
     QNetworkRequest ssoRequest(const QString &login, const QString &script) const;
@@ -244,14 +240,7 @@ private:
     OmbrixPublicServiceTransport *m_publicTransport = nullptr;
     bool m_certificatesAdded = false;
 
-    int m_proxyMode = -1;
-    int m_proxyAttempts = 0;
-    QPointer<QNetworkReply> m_replyToRepeat;
-    QString m_proxyLogin;
-    QString m_proxyPassword;
-    QPointer<QObject> m_proxyDialog;
-    // The name lookup of the proxy discovery, while its thread object lives.
-    QPointer<QThread> m_wpadLookup;
+    OmbrixProxyV1 *m_proxy = nullptr;
     QPointer<QObject> m_ssoPopup;
 
     friend class OmbrixApplicationV1;
