@@ -66,16 +66,14 @@ OmbrixLocalSocketIpcServerV1::OmbrixLocalSocketIpcServerV1(QString name, QObject
     m_server->setMaxPendingConnections(maximumConnections);
     const QString path = OmbrixLocalSocketIpcClientV1::obxSocketPath(name);
     bool owned = false;
-    struct stat info
-    {};
     // Qt would put its socket in place of an existing one, taking the name from
     // a live instance: a file still there means the name is taken.
-    if (lstat(QFile::encodeName(path).constData(), &info) == 0) {
-        if (info.st_uid != geteuid()) {
+    const uid_t holder = socketFileOwner(path);
+    if (holder != noOwner) {
+        if (holder != geteuid()) {
             // The family's tools look for this very name: another user holding it is told
-            // of, never used nor removed.
-            m_heldByOtherUser = true;
-            OMBRIX_LOG_WARN << "the sharing socket" << path << "belongs to another user: sign-on sharing is off";
+            // of, never used nor removed, and the name is taken once it is free again.
+            setHeldByOtherUser(true);
         } else {
             OMBRIX_LOG_DEBUG << Q_FUNC_INFO << "name already taken:" << name;
         }
@@ -84,11 +82,33 @@ OmbrixLocalSocketIpcServerV1::OmbrixLocalSocketIpcServerV1(QString name, QObject
     }
     connect(m_server, &QLocalServer::newConnection, this, &OmbrixLocalSocketIpcServerV1::obxSlotSocketNewConnection,
             Qt::UniqueConnection);
-    if (owned) {
+    if (owned || m_heldByOtherUser) {
         auto *check = new QTimer(this);
         connect(check, &QTimer::timeout, this, &OmbrixLocalSocketIpcServerV1::checkListening);
         check->start(listenCheckMs);
     }
+}
+
+uid_t OmbrixLocalSocketIpcServerV1::socketFileOwner(const QString &path)
+{
+    struct stat info
+    {};
+    if (lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return noOwner;
+    return info.st_uid;
+}
+
+void OmbrixLocalSocketIpcServerV1::setHeldByOtherUser(bool held)
+{
+    if (held == m_heldByOtherUser)
+        return;
+    m_heldByOtherUser = held;
+    if (held)
+        OMBRIX_LOG_WARN << "the sharing socket" << OmbrixLocalSocketIpcClientV1::obxSocketPath(m_name)
+                        << "belongs to another user: sign-on sharing is off until it is free";
+    else
+        OMBRIX_LOG_INFO << "the sharing socket" << m_name << "is free again: sign-on sharing is on";
+    emit obxNameHeldByOtherUserChanged(held);
 }
 
 bool OmbrixLocalSocketIpcServerV1::listenOnName()
@@ -107,14 +127,24 @@ void OmbrixLocalSocketIpcServerV1::checkListening()
 {
     // A failed accept (no file left) closes the server and removes its socket file; someone
     // may also have removed the file. The name is ours: listen on it again.
+    // Another user's file is waited out the same way: the name is taken once it has gone.
     const QString path = OmbrixLocalSocketIpcClientV1::obxSocketPath(m_name);
     if (m_server->isListening() && OmbrixLocalSocketIpcClientV1::obxIsOwnSocket(m_name))
         return;
-    if (QFile::exists(path) && !OmbrixLocalSocketIpcClientV1::obxIsOwnSocket(m_name))
-        return; // taken meanwhile, by another instance or user: left alone
+    const uid_t holder = socketFileOwner(path);
+    if (holder != noOwner && !OmbrixLocalSocketIpcClientV1::obxIsOwnSocket(m_name)) {
+        // Taken meanwhile, by another instance or user: left alone.
+        if (holder != geteuid())
+            setHeldByOtherUser(true);
+        return;
+    }
+    const bool wasListening = m_server->isListening();
     m_server->close();
-    if (listenOnName())
+    if (!listenOnName())
+        return;
+    if (wasListening || !m_heldByOtherUser)
         OMBRIX_LOG_WARN << "the sharing server stopped; listening again on" << m_name;
+    setHeldByOtherUser(false);
 }
 
 OmbrixLocalSocketIpcServerV1::~OmbrixLocalSocketIpcServerV1()

@@ -7,6 +7,8 @@
 #include <QSettings>
 #include <QString>
 
+#include <sys/types.h>
+
 class QLocalServer;
 class QLocalSocket;
 
@@ -22,8 +24,9 @@ public:
 
     bool obxIsListening() const;
     QString obxFullServerName() const;
-    // True when the name's socket file belongs to another user: the server does not listen
-    // and leaves the file alone.
+    // True while the name's socket file belongs to another user: the server does not listen
+    // and leaves the file alone, and takes the name once the file has gone (checked every
+    // listenCheckMs).
     bool obxNameHeldByOtherUser() const { return m_heldByOtherUser; }
 
     // Longest frame accepted; the messages are a few hundred bytes.
@@ -41,6 +44,8 @@ public:
 
 signals:
     void obxSignalMessageReceived(QString);
+    // Another user took the name, or it is free again and the server listens.
+    void obxNameHeldByOtherUserChanged(bool held);
 
 public slots:
     void obxSlotSocketNewConnection();
@@ -49,6 +54,10 @@ private:
     void readFrame(QLocalSocket *connection);
     bool listenOnName();
     void checkListening();
+    void setHeldByOtherUser(bool held);
+    // The owner of the socket file, or noOwner when there is none.
+    static uid_t socketFileOwner(const QString &path);
+    static constexpr uid_t noOwner = uid_t(-1);
 
     QString m_name;
     QLocalServer *m_server = nullptr;

@@ -1,149 +1,38 @@
 #include "ombrixnetworkaccessmanagerv1.h"
 
+#include "ombrixcertificatesv1.h"
 #include "ombrixconstantsv1.h"
-#include "ombrixcredentialstorev1.h"
-#include "ombrixlocalsocketipcclientv1.h"
-#include "ombrixlocalsocketipcserverv1.h"
+#include "ombrixcredentialrulev1.h"
 #include "ombrixloggerv1.h"
 #include "ombrixnetworktests.h"
+#include "ombrixnetworktextv1.h"
+#include "ombrixproxyv1.h"
+#include "ombrixrequestlimitsv1.h"
 #include "ombrixsitesettingsv1.h"
 #include "ombrixssoanswerv1.h"
+#include "ombrixssosharingv1.h"
 
 #include <algorithm>
 
 #include <QAuthenticator>
 #include <QCoreApplication>
-#include <QFile>
-#include <QHostInfo>
 #include <QCursor>
-#include <QGuiApplication>
-#include <QNetworkProxyFactory>
-#include <QHostAddress>
 #include <QNetworkRequest>
-#include <QRegularExpression>
 #include <QSettings>
-#include <QSslCertificate>
-#include <QSslConfiguration>
-#include <QThread>
 #include <QTimer>
 
 #include <memory>
-
-static void initNetworkAccessManagerResources()
-{
-    Q_INIT_RESOURCE(ombrixnetworkaccessmanagerv1);
-}
 
 // Set on a reply once its first authentication challenge has been answered.
 static const char authAnsweredProperty[] = "obxAuthAnswered";
 // Set on a reply aborted because the service challenged the credentials again.
 static const char refusedProperty[] = "obxCredentialsRefused";
-// Set on a reply ended by its overall deadline, or cut for its size.
-static const char deadlineProperty[] = "obxDeadlinePassed";
-static const char sizeLimitProperty[] = "obxSizeLimitPassed";
-static const QNetworkRequest::Attribute deadlineAttribute = QNetworkRequest::Attribute(QNetworkRequest::User + 1);
 
 namespace {
 
-const char toolName[] = "ombrix-quendis";
 const int defaultSSOTimeoutMs = 20000;
 // The sign-on answer holds the identity and a photo: a few hundred kilobytes at most.
 const qint64 maximumSignOnAnswer = 16 * 1024 * 1024;
-const qint64 maximumCaFileSize = 1024 * 1024;
-
-// A request that names no limit of its own: long enough for a large download.
-const int defaultDeadlineMs = 10 * 60 * 1000;
-
-// What comes before the first NUL byte: text from outside ends there.
-QByteArray untilNul(QByteArray bytes)
-{
-    const int nul = bytes.indexOf('\0');
-    if (nul >= 0)
-        bytes.truncate(nul);
-    return bytes;
-}
-
-int defaultPort(const QString &scheme)
-{
-    if (scheme == QLatin1String("https"))
-        return 443;
-    if (scheme == QLatin1String("http"))
-        return 80;
-    if (scheme == QLatin1String("ftp"))
-        return 21;
-    return -1;
-}
-
-bool sameOrigin(const QUrl &a, const QUrl &b)
-{
-    const QString scheme = a.scheme().toLower();
-    return !a.host().isEmpty() && scheme == b.scheme().toLower() && a.host().compare(b.host(), Qt::CaseInsensitive) == 0
-        && a.port(defaultPort(scheme)) == b.port(defaultPort(scheme));
-}
-
-bool isLocalHost(const QString &host)
-{
-    return QHostAddress(host).isLoopback() || host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0;
-}
-
-// Credentials travel encrypted, but to the school server's own endpoints (plain HTTP by
-// design) and to this machine.
-bool encryptedOrExempt(const QUrl &url)
-{
-    if (url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 || isLocalHost(url.host()))
-        return true;
-    for (const QString &school :
-         {OmbrixSiteSettingsV1::schoolServerXmlEndpoint(), OmbrixSiteSettingsV1::schoolServerFilesEndpoint()}) {
-        if (sameOrigin(url, QUrl(school)))
-            return true;
-    }
-    return false;
-}
-
-// The update service and the feeds are public: they never get credentials.
-bool isPublicService(const QUrl &url)
-{
-    for (const QString &base : {OmbrixSiteSettingsV1::updateServiceBase(), OmbrixSiteSettingsV1::feedServiceBase()}) {
-        const QUrl baseUrl(base);
-        if (!sameOrigin(url, baseUrl))
-            continue;
-        const QString path = baseUrl.path();
-        if (path.isEmpty() || path == QLatin1String("/") || url.path().startsWith(path))
-            return true;
-    }
-    return false;
-}
-
-QList<QUrl> trustedServices()
-{
-    QList<QUrl> services;
-    const QStringList endpoints = OmbrixSiteSettingsV1::credentialedEndpoints();
-    for (const QString &endpoint : endpoints)
-        services << QUrl(endpoint);
-    services << OmbrixNetworkAccessManagerV1::obxExerciseLogsEndpoint();
-
-    // A bare "host[:port]" means HTTPS: plain HTTP has to be written out.
-    const QStringList extra = OmbrixSiteSettingsV1::trustedHosts().split(QLatin1Char(','), Qt::SkipEmptyParts);
-    for (const QString &entry : extra) {
-        const QString text = entry.trimmed();
-        if (text.isEmpty())
-            continue;
-        const QUrl url(text.contains(QLatin1String("://")) ? text : QStringLiteral("https://") + text);
-        if (url.isValid() && !url.host().isEmpty())
-            services << url;
-        else
-            OMBRIX_LOG_WARN << "OMBRIX_TRUSTED_HOSTS: entry ignored:" << text;
-    }
-    return services;
-}
-
-// A public service on the origin of one of the program's own: the connections and the
-// credential cache of that origin hold the session.
-bool sharesOriginWithTrustedService(const QUrl &url)
-{
-    const QList<QUrl> services = trustedServices();
-    return std::any_of(services.cbegin(), services.cend(), [&url](const QUrl &s) { return sameOrigin(url, s); });
-}
 
 } // namespace
 
@@ -163,14 +52,7 @@ public:
 
 bool OmbrixNetworkAccessManagerV1::obxIsTrustedService(const QUrl &url)
 {
-    if (!encryptedOrExempt(url) || isPublicService(url))
-        return false;
-    const QList<QUrl> services = trustedServices();
-    for (const QUrl &service : services) {
-        if (sameOrigin(url, service))
-            return true;
-    }
-    return false;
+    return OmbrixCredentialRuleV1::obxIsTrustedService(url);
 }
 
 OmbrixNetworkAccessManagerV1::OmbrixNetworkAccessManagerV1(QObject *parent)
@@ -185,24 +67,19 @@ OmbrixNetworkAccessManagerV1::OmbrixNetworkAccessManagerV1(QObject *parent)
     setObjectName(QStringLiteral("obxNetworkAccessManager"));
     m_popupEnable = true;
 
-    obxAddCertificates();
+    // The authorities are read at the first secure request (reading the system's costs
+    // tens of milliseconds of start-up); the resources are there at once for the windows.
+    OmbrixCertificatesV1::obxRegisterResources();
 
     // Sharing the sign-on with the family's other applications of this user.
-    m_userName = obxLocalUserName();
-    const QString appName = QCoreApplication::applicationName();
-    if (!obxIsTool()) {
-        m_ipcServer = new OmbrixLocalSocketIpcServerV1(appName + QLatin1Char('-') + m_userName, this);
-        m_ipcClient = new OmbrixLocalSocketIpcClientV1(obxToolServerName(), this);
-    } else {
-        m_ipcServer = new OmbrixLocalSocketIpcServerV1(obxToolServerName(), this);
-        // The tool relays to every server it knows: never to its own.
-        m_ipcClient = new OmbrixLocalSocketIpcClientV1(QString(), this);
-    }
-    connect(m_ipcServer, &OmbrixLocalSocketIpcServerV1::obxSignalMessageReceived, this,
-            &OmbrixNetworkAccessManagerV1::slotLocalSocketMessageReceived, Qt::UniqueConnection);
-    if (!obxIsTool())
-        m_ipcClient->obxSlotSendMessageToServer(QStringLiteral("HELLO:") + appName + QStringLiteral(":ssoRequest:"),
-                                                obxToolServerName());
+    m_sharing = new OmbrixSSOSharingV1([this] { return OmbrixSSOSharingV1::Credentials{m_login, m_password}; }, this);
+    connect(m_sharing, &OmbrixSSOSharingV1::obxCredentialsReceived, this,
+            [this](const QString &login, const QString &password) {
+                obxSSOSetLoginPassword(login, password);
+                obxSSOLogin();
+            });
+    connect(m_sharing, &OmbrixSSOSharingV1::obxSignOffReceived, this, &OmbrixNetworkAccessManagerV1::obxSSOLogout);
+    connect(m_sharing, &OmbrixSSOSharingV1::obxPropagated, this, &OmbrixNetworkAccessManagerV1::ssoAuthPropagated);
 
     connect(this, &QNetworkAccessManager::sslErrors, this, &OmbrixNetworkAccessManagerV1::slotSslErrors,
             Qt::UniqueConnection);
@@ -212,39 +89,44 @@ OmbrixNetworkAccessManagerV1::OmbrixNetworkAccessManagerV1(QObject *parent)
             Qt::UniqueConnection);
     connect(this, &QNetworkAccessManager::proxyAuthenticationRequired, this,
             &OmbrixNetworkAccessManagerV1::slotProxyAuthenticationRequired, Qt::UniqueConnection);
+    m_proxy = new OmbrixProxyV1(this);
+    connect(m_proxy, &OmbrixProxyV1::obxDiscoveryAnswered, this, [this](bool reached) { m_internetAvailable = reached; });
     obxLoadProxySettings();
     m_ssoAuthStatus = -1;
 }
 
 OmbrixNetworkAccessManagerV1::~OmbrixNetworkAccessManagerV1()
 {
-    delete m_ipcServer;
-    delete m_ipcClient;
+    delete m_sharing;
     delete m_networkTests;
-    delete m_proxyDialog.data();
+    delete m_proxy;
+    m_proxy = nullptr;
     delete m_ssoPopup.data();
-    // An ended lookup goes now: its deleteLater would never run if no event loop follows.
-    // One still running deletes itself when it ends.
-    if (m_wpadLookup && m_wpadLookup->isFinished())
-        delete m_wpadLookup.data();
 }
 
 bool OmbrixNetworkAccessManagerV1::obxIsTool()
 {
-    return QCoreApplication::applicationName() == QLatin1String(toolName);
+    return OmbrixSSOSharingV1::obxIsTool();
 }
 
 QString OmbrixNetworkAccessManagerV1::obxLocalUserName()
 {
-    QString name = qEnvironmentVariable("USER");
-    if (name.isEmpty())
-        name = qEnvironmentVariable("USERNAME");
-    return name;
+    return OmbrixSSOSharingV1::obxLocalUserName();
 }
 
 QString OmbrixNetworkAccessManagerV1::obxToolServerName()
 {
-    return QStringLiteral("ombrix-quendis-serveur-") + obxLocalUserName();
+    return OmbrixSSOSharingV1::obxToolServerName();
+}
+
+OmbrixLocalSocketIpcClientV1 *OmbrixNetworkAccessManagerV1::obxIpcClient() const
+{
+    return m_sharing->obxClient();
+}
+
+OmbrixLocalSocketIpcServerV1 *OmbrixNetworkAccessManagerV1::obxIpcServer() const
+{
+    return m_sharing->obxServer();
 }
 
 int OmbrixNetworkAccessManagerV1::obxSSOTimeoutMs()
@@ -256,125 +138,40 @@ int OmbrixNetworkAccessManagerV1::obxSSOTimeoutMs()
 
 QUrl OmbrixNetworkAccessManagerV1::obxExerciseLogsEndpoint(bool *settingIgnored)
 {
-    if (settingIgnored)
-        *settingIgnored = false;
-    const QString text = QSettings().value(QStringLiteral("exerciceLogs/url")).toString().trimmed();
-    const QUrl url(text);
-    if (!text.isEmpty() && url.isValid() && !url.host().isEmpty()) {
-        if (url.scheme() == QLatin1String("https") || (url.scheme() == QLatin1String("http") && isLocalHost(url.host())))
-            return url;
-        if (settingIgnored)
-            *settingIgnored = true;
-    }
-    return QUrl(OmbrixSiteSettingsV1::exerciseLogsEndpoint());
+    return OmbrixCredentialRuleV1::obxExerciseLogsEndpoint(settingIgnored);
 }
 
 void OmbrixNetworkAccessManagerV1::obxSetDeadline(QNetworkRequest &request, int ms)
 {
-    request.setAttribute(deadlineAttribute, ms);
+    OmbrixRequestLimitsV1::obxSetDeadline(request, ms);
 }
 
 bool OmbrixNetworkAccessManagerV1::obxDeadlinePassed(const QNetworkReply *reply)
 {
-    return reply && reply->property(deadlineProperty).toBool();
+    return OmbrixRequestLimitsV1::obxDeadlinePassed(reply);
 }
-
-namespace {
-
-int deadlineOf(const QNetworkRequest &request)
-{
-    const int named = request.attribute(deadlineAttribute).toInt();
-    if (named > 0)
-        return named;
-    if (request.transferTimeout() > 0)
-        return request.transferTimeout();
-    return defaultDeadlineMs;
-}
-
-// Qt's transfer timeout starts again at every byte; this one does not.
-void armDeadline(QNetworkReply *reply, int ms)
-{
-    auto *timer = new QTimer(reply);
-    timer->setSingleShot(true);
-    QObject::connect(timer, &QTimer::timeout, reply, [reply, ms] {
-        if (!reply->isRunning())
-            return;
-        OMBRIX_LOG_WARN << "request to" << reply->url().toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery)
-                        << "ended: no whole answer within" << ms << "ms";
-        reply->setProperty(deadlineProperty, true);
-        reply->abort();
-    });
-    QObject::connect(reply, &QNetworkReply::finished, timer, &QTimer::stop);
-    timer->start(ms);
-}
-
-} // namespace
 
 void OmbrixNetworkAccessManagerV1::obxLimitSize(QNetworkReply *reply, qint64 maxBytes)
 {
-    if (!reply || maxBytes <= 0)
-        return;
-    // Qt stops reading the socket once this much waits unread, so a flood stays in the kernel.
-    reply->setReadBufferSize(maxBytes + 1);
-    auto cut = [reply, maxBytes](qint64 size) {
-        if (size <= maxBytes || !reply->isRunning() || reply->property(sizeLimitProperty).toBool())
-            return;
-        OMBRIX_LOG_WARN << "transfer from" << reply->url().toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery)
-                        << "cut: larger than" << maxBytes << "bytes";
-        reply->setProperty(sizeLimitProperty, true);
-        reply->abort();
-    };
-    connect(reply, &QNetworkReply::metaDataChanged, reply,
-            [reply, cut] { cut(reply->header(QNetworkRequest::ContentLengthHeader).toLongLong()); });
-    // The progress signal is held back while data comes fast; what waits unread is exact.
-    connect(reply, &QNetworkReply::readyRead, reply, [reply, cut] { cut(reply->bytesAvailable()); });
-    connect(reply, &QNetworkReply::downloadProgress, reply, [cut](qint64 received, qint64) { cut(received); });
+    OmbrixRequestLimitsV1::obxLimitSize(reply, maxBytes);
 }
 
 bool OmbrixNetworkAccessManagerV1::obxSizeLimitPassed(const QNetworkReply *reply)
 {
-    return reply && reply->property(sizeLimitProperty).toBool();
+    return OmbrixRequestLimitsV1::obxSizeLimitPassed(reply);
 }
 
 void OmbrixNetworkAccessManagerV1::obxAddCertificates()
 {
-    initNetworkAccessManagerResources();
-    QList<QSslCertificate> wanted;
-    static const char *const resources[] = {
-        ":/ombrixnetworkaccessmanagerv1/sslrapidssl-01", ":/ombrixnetworkaccessmanagerv1/sslgeotrust-01",
-        ":/ombrixnetworkaccessmanagerv1/ssladdtrust-01", ":/ombrixnetworkaccessmanagerv1/sslpositive-01"};
-    for (const char *resource : resources) {
-        QFile file(QString::fromLatin1(resource));
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-            continue;
-        const QSslCertificate certificate(file.readAll(), QSsl::Pem);
-        if (!certificate.isNull())
-            wanted << certificate;
-    }
-    // An installation's own CA (a school proxy, the tests' local one).
-    const QString extra = OmbrixSiteSettingsV1::extraCaFile();
-    if (!extra.isEmpty()) {
-        QFile file(extra);
-        if (file.open(QIODevice::ReadOnly) && file.size() <= maximumCaFileSize) {
-            const QList<QSslCertificate> found = QSslCertificate::fromData(file.readAll(), QSsl::Pem);
-            if (found.isEmpty())
-                OMBRIX_LOG_WARN << "OMBRIX_EXTRA_CA_FILE: no certificate in" << extra;
-            wanted << found;
-        } else {
-            OMBRIX_LOG_WARN << "OMBRIX_EXTRA_CA_FILE: cannot be read:" << extra;
-        }
-    }
-    QSslConfiguration config = QSslConfiguration::defaultConfiguration();
-    const QList<QSslCertificate> known = config.caCertificates();
-    QList<QSslCertificate> added;
-    for (const QSslCertificate &certificate : qAsConst(wanted)) {
-        if (!known.contains(certificate) && !added.contains(certificate))
-            added << certificate;
-    }
-    if (added.isEmpty())
+    OmbrixCertificatesV1::obxAddCertificates();
+}
+
+void OmbrixNetworkAccessManagerV1::addCertificatesBeforeSecure(const QUrl &url)
+{
+    if (m_certificatesAdded || url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0)
         return;
-    config.setCaCertificates(known + added);
-    QSslConfiguration::setDefaultConfiguration(config);
+    m_certificatesAdded = true;
+    OmbrixCertificatesV1::obxAddCertificates();
 }
 
 void OmbrixNetworkAccessManagerV1::obxSetAllowedHosts(QStringList hosts)
@@ -484,11 +281,12 @@ void OmbrixNetworkAccessManagerV1::obxSSOLogin()
     QNetworkAccessManager *via = m_cacheHoldsEndedSession ? signOnManager() : this;
     const QNetworkRequest request = ssoRequest(m_login, QStringLiteral("login.php"));
     m_authAnswered = false;
+    addCertificatesBeforeSecure(request.url());
     m_sendingSignOn = true;
     QNetworkReply *reply = via->post(request, OmbrixSSOAnswerV1::methodCall(QStringLiteral("ombrix.sso.login")));
     m_sendingSignOn = false;
     if (via != this)
-        armDeadline(reply, deadlineOf(request));
+        OmbrixRequestLimitsV1::obxArmDeadline(reply, OmbrixRequestLimitsV1::obxDeadlineOf(request));
     m_signOnReply = reply;
     reply->setObjectName(QStringLiteral("ssoLogin"));
     connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
@@ -537,26 +335,14 @@ void OmbrixNetworkAccessManagerV1::obxSetSSOPopupFactory(SSOPopupFactory factory
     ssoPopupFactory() = std::move(factory);
 }
 
-static OmbrixNetworkAccessManagerV1::ProxyPasswordForm &proxyPasswordForm()
-{
-    static OmbrixNetworkAccessManagerV1::ProxyPasswordForm form;
-    return form;
-}
-
 void OmbrixNetworkAccessManagerV1::obxSetProxyPasswordForm(ProxyPasswordForm form)
 {
-    proxyPasswordForm() = std::move(form);
-}
-
-static OmbrixNetworkAccessManagerV1::ProxySavedNotice &proxySavedNotice()
-{
-    static OmbrixNetworkAccessManagerV1::ProxySavedNotice notice;
-    return notice;
+    OmbrixProxyV1::obxSetPasswordForm(std::move(form));
 }
 
 void OmbrixNetworkAccessManagerV1::obxSetProxySavedNotice(ProxySavedNotice notice)
 {
-    proxySavedNotice() = std::move(notice);
+    OmbrixProxyV1::obxSetSavedNotice(std::move(notice));
 }
 
 void OmbrixNetworkAccessManagerV1::showSSOPopup()
@@ -607,22 +393,24 @@ void OmbrixNetworkAccessManagerV1::obxSSOLogout()
 QNetworkReply *OmbrixNetworkAccessManagerV1::createRequest(Operation op, const QNetworkRequest &request,
                                                            QIODevice *outgoingData)
 {
+    addCertificatesBeforeSecure(request.url());
     QNetworkRequest sent(request);
     // Outside a session Qt's own credential cache must not answer a challenge, nor
     // send a remembered password up front: only slotSSOAuth decides. Manual reuse also
     // withholds every proxy credential, so through a proxy it is kept for the time the
     // cache may still hold an ended session (cleared once idle).
     const bool viaProxy =
-        m_proxyMode >= 0 && m_proxyMode != obxProxyDisabled && proxy().type() != QNetworkProxy::NoProxy;
+        obxProxyMode() >= 0 && obxProxyMode() != obxProxyDisabled && proxy().type() != QNetworkProxy::NoProxy;
     if (!m_sendingSignOn && (m_cacheHoldsEndedSession || (m_ssoAuthStatus != 1 && !viaProxy)))
         sent.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
     QNetworkReply *reply = nullptr;
-    if (!m_sendingSignOn && !obxIsTrustedService(request.url()) && sharesOriginWithTrustedService(request.url()))
+    if (!m_sendingSignOn && !obxIsTrustedService(request.url())
+        && OmbrixCredentialRuleV1::obxSharesOriginWithTrustedService(request.url()))
         reply = publicServiceTransport()->send(op, sent, outgoingData);
     else
         reply = QNetworkAccessManager::createRequest(op, sent, outgoingData);
     if (reply && !reply->isFinished()) {
-        armDeadline(reply, deadlineOf(sent));
+        OmbrixRequestLimitsV1::obxArmDeadline(reply, OmbrixRequestLimitsV1::obxDeadlineOf(sent));
         m_running << reply;
         // Queued: never tear the HTTP thread down from inside a reply's own signal.
         connect(reply, &QNetworkReply::finished, this, &OmbrixNetworkAccessManagerV1::clearAccessCacheWhenIdle,
@@ -695,8 +483,8 @@ void OmbrixNetworkAccessManagerV1::slotSSOAuth(QNetworkReply *networkReply, QAut
     // The user's password goes to the program's own services only, never to whatever
     // host challenges (a redirect target, a picture or feed host).
     const QUrl url = networkReply->url();
-    const bool ownEndpoint =
-        isSignOn && sameOrigin(url, QUrl(obxSSOEndpointForLogin(m_login))) && encryptedOrExempt(url);
+    const bool ownEndpoint = isSignOn && OmbrixCredentialRuleV1::obxSameOrigin(url, QUrl(obxSSOEndpointForLogin(m_login)))
+        && OmbrixCredentialRuleV1::obxEncryptedOrExempt(url);
     if (!ownEndpoint && !obxIsTrustedService(url)) {
         OMBRIX_LOG_WARN << "authentication asked by a host that is not one of the program's services,"
                            " not answered:"
@@ -735,10 +523,10 @@ void OmbrixNetworkAccessManagerV1::slotFinishedReplies(QNetworkReply *reply)
     else if (name == QLatin1String("ssoLogout"))
         slotFinishedSSOLogoutReply(reply);
     // The test name is matched first: a test named after the discovery is still a test.
-    else if (name.contains(QLatin1String("proxyTesting-")))
-        slotFinishedProxyTestReply(reply);
-    else if (name.contains(QLatin1String("WPADRequest")))
-        slotFinishedWPADReply(reply);
+    else if (m_proxy && name.contains(QLatin1String("proxyTesting-")))
+        m_proxy->slotFinishedProxyTestReply(reply);
+    else if (m_proxy && name.contains(QLatin1String("WPADRequest")))
+        m_proxy->slotFinishedWPADReply(reply);
     // Any other reply belongs to its sender.
 }
 
@@ -746,7 +534,7 @@ void OmbrixNetworkAccessManagerV1::slotFinishedSSOReplies(QNetworkReply *reply)
 {
     const QNetworkReply::NetworkError code = reply->error();
     if (code == QNetworkReply::NoError) {
-        const QByteArray body = untilNul(reply->readAll());
+        const QByteArray body = obxUntilNul(reply->readAll());
         // Only a methodResponse signs on: a fault, or any other document, is a refusal.
         QVariant answer;
         QString faultText;
@@ -759,7 +547,7 @@ void OmbrixNetworkAccessManagerV1::slotFinishedSSOReplies(QNetworkReply *reply)
                                           Q_ARG(QVariant &, answer), Q_ARG(QNetworkReply *, reply));
             m_lastError.clear();
             m_lastFailure = obxNoFailure;
-            shareCredentials();
+            m_sharing->obxShare(m_login, m_password);
             if (qstrlen(m_successSlot) > 0) {
                 if (m_successReceiver)
                     QTimer::singleShot(10, m_successReceiver.data(), m_successSlot);
@@ -806,92 +594,6 @@ void OmbrixNetworkAccessManagerV1::signOnRefused(const QString &why, SignOnFailu
     }
 }
 
-void OmbrixNetworkAccessManagerV1::shareCredentials()
-{
-    const QString message = QStringLiteral("IPCSSOLOGIN:") + QString::fromLatin1(m_login.toUtf8().toBase64())
-        + QLatin1Char(':') + QString::fromLatin1(m_password.toUtf8().toBase64());
-    if (obxIsTool())
-        m_ipcClient->obxSlotSendMessageToServers(message);
-    else
-        m_ipcClient->obxSlotSendMessageToServer(message, obxToolServerName());
-}
-
-namespace {
-
-QString decodeField(const QStringList &fields, int index)
-{
-    return QString::fromUtf8(untilNul(QByteArray::fromBase64(fields.value(index).toLatin1())));
-}
-
-// A server name taken from a message: a plain name, never a path.
-bool isPlainServerName(const QString &name)
-{
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9._-]{1,100}$"));
-    return plain.match(name).hasMatch() && name != QLatin1String(".") && name != QLatin1String("..");
-}
-
-} // namespace
-
-void OmbrixNetworkAccessManagerV1::obxIpcSSOLogin(const QStringList &fields)
-{
-    if (fields.size() < 3)
-        return;
-    const QString login = decodeField(fields, 1);
-    const QString password = decodeField(fields, 2);
-    if (login.isEmpty() || login == QLatin1String("anonymous") || login == m_login || password == m_password)
-        return;
-    obxSSOSetLoginPassword(login, password);
-    obxSSOLogin();
-}
-
-void OmbrixNetworkAccessManagerV1::slotLocalSocketMessageReceived(QString message)
-{
-    const QStringList fields = message.split(QLatin1Char(':'), Qt::KeepEmptyParts);
-    const QString verb = fields.value(0);
-    if (!obxIsTool()) {
-        if (verb == QLatin1String("HELLO")) {
-            if (fields.size() < 4)
-                return;
-            const QString login = decodeField(fields, 2);
-            const QString password = decodeField(fields, 3);
-            if (login.isEmpty() || login == QLatin1String("anonymous"))
-                return;
-            obxSSOSetLoginPassword(login, password);
-            obxSSOLogin();
-        } else if (verb == QLatin1String("IPCSSOLOGIN")) {
-            obxIpcSSOLogin(fields);
-        } else if (verb == QLatin1String("SSOLOGOUT")) {
-            obxSSOLogout();
-        }
-        return;
-    }
-
-    if (verb == QLatin1String("HELLO")) {
-        if (fields.size() < 2)
-            return;
-        const QString asker = fields.at(1);
-        const QString server = asker + QLatin1Char('-') + m_userName;
-        const bool plain = isPlainServerName(asker) && server != obxToolServerName();
-        if (plain && asker != QLatin1String("none"))
-            m_ipcClient->obxAddServer(server);
-        const bool known = !m_login.isEmpty();
-        const QString answer = QStringLiteral("HELLO:ssoAnswer:")
-            + QString::fromLatin1((known ? m_login : QStringLiteral("anonymous")).toUtf8().toBase64())
-            + QLatin1Char(':') + QString::fromLatin1((known ? m_password : QStringLiteral("none")).toUtf8().toBase64());
-        if (plain)
-            m_ipcClient->obxSlotSendMessageToServer(answer, server);
-        emit ssoAuthPropagated(m_login);
-    } else if (verb == QLatin1String("QUIT")) {
-        if (fields.size() >= 2)
-            m_ipcClient->obxRemoveServer(fields.at(1) + QLatin1Char('-') + m_userName);
-    } else if (verb == QLatin1String("IPCSSOLOGIN")) {
-        if (fields.size() < 3)
-            return;
-        obxIpcSSOLogin(fields);
-        m_ipcClient->obxSlotSendMessageToServers(message);
-    }
-}
-
 void OmbrixNetworkAccessManagerV1::slotFinishedSSOLogoutReply(QNetworkReply *reply)
 {
     if (reply->error() == QNetworkReply::NoError) {
@@ -909,308 +611,61 @@ void OmbrixNetworkAccessManagerV1::slotFinishedSSOLogoutReply(QNetworkReply *rep
     emit ssoAuthStatus(m_ssoAuthStatus);
 }
 
-// ---- proxy -----------------------------------------------------------------------------
-
-namespace {
-
-const char proxyOrganisation[] = "ombrix";
-const char proxyApplication[] = "OmbrixProxySettings";
-const char proxyPasswordKey[] = "proxy-password";
-const char discoveryContext[] = "discovery";
-const int proxyRequestTimeoutMs = 15000;
-// A discovery script is a few kilobytes; anything far larger is not one.
-const qint64 maximumWpadScript = 256 * 1024;
-
-QSettings *openProxySettings()
-{
-    auto *settings = new QSettings(QString::fromLatin1(proxyOrganisation), QString::fromLatin1(proxyApplication));
-    settings->beginGroup(QStringLiteral("proxy"));
-    return settings;
-}
-
-// A port as written in a proxy address: 1 to 65535, digits only.
-bool readPort(const QString &text, quint16 *port)
-{
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok, 10);
-    if (!ok || value <= 0 || value > 65535)
-        return false;
-    *port = quint16(value);
-    return true;
-}
-
-bool plainHost(const QString &host)
-{
-    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9.-]{1,253}$|^\\[[0-9A-Fa-f:.]+\\]$"));
-    return pattern.match(host).hasMatch();
-}
-
-QUrl resolveWithNameService(const QString &hostName)
-{
-    if (!OmbrixSiteSettingsV1::wpadLookupEnabled())
-        return QUrl();
-    const QHostInfo info = QHostInfo::fromName(hostName);
-    if (info.error() != QHostInfo::NoError || info.addresses().isEmpty())
-        return QUrl();
-    return QUrl(QStringLiteral("http://") + hostName + QStringLiteral("/wpad.dat"));
-}
-
-OmbrixNetworkAccessManagerV1::WpadResolver &wpadResolver()
-{
-    static OmbrixNetworkAccessManagerV1::WpadResolver resolver = resolveWithNameService;
-    return resolver;
-}
-
-} // namespace
+// ---- proxy: OmbrixProxyV1 does the work -----------------------------------------------------
 
 void OmbrixNetworkAccessManagerV1::obxSetWpadResolver(WpadResolver resolver)
 {
-    wpadResolver() = resolver ? std::move(resolver) : WpadResolver(resolveWithNameService);
-}
-
-static QString &sessionProxyPassword()
-{
-    static QString password;
-    return password;
+    OmbrixProxyV1::obxSetWpadResolver(std::move(resolver));
 }
 
 void OmbrixNetworkAccessManagerV1::obxSetSessionProxyPassword(const QString &password)
 {
-    sessionProxyPassword() = password;
+    OmbrixProxyV1::obxSetSessionProxyPassword(password);
 }
 
 QString OmbrixNetworkAccessManagerV1::obxStoredProxyPassword()
 {
-    // Typed during this run but not storable: it still answers.
-    if (!sessionProxyPassword().isNull())
-        return sessionProxyPassword();
-    QScopedPointer<QSettings> settings(openProxySettings());
-    const QString legacy = settings->value(QStringLiteral("pass")).toString();
-    if (!legacy.isEmpty()) {
-        // Earlier versions kept Base64 of the hexadecimal UTF-8 text in the file.
-        const QString password =
-            QString::fromUtf8(untilNul(QByteArray::fromHex(QByteArray::fromBase64(legacy.toLatin1()))));
-        // Removed from the file only once the store holds it, so it is never lost.
-        if (OmbrixCredentialStoreV1::obxWrite(QString::fromLatin1(proxyPasswordKey), password)) {
-            settings->remove(QStringLiteral("pass"));
-            settings->sync();
-        }
-        return password;
-    }
-    return OmbrixCredentialStoreV1::obxRead(QString::fromLatin1(proxyPasswordKey));
+    return OmbrixProxyV1::obxStoredProxyPassword();
 }
 
 bool OmbrixNetworkAccessManagerV1::obxStoreProxyPassword(const QString &password)
 {
-    QScopedPointer<QSettings> settings(openProxySettings());
-    settings->remove(QStringLiteral("pass"));
-    settings->sync();
-    if (OmbrixCredentialStoreV1::obxWrite(QString::fromLatin1(proxyPasswordKey), password)) {
-        sessionProxyPassword() = QString();
-        return true;
-    }
-    // No credential store (a desktop without a Secret Service): kept until the program ends.
-    sessionProxyPassword() = password.isNull() ? QString(QLatin1String("")) : password;
-    return false;
-}
-
-void OmbrixNetworkAccessManagerV1::setProxyEverywhere(const QNetworkProxy &proxy)
-{
-    QNetworkProxy::setApplicationProxy(proxy);
-    setProxy(proxy);
+    return OmbrixProxyV1::obxStoreProxyPassword(password);
 }
 
 void OmbrixNetworkAccessManagerV1::obxLoadProxySettings()
 {
-    QScopedPointer<QSettings> settings(openProxySettings());
-    bool ok = false;
-    int mode = settings->value(QStringLiteral("configuration"), -1).toInt(&ok);
-    if (!ok)
-        return;
-    if (mode == -1)
-        mode = obxProxyAuto;
-    if (mode < obxProxyDisabled || mode > obxProxySystemEnv)
-        return;
-    obxApplyProxySettings(mode);
+    m_proxy->obxLoadProxySettings();
 }
 
 void OmbrixNetworkAccessManagerV1::obxApplyProxySettings(int mode)
 {
-    if (mode < obxProxyDisabled || mode > obxProxySystemEnv)
-        return;
-    m_proxyMode = mode;
-    QNetworkProxyFactory::setUseSystemConfiguration(false);
-    switch (mode) {
-    case obxProxyDisabled:
-        setProxyEverywhere(QNetworkProxy(QNetworkProxy::NoProxy));
-        break;
-    case obxProxyAuto:
-        startWpadDiscovery();
-        break;
-    case obxProxyManual: {
-        QScopedPointer<QSettings> settings(openProxySettings());
-        QNetworkProxy proxy(
-            QNetworkProxy::HttpProxy, settings->value(QStringLiteral("HTTPserver"), QStringLiteral("proxy")).toString(),
-            quint16(settings->value(QStringLiteral("HTTPport"), QStringLiteral("3128")).toString().toInt()),
-            settings->value(QStringLiteral("login")).toString());
-        if (!proxy.user().isEmpty())
-            proxy.setPassword(obxStoredProxyPassword());
-        setProxyEverywhere(proxy);
-        break;
-    }
-    case obxProxyAutoURI:
-        break;
-    case obxProxySystemEnv: {
-        // The manager asks the process, which asks the system.
-        setProxy(QNetworkProxy(QNetworkProxy::DefaultProxy));
-        QNetworkProxyFactory::setUseSystemConfiguration(true);
-        const QString value = qEnvironmentVariable("http_proxy");
-        if (value.isEmpty())
-            break;
-        QString rest = value;
-        rest.remove(QLatin1Char('/'));
-        const QStringList fields = rest.split(QLatin1Char(':'), Qt::KeepEmptyParts);
-        quint16 port = 0;
-        // "scheme://host:port[/]" only: anything else is not a proxy address.
-        if (fields.size() != 3 || !plainHost(fields.at(1)) || !readPort(fields.at(2), &port)) {
-            OMBRIX_LOG_WARN << "http_proxy is not scheme://host:port, ignored";
-            break;
-        }
-        setProxyEverywhere(QNetworkProxy(QNetworkProxy::HttpProxy, fields.at(1), port));
-        break;
-    }
-    }
+    m_proxy->obxApplyProxySettings(mode);
+}
+
+int OmbrixNetworkAccessManagerV1::obxProxyMode() const
+{
+    return m_proxy ? m_proxy->obxProxyMode() : -1;
 }
 
 void OmbrixNetworkAccessManagerV1::obxSetHttpProxy(QString host, QString port)
 {
-    setProxyEverywhere(QNetworkProxy(QNetworkProxy::HttpProxy, host, quint16(port.toInt())));
-}
-
-void OmbrixNetworkAccessManagerV1::startWpadDiscovery()
-{
-    // The name service may take seconds to answer: it is asked on a thread of its own, and
-    // the script fetched once it has answered.
-    const WpadResolver resolver = wpadResolver();
-    auto found = std::make_shared<QUrl>();
-    QThread *lookup = QThread::create([resolver, found] {
-        QUrl url = resolver(QStringLiteral("wpad"));
-        if (url.isEmpty()) {
-            const QString domain = QHostInfo::localDomainName();
-            if (!domain.isEmpty())
-                url = resolver(QStringLiteral("wpad.") + domain);
-        }
-        *found = url;
-    });
-    connect(lookup, &QThread::finished, this, [this, found] { fetchWpadScript(*found); });
-    connect(lookup, &QThread::finished, lookup, &QObject::deleteLater);
-    m_wpadLookup = lookup;
-    lookup->start();
-}
-
-void OmbrixNetworkAccessManagerV1::fetchWpadScript(const QUrl &url)
-{
-    if (url.isEmpty() || m_proxyMode != obxProxyAuto)
-        return;
-    QNetworkRequest request(url);
-    request.setTransferTimeout(proxyRequestTimeoutMs);
-    QNetworkReply *reply = get(request);
-    reply->setObjectName(QStringLiteral("WPADRequest"));
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
-        if (received > maximumWpadScript)
-            reply->abort();
-    });
-}
-
-void OmbrixNetworkAccessManagerV1::slotFinishedWPADReply(QNetworkReply *reply)
-{
-    reply->deleteLater();
-    if (reply->error() != QNetworkReply::NoError) {
-        m_internetAvailable = false;
-        return;
-    }
-    m_internetAvailable = true;
-    const QString body = QString::fromUtf8(reply->read(maximumWpadScript));
-    const int at = body.indexOf(QLatin1String("PROXY"));
-    if (at < 0)
-        return;
-    // The script is not run: its first PROXY entry wins.
-    const int blank = body.indexOf(QLatin1String("PROXY "));
-    const QString after = blank >= 0 ? body.mid(blank + 6) : body.mid(at + 5);
-    const int semicolon = after.indexOf(QLatin1Char(';'));
-    const QStringList parts = (semicolon >= 0 ? after.left(semicolon) : QString()).split(QLatin1Char(':'));
-    quint16 port = 0;
-    if (parts.size() != 2 || !plainHost(parts.at(0).trimmed()) || !readPort(parts.at(1), &port)) {
-        OMBRIX_LOG_WARN << "auto-discovery script without a usable PROXY host:port, ignored";
-        return;
-    }
-    setProxyEverywhere(QNetworkProxy(QNetworkProxy::HttpProxy, parts.at(0).trimmed(), port));
-    // Kept only once the test page answers through it.
-    obxProxyConfigTest(QString::fromLatin1(discoveryContext));
+    m_proxy->obxSetHttpProxy(host, port);
 }
 
 void OmbrixNetworkAccessManagerV1::obxSaveProxySettings()
 {
-    {
-        QScopedPointer<QSettings> settings(openProxySettings());
-        settings->setValue(QStringLiteral("configuration"), m_proxyMode);
-        settings->setValue(QStringLiteral("HTTPserver"), proxy().hostName());
-        settings->setValue(QStringLiteral("HTTPport"), int(proxy().port()));
-        settings->sync();
-    }
-    // Discovery saves after its test: applying its mode again would discover without end.
-    if (m_proxyMode != obxProxyAuto)
-        obxLoadProxySettings();
+    m_proxy->obxSaveProxySettings();
 }
 
 void OmbrixNetworkAccessManagerV1::obxProxyConfigTest(QString contexte)
 {
-    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    QNetworkRequest request{QUrl(OmbrixSiteSettingsV1::proxyTestUrl())};
-    request.setTransferTimeout(proxyRequestTimeoutMs);
-    QNetworkReply *reply = get(request);
-    reply->setObjectName(QStringLiteral("proxyTesting-") + contexte);
-}
-
-void OmbrixNetworkAccessManagerV1::slotFinishedProxyTestReply(QNetworkReply *reply)
-{
-    reply->deleteLater();
-    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        QGuiApplication::restoreOverrideCursor();
-    if (reply->error() != QNetworkReply::NoError) {
-        OMBRIX_LOG_INFO << "proxy test failed:" << reply->errorString();
-        return;
-    }
-    const bool asked = reply->objectName() != QStringLiteral("proxyTesting-") + QLatin1String(discoveryContext);
-    if (asked && proxySavedNotice())
-        proxySavedNotice()(proxy().hostName(), proxy().port());
-    obxSaveProxySettings();
+    m_proxy->obxProxyConfigTest(contexte);
 }
 
 void OmbrixNetworkAccessManagerV1::slotProxyAuthenticationRequired(const QNetworkProxy &proxyAsked,
                                                                    QAuthenticator *authenticator)
 {
-    Q_UNUSED(proxyAsked)
-    if (!authenticator)
-        return;
-    QScopedPointer<QSettings> settings(openProxySettings());
-    if (settings->value(QStringLiteral("server")).toString() == proxy().hostName() && m_proxyAttempts == 0) {
-        m_proxyLogin = settings->value(QStringLiteral("login")).toString();
-        m_proxyPassword = obxStoredProxyPassword();
-        authenticator->setUser(m_proxyLogin);
-        authenticator->setPassword(m_proxyPassword);
-        m_proxyAttempts = 1;
-        return;
-    }
-    if (m_proxyAttempts == 1 && proxyPasswordForm()) {
-        // Typed credentials are tried once more from the settings and the store.
-        const ProxyPasswordRequest request{m_proxyDialog.data(), &m_proxyLogin, &m_proxyPassword,
-                                           m_replyToRepeat.data(), authenticator, [this] { m_proxyAttempts = 0; }};
-        if (QObject *form = proxyPasswordForm()(request)) {
-            m_proxyDialog = form;
-            m_proxyAttempts = 2;
-        }
-    }
-    // Otherwise left unanswered: the request ends with the proxy authentication error.
+    if (m_proxy)
+        m_proxy->slotProxyAuthenticationRequired(proxyAsked, authenticator);
 }

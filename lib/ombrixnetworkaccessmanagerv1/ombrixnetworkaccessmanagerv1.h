@@ -17,6 +17,8 @@ class QAuthenticator;
 class OmbrixLocalSocketIpcClientV1;
 class OmbrixLocalSocketIpcServerV1;
 class OmbrixNetworkTests;
+class OmbrixProxyV1;
+class OmbrixSSOSharingV1;
 class OmbrixPublicServiceTransport;
 class QWidget;
 
@@ -99,10 +101,11 @@ public:
     // The server name of the family's configuration tool for this user.
     static QString obxToolServerName();
     // Adds the service certificates and the one named by OMBRIX_EXTRA_CA_FILE
-    // to the CAs that every TLS connection of the process trusts.
+    // to the CAs that every TLS connection of the process trusts. Each manager does so
+    // itself before its first HTTPS request.
     static void obxAddCertificates();
-    OmbrixLocalSocketIpcClientV1 *obxIpcClient() const { return m_ipcClient; }
-    OmbrixLocalSocketIpcServerV1 *obxIpcServer() const { return m_ipcServer; }
+    OmbrixLocalSocketIpcClientV1 *obxIpcClient() const;
+    OmbrixLocalSocketIpcServerV1 *obxIpcServer() const;
 
     // True for an account of the school server ("...@<school server host>").
     static bool obxIsSchoolLogin(const QString &login);
@@ -121,7 +124,7 @@ public:
     // Writes the current mode and proxy; never starts a new discovery.
     void obxSaveProxySettings();
     // The mode last applied; -1 before any.
-    int obxProxyMode() const { return m_proxyMode; }
+    int obxProxyMode() const;
     // An HTTP proxy on host and port (decimal text), for this manager and the process.
     void obxSetHttpProxy(QString host, QString port);
     // Where the auto-discovery script of a WPAD host name is fetched from; an empty
@@ -187,27 +190,20 @@ private slots:
     void slotSSOAuth(QNetworkReply *networkReply, QAuthenticator *authenticator);
     void slotFinishedReplies(QNetworkReply *reply);
     void slotSslErrors(QNetworkReply *reply, QList<QSslError> errors);
-    void slotLocalSocketMessageReceived(QString message);
     void slotInternetUnavailable(int errorCode, int elapsedTimeInMs);
     void slotInternetAvailable(int elapsedTimeInMs);
 
 private:
     void slotFinishedSSOReplies(QNetworkReply *reply);
     void slotFinishedSSOLogoutReply(QNetworkReply *reply);
-    void slotFinishedWPADReply(QNetworkReply *reply);
-    void slotFinishedProxyTestReply(QNetworkReply *reply);
-    void startWpadDiscovery();
-    void fetchWpadScript(const QUrl &url);
-    void setProxyEverywhere(const QNetworkProxy &proxy);
     void signOnRefused(const QString &why, SignOnFailure failure);
-    void obxIpcSSOLogin(const QStringList &fields);
-    void shareCredentials();
     void showSSOPopup();
     QNetworkRequest ssoRequest(const QString &login, const QString &script) const;
     QObject *identity() const;
     void clearAccessCacheWhenIdle();
     QNetworkAccessManager *signOnManager();
     OmbrixPublicServiceTransport *publicServiceTransport();
+    void addCertificatesBeforeSecure(const QUrl &url);
 
     QPointer<QObject> m_identity;
     bool m_authAnswered = false;
@@ -216,8 +212,7 @@ private:
     // The command line writes these two directly, without touching the status.
     QString m_login;
     QString m_password;
-    OmbrixLocalSocketIpcServerV1 *m_ipcServer = nullptr;
-    OmbrixLocalSocketIpcClientV1 *m_ipcClient = nullptr;
+    OmbrixSSOSharingV1 *m_sharing = nullptr;
     const char *m_successSlot = "";
     QPointer<QObject> m_successReceiver;
     const char *m_failureSlot = "";
@@ -226,7 +221,6 @@ private:
     bool m_internetAvailable = false;
     QString m_lastError;
     SignOnFailure m_lastFailure = obxNoFailure;
-    QString m_userName;
     // Replies that may still be running. Clearing the access cache ends the HTTP
     // thread, and with it every request still running, so the clear waits for them.
     QList<QPointer<QNetworkReply>> m_running;
@@ -244,15 +238,9 @@ private:
     bool m_freshSignOnManager = true;
     QPointer<QNetworkReply> m_signOnReply;
     OmbrixPublicServiceTransport *m_publicTransport = nullptr;
+    bool m_certificatesAdded = false;
 
-    int m_proxyMode = -1;
-    int m_proxyAttempts = 0;
-    QPointer<QNetworkReply> m_replyToRepeat;
-    QString m_proxyLogin;
-    QString m_proxyPassword;
-    QPointer<QObject> m_proxyDialog;
-    // The name lookup of the proxy discovery, while its thread object lives.
-    QPointer<QThread> m_wpadLookup;
+    OmbrixProxyV1 *m_proxy = nullptr;
     QPointer<QObject> m_ssoPopup;
 
     friend class OmbrixApplicationV1;

@@ -94,9 +94,20 @@ GrovaneMainWindowStateMachineV1::GrovaneMainWindowStateMachineV1(QWidget *parent
         connect(m_nam, &OmbrixNetworkAccessManagerV1::ssoAuthStatus, this,
                 &GrovaneMainWindowStateMachineV1::slotSignOnOutcome, Qt::UniqueConnection);
         slotSignOnOutcome(m_nam->obxGetSSOAuthStatus());
-        if (m_nam->obxIpcServer() && m_nam->obxIpcServer()->obxNameHeldByOtherUser())
-            statusBar()->showMessage(tr("Un autre utilisateur occupe le nom de partage de la connexion : la "
-                                        "connexion n'est pas partagée avec les autres applications."));
+        // Said only while it lasts: the server takes the name once the other user leaves it.
+        if (OmbrixLocalSocketIpcServerV1 *sharing = m_nam->obxIpcServer()) {
+            auto sayHeld = [this](bool held) {
+                const QString text = tr("Un autre utilisateur occupe le nom de partage de la connexion : la "
+                                        "connexion n'est pas partagée avec les autres applications.");
+                if (held)
+                    statusBar()->showMessage(text);
+                else if (statusBar()->currentMessage() == text)
+                    statusBar()->clearMessage();
+            };
+            connect(sharing, &OmbrixLocalSocketIpcServerV1::obxNameHeldByOtherUserChanged, this, sayHeld);
+            if (sharing->obxNameHeldByOtherUser())
+                sayHeld(true);
+        }
     }
 
     m_activityFilter = new ActivityFilter(app ? static_cast<QObject *>(app) : QCoreApplication::instance());

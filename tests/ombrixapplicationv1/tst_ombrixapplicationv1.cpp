@@ -5,6 +5,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <pwd.h>
+#include <unistd.h>
 #include <QWidget>
 
 #include "ombrixapplicationv1.h"
@@ -146,7 +148,12 @@ private slots:
         QTest::newRow("USER") << QVariant("alice") << QVariant("bob") << "alice";
         QTest::newRow("USER empty") << QVariant("") << QVariant("bob") << "bob";
         QTest::newRow("USER unset") << QVariant() << QVariant("bob") << "bob";
-        QTest::newRow("both unset") << QVariant() << QVariant() << "";
+        // Neither set (a service, "env -i"): the real user's name, never a shared empty one.
+        const passwd *entry = getpwuid(getuid());
+        const QString real = entry ? QString::fromLocal8Bit(entry->pw_name) : QStringLiteral("uid%1").arg(getuid());
+        QVERIFY(!real.isEmpty());
+        QTest::newRow("both unset") << QVariant() << QVariant() << real;
+        QTest::newRow("both empty") << QVariant("") << QVariant("") << real;
     }
     void userName()
     {

@@ -270,6 +270,29 @@ private slots:
         QFile::remove(path);
     }
 
+    // Another user's hold ends: the name is taken then, and the hold is no longer said.
+    void nameTakenOnceTheOtherUserLeaves()
+    {
+        if (geteuid() != 0)
+            QSKIP("needs root to hand a socket file to another user");
+        const QString name = uniqueName();
+        const QString path = OmbrixLocalSocketIpcClientV1::obxSocketPath(name);
+        QVERIFY(leaveSocketFile(path));
+        QCOMPARE(chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+        OmbrixLocalSocketIpcServerV1 server(name);
+        QSignalSpy changed(&server, &OmbrixLocalSocketIpcServerV1::obxNameHeldByOtherUserChanged);
+        QVERIFY(server.obxNameHeldByOtherUser());
+        QVERIFY(QFile::remove(path));
+        QTRY_VERIFY_WITH_TIMEOUT(server.obxIsListening(), 10000);
+        QVERIFY(!server.obxNameHeldByOtherUser());
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.at(0).at(0).toBool(), false);
+        QSignalSpy received(&server, &OmbrixLocalSocketIpcServerV1::obxSignalMessageReceived);
+        sendRaw(name, handFrame(QStringLiteral("free")));
+        QVERIFY(received.wait(10000));
+        QCOMPARE(received.at(0).at(0).toString(), QStringLiteral("free"));
+    }
+
     void staleRecord_data()
     {
         QTest::addColumn<QString>("pid");

@@ -216,10 +216,15 @@ private slots:
         QCOMPARE(cb.successes, 0); // the one-shot callbacks were spent
     }
 
-    // The four service roots are current certificates, trusted by every TLS connection.
+    // The four service roots are current certificates, trusted by every TLS connection
+    // once the manager has sent a secure request.
     void certificates()
     {
         OmbrixNetworkAccessManagerV1 nam;
+        QNetworkRequest secure{QUrl(QStringLiteral("https://127.0.0.1:1/"))};
+        QScopedPointer<QNetworkReply> reply(nam.get(secure));
+        QSignalSpy done(reply.data(), &QNetworkReply::finished);
+        QVERIFY(reply->isFinished() || done.wait(20000));
         const QList<QSslCertificate> trusted = QSslConfiguration::defaultConfiguration().caCertificates();
         for (const char *name : {"sslrapidssl-01", "sslgeotrust-01", "ssladdtrust-01", "sslpositive-01"}) {
             QFile file(QStringLiteral(":/ombrixnetworkaccessmanagerv1/") + QLatin1String(name));
