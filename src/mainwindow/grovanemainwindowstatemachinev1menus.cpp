@@ -42,15 +42,20 @@ const struct
 
 const char kLanguageKey[] = "interface/language";
 
+bool isMenuLanguage(const QString &code)
+{
+    for (const auto &e : kLanguageEntries)
+        if (code == QLatin1String(e.code))
+            return true;
+    return false;
+}
+
 } // namespace
 
 QString GrovaneMainWindowStateMachineV1::obxSavedLanguage()
 {
     const QString saved = QSettings().value(QLatin1String(kLanguageKey)).toString();
-    for (const auto &e : kLanguageEntries)
-        if (saved == QLatin1String(e.code))
-            return saved;
-    return QString();
+    return isMenuLanguage(saved) ? saved : QString();
 }
 
 void GrovaneMainWindowStateMachineV1::obxApplySavedLanguage()
@@ -64,8 +69,13 @@ void GrovaneMainWindowStateMachineV1::obxApplySavedLanguage()
 void GrovaneMainWindowStateMachineV1::createLangMenu()
 {
     trace("createLangMenu");
-    const QString saved = obxSavedLanguage();
-    const QString language = saved.isEmpty() ? QLocale::system().name().section(QLatin1Char('_'), 0, 0) : saved;
+    // Nothing saved: the system's language when the menu has it, else the texts' own
+    // French. Either way the language shown is the one ticked.
+    QString language = obxSavedLanguage();
+    if (language.isEmpty())
+        language = QLocale::system().name().section(QLatin1Char('_'), 0, 0);
+    if (!isMenuLanguage(language))
+        language = QStringLiteral("fr");
     for (const auto &e : kLanguageEntries) {
         QAction *a = new QAction(tr(e.text), this);
         a->setObjectName(QLatin1String(e.code));
