@@ -104,7 +104,8 @@ void OmbrixEditor::retranslateForm()
 }
 
 // The texts composed from what the editor shows: the help panes, the instruction boxes
-// named after the state of their exercise, and the exercise in progress.
+// named after the state of their exercise, the exercise in progress, the picture's title
+// and what the pupil will read.
 void OmbrixEditor::retranslateShown()
 {
     for (auto it = m_helpTexts.constBegin(); it != m_helpTexts.constEnd(); ++it)
@@ -114,6 +115,9 @@ void OmbrixEditor::retranslateShown()
     on_ombrixInstructionSauts_toggled(ui->ombrixInstructionSauts->isChecked());
     on_ombrixInstructionDevine_toggled(ui->ombrixInstructionDevine->isChecked());
     showExerciseTitle();
+    if (!ui->lb_ImageTitle->text().isEmpty())
+        on_leImageTitle_textChanged(ui->leImageTitle->text());
+    updateInstructionPreview();
 }
 
 void OmbrixEditor::showExerciseTitle()

@@ -25,6 +25,7 @@
 #include "ombrixmessageboxv1.h"
 #include "ombrixmultimediadevicechooserv1.h"
 #include "ombrixpageaccueilv1.h"
+#include "ombrixscolomfrv1.h"
 #include "ombrixssologinv1.h"
 #include "ombrixvisionneuseimagev1.h"
 #include "ombrixwidgetassistantetapesv1.h"
@@ -136,7 +137,8 @@ private slots:
 
 
     // Every value of every vocabulary list chosen, in the sorted lists too: after a switch
-    // each way no value keeps the other language, and choosing its new label adds nothing.
+    // each way no value keeps the other language, choosing its new label adds nothing, and
+    // written back the record holds the same values.
     void chosenValuesFollowTheSwitch()
     {
         QScopedPointer<GrovaneMainWindow> w(homeWindow());
@@ -157,6 +159,21 @@ private slots:
             chooseAll(field.first);
             counts << field.second->count();
         }
+        const auto stored = [&wizard] {
+            QMetaObject::invokeMethod(&wizard, "slotUpdateLomFromInterface");
+            auto *lom = static_cast<OmbrixSCOLOMFrV1 *>(wizard.obxGetLOM().data());
+            // A sorted list orders its rows by their label, so in each language otherwise.
+            QStringList types = lom->obxLOMgetGeneralResourceTypes();
+            types.sort();
+            return QList<QStringList>{types,
+                                      lom->obxLOMgetEducationalLearningResourceTypes(),
+                                      lom->obxLOMgetEducationalContext(),
+                                      lom->obxLOMgetEducationalActivities(),
+                                      lom->obxLOMgetEducationalPlaces(),
+                                      lom->obxLOMgetEducationalMethods(),
+                                      lom->obxLOMgetEducationalTools()};
+        };
+        const QList<QStringList> values = stored();
         for (const char *language : {"en", "fr"}) {
             choose(w.data(), language);
             const LeftoverTexts &other = *(QLatin1String(language) == QLatin1String("en") ? m_french : m_english);
@@ -165,29 +182,46 @@ private slots:
                 chooseAll(fields.at(f).first);
                 QCOMPARE(fields.at(f).second->count(), counts.at(f));
             }
+            QCOMPARE(stored(), values);
         }
     }
 
-    // The exercise in progress is named in the language chosen, in an editor made before
-    // the switch as in one made after it, and back.
-    void exerciseInProgressFollowsTheSwitch()
+    void editorLabelsFollowTheSwitch_data()
     {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("pictureTitle");
+        QTest::newRow("exercise in progress") << "lb_ExerciseTitle" << QString();
+        QTest::newRow("picture title") << "lb_ImageTitle" << "Chat";
+        QTest::newRow("no picture") << "lb_ImageTitle" << "";
+        QTest::newRow("what the pupil reads") << "lbl_instructionPreview" << QString();
+    }
+
+    // A label the editor composes from what it shows (an exercise added, a picture title
+    // typed) reads in an editor made before the switch as in one made after it, and back.
+    void editorLabelsFollowTheSwitch()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, pictureTitle);
         QScopedPointer<GrovaneMainWindow> w(homeWindow());
         QVERIFY(w);
-        const auto inProgress = [](OmbrixEditor *editor) {
+        const auto shown = [&](OmbrixEditor *editor) {
             editor->form()->btnAddExercise->click();
-            return editor->form()->lb_ExerciseTitle->text();
+            if (!pictureTitle.isNull()) {
+                editor->form()->leImageTitle->setText(QStringLiteral("x"));
+                editor->form()->leImageTitle->setText(pictureTitle);
+            }
+            return editor->findChild<QLabel *>(label)->text();
         };
         OmbrixEditor before(nullptr);
-        const QString french = inProgress(&before);
+        const QString french = shown(&before);
         choose(w.data(), "en");
         OmbrixEditor after(nullptr);
-        const QString english = inProgress(&after);
-        const QString switched = before.form()->lb_ExerciseTitle->text();
+        const QString english = shown(&after);
+        const QString switched = before.findChild<QLabel *>(label)->text();
         choose(w.data(), "fr");
         QVERIFY2(english != french, qPrintable(english));
         QCOMPARE(switched, english);
-        QCOMPARE(before.form()->lb_ExerciseTitle->text(), french);
+        QCOMPARE(before.findChild<QLabel *>(label)->text(), french);
     }
 
     // In English the editor names each exercise type as the home page and the menus do.
