@@ -69,13 +69,11 @@ void GrovaneMainWindowStateMachineV1::obxApplySavedLanguage()
 void GrovaneMainWindowStateMachineV1::createLangMenu()
 {
     trace("createLangMenu");
-    // Nothing saved: the system's language when the menu has it, else the texts' own
-    // French. Either way the language shown is the one ticked.
+    // Nothing saved: the system's language, ticked when the menu has it; a system language
+    // the menu does not offer ticks neither entry.
     QString language = obxSavedLanguage();
     if (language.isEmpty())
         language = QLocale::system().name().section(QLatin1Char('_'), 0, 0);
-    if (!isMenuLanguage(language))
-        language = QStringLiteral("fr");
     for (const auto &e : kLanguageEntries) {
         QAction *a = new QAction(tr(e.text), this);
         a->setObjectName(QLatin1String(e.code));

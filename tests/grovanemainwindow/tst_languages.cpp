@@ -406,15 +406,15 @@ private slots:
         QTest::addColumn<QString>("saved");
         QTest::addColumn<QString>("ticked");
         QTest::addColumn<QString>("fileMenu");
-        // The test runs without a system language: French shows, and is ticked.
-        QTest::newRow("nothing saved") << QString() << "fr" << "&Fichier";
+        // The test runs without a system language: nothing saved ticks nothing.
+        QTest::newRow("nothing saved") << QString() << QString() << "&Fichier";
         QTest::newRow("English") << "en"
                                  << "en"
                                  << "&File";
         QTest::newRow("French") << "fr"
                                 << "fr"
                                 << "&Fichier";
-        QTest::newRow("not a language of the menu") << "de" << "fr" << "&Fichier";
+        QTest::newRow("not a language of the menu") << "de" << QString() << "&Fichier";
     }
 
     // What the menu chose is read again at the next start, before the first window.
