@@ -1245,7 +1245,7 @@
     <message>
         <location line="+1"/>
         <source>Bon travail !</source>
-        <translation>Have a good work!</translation>
+        <translation>Enjoy your work!</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1714,7 +1714,7 @@
         <location line="+2"/>
         <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
         <source>&amp;Enregistrer</source>
-        <translation>&amp;Save</translation>
+        <translation>&amp;Save the unit</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1782,7 +1782,7 @@
         <location line="+7"/>
         <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
         <source>Suite Continue</source>
-        <translation>Unbroken sequence</translation>
+        <translation>Continuous sequence</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1820,7 +1820,7 @@
         <location line="-15"/>
         <location filename="../src/editor/ombrixeditorretranslate.cpp" line="-6"/>
         <source>Sauts et Devine</source>
-        <translation>Jumps and Guess</translation>
+        <translation>Jumps and Guess the next</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1914,7 +1914,7 @@ in between</translation>
         <location line="+9"/>
         <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+2"/>
         <source>Suite continue</source>
-        <translation>Unbroken sequence</translation>
+        <translation>Continuous sequence</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1926,7 +1926,7 @@ in between</translation>
         <location line="+2"/>
         <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
         <source>Devine</source>
-        <translation>Guess</translation>
+        <translation>Guess the next</translation>
     </message>
     <message>
         <location line="+47"/>
@@ -3586,7 +3586,7 @@ Check with a search...</translation>
     </message>
     <message>
         <location line="+9"/>
-        <source>Le périphérique %1 par défaut été sélectionné pour le son.</source>
+        <source>Le périphérique %1 par défaut a été sélectionné pour le son.</source>
         <translation>The default %1 sound device was chosen.</translation>
     </message>
     <message>

@@ -3517,7 +3517,7 @@ Vérifiez à l&apos;aide de la recherche...</source>
     </message>
     <message>
         <location line="+9"/>
-        <source>Le périphérique %1 par défaut été sélectionné pour le son.</source>
+        <source>Le périphérique %1 par défaut a été sélectionné pour le son.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -255,11 +255,6 @@ void OmbrixMediathequePushV1::obxSetUpdateLomURI(QString uri)
     ui->btnOmbrixMediathequePushUpload->setEnabled(true);
 }
 
-void OmbrixMediathequePushV1::on_cbLOMLang_currentIndexChanged(QString text)
-{
-    m_language = text;
-}
-
 // --- keywords ---
 
 bool OmbrixMediathequePushV1::keywordPresent(const QString &text) const

@@ -142,13 +142,13 @@ private:
     // Removes the file packed for sending and gives the unit back its own file name.
     void removePackedFile();
     // Mapping helpers.
-    void comboSlot(QListWidget *list, const QString &text);
+    void comboSlot(QComboBox *combo, QListWidget *list, const QString &text);
     void relabelVocabularies();
     // The vocabularies as the form shows them: the record's may be read anew by another window first.
     QList<QList<QMap<QString, QString>>> m_shownVocabularies;
     void fillVocabularyList(QComboBox *combo, QListWidget *list, const QList<QMap<QString, QString>> &sources,
-                            const QList<QMap<QString, QString>> &lookups, const QStringList &stored,
-                            const QStringList &defaults);
+                            const QList<int> &lookups, const QStringList &stored,
+                            const QList<QPair<int, QString>> &defaults);
     // Classification helpers.
     void buildTaxonomyTree();
     void labelTaxonomyTree();

@@ -17,6 +17,11 @@ const int kRemovableRole = Qt::UserRole; // 256
 const int kCardRole = Qt::UserRole + 1; // 257
 const int kRoleRole = Qt::UserRole + 2; // 258
 const int kDateRole = Qt::UserRole + 3; // 259
+// A vocabulary value, as a combo item or a row of a value list: its key, and which of its
+// field's vocabularies holds it. The text shown is only the key's label in the language in
+// use, so a switch relabels it and the value stays the same one.
+const int kKeyRole = Qt::UserRole + 4;
+const int kVocabularyRole = Qt::UserRole + 5;
 
 QIcon removeIcon()
 {
@@ -28,12 +33,62 @@ QString lastPart(const QString &value)
     return value.section(QLatin1Char(';'), -1);
 }
 
-QStringList labels(const QList<QMap<QString, QString>> &maps)
+using Vocabularies = QList<QMap<QString, QString>>;
+
+// The labels of each vocabulary in its key order, each item knowing its value.
+void offer(QComboBox *combo, const Vocabularies &vocabularies)
+{
+    for (int v = 0; v < vocabularies.size(); ++v) {
+        for (auto it = vocabularies[v].constBegin(); it != vocabularies[v].constEnd(); ++it) {
+            combo->addItem(it.value());
+            combo->setItemData(combo->count() - 1, it.key(), kKeyRole);
+            combo->setItemData(combo->count() - 1, v, kVocabularyRole);
+        }
+    }
+}
+
+int indexOfKey(const QComboBox *combo, int vocabulary, const QString &key)
+{
+    for (int i = 0; i < combo->count(); ++i)
+        if (combo->itemData(i, kVocabularyRole).toInt() == vocabulary && combo->itemData(i, kKeyRole).toString() == key)
+            return i;
+    return -1;
+}
+
+// A value is listed once: by its key, or by its text when no vocabulary knows it.
+void addValue(QListWidget *list, const QString &text, const QVariant &key, const QVariant &vocabulary)
+{
+    for (int i = 0; i < list->count(); ++i) {
+        const QVariant listed = list->item(i)->data(kKeyRole);
+        if (key.isValid() ? listed == key : (!listed.isValid() && list->item(i)->text() == text))
+            return;
+    }
+    auto *row = new QListWidgetItem(removeIcon(), text);
+    if (key.isValid()) {
+        row->setData(kKeyRole, key);
+        row->setData(kVocabularyRole, vocabulary);
+    }
+    list->addItem(row);
+}
+
+// What the record is given back: the key, which reads the same in every language.
+QStringList values(const QListWidget *list)
 {
     QStringList all;
-    for (const auto &map : maps)
-        all += map.values();
+    for (int i = 0; i < list->count(); ++i) {
+        const QVariant key = list->item(i)->data(kKeyRole);
+        all.append(key.isValid() ? key.toString() : list->item(i)->text());
+    }
     return all;
+}
+
+// The rows first: a sorted list moves a row as soon as its text changes.
+QList<QListWidgetItem *> itemsOf(const QListWidget *list)
+{
+    QList<QListWidgetItem *> items;
+    for (int i = 0; i < list->count(); ++i)
+        items.append(list->item(i));
+    return items;
 }
 
 // A row of the contributions list, "name (role)": the card travels as its text.
@@ -57,8 +112,6 @@ QStringList rowTexts(const QListWidget *list)
         texts.append(list->item(i)->text());
     return texts;
 }
-
-using Vocabularies = QList<QMap<QString, QString>>;
 
 // A vocabulary's combo, the list of the values chosen from it (if any), and the
 // vocabularies it offers, in the order of its items.
@@ -94,16 +147,14 @@ QList<VocabularyRow> vocabularyRows(Ui::OmbrixMediathequePushV1 *ui, const Ombri
     };
 }
 
-// The label of the same key in the same vocabulary, from before to after a switch; a
-// text that is no label (a stored value shown as it stands) is kept.
-QString relabel(const Vocabularies &before, const Vocabularies &after, const QString &text)
+// The label of a value in the vocabularies now read; a text that is no value (a stored
+// value shown as it stands) is kept.
+QString labelOf(const Vocabularies &vocabularies, const QVariant &key, const QVariant &vocabulary,
+                const QString &text)
 {
-    for (int i = 0; i < before.size() && i < after.size(); ++i) {
-        for (auto it = before[i].constBegin(); it != before[i].constEnd(); ++it)
-            if (it.value() == text)
-                return after[i].value(it.key(), text);
-    }
-    return text;
+    if (!key.isValid())
+        return text;
+    return vocabularies.value(vocabulary.toInt()).value(key.toString(), text);
 }
 
 // A contribution's role is a key, or the label it was added under.
@@ -146,16 +197,16 @@ void OmbrixMediathequePushV1::relabelVocabularies()
         labelTaxonomyTree();
         return;
     }
-    for (int r = 0; r < after.size(); ++r) {
-        const Vocabularies &old = before[r];
-        const Vocabularies &now = after[r].vocabularies;
-        QComboBox *combo = after[r].combo;
+    for (const VocabularyRow &row : after) {
+        QComboBox *combo = row.combo;
         const QSignalBlocker blocker(combo);
         for (int i = 0; i < combo->count(); ++i)
-            combo->setItemText(i, relabel(old, now, combo->itemText(i)));
-        if (QListWidget *list = after[r].list)
-            for (int i = 0; i < list->count(); ++i)
-                list->item(i)->setText(relabel(old, now, list->item(i)->text()));
+            combo->setItemText(i, labelOf(row.vocabularies, combo->itemData(i, kKeyRole),
+                                          combo->itemData(i, kVocabularyRole), combo->itemText(i)));
+        if (row.list)
+            for (QListWidgetItem *value : itemsOf(row.list))
+                value->setText(labelOf(row.vocabularies, value->data(kKeyRole), value->data(kVocabularyRole),
+                                       value->text()));
     }
     Vocabularies oldRoles, roles;
     for (int r = 0; r < after.size(); ++r)
@@ -163,8 +214,7 @@ void OmbrixMediathequePushV1::relabelVocabularies()
             oldRoles = before[r];
             roles = after[r].vocabularies;
         }
-    for (int i = 0; i < ui->lwScoLOMFR2_3->count(); ++i) {
-        QListWidgetItem *row = ui->lwScoLOMFR2_3->item(i);
+    for (QListWidgetItem *row : itemsOf(ui->lwScoLOMFR2_3)) {
         const QString key = roleKey(oldRoles, row->data(kRoleRole).toString());
         const QString suffix = QStringLiteral(" (%1)").arg(roleLabel(oldRoles, key));
         QString text = row->text();
@@ -176,39 +226,48 @@ void OmbrixMediathequePushV1::relabelVocabularies()
     labelTaxonomyTree();
 }
 
-void OmbrixMediathequePushV1::comboSlot(QListWidget *list, const QString &text)
+void OmbrixMediathequePushV1::comboSlot(QComboBox *combo, QListWidget *list, const QString &text)
 {
-    if (list->findItems(text, Qt::MatchExactly | Qt::MatchCaseSensitive).isEmpty())
-        list->addItem(new QListWidgetItem(removeIcon(), text));
+    int index = combo->currentIndex();
+    if (index < 0 || combo->itemText(index) != text)
+        index = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    addValue(list, text, combo->itemData(index, kKeyRole), combo->itemData(index, kVocabularyRole));
+}
+
+// The code picked, which the record reads in any language; a label only when no code is known.
+void OmbrixMediathequePushV1::on_cbLOMLang_currentIndexChanged(QString text)
+{
+    const QVariant code = ui->cbLOMLang->currentData(kKeyRole);
+    m_language = code.isValid() && ui->cbLOMLang->currentText() == text ? code.toString() : text;
 }
 
 void OmbrixMediathequePushV1::on_cbLOM1_10_currentIndexChanged(QString text)
 {
-    comboSlot(ui->lwLOM1_10, text);
+    comboSlot(ui->cbLOM1_10, ui->lwLOM1_10, text);
 }
 void OmbrixMediathequePushV1::on_cbLOM5_2_currentIndexChanged(QString text)
 {
-    comboSlot(ui->lwLOM5_2, text);
+    comboSlot(ui->cbLOM5_2, ui->lwLOM5_2, text);
 }
 void OmbrixMediathequePushV1::on_cbLOM5_6_currentIndexChanged(QString text)
 {
-    comboSlot(ui->lwLOM5_6, text);
+    comboSlot(ui->cbLOM5_6, ui->lwLOM5_6, text);
 }
 void OmbrixMediathequePushV1::on_cbLOM5_12_currentIndexChanged(QString text)
 {
-    comboSlot(ui->lwLOM5_12, text);
+    comboSlot(ui->cbLOM5_12, ui->lwLOM5_12, text);
 }
 void OmbrixMediathequePushV1::on_cbLOM5_14_currentIndexChanged(QString text)
 {
-    comboSlot(ui->lwLOM5_14, text);
+    comboSlot(ui->cbLOM5_14, ui->lwLOM5_14, text);
 }
 void OmbrixMediathequePushV1::on_cbLOM5_15_currentIndexChanged(QString text)
 {
-    comboSlot(ui->lwLOM5_15, text);
+    comboSlot(ui->cbLOM5_15, ui->lwLOM5_15, text);
 }
 void OmbrixMediathequePushV1::on_cbLOM5_16_currentIndexChanged(QString text)
 {
-    comboSlot(ui->lwLOM5_16, text);
+    comboSlot(ui->cbLOM5_16, ui->lwLOM5_16, text);
 }
 
 void OmbrixMediathequePushV1::on_lwLOM1_10_itemClicked(QListWidgetItem *item)
@@ -240,32 +299,41 @@ void OmbrixMediathequePushV1::on_lwLOM5_16_itemClicked(QListWidgetItem *item)
     delete item;
 }
 
+// lookups: the order in which the sources are asked for a stored key; defaults: the
+// values chosen when nothing is stored, each as (source, key).
 void OmbrixMediathequePushV1::fillVocabularyList(QComboBox *combo, QListWidget *list,
                                                  const QList<QMap<QString, QString>> &sources,
-                                                 const QList<QMap<QString, QString>> &lookups,
-                                                 const QStringList &stored, const QStringList &defaults)
+                                                 const QList<int> &lookups, const QStringList &stored,
+                                                 const QList<QPair<int, QString>> &defaults)
 {
     combo->blockSignals(true);
     combo->clear();
-    combo->addItems(labels(sources));
+    offer(combo, sources);
     if (stored.isEmpty()) {
         combo->blockSignals(false);
-        for (const QString &label : defaults)
-            combo->setCurrentIndex(combo->findText(label, Qt::MatchExactly | Qt::MatchCaseSensitive));
+        for (const auto &value : defaults)
+            combo->setCurrentIndex(indexOfKey(combo, value.first, value.second));
         return;
     }
-    QString text;
+    int index = -1;
     for (const QString &value : stored) {
-        text = lastPart(value);
-        for (const auto &vocabulary : lookups) {
-            if (vocabulary.contains(text)) {
-                text = vocabulary.value(text);
+        const QString key = lastPart(value);
+        int source = -1;
+        for (int v : lookups) {
+            if (sources.value(v).contains(key)) {
+                source = v;
                 break;
             }
         }
-        comboSlot(list, text);
+        if (source < 0) {
+            addValue(list, key, QVariant(), QVariant());
+            index = combo->findText(key, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        } else {
+            addValue(list, sources.at(source).value(key), key, source);
+            index = indexOfKey(combo, source, key);
+        }
     }
-    combo->setCurrentIndex(combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    combo->setCurrentIndex(index);
     combo->blockSignals(false);
 }
 
@@ -286,13 +354,11 @@ void OmbrixMediathequePushV1::slotUpdateInterfaceFromLom()
     }
     const QStringList languages = lom->obxLOMgetGeneralLanguages();
     m_language = languages.isEmpty() ? QStringLiteral("fre") : languages.first();
-    const QMap<QString, QString> languageVocabulary = lom->obxLOMgetLanguageVocabulary();
     {
         const QSignalBlocker blocker(ui->cbLOMLang);
         ui->cbLOMLang->clear();
-        ui->cbLOMLang->addItems(languageVocabulary.values());
-        ui->cbLOMLang->setCurrentIndex(
-            ui->cbLOMLang->findText(languageVocabulary.value(m_language), Qt::MatchExactly | Qt::MatchCaseSensitive));
+        offer(ui->cbLOMLang, {lom->obxLOMgetLanguageVocabulary()});
+        ui->cbLOMLang->setCurrentIndex(indexOfKey(ui->cbLOMLang, 0, m_language));
     }
 
     ui->leLOMFR1_2->setText(lom->obxLOMgetGeneralTitle(m_language));
@@ -311,33 +377,15 @@ void OmbrixMediathequePushV1::slotUpdateInterfaceFromLom()
                 ui->OmbrixMediathequePushlwMotsCles->addItem(keyword);
     }
 
-    // 1.10: stored values are shown by their last part, without a label lookup.
-    const QMap<QString, QString> resourceTypes = lom->obxLOMgetGeneralResourceTypeVocabulary();
-    ui->cbLOM1_10->blockSignals(true);
-    ui->cbLOM1_10->clear();
-    ui->cbLOM1_10->addItems(resourceTypes.values());
-    const QStringList storedTypes = lom->obxLOMgetGeneralResourceTypes();
-    if (storedTypes.isEmpty()) {
-        ui->cbLOM1_10->blockSignals(false);
-        ui->cbLOM1_10->setCurrentIndex(ui->cbLOM1_10->findText(
-            resourceTypes.value(QStringLiteral("collection de données")), Qt::MatchExactly | Qt::MatchCaseSensitive));
-    } else {
-        QString text;
-        for (const QString &value : storedTypes) {
-            text = lastPart(value);
-            comboSlot(ui->lwLOM1_10, text);
-        }
-        if (!text.isEmpty())
-            ui->cbLOM1_10->setCurrentIndex(ui->cbLOM1_10->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
-        ui->cbLOM1_10->blockSignals(false);
-    }
+    // 1.10: its keys are the French words, shown as their label in the language in use.
+    fillVocabularyList(ui->cbLOM1_10, ui->lwLOM1_10, {lom->obxLOMgetGeneralResourceTypeVocabulary()}, {0},
+                       lom->obxLOMgetGeneralResourceTypes(), {{0, QStringLiteral("collection de données")}});
 
     // Contributions.
     const QMap<QString, QString> rolesFr = lom->obxLOMgetLifeCycleContributionRoleVocabularyFr();
     const QMap<QString, QString> roles = lom->obxLOMgetLifeCycleContributionRoleVocabulary();
     ui->cbRole->clear();
-    ui->cbRole->addItems(rolesFr.values());
-    ui->cbRole->addItems(roles.values());
+    offer(ui->cbRole, {rolesFr, roles});
     ui->lwScoLOMFR2_3->clear();
     for (const QString &role : lom->obxLOMgetLifeCycleContributionRoles()) {
         const QString label = rolesFr.value(role).isEmpty() ? roles.value(role) : rolesFr.value(role);
@@ -354,35 +402,30 @@ void OmbrixMediathequePushV1::slotUpdateInterfaceFromLom()
                        {lom->obxLOMgetEducationalLearningResourceTypeVocabularySco(),
                         lom->obxLOMgetEducationalLearningResourceTypeVocabularyFr(),
                         lom->obxLOMgetEducationalLearningResourceTypeVocabulary()},
-                       {lom->obxLOMgetEducationalLearningResourceTypeVocabulary(),
-                        lom->obxLOMgetEducationalLearningResourceTypeVocabularyFr(),
-                        lom->obxLOMgetEducationalLearningResourceTypeVocabularySco()},
-                       lom->obxLOMgetEducationalLearningResourceTypes(),
-                       {lom->obxLOMgetEducationalLearningResourceTypeVocabulary().value(QStringLiteral("exercise"))});
+                       {2, 1, 0}, lom->obxLOMgetEducationalLearningResourceTypes(),
+                       {{2, QStringLiteral("exercise")}});
     fillVocabularyList(ui->cbLOM5_6, ui->lwLOM5_6,
                        {lom->obxLOMgetEducationalContextVocabularyFr(), lom->obxLOMgetEducationalContextVocabulary()},
-                       {lom->obxLOMgetEducationalContextVocabulary(), lom->obxLOMgetEducationalContextVocabularyFr()},
-                       lom->obxLOMgetEducationalContext(),
-                       {lom->obxLOMgetEducationalContextVocabulary().value(QStringLiteral("school")),
-                        lom->obxLOMgetEducationalContextVocabularyFr().value(QStringLiteral("enseignement primaire"))});
+                       {1, 0}, lom->obxLOMgetEducationalContext(),
+                       {{1, QStringLiteral("school")}, {0, QStringLiteral("enseignement primaire")}});
     for (const QString &use : lom->obxLOMgetEducationalDescription(m_language))
         ui->teLOM5_10->setPlainText(use);
     fillVocabularyList(
         ui->cbLOM5_12, ui->lwLOM5_12,
-        {lom->obxLOMgetEducationalActivityVocabularySco(), lom->obxLOMgetEducationalActivityVocabulary()},
-        {lom->obxLOMgetEducationalActivityVocabularySco(), lom->obxLOMgetEducationalActivityVocabulary()},
+        {lom->obxLOMgetEducationalActivityVocabularySco(), lom->obxLOMgetEducationalActivityVocabulary()}, {0, 1},
         lom->obxLOMgetEducationalActivities(), {});
-    const QMap<QString, QString> places = lom->obxLOMgetEducationalPlaceVocabulary();
-    fillVocabularyList(ui->cbLOM5_14, ui->lwLOM5_14, {places}, {places}, lom->obxLOMgetEducationalPlaces(),
-                       {places.value(QStringLiteral("en salle de classe")),
-                        places.value(QStringLiteral("en salle informatique")),
-                        places.value(QStringLiteral("en salle multimédia"))});
-    const QMap<QString, QString> methods = lom->obxLOMgetEducationalMethodVocabulary();
-    fillVocabularyList(ui->cbLOM5_15, ui->lwLOM5_15, {methods}, {methods}, lom->obxLOMgetEducationalMethods(), {});
-    const QMap<QString, QString> tools = lom->obxLOMgetEducationalToolVocabulary();
-    fillVocabularyList(ui->cbLOM5_16, ui->lwLOM5_16, {tools}, {tools}, lom->obxLOMgetEducationalTools(),
-                       {tools.value(QStringLiteral("ordinateur")), tools.value(QStringLiteral("tablette informatique")),
-                        tools.value(QStringLiteral("vidéoprojecteur"))});
+    fillVocabularyList(ui->cbLOM5_14, ui->lwLOM5_14, {lom->obxLOMgetEducationalPlaceVocabulary()}, {0},
+                       lom->obxLOMgetEducationalPlaces(),
+                       {{0, QStringLiteral("en salle de classe")},
+                        {0, QStringLiteral("en salle informatique")},
+                        {0, QStringLiteral("en salle multimédia")}});
+    fillVocabularyList(ui->cbLOM5_15, ui->lwLOM5_15, {lom->obxLOMgetEducationalMethodVocabulary()}, {0},
+                       lom->obxLOMgetEducationalMethods(), {});
+    fillVocabularyList(ui->cbLOM5_16, ui->lwLOM5_16, {lom->obxLOMgetEducationalToolVocabulary()}, {0},
+                       lom->obxLOMgetEducationalTools(),
+                       {{0, QStringLiteral("ordinateur")},
+                        {0, QStringLiteral("tablette informatique")},
+                        {0, QStringLiteral("vidéoprojecteur")}});
 
     {
         const QSignalBlocker blocker(ui->cbLOM6Licence);
@@ -406,7 +449,7 @@ void OmbrixMediathequePushV1::slotUpdateLomFromInterface()
     for (const QString &keyword : rowTexts(ui->OmbrixMediathequePushlwMotsCles))
         lom->obxLOMaddGeneralKeyword(m_language, keyword);
     lom->obxLOMclearGeneralResourceTypes();
-    for (const QString &type : rowTexts(ui->lwLOM1_10))
+    for (const QString &type : values(ui->lwLOM1_10))
         lom->obxLOMaddGeneralResourceType(type);
 
     lom->obxLOMclearLifeCycleContributions();
@@ -420,24 +463,24 @@ void OmbrixMediathequePushV1::slotUpdateLomFromInterface()
     }
 
     lom->obxLOMclearEducationalLearningResourceTypes();
-    for (const QString &value : rowTexts(ui->lwLOM5_2))
+    for (const QString &value : values(ui->lwLOM5_2))
         lom->obxLOMaddEducationalLearningResourceType(value);
     lom->obxLOMclearEducationalContext();
-    for (const QString &value : rowTexts(ui->lwLOM5_6))
+    for (const QString &value : values(ui->lwLOM5_6))
         lom->obxLOMaddEducationalContext(value);
     lom->obxLOMclearEducationalDescription();
     lom->obxLOMaddEducationalDescription(m_language, ui->teLOM5_10->toPlainText());
     lom->obxLOMclearEducationalActivities();
-    for (const QString &value : rowTexts(ui->lwLOM5_12))
+    for (const QString &value : values(ui->lwLOM5_12))
         lom->obxLOMaddEducationalActivity(value);
     lom->obxLOMclearEducationalPlaces();
-    for (const QString &value : rowTexts(ui->lwLOM5_14))
+    for (const QString &value : values(ui->lwLOM5_14))
         lom->obxLOMaddEducationalPlace(value);
     lom->obxLOMclearEducationalMethods();
-    for (const QString &value : rowTexts(ui->lwLOM5_15))
+    for (const QString &value : values(ui->lwLOM5_15))
         lom->obxLOMaddEducationalMethod(value);
     lom->obxLOMclearEducationalTools();
-    for (const QString &value : rowTexts(ui->lwLOM5_16))
+    for (const QString &value : values(ui->lwLOM5_16))
         lom->obxLOMaddEducationalTool(value);
     lom->obxLOMsetRightsCost(QStringLiteral("no"));
     lom->obxLOMsetRightsCopyrightAndOtherRestrictions(QStringLiteral("yes"));

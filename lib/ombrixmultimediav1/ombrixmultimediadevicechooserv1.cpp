@@ -144,7 +144,7 @@ void OmbrixMultiMediaDeviceChooserV1::showWarning(Warning warning)
                 .arg(kind));
         break;
     case DefaultChosen:
-        m_form->lblWarning->setText(tr("Le périphérique %1 par défaut été sélectionné pour le son.").arg(kind));
+        m_form->lblWarning->setText(tr("Le périphérique %1 par défaut a été sélectionné pour le son.").arg(kind));
         break;
     }
 }

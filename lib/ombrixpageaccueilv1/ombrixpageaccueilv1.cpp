@@ -39,6 +39,11 @@ QString translatedBubble(const QString &text)
     return QCoreApplication::translate(kContext, text.toUtf8().constData());
 }
 
+QString backToEditorText()
+{
+    return QCoreApplication::translate(kContext, "Revenir à l'éditeur");
+}
+
 } // namespace
 
 OmbrixPageAccueilV1::OmbrixPageAccueilV1(QWidget *parent)
@@ -137,7 +142,7 @@ void OmbrixPageAccueilV1::build()
     graphicMenu = new OmbrixGraphicMenuV1(this);
     graphicMenu->show();
 
-    btnRevenirEditeur = new QPushButton(QCoreApplication::translate("OmbrixPageAccueilV1", "Revenir à l'éditeur"));
+    btnRevenirEditeur = new QPushButton(backToEditorText());
     btnRevenirEditeur->move(0, m_backgroundHeight - btnRevenirEditeur->height());
     m_scene->addWidget(btnRevenirEditeur);
     btnRevenirEditeur->hide();
@@ -235,6 +240,11 @@ void OmbrixPageAccueilV1::retranslateBubbles()
         zones.at(i)->bulle()->setText(translatedBubble(m_settings->value(QStringLiteral("texteBulle")).toString()));
     }
     m_settings->endArray();
+    // The button lives in the scene, outside the widget tree that language changes reach.
+    if (btnRevenirEditeur) {
+        btnRevenirEditeur->setText(backToEditorText());
+        btnRevenirEditeur->adjustSize();
+    }
 }
 
 bool OmbrixPageAccueilV1::eventFilter(QObject *watched, QEvent *event)

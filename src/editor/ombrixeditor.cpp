@@ -71,8 +71,7 @@ OmbrixEditor::OmbrixEditor(QWidget *parent)
     connect(m_stepAssistant, &OmbrixWidgetAssistantEtapesV1::signalQuitterRequested, this,
             &OmbrixEditor::slotObxEditorLeaveOmbrixEditor);
 
-    m_fileDialog = new QFileDialog(this, tr("Sélectionner une image"), m_lastPicturePath,
-                                   tr("Fichiers Images (*.png *.jpg *.JPG *.jpeg *.svg)"));
+    m_fileDialog = new QFileDialog(this, QString(), m_lastPicturePath);
     m_fileDialog->setOption(QFileDialog::DontUseNativeDialog, true);
     m_fileDialog->setWindowFlags(Qt::Widget);
     m_fileDialog->setFileMode(QFileDialog::ExistingFile);
@@ -85,7 +84,6 @@ OmbrixEditor::OmbrixEditor(QWidget *parent)
     OmbrixMediathequeGetV1 *browser = ui->obxMediathequeGet;
     browser->show();
     browser->obxSetServiceDistant(QStringLiteral("data"));
-    browser->obxSetCustomBouton1Text(tr("Ajouter"));
     browser->obxHideDownloadButton();
     browser->obxSetCustomBouton1Downloads(true);
     browser->obxSetView(OmbrixMediathequeGetV1::obxMediathequeThumbnails);
@@ -122,6 +120,8 @@ OmbrixEditor::OmbrixEditor(QWidget *parent)
     setColorIcon(ui->btnColorClicked, m_clickedColor);
     setColorIcon(ui->btnFirstStikyLabelColor, m_firstColor);
     setColorIcon(ui->btnLastStickyLabelColor, m_lastColor);
+
+    retranslateForm();
 
     ui->tbExercise->setCurrentWidget(ui->ExerciseTitle);
     ui->gv_ImageEnCours->hide();
@@ -621,10 +621,9 @@ void OmbrixEditor::on_lwExercisesTitle_currentRowChanged(int row)
     hideCurrentPicture();
     if (row < 0 || row >= m_exercisesSettings.size())
         return;
-    const QString text = ui->lwExercisesTitle->item(row)->text();
-    ui->leExerciseTitle->setText(text);
-    ui->lb_ExerciseTitle->setText(tr("Exercice en cours : ") + text);
+    ui->leExerciseTitle->setText(ui->lwExercisesTitle->item(row)->text());
     m_exerciceEnCours = row;
+    showExerciseTitle();
     setSettingsForExercise(row);
     m_currentPicturesList = m_exercisesSettings.at(row)->pictures;
     updateListWidgetPictures(ui->lwImagesExercice);
@@ -691,10 +690,9 @@ void OmbrixEditor::on_btnDeleteExercise_clicked()
         const QSignalBlocker blocker(ui->lwExercisesTitle);
         ui->lwExercisesTitle->setCurrentRow(0);
     }
-    const QString text = ui->lwExercisesTitle->item(0)->text();
-    ui->leExerciseTitle->setText(text);
-    ui->lb_ExerciseTitle->setText(tr("Exercice en cours : ") + text);
+    ui->leExerciseTitle->setText(ui->lwExercisesTitle->item(0)->text());
     m_exerciceEnCours = 0;
+    showExerciseTitle();
     setSettingsForExercise(0);
     m_currentPicturesList = m_exercisesSettings.at(0)->pictures;
     updateListWidgetPictures(ui->lwImagesExercice);
@@ -711,7 +709,7 @@ void OmbrixEditor::on_leExerciseTitle_editingFinished()
     if (row->text() != ui->leExerciseTitle->text())
         markModified();
     row->setText(ui->leExerciseTitle->text());
-    ui->lb_ExerciseTitle->setText(tr("Exercice en cours : ") + row->text());
+    showExerciseTitle();
     if (ExerciseSettings *s = m_exercisesSettings.value(m_exerciceEnCours))
         s->title = ui->leExerciseTitle->text();
 }

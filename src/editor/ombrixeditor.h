@@ -191,7 +191,9 @@ protected:
 private:
     // The texts that follow a language switch (ombrixeditorretranslate.cpp).
     void retranslateForm();
+    void retranslateShown();
     void retranslateData();
+    void showExerciseTitle();
     static QList<QPair<QString, QString>> stepTitles();
     // help
     void installEventFilters();

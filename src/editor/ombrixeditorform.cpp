@@ -27,11 +27,9 @@ QSpinBox *spin(QWidget *parent, const char *name, int min, int max, int value, i
     return s;
 }
 
-QPushButton *button(QWidget *parent, const char *name, const QString &text)
+QPushButton *button(QWidget *parent, const char *name)
 {
-    auto *b = named(new QPushButton(parent), name);
-    b->setText(text);
-    return b;
+    return named(new QPushButton(parent), name);
 }
 
 QTextEdit *helpPane(QWidget *parent, const char *name)
@@ -91,10 +89,10 @@ void Ui::OmbrixEditor::setupUi(::OmbrixEditor *w)
         v->addWidget(widgetInputChooser);
         auto *row = new QHBoxLayout();
         row->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-        btnCreateUnit = button(pageEditorHome, "btnCreateUnit", ::OmbrixEditor::tr("Créer un nouveau module"));
+        btnCreateUnit = button(pageEditorHome, "btnCreateUnit");
         btnModifyCurrentUnit =
-            button(pageEditorHome, "btnModifyCurrentUnit", ::OmbrixEditor::tr("Modifier le module en cours"));
-        btnModifyUnit = button(pageEditorHome, "btnModifyUnit", ::OmbrixEditor::tr("Modifier un module existant"));
+            button(pageEditorHome, "btnModifyCurrentUnit");
+        btnModifyUnit = button(pageEditorHome, "btnModifyUnit");
         row->addWidget(btnCreateUnit);
         row->addWidget(btnModifyCurrentUnit);
         row->addWidget(btnModifyUnit);
@@ -113,14 +111,9 @@ void Ui::OmbrixEditor::setupUi(::OmbrixEditor *w)
         tb_aideGenerale->setMinimumHeight(30);
         tb_aideGenerale->setMaximumHeight(150);
         tb_aideGenerale->setStyleSheet(QLatin1String(kHelpPane));
-        tb_aideGenerale->setHtml(::OmbrixEditor::tr(
-            "<p>Dans cette étape, vous déterminerez les paramètres valables pour l'ensemble des exercices.</p>"
-            "<p></p><p style=\"margin-left:20px\">Le titre du projet</p>"
-            "<p style=\"margin-left:20px\">La description du projet et son niveau de difficulté</p>"
-            "<p style=\"margin-left:20px\">L'auteur</p>"));
         v->addWidget(tb_aideGenerale);
         gbTitreProjet =
-            named(new QGroupBox(::OmbrixEditor::tr("Titre et langue du projet"), pageEditorSave), "gbTitreProjet");
+            named(new QGroupBox(pageEditorSave), "gbTitreProjet");
         auto *titleRow = new QHBoxLayout(gbTitreProjet);
         leGeneralTitle = named(new QLineEdit(gbTitreProjet), "leGeneralTitle");
         cb_langueRessource = named(new QComboBox(gbTitreProjet), "cb_langueRessource");
@@ -128,17 +121,17 @@ void Ui::OmbrixEditor::setupUi(::OmbrixEditor *w)
         titleRow->addWidget(cb_langueRessource);
         v->addWidget(gbTitreProjet);
         gb_descriptionProjet =
-            named(new QGroupBox(::OmbrixEditor::tr("Description du projet"), pageEditorSave), "gb_descriptionProjet");
+            named(new QGroupBox(pageEditorSave), "gb_descriptionProjet");
         auto *descRow = new QHBoxLayout(gb_descriptionProjet);
         te_description = named(new QTextEdit(gb_descriptionProjet), "te_description");
         te_description->setMaximumHeight(100);
-        lb_level = named(new QLabel(::OmbrixEditor::tr("Niveau de difficulté"), gb_descriptionProjet), "lb_level");
+        lb_level = named(new QLabel(gb_descriptionProjet), "lb_level");
         sbLevel = spin(gb_descriptionProjet, "sbLevel", 1, 5, 1);
         descRow->addWidget(te_description);
         descRow->addWidget(lb_level);
         descRow->addWidget(sbLevel);
         v->addWidget(gb_descriptionProjet);
-        gb_Auteur = named(new QGroupBox(::OmbrixEditor::tr("Auteur"), pageEditorSave), "gb_Auteur");
+        gb_Auteur = named(new QGroupBox(pageEditorSave), "gb_Auteur");
         auto *authorRow = new QHBoxLayout(gb_Auteur);
         le_auteur = named(new QLineEdit(gb_Auteur), "le_auteur");
         authorRow->addWidget(le_auteur);
@@ -150,12 +143,12 @@ void Ui::OmbrixEditor::setupUi(::OmbrixEditor *w)
         auto *row = new QHBoxLayout();
         row->setSpacing(20);
         row->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-        btnShowAbstract = button(pageEditorSave, "btnShowAbstract", ::OmbrixEditor::tr("Afficher un résumé"));
-        btnTrySettings = button(pageEditorSave, "btnTrySettings", ::OmbrixEditor::tr("Essa&yer"));
+        btnShowAbstract = button(pageEditorSave, "btnShowAbstract");
+        btnTrySettings = button(pageEditorSave, "btnTrySettings");
         btnTrySettings->setIcon(QIcon(QStringLiteral(":/icons/try")));
-        btnSaveUnit = button(pageEditorSave, "btnSaveUnit", ::OmbrixEditor::tr("&Enregistrer"));
+        btnSaveUnit = button(pageEditorSave, "btnSaveUnit");
         btnSaveUnit->setIcon(QIcon(QStringLiteral(":/icons/disk")));
-        btnMediathequePush = button(pageEditorSave, "btnMediathequePush", ::OmbrixEditor::tr("&Publier"));
+        btnMediathequePush = button(pageEditorSave, "btnMediathequePush");
         btnMediathequePush->setIcon(QIcon(QStringLiteral(":/icons/mediathequeUp")));
         for (QPushButton *b : {btnShowAbstract, btnTrySettings, btnSaveUnit, btnMediathequePush}) {
             b->setIconSize(QSize(24, 24));
@@ -177,17 +170,17 @@ void Ui::OmbrixEditor::setupUi(::OmbrixEditor *w)
         ExerciseTitle = named(new QWidget(), "ExerciseTitle");
         {
             auto *v = new QVBoxLayout(ExerciseTitle);
-            btnAddExercise = button(ExerciseTitle, "btnAddExercise", ::OmbrixEditor::tr("Ajouter un autre exercice"));
+            btnAddExercise = button(ExerciseTitle, "btnAddExercise");
             leExerciseTitle = named(new QLineEdit(ExerciseTitle), "leExerciseTitle");
             leExerciseTitle->setLayoutDirection(Qt::LeftToRight);
             auto *row = new QHBoxLayout();
-            lbNumPicturesToShow = named(new QLabel(::OmbrixEditor::tr("Nombre d'images à présenter"), ExerciseTitle),
+            lbNumPicturesToShow = named(new QLabel(ExerciseTitle),
                                         "lbNumPicturesToShow");
             sbNbImagesToShow = spin(ExerciseTitle, "sbNbImagesToShow", 5, 20, 5);
             row->addWidget(lbNumPicturesToShow);
             row->addWidget(sbNbImagesToShow);
             btnDeleteExercise =
-                button(ExerciseTitle, "btnDeleteExercise", ::OmbrixEditor::tr("Supprimer cet exercice"));
+                button(ExerciseTitle, "btnDeleteExercise");
             btnDeleteExercise->setEnabled(false);
             lwExercisesTitle = named(new QListWidget(ExerciseTitle), "lwExercisesTitle");
             lwExercisesTitle->setSortingEnabled(false);
@@ -198,14 +191,14 @@ void Ui::OmbrixEditor::setupUi(::OmbrixEditor *w)
             v->addWidget(btnDeleteExercise);
             v->addWidget(lwExercisesTitle);
         }
-        tbExercise->addItem(ExerciseTitle, tryIcon, ::OmbrixEditor::tr("1) Gestion des exercices"));
+        tbExercise->addItem(ExerciseTitle, tryIcon, QString());
 
         setImages = named(new QWidget(), "setImages");
         {
             auto *v = new QVBoxLayout(setImages);
-            btnAddPictures = button(setImages, "btnAddPictures", ::OmbrixEditor::tr("Ajouter des images"));
+            btnAddPictures = button(setImages, "btnAddPictures");
             btnDeleteCurrentImage =
-                button(setImages, "btnDeleteCurrentImage", ::OmbrixEditor::tr("Supprimer cette image"));
+                button(setImages, "btnDeleteCurrentImage");
             btnDeleteCurrentImage->setEnabled(false);
             leImageTitle = named(new QLineEdit(setImages), "leImageTitle");
             lwImagesExercice = named(new QListWidget(setImages), "lwImagesExercice");
@@ -224,61 +217,61 @@ void Ui::OmbrixEditor::setupUi(::OmbrixEditor *w)
             v->addWidget(leImageTitle);
             v->addWidget(lwImagesExercice);
         }
-        tbExercise->addItem(setImages, tryIcon, ::OmbrixEditor::tr("2 ) Gestion des Images"));
+        tbExercise->addItem(setImages, tryIcon, QString());
 
         ExercisesSettings = named(new QWidget(), "ExercisesSettings");
         {
             auto *v = new QVBoxLayout(ExercisesSettings);
             gb_pointeClique =
-                named(new QGroupBox(::OmbrixEditor::tr("Pointe et clique"), ExercisesSettings), "gb_pointeClique");
+                named(new QGroupBox(ExercisesSettings), "gb_pointeClique");
             auto *pc = new QVBoxLayout(gb_pointeClique);
             cbShowNumbers =
-                named(new QCheckBox(::OmbrixEditor::tr("Montrer les nombres"), gb_pointeClique), "cbShowNumbers");
+                named(new QCheckBox(gb_pointeClique), "cbShowNumbers");
             QFont f9 = cbShowNumbers->font();
             f9.setPointSize(9);
             cbShowNumbers->setFont(f9);
             pc->addWidget(cbShowNumbers);
 
             gb_suiteContinue =
-                named(new QGroupBox(::OmbrixEditor::tr("Suite Continue"), ExercisesSettings), "gb_suiteContinue");
+                named(new QGroupBox(ExercisesSettings), "gb_suiteContinue");
             QFont f11 = gb_suiteContinue->font();
             f11.setPointSize(11);
             f11.setBold(true);
             gb_suiteContinue->setFont(f11);
             auto *sc = new QVBoxLayout(gb_suiteContinue);
             auto *startRow = new QHBoxLayout();
-            lbStartValue = named(new QLabel(::OmbrixEditor::tr("Valeur de départ"), gb_suiteContinue), "lbStartValue");
+            lbStartValue = named(new QLabel(gb_suiteContinue), "lbStartValue");
             sbStartValue = spin(gb_suiteContinue, "sbStartValue", -100000, 100000, 1);
             startRow->addWidget(lbStartValue);
             startRow->addWidget(sbStartValue);
             sc->addLayout(startRow);
             gbSuiteContinueOrder =
-                named(new QGroupBox(::OmbrixEditor::tr("Ordre"), gb_suiteContinue), "gbSuiteContinueOrder");
+                named(new QGroupBox(gb_suiteContinue), "gbSuiteContinueOrder");
             auto *so = new QHBoxLayout(gbSuiteContinueOrder);
-            rbAscending = named(new QRadioButton(::OmbrixEditor::tr("Croissant"), gbSuiteContinueOrder), "rbAscending");
+            rbAscending = named(new QRadioButton(gbSuiteContinueOrder), "rbAscending");
             rbAscending->setChecked(true);
             rb_descending =
-                named(new QRadioButton(::OmbrixEditor::tr("Décroissant "), gbSuiteContinueOrder), "rb_descending");
+                named(new QRadioButton(gbSuiteContinueOrder), "rb_descending");
             so->addWidget(rbAscending);
             so->addWidget(rb_descending);
             sc->addWidget(gbSuiteContinueOrder);
 
-            gb_sauts = named(new QGroupBox(::OmbrixEditor::tr("Sauts et Devine"), ExercisesSettings), "gb_sauts");
+            gb_sauts = named(new QGroupBox(ExercisesSettings), "gb_sauts");
             auto *sg = new QGridLayout(gb_sauts);
             lbSautsStartValue =
-                named(new QLabel(::OmbrixEditor::tr("Valeur de départ"), gb_sauts), "lbSautsStartValue");
+                named(new QLabel(gb_sauts), "lbSautsStartValue");
             sbSautsStartValue = spin(gb_sauts, "sbSautsStartValue", -100000, 100000, 1);
-            lbStep = named(new QLabel(::OmbrixEditor::tr("Pas"), gb_sauts), "lbStep");
+            lbStep = named(new QLabel(gb_sauts), "lbStep");
             sbStep = spin(gb_sauts, "sbStep", 1, 1000, 1);
             lbNbMiddleValues =
-                named(new QLabel(::OmbrixEditor::tr("Nb de valeurs\nIntermédiaires"), gb_sauts), "lbNbMiddleValues");
+                named(new QLabel(gb_sauts), "lbNbMiddleValues");
             sbNbMiddleValues = spin(gb_sauts, "sbNbMiddleValues", 0, 5, 1);
-            gbSautsOrder = named(new QGroupBox(::OmbrixEditor::tr("Ordre"), gb_sauts), "gbSautsOrder");
+            gbSautsOrder = named(new QGroupBox(gb_sauts), "gbSautsOrder");
             auto *sao = new QHBoxLayout(gbSautsOrder);
-            rbSautAscending = named(new QRadioButton(::OmbrixEditor::tr("Croissant"), gbSautsOrder), "rbSautAscending");
+            rbSautAscending = named(new QRadioButton(gbSautsOrder), "rbSautAscending");
             rbSautAscending->setChecked(true);
             rb_sautsDescending =
-                named(new QRadioButton(::OmbrixEditor::tr("Décroissant "), gbSautsOrder), "rb_sautsDescending");
+                named(new QRadioButton(gbSautsOrder), "rb_sautsDescending");
             sao->addWidget(rbSautAscending);
             sao->addWidget(rb_sautsDescending);
             sg->addWidget(lbSautsStartValue, 0, 0);
@@ -296,34 +289,34 @@ void Ui::OmbrixEditor::setupUi(::OmbrixEditor *w)
             }
             v->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
         }
-        tbExercise->addItem(ExercisesSettings, tryIcon, ::OmbrixEditor::tr("3) Paramétrage des activités"));
+        tbExercise->addItem(ExercisesSettings, tryIcon, QString());
 
         gommettes = named(new QWidget(), "gommettes");
         {
             auto *v = new QVBoxLayout(gommettes);
             gbSettingsStickyLabels =
-                named(new QGroupBox(::OmbrixEditor::tr("Taille et couleurs des gommettes"), gommettes),
+                named(new QGroupBox(gommettes),
                       "gbSettingsStickyLabels");
             auto *g = new QGridLayout(gbSettingsStickyLabels);
             g->setSpacing(3);
             g->setColumnStretch(1, 1);
-            lbStickyLabelsRadius = named(new QLabel(::OmbrixEditor::tr("Taille des gommettes"), gbSettingsStickyLabels),
+            lbStickyLabelsRadius = named(new QLabel(gbSettingsStickyLabels),
                                          "lbStickyLabelsRadius");
             sbStickyLabelsRadius = spin(gbSettingsStickyLabels, "sbStickyLabelsRadius", 20, 100, 40, 2);
             g->addWidget(lbStickyLabelsRadius, 0, 0);
             g->addWidget(sbStickyLabelsRadius, 0, 1);
             QWidget *p = gbSettingsStickyLabels;
-            btnColorNatural = button(p, "btnColorNatural", ::OmbrixEditor::tr("Normal"));
-            btnColorSelected = button(p, "btnColorSelected", ::OmbrixEditor::tr("Sélectionné"));
-            btnColorClicked = button(p, "btnColorClicked", ::OmbrixEditor::tr("Cliqué"));
-            btnFirstStikyLabelColor = button(p, "btnFirstStikyLabelColor", ::OmbrixEditor::tr("Première gommette"));
+            btnColorNatural = button(p, "btnColorNatural");
+            btnColorSelected = button(p, "btnColorSelected");
+            btnColorClicked = button(p, "btnColorClicked");
+            btnFirstStikyLabelColor = button(p, "btnFirstStikyLabelColor");
             btnFirstStikyLabelColor->setCheckable(false);
-            btnLastStickyLabelColor = button(p, "btnLastStickyLabelColor", ::OmbrixEditor::tr("Dernière gommette"));
-            btnTestNormal = button(p, "btnTestNormal", ::OmbrixEditor::tr("Tester"));
-            btnTestSelected = button(p, "btnTestSelected", ::OmbrixEditor::tr("Tester"));
-            btnTestClicked = button(p, "btnTestClicked", ::OmbrixEditor::tr("Tester"));
-            btnTestStartColor = button(p, "btnTestStartColor", ::OmbrixEditor::tr("Tester"));
-            btnTestEndColor = button(p, "btnTestEndColor", ::OmbrixEditor::tr("Tester"));
+            btnLastStickyLabelColor = button(p, "btnLastStickyLabelColor");
+            btnTestNormal = button(p, "btnTestNormal");
+            btnTestSelected = button(p, "btnTestSelected");
+            btnTestClicked = button(p, "btnTestClicked");
+            btnTestStartColor = button(p, "btnTestStartColor");
+            btnTestEndColor = button(p, "btnTestEndColor");
             const QList<QPushButton *> colours{btnColorNatural, btnColorSelected, btnColorClicked,
                                                btnFirstStikyLabelColor, btnLastStickyLabelColor};
             const QList<QPushButton *> tests{btnTestNormal, btnTestSelected, btnTestClicked, btnTestStartColor,
@@ -340,7 +333,7 @@ void Ui::OmbrixEditor::setupUi(::OmbrixEditor *w)
             v->addWidget(gbSettingsStickyLabels);
             v->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
         }
-        tbExercise->addItem(gommettes, tryIcon, ::OmbrixEditor::tr("4) Paramétrage des gommettes"));
+        tbExercise->addItem(gommettes, tryIcon, QString());
         grid->addWidget(tbExercise, 0, 0, 3, 1);
 
         teAidePageEditorExercises = helpPane(pageEditorExercises, "teAidePageEditorExercises");
@@ -376,21 +369,21 @@ void Ui::OmbrixEditor::setupUi(::OmbrixEditor *w)
         // always its whole height: squeezed, its title was drawn under the buttons
         frm_selectInstruction->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         auto *sel = new QGridLayout(frm_selectInstruction);
-        lbl_consignes = named(new QLabel(::OmbrixEditor::tr("<b>Consignes à afficher pour</b>"), frm_selectInstruction),
+        lbl_consignes = named(new QLabel(frm_selectInstruction),
                               "lbl_consignes");
         lbl_consignes->setAlignment(Qt::AlignCenter);
         lbl_consignes->setTextInteractionFlags(Qt::NoTextInteraction);
         sel->addWidget(lbl_consignes, 0, 0, 1, 4);
-        rbConsignePointeClique = named(new QRadioButton(::OmbrixEditor::tr("Pointe et clique"), frm_selectInstruction),
+        rbConsignePointeClique = named(new QRadioButton(frm_selectInstruction),
                                        "rbConsignePointeClique");
         rbConsignePointeClique->setChecked(true);
         rbConsignePointeClique->setMinimumWidth(40);
-        rbConsigneSuiteContinue = named(new QRadioButton(::OmbrixEditor::tr("Suite continue"), frm_selectInstruction),
+        rbConsigneSuiteContinue = named(new QRadioButton(frm_selectInstruction),
                                         "rbConsigneSuiteContinue");
         rbConsigneSauts =
-            named(new QRadioButton(::OmbrixEditor::tr("Sauts"), frm_selectInstruction), "rbConsigneSauts");
+            named(new QRadioButton(frm_selectInstruction), "rbConsigneSauts");
         rbConsigneDevine =
-            named(new QRadioButton(::OmbrixEditor::tr("Devine"), frm_selectInstruction), "rbConsigneDevine");
+            named(new QRadioButton(frm_selectInstruction), "rbConsigneDevine");
         sel->addWidget(rbConsignePointeClique, 1, 0);
         sel->addWidget(rbConsigneSuiteContinue, 1, 1);
         sel->addWidget(rbConsigneSauts, 1, 2);
@@ -436,15 +429,12 @@ void Ui::OmbrixEditor::setupUi(::OmbrixEditor *w)
             named(new OmbrixMediathequeGetV1(tab_mediatheque, QStringLiteral("mediatheque")), "obxMediathequeGet");
         obxMediathequeGet->setMinimumWidth(800);
         media->addWidget(obxMediathequeGet);
-        tw_loadPictures->addTab(tab_mediatheque, QIcon(QStringLiteral(":/icons/dataDown")),
-                                ::OmbrixEditor::tr("Ombrix Data"));
+        tw_loadPictures->addTab(tab_mediatheque, QIcon(QStringLiteral(":/icons/dataDown")), QString());
         tab_localSearch = named(new QWidget(), "tab_localSearch");
         vl_tabLocalSearch = new QVBoxLayout(tab_localSearch);
         vl_tabLocalSearch->setObjectName(QStringLiteral("vl_tabLocalSearch"));
-        tw_loadPictures->addTab(tab_localSearch, QIcon(QStringLiteral(":/icons/disk")),
-                                ::OmbrixEditor::tr("Disque local"));
-        btnleavePicturesChoice = button(pageEditorSelectPictures, "btnleavePicturesChoice",
-                                        ::OmbrixEditor::tr("J'ai fini de sélectionner des images"));
+        tw_loadPictures->addTab(tab_localSearch, QIcon(QStringLiteral(":/icons/disk")), QString());
+        btnleavePicturesChoice = button(pageEditorSelectPictures, "btnleavePicturesChoice");
         btnleavePicturesChoice->setIcon(QIcon(QStringLiteral(":/ombrixssologinv1/ok")));
         left->addWidget(tw_loadPictures);
         left->addWidget(btnleavePicturesChoice);
@@ -468,9 +458,6 @@ void Ui::OmbrixEditor::setupUi(::OmbrixEditor *w)
         te_sauvegarde->setMinimumHeight(50);
         te_sauvegarde->setMaximumHeight(100);
         te_sauvegarde->setReadOnly(true);
-        te_sauvegarde->setHtml(
-            ::OmbrixEditor::tr("Complétez les champs ci-dessous permettra une indexation conforme à la "
-                               "norme SCOLOMFr facilitant les recherches pertinentes."));
         v->addWidget(te_sauvegarde);
         v->addItem(new QSpacerItem(20, 10, QSizePolicy::Minimum, QSizePolicy::Expanding));
         obxMediathequePush =
@@ -495,7 +482,7 @@ void Ui::OmbrixEditor::setupUi(::OmbrixEditor *w)
         wg_text = named(new OmbrixTexteV1(pageEditorAbstract), "wg_text");
         v->addWidget(wg_text);
         auto *row = new QHBoxLayout();
-        btnToExercisePage = button(pageEditorAbstract, "btnToExercisePage", ::OmbrixEditor::tr("Revenir"));
+        btnToExercisePage = button(pageEditorAbstract, "btnToExercisePage");
         row->addWidget(btnToExercisePage);
         row->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
         v->addLayout(row);

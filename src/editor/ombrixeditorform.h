@@ -12,8 +12,9 @@ class OmbrixTexteV1;
 
 namespace Ui {
 
-// The widget tree of the module editor, built in code; slots named
-// on_<object>_<signal> are connected by name at the end of setupUi.
+// The widget tree of the module editor, built in code and without texts (the editor's
+// retranslateForm gives them all); slots named on_<object>_<signal> are connected by
+// name at the end of setupUi.
 class OmbrixEditor
 {
 public:

@@ -1,5 +1,5 @@
-// The editor's own texts in the language now chosen; the form's pages and the
-// pieces made of other classes (instructions, metadata, upload) follow by themselves.
+// The editor's own texts in the language now chosen; the pieces made of other classes
+// (instructions, metadata, upload) follow by themselves.
 #include "ombrixeditor.h"
 #include "ombrixeditorform.h"
 
@@ -31,19 +31,14 @@ QList<QPair<QString, QString>> OmbrixEditor::stepTitles()
             {tr("Sauvegarder"), tr("Sauvegarder", "For short")}};
 }
 
+// Every fixed text of the form has its one home here: the form is built without them,
+// and this runs at construction and after each language switch.
 void OmbrixEditor::retranslateForm()
 {
     m_stepAssistant->setStepTitles(stepTitles());
-    for (auto it = m_helpTexts.constBegin(); it != m_helpTexts.constEnd(); ++it)
-        writeHelp(it.key());
     m_fileDialog->setWindowTitle(tr("Sélectionner une image"));
     m_fileDialog->setNameFilter(tr("Fichiers Images (*.png *.jpg *.JPG *.jpeg *.svg)"));
     ui->obxMediathequeGet->obxSetCustomBouton1Text(tr("Ajouter"));
-    // The instruction boxes are named after the state of their exercise.
-    on_ombrixInstructionPointeClique_toggled(ui->ombrixInstructionPointeClique->isChecked());
-    on_ombrixInstructionSuiteContinue_toggled(ui->ombrixInstructionSuiteContinue->isChecked());
-    on_ombrixInstructionSauts_toggled(ui->ombrixInstructionSauts->isChecked());
-    on_ombrixInstructionDevine_toggled(ui->ombrixInstructionDevine->isChecked());
     ui->btnCreateUnit->setText(tr("Créer un nouveau module"));
     ui->btnModifyCurrentUnit->setText(tr("Modifier le module en cours"));
     ui->btnModifyUnit->setText(tr("Modifier un module existant"));
@@ -108,6 +103,29 @@ void OmbrixEditor::retranslateForm()
     ui->btnToExercisePage->setText(tr("Revenir"));
 }
 
+// The texts composed from what the editor shows: the help panes, the instruction boxes
+// named after the state of their exercise, the exercise in progress, the picture's title
+// and what the pupil will read.
+void OmbrixEditor::retranslateShown()
+{
+    for (auto it = m_helpTexts.constBegin(); it != m_helpTexts.constEnd(); ++it)
+        writeHelp(it.key());
+    on_ombrixInstructionPointeClique_toggled(ui->ombrixInstructionPointeClique->isChecked());
+    on_ombrixInstructionSuiteContinue_toggled(ui->ombrixInstructionSuiteContinue->isChecked());
+    on_ombrixInstructionSauts_toggled(ui->ombrixInstructionSauts->isChecked());
+    on_ombrixInstructionDevine_toggled(ui->ombrixInstructionDevine->isChecked());
+    showExerciseTitle();
+    if (!ui->lb_ImageTitle->text().isEmpty())
+        on_leImageTitle_textChanged(ui->leImageTitle->text());
+    updateInstructionPreview();
+}
+
+void OmbrixEditor::showExerciseTitle()
+{
+    if (const QListWidgetItem *row = ui->lwExercisesTitle->item(m_exerciceEnCours))
+        ui->lb_ExerciseTitle->setText(tr("Exercice en cours : ") + row->text());
+}
+
 // What the editor filled in for the teacher: the language names offered, and the
 // exercise titles still as the editor gave them. What the teacher typed stays.
 void OmbrixEditor::retranslateData()
@@ -139,7 +157,9 @@ void OmbrixEditor::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange && m_fileDialog) {
         retranslateForm();
+        // The exercise in progress may bear a default title that the data part renames.
         retranslateData();
+        retranslateShown();
     }
     QWidget::changeEvent(event);
 }

@@ -48,15 +48,20 @@ const struct
 
 const char kLanguageKey[] = "interface/language";
 
+bool isMenuLanguage(const QString &code)
+{
+    for (const auto &e : kLanguageEntries)
+        if (code == QLatin1String(e.code))
+            return true;
+    return false;
+}
+
 } // namespace
 
 QString GrovaneMainWindowStateMachineV1::obxSavedLanguage()
 {
     const QString saved = QSettings().value(QLatin1String(kLanguageKey)).toString();
-    for (const auto &e : kLanguageEntries)
-        if (saved == QLatin1String(e.code))
-            return saved;
-    return QString();
+    return isMenuLanguage(saved) ? saved : QString();
 }
 
 void GrovaneMainWindowStateMachineV1::obxApplySavedLanguage()
@@ -70,8 +75,11 @@ void GrovaneMainWindowStateMachineV1::obxApplySavedLanguage()
 void GrovaneMainWindowStateMachineV1::createLangMenu()
 {
     trace("createLangMenu");
-    const QString saved = obxSavedLanguage();
-    const QString language = saved.isEmpty() ? QLocale::system().name().section(QLatin1Char('_'), 0, 0) : saved;
+    // Nothing saved: the system's language, ticked when the menu has it; a system language
+    // the menu does not offer ticks neither entry.
+    QString language = obxSavedLanguage();
+    if (language.isEmpty())
+        language = QLocale::system().name().section(QLatin1Char('_'), 0, 0);
     for (const auto &e : kLanguageEntries) {
         QAction *a = new QAction(tr(e.text), this);
         a->setObjectName(QLatin1String(e.code));

@@ -8,6 +8,9 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -57,12 +60,25 @@ public:
     bool isValid() const { return !m_wrong.isEmpty(); }
 
     // "where: text" for every text of the looked-for side left in the tree of root (root included),
-    // its actions and menus, and the items of its lists, combo boxes and trees.
+    // its actions and menus, the items of its lists, combo boxes and trees, and the widgets
+    // embedded in the scenes of its graphics views (they have no parent widget).
     QStringList in(QWidget *root) const
     {
         QStringList found;
         QList<QWidget *> widgets = root->findChildren<QWidget *>();
         widgets.prepend(root);
+        for (int i = 0; i < widgets.size(); ++i) {
+            auto *view = qobject_cast<QGraphicsView *>(widgets.at(i));
+            if (!view || !view->scene())
+                continue;
+            for (QGraphicsItem *item : view->scene()->items()) {
+                auto *proxy = qgraphicsitem_cast<QGraphicsProxyWidget *>(item);
+                if (proxy && proxy->widget() && !widgets.contains(proxy->widget())) {
+                    widgets.append(proxy->widget());
+                    widgets.append(proxy->widget()->findChildren<QWidget *>());
+                }
+            }
+        }
         for (QWidget *w : qAsConst(widgets)) {
             const QString where = path(w);
             check(found, where + QStringLiteral("/windowTitle"), w->windowTitle());

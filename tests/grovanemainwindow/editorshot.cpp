@@ -1,7 +1,10 @@
 // Screenshots of the module editor's pages for looking at them by eye:
-//   QT_QPA_PLATFORM=offscreen ./editorshot /tmp/editor 1024x600 [en]
-// Writes <prefix>-home.png, -exercises.png, -instructions.png, -pictures.png, -save.png
-// and -abstract.png of the window at the given size (the test unit open).
+//   QT_QPA_PLATFORM=offscreen ./editorshot /tmp/editor 1024x600 [en | fr-en | en-fr]
+// Writes <prefix>-home.png, -exercises.png, -instructions.png, -pictures.png, -save.png,
+// -abstract.png, -publish1.png, -publish2.png and -tried.png (the home page after "Try") of
+// the window at the given size (the test unit open). "fr-en" starts in French and switches
+// to English in the window's language menu once the editor is open ("en-fr" the other way);
+// run it from the build folder, where the menu finds the translations.
 #include "grovaneversion.h"
 #include <QAction>
 #include <QApplication>
@@ -28,12 +31,17 @@ static bool inState(GrovaneMainWindow *w, const char *name)
 
 int main(int argc, char **argv)
 {
+    // The language menu writes its choice: into a home of its own.
+    QTemporaryDir home;
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + QStringLiteral("/.config")));
     OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral(GROVANE_VERSION),
                             QStringLiteral("nubrant.example"), QStringLiteral("Nubrant"), QStringLiteral("2.0"));
     const QString prefix = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("editor");
     const QStringList size = QString::fromLatin1(argc > 2 ? argv[2] : "1024x600").split(QLatin1Char('x'));
+    const QStringList languages = QString::fromLatin1(argc > 3 ? argv[3] : "").split(QLatin1Char('-'));
     QTranslator english;
-    if (argc > 3
+    if (languages.size() == 1 && languages.first() == QLatin1String("en")
         && english.load(QStringLiteral("grovane-dotline_en"),
                         QCoreApplication::applicationDirPath() + QStringLiteral("/../../lang")))
         app.installTranslator(&english);
@@ -46,6 +54,14 @@ int main(int argc, char **argv)
     w->show();
     if (!QTest::qWaitFor([&] { return inState(w, "homeState"); }, 10000))
         return 2;
+    const auto chooseLanguage = [w](const QString &code) {
+        for (QAction *a : w->form()->menuLangues->actions())
+            if (a->objectName() == code)
+                a->trigger();
+        QTest::qWait(100);
+    };
+    if (languages.size() == 2)
+        chooseLanguage(languages.first());
     w->form()->action_Ouvrir_un_module->trigger();
     if (!QTest::qWaitFor([&] { return inState(w, "boxFileManagerState"); }, 10000))
         return 3;
@@ -57,6 +73,8 @@ int main(int argc, char **argv)
         return 5;
     OmbrixEditor *e = w->obxGVMWSMeditor();
     Ui::OmbrixEditor *ui = e->form();
+    if (languages.size() == 2)
+        chooseLanguage(languages.last());
     const auto shoot = [&](const char *name) {
         QTest::qWait(300);
         w->grab().save(prefix + QLatin1Char('-') + QLatin1String(name) + QStringLiteral(".png"), "PNG");
@@ -75,6 +93,21 @@ int main(int argc, char **argv)
     shoot("save");
     ui->btnShowAbstract->click();
     shoot("abstract");
+    ui->btnToExercisePage->click();
+    e->stepAssistant()->obxWidgetAssistantSetEtapeCourante(2);
+    ui->btnMediathequePush->click();
+    shoot("publish1");
+    QMetaObject::invokeMethod(ui->pageEditorMediathequePush->findChild<QPushButton *>(
+                                  QStringLiteral("btnOmbrixMediathequePushSuivant")),
+                              "click");
+    shoot("publish2");
+    QMetaObject::invokeMethod(ui->pageEditorMediathequePush->findChild<QPushButton *>(
+                                  QStringLiteral("btnOmbrixMediathequePushQuit")),
+                              "click");
+    e->stepAssistant()->obxWidgetAssistantSetEtapeCourante(2);
+    ui->btnTrySettings->click();
+    if (QTest::qWaitFor([&] { return inState(w, "homeState"); }, 10000))
+        shoot("tried");
     w->close();
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "testmain.h"
 #include <QtTest>
 #include <QAction>
+#include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
@@ -17,12 +18,18 @@
 #include "ombrixboxfilemanagerv1.h"
 #include "ombrixeditor.h"
 #include "ombrixinstructionv1.h"
+#include "ombrixbullev1.h"
+#include "ombrixeditorform.h"
 #include "ombrixmediathequepushv1.h"
+#include "ombrixmediathequepushv1ui.h"
 #include "ombrixmessageboxv1.h"
 #include "ombrixmultimediadevicechooserv1.h"
 #include "ombrixpageaccueilv1.h"
+#include "ombrixscolomfrv1.h"
 #include "ombrixssologinv1.h"
 #include "ombrixvisionneuseimagev1.h"
+#include "ombrixwidgetassistantetapesv1.h"
+#include "ombrixzonev1.h"
 #include "windowstate.h"
 
 #include <functional>
@@ -126,6 +133,167 @@ private slots:
         });
         m_makers.insert(QStringLiteral("image viewer"),
                         [](GrovaneMainWindow *) -> QWidget * { return new OmbrixVisionneuseImageV1(nullptr, false); });
+    }
+
+
+    // Every value of every vocabulary list chosen, in the sorted lists too: after a switch
+    // each way no value keeps the other language, choosing its new label adds nothing, and
+    // written back the record holds the same values.
+    void chosenValuesFollowTheSwitch()
+    {
+        QScopedPointer<GrovaneMainWindow> w(homeWindow());
+        QVERIFY(w);
+        OmbrixMediathequePushV1 wizard(nullptr, QStringLiteral("mediatheque"));
+        Ui::OmbrixMediathequePushV1 *ui = wizard.obxForm();
+        const QList<QPair<QComboBox *, QListWidget *>> fields{
+            {ui->cbLOM1_10, ui->lwLOM1_10},   {ui->cbLOM5_2, ui->lwLOM5_2},   {ui->cbLOM5_6, ui->lwLOM5_6},
+            {ui->cbLOM5_12, ui->lwLOM5_12}, {ui->cbLOM5_14, ui->lwLOM5_14}, {ui->cbLOM5_15, ui->lwLOM5_15},
+            {ui->cbLOM5_16, ui->lwLOM5_16}};
+        const auto chooseAll = [](QComboBox *combo) {
+            for (int i = 0; i < combo->count(); ++i)
+                combo->setCurrentIndex(i);
+            combo->setCurrentIndex(0);
+        };
+        QList<int> counts;
+        for (const auto &field : fields) {
+            chooseAll(field.first);
+            counts << field.second->count();
+        }
+        const auto stored = [&wizard] {
+            QMetaObject::invokeMethod(&wizard, "slotUpdateLomFromInterface");
+            auto *lom = static_cast<OmbrixSCOLOMFrV1 *>(wizard.obxGetLOM().data());
+            // A sorted list orders its rows by their label, so in each language otherwise.
+            QStringList types = lom->obxLOMgetGeneralResourceTypes();
+            types.sort();
+            return QList<QStringList>{types,
+                                      lom->obxLOMgetEducationalLearningResourceTypes(),
+                                      lom->obxLOMgetEducationalContext(),
+                                      lom->obxLOMgetEducationalActivities(),
+                                      lom->obxLOMgetEducationalPlaces(),
+                                      lom->obxLOMgetEducationalMethods(),
+                                      lom->obxLOMgetEducationalTools()};
+        };
+        const QList<QStringList> values = stored();
+        for (const char *language : {"en", "fr"}) {
+            choose(w.data(), language);
+            const LeftoverTexts &other = *(QLatin1String(language) == QLatin1String("en") ? m_french : m_english);
+            QVERIFY2(noneLeft(other.in(&wizard)), language);
+            for (int f = 0; f < fields.size(); ++f) {
+                chooseAll(fields.at(f).first);
+                QCOMPARE(fields.at(f).second->count(), counts.at(f));
+            }
+            QCOMPARE(stored(), values);
+        }
+    }
+
+    void editorLabelsFollowTheSwitch_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("pictureTitle");
+        QTest::newRow("exercise in progress") << "lb_ExerciseTitle" << QString();
+        QTest::newRow("picture title") << "lb_ImageTitle" << "Chat";
+        QTest::newRow("no picture") << "lb_ImageTitle" << "";
+        QTest::newRow("what the pupil reads") << "lbl_instructionPreview" << QString();
+    }
+
+    // A label the editor composes from what it shows (an exercise added, a picture title
+    // typed) reads in an editor made before the switch as in one made after it, and back.
+    void editorLabelsFollowTheSwitch()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, pictureTitle);
+        QScopedPointer<GrovaneMainWindow> w(homeWindow());
+        QVERIFY(w);
+        const auto shown = [&](OmbrixEditor *editor) {
+            editor->form()->btnAddExercise->click();
+            if (!pictureTitle.isNull()) {
+                editor->form()->leImageTitle->setText(QStringLiteral("x"));
+                editor->form()->leImageTitle->setText(pictureTitle);
+            }
+            return editor->findChild<QLabel *>(label)->text();
+        };
+        OmbrixEditor before(nullptr);
+        const QString french = shown(&before);
+        choose(w.data(), "en");
+        OmbrixEditor after(nullptr);
+        const QString english = shown(&after);
+        const QString switched = before.findChild<QLabel *>(label)->text();
+        choose(w.data(), "fr");
+        QVERIFY2(english != french, qPrintable(english));
+        QCOMPARE(switched, english);
+        QCOMPARE(before.findChild<QLabel *>(label)->text(), french);
+    }
+
+    // In English the editor names each exercise type as the home page and the menus do.
+    void oneNamePerExerciseType()
+    {
+        QScopedPointer<GrovaneMainWindow> w(homeWindow());
+        QVERIFY(w);
+        choose(w.data(), "en");
+        OmbrixEditor editor(nullptr);
+        QStringList names;
+        for (OmbrixZoneV1 *zone : w->obxGVMWSMgetOmbrixPageAccueil()->zones)
+            names << zone->bulle()->text();
+        QStringList entries;
+        for (const QAction *entry : w->form()->menuExercices->actions())
+            entries << entry->text();
+        const auto textOf = [&editor](const char *name) {
+            QWidget *widget = editor.findChild<QWidget *>(QLatin1String(name));
+            if (auto *box = qobject_cast<QGroupBox *>(widget))
+                return box->title();
+            auto *button = qobject_cast<QAbstractButton *>(widget);
+            return button ? button->text() : QString();
+        };
+        const QList<QPair<const char *, QList<int>>> naming{
+            {"gb_pointeClique", {0}},        {"gb_suiteContinue", {1}},        {"gb_sauts", {2, 3}},
+            {"rbConsignePointeClique", {0}}, {"rbConsigneSuiteContinue", {1}}, {"rbConsigneSauts", {2}},
+            {"rbConsigneDevine", {3}}};
+        QStringList texts;
+        for (const auto &named : naming)
+            texts << textOf(named.first);
+        choose(w.data(), "fr");
+
+        QCOMPARE(names, (QStringList{"Point and click", "Continuous sequence", "Jumps", "Guess the next"}));
+        QCOMPARE(entries, names);
+        for (int i = 0; i < naming.size(); ++i)
+            for (int type : naming.at(i).second)
+                QVERIFY2(texts.at(i).contains(names.at(type), Qt::CaseInsensitive),
+                         qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(naming.at(i).first), texts.at(i))));
+    }
+
+    void stepAndActionButtonsReadApart_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("French") << "fr";
+        QTest::newRow("English") << "en";
+    }
+
+    // On the editor's save page, the step bar and the page's own buttons each read otherwise.
+    void stepAndActionButtonsReadApart()
+    {
+        QFETCH(QString, language);
+        QScopedPointer<GrovaneMainWindow> w(homeWindow());
+        QVERIFY(w);
+        choose(w.data(), qPrintable(language));
+        OmbrixEditor editor(nullptr);
+        QList<QAbstractButton *> buttons = editor.form()->pageEditorSave->findChildren<QAbstractButton *>();
+        auto *steps = editor.findChild<OmbrixWidgetAssistantEtapesV1 *>();
+        QVERIFY(steps);
+        buttons += steps->findChildren<QAbstractButton *>();
+        QMap<QString, QString> seen;
+        QStringList twice;
+        for (const QAbstractButton *button : qAsConst(buttons)) {
+            QString text = button->text().remove(QLatin1Char('&'));
+            text.remove(QStringLiteral(" ->"));
+            if (text.trimmed().isEmpty())
+                continue;
+            if (seen.contains(text.toLower()))
+                twice << seen.value(text.toLower()) + QStringLiteral(" / ") + button->objectName() + QStringLiteral(": ")
+                             + text;
+            seen.insert(text.toLower(), button->objectName());
+        }
+        choose(w.data(), "fr");
+        QVERIFY2(twice.isEmpty(), qPrintable(twice.join(QStringLiteral("; "))));
     }
 
     void cleanupTestCase() { QDir::setCurrent(m_previousDir); }

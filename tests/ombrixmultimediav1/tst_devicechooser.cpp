@@ -80,7 +80,7 @@ void TestDeviceChooser::chooserHidesItselfAfterTheDefault()
     auto *chooser = new Chooser(&window, Chooser::obxDeviceOutput, false);
     QVERIFY(chooser->isHidden());
     QCOMPARE(chooser->obxDeviceChooserGetWarningLabel()->text(),
-             QString("Le périphérique de sortie par défaut été sélectionné pour le son."));
+             QString("Le périphérique de sortie par défaut a été sélectionné pour le son."));
     chooser->obxDeviceChooserSetStayVisible(true);
     QVERIFY(chooser->isVisible());
 }
