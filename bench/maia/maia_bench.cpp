@@ -18,6 +18,7 @@
 #include "../benchenv.h"
 #include "maiaobject.h"
 #include "maiaxmlrpcserver.h"
+#include "rawhttp.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -28,11 +29,7 @@
 #include <QTemporaryFile>
 #include <QTextStream>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <sys/resource.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -239,29 +236,8 @@ public slots:
 // One call over a fresh connection; true when the answer holds `expected`.
 bool callOnce(quint16 port, const QByteArray &request, const QByteArray &expected)
 {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    if (fd < 0)
-        return false;
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(port);
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bool ok = ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
-    for (qint64 sent = 0; ok && sent < request.size();) {
-        const ssize_t n = ::send(fd, request.constData() + sent, size_t(request.size() - sent), MSG_NOSIGNAL);
-        ok = n > 0;
-        sent += n;
-    }
-    QByteArray answer;
-    char buffer[65536];
-    while (ok) {
-        const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
-        if (n <= 0)
-            break;
-        answer.append(buffer, int(n));
-    }
-    ::close(fd);
-    return ok && answer.startsWith("HTTP/1.") && answer.contains(expected);
+    const QByteArray answer = rawHttpExchange(port, request);
+    return answer.startsWith("HTTP/1.") && answer.contains(expected);
 }
 
 QByteArray httpPost(const QByteArray &body)

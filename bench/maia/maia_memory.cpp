@@ -8,17 +8,13 @@
 //   maia_memory one SHAPE  one measurement in this process (what the children run)
 #include "../benchenv.h"
 #include "maiaxmlrpcserver.h"
+#include "rawhttp.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QProcess>
 #include <QTextStream>
 #include <QVariantMap>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <thread>
 
@@ -69,33 +65,6 @@ QByteArray call(const QByteArray &shape, int *count)
     return body + tail;
 }
 
-QByteArray callOnce(quint16 port, const QByteArray &request)
-{
-    QByteArray answer;
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    if (fd < 0)
-        return answer;
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(port);
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bool ok = ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
-    for (qint64 sent = 0; ok && sent < request.size();) {
-        const ssize_t n = ::send(fd, request.constData() + sent, size_t(request.size() - sent), MSG_NOSIGNAL);
-        ok = n > 0;
-        sent += n;
-    }
-    char buffer[65536];
-    while (ok) {
-        const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
-        if (n <= 0)
-            break;
-        answer.append(buffer, int(n));
-    }
-    ::close(fd);
-    return answer;
-}
-
 int measureOne(const QByteArray &shape)
 {
     QTextStream out(stdout);
@@ -112,7 +81,7 @@ int measureOne(const QByteArray &shape)
     QByteArray answer;
     QEventLoop loop;
     std::thread client([&]() {
-        answer = callOnce(server.listeningPort(), request);
+        answer = rawHttpExchange(server.listeningPort(), request);
         QMetaObject::invokeMethod(&loop, "quit", Qt::QueuedConnection);
     });
     loop.exec();

@@ -523,10 +523,11 @@ bool isAscii(const QStringRef &name)
 
 // A tokenizer for the plain documents that services send, several times
 // faster than QXmlStreamReader. It gives the same tokens as that reader for
-// what it accepts, and fails (Invalid) on anything else: attributes, names
-// with a prefix or beyond ASCII, comments, DTDs, processing instructions,
-// carriage returns, entities other than the predefined ones. The caller then
-// reads the document again with QXmlStreamReader. It reads text (answers) or
+// what it accepts (line ends made line feeds, comments and processing
+// instructions as tokens of their own), and fails (Invalid) on anything else:
+// attributes, names with a prefix or beyond ASCII, DTDs, carriage returns in
+// CDATA, entities other than the predefined ones. The caller then reads the
+// document again with QXmlStreamReader. It reads text (answers) or
 // UTF-8 bytes (calls, which the caller has checked to be valid UTF-8), the
 // latter without a whole copy as text: only the names and texts it hands out
 // are decoded.
@@ -585,7 +586,7 @@ private:
     }
     static bool isNameStart(ushort c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
     static bool isNameChar(ushort c) { return isNameStart(c) || (c >= '0' && c <= '9') || c == '.' || c == '-'; }
-    static bool isSpace(ushort c) { return c == ' ' || c == '\t' || c == '\n'; }
+    static bool isSpace(ushort c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
     // UTF-8 bytes as text into a buffer kept from one token to the next.
     static void decodeInto(const char *data, int size, QString *out)
@@ -801,6 +802,19 @@ private:
                 blank = false;
                 continue;
             }
+            if (c == '\r') { // CR LF and a lone CR are both a line feed in XML
+                if (!decoded) {
+                    buffer.resize(0);
+                    decoded = true;
+                }
+                appendUnits(&buffer, run, int(at - run));
+                buffer.append(QLatin1Char('\n'));
+                ++at;
+                if (at < end && code(at) == '\n')
+                    ++at;
+                run = at;
+                continue;
+            }
             const int units = characterUnits(at, end);
             if (units == 0)
                 return QXmlStreamReader::Invalid;
@@ -862,6 +876,10 @@ private:
             ++at;
             return closeElement();
         }
+        if (next == '!' && startsWith("<!--"))
+            return readComment();
+        if (next == '?')
+            return readProcessingInstruction();
         if (next == '!') {
             if (open.isEmpty() || !startsWith("<![CDATA["))
                 return QXmlStreamReader::Invalid;
@@ -883,7 +901,7 @@ private:
             at += 3;
             return QXmlStreamReader::Characters;
         }
-        if (next == '?' || rootClosed)
+        if (rootClosed)
             return QXmlStreamReader::Invalid;
         ++at;
         if (!readName())
@@ -898,6 +916,67 @@ private:
         ++at;
         open.append(qMakePair(nameStart, nameSize));
         return QXmlStreamReader::StartElement;
+    }
+
+    // Characters of a comment or a processing instruction: any that XML allows,
+    // carriage returns included (nothing of them is handed out).
+    bool skipCharacter()
+    {
+        if (code(at) == '\r') {
+            ++at;
+            return true;
+        }
+        const int units = characterUnits(at, end);
+        at += units;
+        return units > 0;
+    }
+
+    // <!-- ... -->, with no "--" inside.
+    QXmlStreamReader::TokenType readComment()
+    {
+        at += 4;
+        while (true) {
+            if (at + 1 >= end)
+                return QXmlStreamReader::Invalid;
+            if (code(at) == '-' && code(at + 1) == '-') {
+                if (at + 2 >= end || code(at + 2) != '>')
+                    return QXmlStreamReader::Invalid;
+                at += 3;
+                return QXmlStreamReader::Comment;
+            }
+            if (!skipCharacter())
+                return QXmlStreamReader::Invalid;
+        }
+    }
+
+    // <?target ...?>: a plain name that is not "xml" in any case, then nothing or a blank
+    // and any text up to "?>".
+    QXmlStreamReader::TokenType readProcessingInstruction()
+    {
+        at += 2;
+        if (!readName() || nameSize == 0)
+            return QXmlStreamReader::Invalid;
+        if (nameSize == 3) {
+            const Unit *n = begin + nameStart;
+            if ((code(n) | 0x20) == 'x' && (code(n + 1) | 0x20) == 'm' && (code(n + 2) | 0x20) == 'l')
+                return QXmlStreamReader::Invalid;
+        }
+        if (startsWith("?>")) {
+            at += 2;
+            return QXmlStreamReader::ProcessingInstruction;
+        }
+        if (at == end || !isSpace(code(at)))
+            return QXmlStreamReader::Invalid;
+        while (true) {
+            if (at + 1 >= end)
+                return QXmlStreamReader::Invalid;
+            if (code(at) == '?' && code(at + 1) == '>') {
+                at += 2;
+                return QXmlStreamReader::ProcessingInstruction;
+            }
+            if (!skipCharacter())
+                return QXmlStreamReader::Invalid;
+        }
     }
 
     QXmlStreamReader::TokenType closeElement()

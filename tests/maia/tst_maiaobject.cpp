@@ -748,8 +748,8 @@ void TestMaiaObject::directReaderAgreesWithTheDom_data()
     QTest::newRow("more after data") << response(
         QStringLiteral("<value><array><data/><data><value>1</value></data></array></value>"))
                                      << false;
-    QTest::newRow("comment") << response(QStringLiteral("<value><!-- c --><int>1</int></value>")) << true;
-    QTest::newRow("comments and processing instructions splitting texts")
+    QTest::newRow("plain: comment") << response(QStringLiteral("<value><!-- c --><int>1</int></value>")) << true;
+    QTest::newRow("plain: comments and processing instructions splitting texts")
         << "<?xml version=\"1.0\"?><!-- a --><?p b?><methodResponse><!-- c --><params><param><value><struct>"
            "<member><name>k<!-- d -->1</name><value><string>a<?p e?> <!-- f -->b</string></value></member>"
            "<member><?p g?><name>k2</name><value> <!-- h --> </value></member></struct></value></param>"
@@ -810,7 +810,8 @@ void TestMaiaObject::directReaderAgreesWithTheDom()
     const Maia::FastParse kind = Maia::fastParseResponse(answer, &fast, &road);
     QCOMPARE(kind != Maia::FastParse::Declined, direct);
     // Documents as we and Python write them are read by the plain tokenizer.
-    if (QByteArray(QTest::currentDataTag()).startsWith("our own"))
+    const QByteArray tag(QTest::currentDataTag());
+    if (tag.startsWith("our own") || tag.startsWith("plain: "))
         QCOMPARE(road, Maia::FastRoad::Plain);
 
     // What the DOM road gives for the same text.
@@ -877,24 +878,24 @@ void TestMaiaObject::directCallReaderAgreesWithTheDom_data()
                       "</param></params></methodCall>")
         << true;
     // Read without a DOM whatever comments, processing instructions and line ends they hold.
-    QTest::newRow("comments everywhere")
+    QTest::newRow("plain: comments everywhere")
         << QByteArray("<?xml version=\"1.0\"?><!-- a --><methodCall><!-- b --><methodName>m<!-- c -->.n"
                       "</methodName><params><!-- d --><param><!-- e --><value><!-- f --><int>1<!-- g -->2</int>"
                       "</value></param><param><value><string>a<!-- h --> <!-- i -->b</string></value></param>"
                       "<param><value>x<!-- j -->y</value><!-- k --></param></params></methodCall><!-- l -->\n")
         << true;
-    QTest::newRow("processing instructions")
+    QTest::newRow("plain: processing instructions")
         << QByteArray("<?xml version=\"1.0\"?>\n<?app before?><methodCall><?app a?><methodName>m</methodName>"
                       "<params><param><?app b?><value><array><data><?app c?><value><int>3</int></value>"
                       "<value>t<?app d?>u</value></data></array></value></param></params></methodCall><?app e?>")
         << true;
-    QTest::newRow("carriage returns in tags, names and texts")
+    QTest::newRow("plain: carriage returns in tags, names and texts")
         << QByteArray("<?xml version=\"1.0\"?>\r\n<methodCall\r\n>\r\n<methodName>m</methodName>\r\n<params>\r\n"
                       "<param>\r\n<value><struct>\r\n<member>\r\n<name>a\r\nb</name>\r\n<value><string>x\r\ny\rz"
                       "</string></value>\r\n</member>\r\n</struct></value>\r\n</param>\r\n</params>\r\n"
                       "</methodCall>\r\n")
         << true;
-    QTest::newRow("empty values")
+    QTest::newRow("plain: empty values")
         << QByteArray("<methodCall><methodName>m</methodName><params><param><value/></param><param><value></value>"
                       "</param><param><value><array><data><value/><value></value><value> </value><value><string/>"
                       "</value></data></array></value></param><param><value><struct><member><name>e</name><value/>"
@@ -905,7 +906,24 @@ void TestMaiaObject::directCallReaderAgreesWithTheDom_data()
         members += "<member><name>k" + QByteArray::number(i) + "</name>"
             + (i % 3 == 0 ? QByteArray("<value/>") : "<value><int>" + QByteArray::number(i) + "</int></value>")
             + "</member>\n";
-    QTest::newRow("many members") << members + "</struct></value></param></params></methodCall>" << true;
+    QTest::newRow("plain: many members") << members + "</struct></value></param></params></methodCall>" << true;
+    QTest::newRow("plain: carriage return before a line feed in a value")
+        << QByteArray("<methodCall><methodName>m</methodName><params><param><value>\r\r\n</value></param>"
+                      "<param><value>\r</value></param></params></methodCall>")
+        << true;
+    QTest::newRow("carriage return in CDATA")
+        << QByteArray("<methodCall><methodName>m</methodName><params><param><value><![CDATA[a\r\nb]]></value>"
+                      "</param></params></methodCall>")
+        << true;
+    QTest::newRow("double hyphen in a comment")
+        << QByteArray("<methodCall><methodName>m</methodName><!-- a -- b --></methodCall>") << false;
+    QTest::newRow("comment ending in three hyphens")
+        << QByteArray("<methodCall><methodName>m</methodName><!-- a ---></methodCall>") << false;
+    QTest::newRow("processing instruction named xml")
+        << QByteArray("<methodCall><?XmL a?><methodName>m</methodName></methodCall>") << false;
+    QTest::newRow("processing instruction without a blank after its name")
+        << QByteArray("<methodCall><?a\"b\"?><methodName>m</methodName></methodCall>") << false;
+    QTest::newRow("unfinished comment") << QByteArray("<methodCall><methodName>m</methodName><!-- a") << false;
     QTest::newRow("U+FFFE in a text")
         << QByteArray("<methodCall><methodName>m\xef\xbf\xbe</methodName></methodCall>") << false;
     QTest::newRow("any root, any param name")
@@ -947,7 +965,7 @@ void TestMaiaObject::directCallReaderAgreesWithTheDom()
         return;
     // Calls as we and Python write them are read by the plain tokenizer, straight from the bytes.
     const QByteArray tag(QTest::currentDataTag());
-    if (tag.startsWith("ours") || tag.startsWith("python's"))
+    if (tag.startsWith("ours") || tag.startsWith("python's") || tag.startsWith("plain: "))
         QCOMPARE(road, Maia::FastRoad::Plain);
     // What the server's DOM road gives for the same body.
     QDomDocument doc;
@@ -980,9 +998,11 @@ void TestMaiaObject::unknownTypeLogsOnce_data()
     QTest::addColumn<QString>("answer");
     const QString value = QStringLiteral("<value><array><data><value><i8>5</i8></value></data></array></value>");
     QTest::newRow("usual shape") << response(value);
-    // Read without the DOM up to the comment, then again through the DOM.
+    // Comments are passed over by the direct readers; an unusual shape is read again through the DOM.
     QTest::newRow("comment after the value") << response(value) + QStringLiteral("<!-- end -->");
-    QTest::newRow("unusual shape") << response(QStringLiteral("<!-- c -->") + value);
+    QTest::newRow("comment before the value") << response(QStringLiteral("<!-- c -->") + value);
+    QTest::newRow("unusual shape") << response(
+        QStringLiteral("<value><array><data><value><i8>5</i8></value></data><more/></array></value>"));
 }
 
 void TestMaiaObject::unknownTypeLogsOnce()
