@@ -249,23 +249,22 @@ int main(int argc, char **argv)
     BenchSeries barePaint, bareMemory, plainPaint, plainMemory;
     BenchSeries programPaint, programWindow, programButtons, programHome, programWork, programClick, programMemory;
     int bareLibraries = -1, plainLibraries = -1, programLibraries = -1;
+    auto runAnchor = [&bare](const QProcessEnvironment &environment, BenchSeries &paint, BenchSeries &memory,
+                             int &libraries) {
+        const Run b = runChild(bare, environment);
+        paint.values << b.paintedMs;
+        memory.values << b.peakKiB / 1024.0;
+        libraries = b.libraries;
+    };
     for (int i = 0; i < rounds; ++i) {
         for (int k = 0; k < 3; ++k) {
             switch ((i + k) % 3) {
-            case 0: {
-                const Run b = runChild(bare, withGl);
-                barePaint.values << b.paintedMs;
-                bareMemory.values << b.peakKiB / 1024.0;
-                bareLibraries = b.libraries;
+            case 0:
+                runAnchor(withGl, barePaint, bareMemory, bareLibraries);
                 break;
-            }
-            case 1: {
-                const Run b = runChild(bare, withoutGl);
-                plainPaint.values << b.paintedMs;
-                plainMemory.values << b.peakKiB / 1024.0;
-                plainLibraries = b.libraries;
+            case 1:
+                runAnchor(withoutGl, plainPaint, plainMemory, plainLibraries);
                 break;
-            }
             default: {
                 const Run p = runChild(self, programEnv);
                 programPaint.values << p.paintedMs;
