@@ -44,34 +44,41 @@ int main(int argc, char **argv)
     int added = 0;
     long ready = 0;
     long after = 0;
+    bool first = true;
+    // The editor comes first in the first round: its peak memory is read before the anchor's
+    // decoding has run.
     const QVector<BenchSeries> ms = benchInterleaved(
         rounds,
         {[&] {
+             QSharedPointer<OmbrixFileV1> unit(new OmbrixFileV1());
+             OmbrixEditor editor;
+             editor.obxEditorSetUnit(unit);
+             editor.loadUnit();
+             if (first)
+                 ready = benchPeakKiB();
+             added = 0;
+             for (int i = 1; i < count + 1; ++i)
+                 added += editor.addPicture(sources.path() + QStringLiteral("/photo%1.jpg").arg(i)) ? 1 : 0;
+             if (first)
+                 after = benchPeakKiB();
+             first = false;
+         },
+         [&] {
              for (int i = 1; i < count + 1; ++i) {
                  QImageReader reader(sources.path() + QStringLiteral("/photo%1.jpg").arg(i));
                  reader.setScaledSize(reader.size() / 8);
                  reader.read();
              }
-         },
-         [&] {
-             QSharedPointer<OmbrixFileV1> unit(new OmbrixFileV1());
-             OmbrixEditor editor;
-             editor.obxEditorSetUnit(unit);
-             editor.loadUnit();
-             ready = benchPeakKiB();
-             added = 0;
-             for (int i = 1; i < count + 1; ++i)
-                 added += editor.addPicture(sources.path() + QStringLiteral("/photo%1.jpg").arg(i)) ? 1 : 0;
-             after = benchPeakKiB();
          }});
     const double perPicture = count > 0 ? 1.0 / count : 0.0;
     std::printf("%d interleaved rounds; pictures added: %d of %d (4000 x 3000 JPEG each)\n", rounds, added, count);
     std::printf("ms per picture, median (lowest - highest): editor %s (a fresh editor each round, its "
                 "construction incl.), anchor %s, editor / anchor %sx\n",
-                qPrintable(ms.at(1).text(1, perPicture)), qPrintable(ms.at(0).text(1, perPicture)),
-                qPrintable(benchRatios(ms.at(1), ms.at(0)).text(2)));
-    std::printf("peak memory: %ld kB after making the sources, %ld kB with an editor, %ld kB after adding\n", before,
-                ready, after);
+                qPrintable(ms.at(0).text(1, perPicture)), qPrintable(ms.at(1).text(1, perPicture)),
+                qPrintable(benchRatios(ms.at(0), ms.at(1)).text(2)));
+    std::printf("peak memory (first round, before the anchor ran): %ld kB after making the sources, %ld kB with "
+                "an editor, %ld kB after adding\n",
+                before, ready, after);
     std::printf("one decoded photo would be %d kB\n", 4000 * 3000 * 4 / 1024);
     return 0;
 }
