@@ -5,15 +5,13 @@
 // at a closed port of 127.0.0.1, and, when a folder is given, a private home and
 // configuration, so that a figure never waits on the network or on the user's own files.
 #include "standin.h"
+#include "benchseries.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QSet>
 #include <QString>
-#include <QVector>
-
-#include <algorithm>
 
 inline void benchHermeticEnvironment(const QString &home = QString())
 {
@@ -58,13 +56,6 @@ inline int benchLibraryCount()
             names.insert(line.mid(slash));
     }
     return names.size();
-}
-
-template <typename T>
-T benchMedian(QVector<T> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.isEmpty() ? T() : v.at(v.size() / 2);
 }
 
 #endif // BENCHENV_H

@@ -1,7 +1,12 @@
 // Times the dot-to-dot reader of "conf/module.conf" on an editor-like unit and on crafted
 // ones whose declared sizes multiply (K exercises of K pictures, K pictures of K dots).
+// Anchor: Qt's QSettings reading every value of the same file, the floor of any reader of
+// it. The reader and the anchor run in turn, the order turning each round; prints the
+// medians and spreads (lowest - highest) and the ratio of the reader to the anchor.
+//   bench_moduleconf [ROUNDS=5]
 
 #include "dotlineunit.h"
+#include "../benchseries.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,6 +22,8 @@ namespace {
 
 void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
 
+int rounds = 5;
+
 void row(const char *name, const std::function<void(QSettings &)> &fill)
 {
     QTemporaryDir dir;
@@ -26,17 +33,26 @@ void row(const char *name, const std::function<void(QSettings &)> &fill)
         QSettings conf(path, QSettings::IniFormat);
         fill(conf);
     }
-    QSettings conf(path, QSettings::IniFormat);
-    const int keys = conf.allKeys().size();
-    QElapsedTimer timer;
-    timer.start();
-    const auto pictures = DotlineUnit::readPictures(conf, dir.path());
-    const qint64 ms = timer.elapsed();
+    int keys = 0;
     int read = 0;
-    for (const auto &exercise : pictures)
-        read += exercise.size();
-    std::printf("%-34s %8.1f KB %7d keys %7d pictures kept %9lld ms\n", name, QFileInfo(path).size() / 1024.0, keys,
-                read, static_cast<long long>(ms));
+    const QVector<BenchSeries> ms = benchInterleaved(rounds, {[&] {
+                                                                  QSettings conf(path, QSettings::IniFormat);
+                                                                  const QStringList all = conf.allKeys();
+                                                                  keys = all.size();
+                                                                  for (const QString &key : all)
+                                                                      conf.value(key);
+                                                              },
+                                                              [&] {
+                                                                  QSettings conf(path, QSettings::IniFormat);
+                                                                  read = 0;
+                                                                  for (const auto &exercise :
+                                                                       DotlineUnit::readPictures(conf, dir.path()))
+                                                                      read += exercise.size();
+                                                              }});
+    std::printf("%-34s %8.1f KB %7d keys %6d pictures kept: reader %s ms, QSettings %s ms, reader / QSettings %sx\n",
+                name, QFileInfo(path).size() / 1024.0, keys, read, qPrintable(ms.at(1).text(1)),
+                qPrintable(ms.at(0).text(1)), qPrintable(benchRatios(ms.at(1), ms.at(0)).text(2)));
+    std::fflush(stdout);
 }
 
 } // namespace
@@ -44,6 +60,8 @@ void row(const char *name, const std::function<void(QSettings &)> &fill)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    rounds = argc > 1 ? qMax(1, QByteArray(argv[1]).toInt()) : 5;
+    std::printf("%d interleaved rounds; median (lowest - highest)\n", rounds);
     // The crafted rows refuse thousands of pictures; their warnings are not the figure.
     qInstallMessageHandler(quiet);
     constexpr int k = 3000;

@@ -93,33 +93,6 @@ QVariant mixedValue()
 
 bool oursAlone = false;
 
-struct Figures
-{
-    QVector<double> values;
-    double median() const { return benchMedian(values); }
-    double low() const { return values.isEmpty() ? 0 : *std::min_element(values.begin(), values.end()); }
-    double high() const { return values.isEmpty() ? 0 : *std::max_element(values.begin(), values.end()); }
-};
-
-QString spread(const Figures &f, double scale, int precision)
-{
-    return QStringLiteral("%1 (%2 - %3)")
-        .arg(f.median() * scale, 0, 'f', precision)
-        .arg(f.low() * scale, 0, 'f', precision)
-        .arg(f.high() * scale, 0, 'f', precision);
-}
-
-// Per round, `a` over `b`.
-Figures ratios(const Figures &a, const Figures &b)
-{
-    Figures r;
-    for (int i = 0; i < a.values.size() && i < b.values.size(); ++i) {
-        if (a.values.at(i) > 0 && b.values.at(i) > 0)
-            r.values << a.values.at(i) / b.values.at(i);
-    }
-    return r;
-}
-
 // Python's codec in a child that times one round per command.
 class PythonCodec
 {
@@ -179,7 +152,7 @@ void codecRows(const char *label, const QVariant &value, int rounds)
 
     QElapsedTimer timer;
     int decoded = 0;
-    Figures ourEncode, ourDecode, pyEncode, pyDecode;
+    BenchSeries ourEncode, ourDecode, pyEncode, pyDecode;
     auto oursOnce = [&] {
         timer.start();
         document = MaiaObject::prepareResponse(value);
@@ -207,16 +180,16 @@ void codecRows(const char *label, const QVariant &value, int rounds)
         out << "decoding lost items: " << decoded << "\n";
 
     if (!withPython) {
-        out << label << ": encode " << spread(ourEncode, 1000, 2) << " ms, decode " << spread(ourDecode, 1000, 2)
+        out << label << ": encode " << ourEncode.text(2, 1000) << " ms, decode " << ourDecode.text(2, 1000)
             << " ms\n";
         out.flush();
         return;
     }
     out << qSetRealNumberPrecision(2) << label << ": " << megabytes << " MB as we write it, "
         << python.ownBytes() / 1e6 << " MB as python writes it\n";
-    auto line = [&](const char *what, const Figures &ours, const Figures &theirs) {
-        out << "  " << what << ": ours " << spread(ours, 1000, 2) << " ms, python " << spread(theirs, 1000, 1)
-            << " ms, python / ours " << spread(ratios(theirs, ours), 1, 2) << "x\n";
+    auto line = [&](const char *what, const BenchSeries &ours, const BenchSeries &theirs) {
+        out << "  " << what << ": ours " << ours.text(2, 1000) << " ms, python " << theirs.text(1, 1000)
+            << " ms, python / ours " << benchRatios(theirs, ours).text(2, 1) << "x\n";
     };
     line("encode", ourEncode, pyEncode);
     line("decode", ourDecode, pyDecode);
@@ -392,7 +365,7 @@ void serverRows(int rounds)
     // falls on both alike.
     const int repeats = 5;
     for (const Row &row : rows) {
-        Figures ours, theirs;
+        BenchSeries ours, theirs;
         for (int r = 0; r < repeats; ++r) {
             auto pythonOnce = [&] {
                 theirs.values << (pythonPort ? runClients(pythonPort, row.request->name(), row.expected, row.clients,
@@ -405,8 +378,8 @@ void serverRows(int rounds)
             if (r % 2 == 0)
                 pythonOnce();
         }
-        out << "  " << row.what << ": ours " << spread(ours, 1, 1) << "/s, python " << spread(theirs, 1, 1)
-            << "/s, ours / python " << spread(ratios(ours, theirs), 1, 2) << "x\n";
+        out << "  " << row.what << ": ours " << ours.text(1, 1) << "/s, python " << theirs.text(1, 1)
+            << "/s, ours / python " << benchRatios(ours, theirs).text(2, 1) << "x\n";
         out.flush();
     }
     stopPythonServer(&python);
@@ -419,39 +392,46 @@ long peakKilobytes()
     return usage.ru_maxrss;
 }
 
-// Structs nested 80 deep, each level beside a wide array, with and without
-// the members' names: without them, each member's name is looked for through
-// everything below it.
-void nestedRows()
+// Structs nested 80 deep, each level beside a wide array, with and without the members'
+// names: without them, each member's name is looked for through everything below it. The
+// answer with names is the anchor of the one without; the two in turn.
+QString nestedDocument(bool withNames)
 {
-    for (const bool withNames : {true, false}) {
-        QString leaf = QStringLiteral("<member>") + (withNames ? QStringLiteral("<name>a</name>") : QString())
-            + QStringLiteral("<value><array><data>");
-        for (int i = 0; i < 6000; ++i)
-            leaf += QStringLiteral("<value><int>%1</int></value>").arg(100000 + i);
-        leaf += QStringLiteral("</data></array></value></member>");
-        QString value;
-        for (int i = 0; i < 80; ++i)
-            value += QStringLiteral("<value><struct>") + leaf + QStringLiteral("<member>")
-                + (withNames ? QStringLiteral("<name>b</name>") : QString());
-        value += QStringLiteral("<value><int>0</int></value>");
-        for (int i = 0; i < 80; ++i)
-            value += QStringLiteral("</member></struct></value>");
-        const QString document = QStringLiteral("<?xml version=\"1.0\"?><methodResponse><params><param>") + value
-            + QStringLiteral("</param></params></methodResponse>");
-        bool answered = false;
+    QString leaf = QStringLiteral("<member>") + (withNames ? QStringLiteral("<name>a</name>") : QString())
+        + QStringLiteral("<value><array><data>");
+    for (int i = 0; i < 6000; ++i)
+        leaf += QStringLiteral("<value><int>%1</int></value>").arg(100000 + i);
+    leaf += QStringLiteral("</data></array></value></member>");
+    QString value;
+    for (int i = 0; i < 80; ++i)
+        value += QStringLiteral("<value><struct>") + leaf + QStringLiteral("<member>")
+            + (withNames ? QStringLiteral("<name>b</name>") : QString());
+    value += QStringLiteral("<value><int>0</int></value>");
+    for (int i = 0; i < 80; ++i)
+        value += QStringLiteral("</member></struct></value>");
+    return QStringLiteral("<?xml version=\"1.0\"?><methodResponse><params><param>") + value
+        + QStringLiteral("</param></params></methodResponse>");
+}
+
+void nestedRows(int rounds)
+{
+    const QString named = nestedDocument(true);
+    const QString unnamed = nestedDocument(false);
+    bool wrong = false;
+    auto decode = [&wrong](const QString &document, int members) {
         auto *object = new MaiaObject;
-        QObject::connect(object, &MaiaObject::aresponse, [&answered, withNames](QVariant &v, QNetworkReply *) {
-            answered = v.toMap().size() == (withNames ? 2 : 1);
+        QObject::connect(object, &MaiaObject::aresponse, [&wrong, members](QVariant &v, QNetworkReply *) {
+            wrong = wrong || v.toMap().size() != members;
         });
-        QElapsedTimer timer;
-        timer.start();
         object->parseResponse(document, nullptr);
-        out << qSetRealNumberPrecision(1) << "80 nested structs " << (withNames ? "with" : "without")
-            << " member names, " << document.toUtf8().size() / 1e6 << " MB: decode " << timer.nsecsElapsed() / 1e6
-            << " ms" << (answered ? "" : " (wrong value)") << "\n";
-        out.flush();
-    }
+    };
+    const QVector<BenchSeries> ms =
+        benchInterleaved(qMin(rounds, 5), {[&] { decode(named, 2); }, [&] { decode(unnamed, 1); }});
+    out << qSetRealNumberPrecision(1) << "80 nested structs, " << named.toUtf8().size() / 1e6
+        << " MB: decode with member names " << ms.at(0).text(1) << " ms, without " << ms.at(1).text(1)
+        << " ms, without / with " << benchRatios(ms.at(1), ms.at(0)).text(2) << "x" << (wrong ? " (wrong value)" : "")
+        << "\n";
+    out.flush();
 }
 
 // A size field of a process's /proc status, in KiB ("VmHWM:" its peak).
@@ -515,7 +495,7 @@ int main(int argc, char **argv)
         memoryRow();
     codecRows("1 MB document (5,000 structs of one member)", oneMegabyteValue(), rounds);
     codecRows("mixed answer (1,800 structs of texts, arrays, doubles and a struct)", mixedValue(), rounds);
-    nestedRows();
+    nestedRows(rounds);
     if (!oursAlone)
         serverRows(rounds);
     return 0;

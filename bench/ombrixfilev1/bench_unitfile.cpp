@@ -97,6 +97,17 @@ int child(int argc, char **argv)
     return 2;
 }
 
+// Milliseconds and per-round ratios as "median (lowest - highest)".
+QString spread(const QVector<double> &v)
+{
+    return BenchSeries{v}.text(1);
+}
+
+QString ratio(const QVector<double> &a, const QVector<double> &b)
+{
+    return benchRatios(BenchSeries{a}, BenchSeries{b}).text(2);
+}
+
 QString runOutput(const QString &program, const QStringList &args)
 {
     QProcess p;
@@ -111,7 +122,9 @@ int smallFiles(const QString &root, int runs)
 {
     raiseEntryCap();
     const QString self = QCoreApplication::applicationFilePath();
-    printf("\nsmall files (about 300 bytes each, 100 per folder), median of %d runs, ms:\n", runs);
+    printf("\nsmall files (about 300 bytes each, 100 per folder), median of %d interleaved runs, ms; per run: the "
+           "ratios of each run, median (lowest - highest):\n",
+           runs);
     printf("%6s | %9s %9s %9s %6s %6s | %9s %9s %9s %6s %6s\n", "files", "pack in", "pack proc", "zip", "in/zip",
            "pr/zip", "open in", "open proc", "unzip", "in/unz", "pr/unz");
     for (const int count : {100, 1000, 10000}) {
@@ -182,6 +195,8 @@ int smallFiles(const QString &root, int runs)
         printf("%6d | %9.1f %9.1f %9.1f %6.2f %6.2f | %9.1f %9.1f %9.1f %6.2f %6.2f\n", count, benchMedian(packIn),
                benchMedian(packProc), z, benchMedian(packIn) / z, benchMedian(packProc) / z, benchMedian(openIn), benchMedian(openProc), u,
                benchMedian(openIn) / u, benchMedian(openProc) / u);
+        printf("       per run: in/zip %s, pr/zip %s, in/unz %s, pr/unz %s\n", qPrintable(ratio(packIn, zip)),
+               qPrintable(ratio(packProc, zip)), qPrintable(ratio(openIn, unzip)), qPrintable(ratio(openProc, unzip)));
         QDir(unit).removeRecursively();
     }
     return 0;
@@ -316,19 +331,18 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    const double z = benchMedian(zip), zn = benchMedian(zipStored), c = benchMedian(cp), u = benchMedian(unzip);
-    printf("unit: %d files, %.1f MB; package %.1f MB, zip %.1f MB, zip -n %.1f MB; median of %d interleaved runs, "
-           "ms\n",
+    printf("unit: %d files, %.1f MB; package %.1f MB, zip %.1f MB, zip -n %.1f MB; %d interleaved runs, "
+           "ms, median (lowest - highest)\n",
            int(files.size() + 1), bytes / 1048576.0, QFileInfo(ours).size() / 1048576.0,
            QFileInfo(theirs).size() / 1048576.0, QFileInfo(stored).size() / 1048576.0, runs);
-    printf("pack in process %8.1f   process %8.1f   zip -q -r %8.1f   zip -n %8.1f\n", benchMedian(pack),
-           benchMedian(packProc), z, zn);
-    printf("     in/zip-n %.2f  process/zip-n %.2f  in/zip %.2f  process/zip %.2f\n", benchMedian(pack) / zn,
-           benchMedian(packProc) / zn, benchMedian(pack) / z, benchMedian(packProc) / z);
-    printf("open in process %8.1f   process %8.1f   unzip -q  %8.1f   cp -r  %8.1f\n", benchMedian(open),
-           benchMedian(openProc), u, c);
-    printf("     process/cp %.2f  in/cp %.2f  in/unzip %.2f  process/unzip %.2f\n", benchMedian(openProc) / c,
-           benchMedian(open) / c, benchMedian(open) / u, benchMedian(openProc) / u);
+    printf("pack: in process %s, process %s, zip -q -r %s, zip -n %s\n", qPrintable(spread(pack)),
+           qPrintable(spread(packProc)), qPrintable(spread(zip)), qPrintable(spread(zipStored)));
+    printf("     per run: in/zip-n %s, process/zip-n %s, in/zip %s, process/zip %s\n", qPrintable(ratio(pack, zipStored)),
+           qPrintable(ratio(packProc, zipStored)), qPrintable(ratio(pack, zip)), qPrintable(ratio(packProc, zip)));
+    printf("open: in process %s, process %s, unzip -q %s, cp -r %s\n", qPrintable(spread(open)),
+           qPrintable(spread(openProc)), qPrintable(spread(unzip)), qPrintable(spread(cp)));
+    printf("     per run: process/cp %s, in/cp %s, in/unzip %s, process/unzip %s\n", qPrintable(ratio(openProc, cp)),
+           qPrintable(ratio(open, cp)), qPrintable(ratio(open, unzip)), qPrintable(ratio(openProc, unzip)));
     fflush(stdout);
     return smallFiles(root.path(), runs);
 }

@@ -1,11 +1,14 @@
 // Reads hostile "lom.xml" documents and vCard texts that are large inside the bounds
-// (thousands of entries of one list, folded lines) and prints the time of each read beside
-// the time Qt's XML tokenizer alone takes for the same bytes. An argument keeps only the
-// rows whose name contains it.
+// (thousands of entries of one list, folded lines). Anchors: for a document, Qt's XML
+// tokenizer alone over the same bytes; for a vCard, splitting the same bytes into lines.
+// Each read, its write back and its anchor run in turn, the order turning each round; prints
+// the medians and spreads (lowest - highest) and the read's ratio to the anchor.
+//   bench_lomreaders [ROUNDS=5] [NAME]   (NAME: only the rows whose name contains it)
 
 #include "lomcrafted.h"
 #include "ombrixscolomfrv1.h"
 #include "vcard.h"
+#include "../benchseries.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -23,38 +26,36 @@ int countFor(const std::function<QByteArray(int)> &make, int bytes)
     return int(qint64(bytes) * 1000 / qMax(1, small));
 }
 
-double seconds(const std::function<void()> &step)
-{
-    QElapsedTimer timer;
-    timer.start();
-    step();
-    return timer.nsecsElapsed() / 1e9;
-}
-
-double tokenizerSeconds(const QByteArray &xml)
-{
-    return seconds([&] {
-        QXmlStreamReader reader(xml);
-        while (!reader.atEnd())
-            reader.readNext();
-    });
-}
+int rounds = 5;
 
 void lomRow(const char *name, const QByteArray &xml, int count)
 {
     OmbrixSCOLOMFrV1 record;
-    bool ok = false;
-    const double read = seconds([&] { ok = record.obxLOMimportFromByteArray(xml); });
-    const double write = seconds([&] { record.obxLOMexportAsByteArray(); });
-    std::printf("%-44s %8d %9.2f MB  read %8.3f s  tokenizer %7.3f s  write back %7.3f s %s\n", name, count,
-                xml.size() / 1e6, read, tokenizerSeconds(xml), write, ok ? "" : "(refused)");
+    bool ok = true;
+    const QVector<BenchSeries> ms = benchInterleaved(rounds, {[&] {
+                                                                  QXmlStreamReader reader(xml);
+                                                                  while (!reader.atEnd())
+                                                                      reader.readNext();
+                                                              },
+                                                              [&] { ok = record.obxLOMimportFromByteArray(xml) && ok; },
+                                                              [&] { record.obxLOMexportAsByteArray(); }});
+    std::printf("%-50s %8d %6.2f MB  read %s ms, tokenizer %s ms, read / tokenizer %sx, write back %s ms%s\n", name,
+                count, xml.size() / 1e6, qPrintable(ms.at(1).text(1)), qPrintable(ms.at(0).text(1)),
+                qPrintable(benchRatios(ms.at(1), ms.at(0)).text(2)), qPrintable(ms.at(2).text(1)),
+                ok ? "" : " (refused)");
+    std::fflush(stdout);
 }
 
 void cardRow(const char *name, const QByteArray &text, int count)
 {
     int cards = 0;
-    const double read = seconds([&] { cards = vCard::fromByteArray(text).size(); });
-    std::printf("%-44s %8d %9.2f MB  read %8.3f s  (%d card)\n", name, count, text.size() / 1e6, read, cards);
+    int lines = 0;
+    const QVector<BenchSeries> ms = benchInterleaved(
+        rounds, {[&] { lines = text.split('\n').size(); }, [&] { cards = vCard::fromByteArray(text).size(); }});
+    std::printf("%-50s %8d %6.2f MB  read %s ms, lines %s ms, read / lines %sx (%d card, %d lines)\n", name, count,
+                text.size() / 1e6, qPrintable(ms.at(1).text(1)), qPrintable(ms.at(0).text(1)),
+                qPrintable(benchRatios(ms.at(1), ms.at(0)).text(2)), cards, lines);
+    std::fflush(stdout);
 }
 
 } // namespace
@@ -62,11 +63,13 @@ void cardRow(const char *name, const QByteArray &text, int count)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const QByteArray only = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+    rounds = argc > 1 ? qMax(1, QByteArray(argv[1]).toInt()) : 5;
+    const QByteArray only = argc > 2 ? QByteArray(argv[2]) : QByteArray();
     auto wanted = [&](const char *name) { return only.isEmpty() || QByteArray(name).contains(only); };
     const int twoMB = 2 * 1000 * 1000;
 
-    std::printf("%-44s %8s %12s\n", "document", "entries", "size");
+    std::printf("%d interleaved rounds; median (lowest - highest)\n%-50s %8s %9s\n", rounds, "document", "entries",
+                "size");
     struct Lom
     {
         const char *name;

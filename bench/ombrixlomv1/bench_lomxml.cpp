@@ -1,15 +1,19 @@
 // Writes and reads a unit's full ScoLOMFr record ("lom.xml" with 50 contributions and 20
-// classifications) and prints records per second for each step.
+// classifications). Anchor: Qt's XML tokenizer (QXmlStreamReader) reading the same bytes, the
+// floor of any reader of them. The steps and the anchor run in turn, 200 calls a turn, the
+// order turning each round; prints the milliseconds per record, median and spread
+// (lowest - highest), and the ratio to the anchor of the same round.
+//   bench_lomxml [ROUNDS=9] [FILE]   (FILE: the document is saved there too)
 
 #include "ombrixscolomfrv1.h"
+#include "../benchseries.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QXmlStreamReader>
 
 #include <cstdio>
-#include <ctime>
-#include <functional>
 
 namespace {
 
@@ -66,31 +70,6 @@ void fill(OmbrixSCOLOMFrV1 &r)
     }
 }
 
-double threadCpuSeconds()
-{
-    timespec ts;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return ts.tv_sec + ts.tv_nsec / 1e9;
-}
-
-// Runs the step for about a second and prints its rate. CPU time of this thread is given
-// beside wall time: on a busy machine the wall figure mostly measures the other processes.
-void measure(const char *what, const std::function<void()> &step)
-{
-    QElapsedTimer timer;
-    timer.start();
-    const double cpuStart = threadCpuSeconds();
-    qint64 n = 0;
-    while (timer.elapsed() < 1000) {
-        step();
-        ++n;
-    }
-    const double wall = timer.nsecsElapsed() / 1e9;
-    const double cpu = threadCpuSeconds() - cpuStart;
-    std::printf("%-44s %8.0f records/s (CPU %8.0f)  %7.3f ms/record (CPU %7.3f)\n", what, n / wall, n / cpu,
-                1000.0 * wall / n, 1000.0 * cpu / n);
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -101,20 +80,37 @@ int main(int argc, char **argv)
     const QByteArray xml = record.obxLOMexportAsByteArray();
     std::printf("lom.xml: %d bytes, %d contributions, 20 classifications\n", int(xml.size()),
                 int(record.obxLOMgetEntities().size() - 1));
-    // With a path argument the document is also saved there, for a look or a profile.
-    if (argc > 1) {
-        QFile out(QString::fromLocal8Bit(argv[1]));
+    const int rounds = argc > 1 ? qMax(1, QByteArray(argv[1]).toInt()) : 9;
+    if (argc > 2) {
+        QFile out(QString::fromLocal8Bit(argv[2]));
         if (out.open(QIODevice::WriteOnly))
             out.write(xml);
     }
 
-    measure("write (obxLOMexportAsByteArray)", [&] { record.obxLOMexportAsByteArray(); });
     OmbrixSCOLOMFrV1 reused;
-    measure("read into an existing record", [&] { reused.obxLOMimportFromByteArray(xml); });
-    measure("read into a new record (construction incl.)", [&] {
-        OmbrixSCOLOMFrV1 fresh;
-        fresh.obxLOMimportFromByteArray(xml);
-    });
-    measure("new record alone", [&] { OmbrixSCOLOMFrV1 fresh; });
+    const QVector<BenchSeries> ms = benchInterleaved(
+        rounds,
+        {[&] {
+             QXmlStreamReader reader(xml);
+             while (!reader.atEnd())
+                 reader.readNext();
+         },
+         [&] { record.obxLOMexportAsByteArray(); }, [&] { reused.obxLOMimportFromByteArray(xml); },
+         [&] {
+             OmbrixSCOLOMFrV1 fresh;
+             fresh.obxLOMimportFromByteArray(xml);
+         },
+         [] { OmbrixSCOLOMFrV1 fresh; }},
+        200);
+    const char *names[] = {"anchor: Qt's tokenizer over the bytes", "write (obxLOMexportAsByteArray)",
+                           "read into an existing record", "read into a new record (construction incl.)",
+                           "new record alone"};
+    std::printf("%d interleaved rounds; ms per record, median (lowest - highest), and / the anchor:\n", rounds);
+    for (int i = 0; i < ms.size(); ++i) {
+        std::printf("  %-44s %s ms", names[i], qPrintable(ms.at(i).text(3)));
+        if (i > 0)
+            std::printf("  %sx", qPrintable(benchRatios(ms.at(i), ms.at(0)).text(2)));
+        std::printf("\n");
+    }
     return 0;
 }

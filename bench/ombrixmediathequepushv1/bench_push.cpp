@@ -7,6 +7,7 @@
 //   bench_push [MEGABYTES=30] [ROUNDS=5]
 #include "grovaneversion.h"
 #include "pushtesthelpers.h"
+#include "../benchenv.h"
 
 #include <ombrixmediathequepushv1.h>
 #include <ombrixmediathequepushv1ui.h>
@@ -16,7 +17,6 @@
 #include <QProcess>
 #include <QSignalSpy>
 
-#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -79,20 +79,7 @@ Python runPython(const QString &file)
     return {figures.value(0).toDouble(), figures.value(1).toDouble() - figures.value(2).toDouble()};
 }
 
-struct Figures
-{
-    QVector<double> values;
-    double median() const
-    {
-        QVector<double> v = values;
-        std::sort(v.begin(), v.end());
-        return v.isEmpty() ? 0 : v.at(v.size() / 2);
-    }
-    double low() const { return values.isEmpty() ? 0 : *std::min_element(values.begin(), values.end()); }
-    double high() const { return values.isEmpty() ? 0 : *std::max_element(values.begin(), values.end()); }
-};
-
-void line(const char *what, const Figures &f, const char *unit)
+void line(const char *what, const BenchSeries &f, const char *unit)
 {
     std::printf("  %-30s %9.2f %s  (%.2f - %.2f)\n", what, f.median(), unit, f.low(), f.high());
 }
@@ -124,7 +111,7 @@ int main(int argc, char **argv)
                 "call; the machine is shared, so compare the ratios of each round\n",
                 size / 1e6, rounds);
 
-    Figures ourMs, theirMs, timeRatio, ourPeak, theirPeak;
+    BenchSeries ourMs, theirMs, timeRatio, ourPeak, theirPeak;
     for (int round = 0; round < rounds; ++round) {
         Python theirs;
         const bool pythonFirst = round % 2 == 1;

@@ -1,6 +1,7 @@
 // Sign-on round trip over TLS with keep-alive, and the local-socket relay to a
-// second process, each beside the same exchange made with bare Qt classes.
-// Prints median latencies; never fails. Usage: bench_sso [ROUNDS]
+// second process, each beside its anchor, the same exchange made with bare Qt classes; ours
+// and the anchor in turn, round by round. Prints median latencies with their spread
+// (lowest - highest) and the ratio of each round; never fails. Usage: bench_sso [ROUNDS]
 #include <QApplication>
 #include <QDataStream>
 #include <QElapsedTimer>
@@ -19,14 +20,9 @@
 #include "ombrixlocalsocketipcserverv1.h"
 #include "ombrixnetworkaccessmanagerv1.h"
 #include "standin.h"
+#include "../benchseries.h"
 
 namespace {
-
-double median(QVector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.isEmpty() ? 0 : v.at(v.size() / 2);
-}
 
 bool waitFor(QObject *sender, const char *signal, int ms = 20000)
 {
@@ -67,6 +63,9 @@ int echo(const QString &mine, const QString &parent, bool bare)
 int main(int argc, char **argv)
 {
     ombrixHermeticEnvironment();
+    // The bench runs a QApplication: without a display it is made off screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     ombrixStandinReexec(argc, argv, "--tls");
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("ombrix-bench"));
@@ -80,10 +79,17 @@ int main(int argc, char **argv)
     const QString password = qEnvironmentVariable("OMBRIX_STANDIN_PASSWORD");
     const QString tls = qEnvironmentVariable("OMBRIX_STANDIN_TLS_BASE");
 
-    // Sign-on through the manager (the first one sets the connection up).
+    // Sign-on through the manager, and the same POST with bare Qt, credentials sent up front,
+    // on a kept-alive connection; round 0 of each sets its connection up and is not counted.
     OmbrixNetworkAccessManagerV1 nam;
     nam.obxSSOSetLoginPassword(user, password);
-    QVector<double> signOn;
+    QNetworkAccessManager bare;
+    QNetworkRequest request(QUrl(tls + "login.php"));
+    request.setRawHeader("Authorization", "Basic " + (user + ':' + password).toUtf8().toBase64());
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("text/xml"));
+    const QByteArray body = "<?xml version=\"1.0\"?><methodCall><methodName>ombrix.sso.login</methodName>"
+                            "<params></params></methodCall>";
+    BenchSeries signOn, barePost;
     for (int i = 0; i <= rounds; ++i) {
         QElapsedTimer t;
         t.start();
@@ -93,38 +99,35 @@ int main(int argc, char **argv)
             return 0;
         }
         if (i > 0)
-            signOn << t.nsecsElapsed() / 1e6;
-    }
-
-    // The same POST with bare Qt, credentials sent up front, on a kept-alive connection.
-    QNetworkAccessManager bare;
-    QNetworkRequest request(QUrl(tls + "login.php"));
-    request.setRawHeader("Authorization", "Basic " + (user + ':' + password).toUtf8().toBase64());
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("text/xml"));
-    const QByteArray body = "<?xml version=\"1.0\"?><methodCall><methodName>ombrix.sso.login</methodName>"
-                            "<params></params></methodCall>";
-    QVector<double> barePost;
-    for (int i = 0; i <= rounds; ++i) {
-        QElapsedTimer t;
+            signOn.values << t.nsecsElapsed() / 1e6;
         t.start();
         QNetworkReply *r = bare.post(request, body);
         waitFor(r, SIGNAL(finished()));
         r->readAll();
         delete r;
         if (i > 0)
-            barePost << t.nsecsElapsed() / 1e6;
+            barePost.values << t.nsecsElapsed() / 1e6;
     }
 
-    // Relay: a message to a second process and back, through our classes, then bare.
+    // Relay: a message to a second process and back, through our classes and bare, in turn.
     const QString parentName = QStringLiteral("bench-sso-parent-%1").arg(QCoreApplication::applicationPid());
     const QString childName = QStringLiteral("bench-sso-child-%1").arg(QCoreApplication::applicationPid());
-    QVector<double> relay, ping;
+    const QString bareName = childName + QStringLiteral("-bare");
+    const QString bareParent = parentName + QStringLiteral("-bare");
+    BenchSeries relay, ping;
     {
         OmbrixLocalSocketIpcServerV1 server(parentName);
         OmbrixLocalSocketIpcClientV1 client(childName);
         QProcess child;
         child.start(QCoreApplication::applicationFilePath(), {"--echo", childName, parentName});
-        for (int tries = 0; tries < 200 && !OmbrixLocalSocketIpcClientV1::obxIsOwnSocket(childName); ++tries)
+        QLocalServer back;
+        back.listen(bareParent);
+        QProcess bareChild;
+        bareChild.start(QCoreApplication::applicationFilePath(), {"--echo", bareName, bareParent, "bare"});
+        for (int tries = 0; tries < 200
+             && !(OmbrixLocalSocketIpcClientV1::obxIsOwnSocket(childName)
+                  && OmbrixLocalSocketIpcClientV1::obxIsOwnSocket(bareName));
+             ++tries)
             QThread::msleep(10);
         for (int i = 0; i <= rounds; ++i) {
             QElapsedTimer t;
@@ -132,22 +135,8 @@ int main(int argc, char **argv)
             client.obxSlotSendMessageToServer(QStringLiteral("IPCSSOLOGIN:bG9naW4=:cGFzcw==:%1").arg(i), childName);
             waitFor(&server, SIGNAL(obxSignalMessageReceived(QString)));
             if (i > 0)
-                relay << t.nsecsElapsed() / 1e6;
-        }
-        child.kill();
-        child.waitForFinished();
-    }
-    {
-        const QString bareName = childName + QStringLiteral("-bare");
-        const QString bareParent = parentName + QStringLiteral("-bare");
-        QLocalServer back;
-        back.listen(bareParent);
-        QProcess child;
-        child.start(QCoreApplication::applicationFilePath(), {"--echo", bareName, bareParent, "bare"});
-        for (int tries = 0; tries < 200 && !OmbrixLocalSocketIpcClientV1::obxIsOwnSocket(bareName); ++tries)
-            QThread::msleep(10);
-        for (int i = 0; i <= rounds; ++i) {
-            QElapsedTimer t;
+                relay.values << t.nsecsElapsed() / 1e6;
+
             t.start();
             // A new connection per message, as the messaging makes.
             QLocalSocket s;
@@ -165,18 +154,22 @@ int main(int argc, char **argv)
                 delete in;
             }
             if (i > 0)
-                ping << t.nsecsElapsed() / 1e6;
+                ping.values << t.nsecsElapsed() / 1e6;
         }
         child.kill();
         child.waitForFinished();
+        bareChild.kill();
+        bareChild.waitForFinished();
         QLocalServer::removeServer(bareName);
     }
 
-    std::printf("rounds: %d\n", rounds);
-    std::printf("sign-on over TLS, keep-alive: median %.3f ms; bare QNetworkAccessManager POST %.3f ms (%.2fx)\n",
-                median(signOn), median(barePost), median(signOn) / median(barePost));
-    std::printf(
-        "local-socket relay to a second process and back: median %.3f ms; bare QLocalSocket ping (a connection each way) %.3f ms (%.2fx)\n",
-        median(relay), median(ping), median(relay) / median(ping));
+    std::printf("rounds: %d, ours and the anchor in turn; median (lowest - highest)\n", rounds);
+    std::printf("sign-on over TLS, keep-alive: %s ms; anchor, bare QNetworkAccessManager POST %s ms; ours / anchor "
+                "%sx\n",
+                qPrintable(signOn.text(3)), qPrintable(barePost.text(3)),
+                qPrintable(benchRatios(signOn, barePost).text(2)));
+    std::printf("local-socket relay to a second process and back: %s ms; anchor, bare QLocalSocket ping (a connection "
+                "each way) %s ms; ours / anchor %sx\n",
+                qPrintable(relay.text(3)), qPrintable(ping.text(3)), qPrintable(benchRatios(relay, ping).text(2)));
     return 0;
 }

@@ -193,33 +193,14 @@ QString startXvfb(QProcess *xvfb)
     return number.isEmpty() ? QString() : QStringLiteral(":") + QString::fromLatin1(number);
 }
 
-struct Series
-{
-    QVector<double> values;
-    double median() const { return benchMedian(values); }
-    double low() const { return values.isEmpty() ? 0 : *std::min_element(values.begin(), values.end()); }
-    double high() const { return values.isEmpty() ? 0 : *std::max_element(values.begin(), values.end()); }
-};
-
-void line(const char *what, const Series &s, const char *unit)
+void line(const char *what, const BenchSeries &s, const char *unit)
 {
     std::printf("  %-44s %8.1f %s  (%.1f - %.1f)\n", what, s.median(), unit, s.low(), s.high());
 }
 
-void ratioLine(const char *what, const Series &s)
+void ratioLine(const char *what, const BenchSeries &s)
 {
     std::printf("  %-44s %6.2fx  (%.2f - %.2f)\n", what, s.median(), s.low(), s.high());
-}
-
-// Per round, `a` over `b`; rounds where either is missing are left out.
-Series ratios(const QVector<double> &a, const QVector<double> &b)
-{
-    Series r;
-    for (int i = 0; i < a.size() && i < b.size(); ++i) {
-        if (a.at(i) > 0 && b.at(i) > 0)
-            r.values << a.at(i) / b.at(i);
-    }
-    return r;
 }
 
 } // namespace
@@ -265,40 +246,39 @@ int main(int argc, char **argv)
 
     const QString bare = QCoreApplication::applicationDirPath() + QStringLiteral("/bench_bare_window");
     const QString self = QCoreApplication::applicationFilePath();
-    QVector<double> barePaint, bareMemory, plainPaint, plainMemory;
-    QVector<double> programPaint, programWindow, programButtons, programHome, programWork, programClick, programMemory;
+    BenchSeries barePaint, bareMemory, plainPaint, plainMemory;
+    BenchSeries programPaint, programWindow, programButtons, programHome, programWork, programClick, programMemory;
     int bareLibraries = -1, plainLibraries = -1, programLibraries = -1;
+    auto runAnchor = [&bare](const QProcessEnvironment &environment, BenchSeries &paint, BenchSeries &memory,
+                             int &libraries) {
+        const Run b = runChild(bare, environment);
+        paint.values << b.paintedMs;
+        memory.values << b.peakKiB / 1024.0;
+        libraries = b.libraries;
+    };
     for (int i = 0; i < rounds; ++i) {
         for (int k = 0; k < 3; ++k) {
             switch ((i + k) % 3) {
-            case 0: {
-                const Run b = runChild(bare, withGl);
-                barePaint << b.paintedMs;
-                bareMemory << b.peakKiB / 1024.0;
-                bareLibraries = b.libraries;
+            case 0:
+                runAnchor(withGl, barePaint, bareMemory, bareLibraries);
                 break;
-            }
-            case 1: {
-                const Run b = runChild(bare, withoutGl);
-                plainPaint << b.paintedMs;
-                plainMemory << b.peakKiB / 1024.0;
-                plainLibraries = b.libraries;
+            case 1:
+                runAnchor(withoutGl, plainPaint, plainMemory, plainLibraries);
                 break;
-            }
             default: {
                 const Run p = runChild(self, programEnv);
-                programPaint << p.paintedMs;
-                programButtons << p.buttonsMs;
-                programHome << p.homeMs;
+                programPaint.values << p.paintedMs;
+                programButtons.values << p.buttonsMs;
+                programHome.values << p.homeMs;
                 // The road's work without the wait the splash makes by design: up to the painted
                 // splash, the main window's construction (made during the wait), and from the
                 // choice to the painted home page.
-                programWork << (p.homeMs > 0 && p.buttonsMs > 0 && p.windowMs >= 0
+                programWork.values << (p.homeMs > 0 && p.buttonsMs > 0 && p.windowMs >= 0
                                     ? p.paintedMs + p.windowMs + (p.homeMs - p.buttonsMs)
                                     : -1);
-                programWindow << p.windowMs;
-                programClick << (p.homeMs > 0 && p.buttonsMs > 0 ? p.homeMs - p.buttonsMs : -1);
-                programMemory << p.peakKiB / 1024.0;
+                programWindow.values << p.windowMs;
+                programClick.values << (p.homeMs > 0 && p.buttonsMs > 0 ? p.homeMs - p.buttonsMs : -1);
+                programMemory.values << p.peakKiB / 1024.0;
                 programLibraries = p.libraries;
                 break;
             }
@@ -321,24 +301,24 @@ int main(int argc, char **argv)
     std::printf("libraries mapped: anchor %d, anchor without GL %d, program %d\n", bareLibraries, plainLibraries,
                 programLibraries);
     std::printf("figures: median (lowest - highest)\n");
-    line("anchor, first paint", Series{barePaint}, "ms");
-    line("anchor without GL, first paint", Series{plainPaint}, "ms");
-    line("program, first painted splash", Series{programPaint}, "ms");
-    line("program, identity buttons painted", Series{programButtons}, "ms");
-    line("program, home page painted", Series{programHome}, "ms");
-    line("program, main window built (during the wait)", Series{programWindow}, "ms");
-    line("program, choice to painted home page", Series{programClick}, "ms");
-    line("program, home page without the splash's wait", Series{programWork}, "ms");
-    line("anchor, peak memory", Series{bareMemory}, "MiB");
-    line("anchor without GL, peak memory", Series{plainMemory}, "MiB");
-    line("program, peak memory with the home page", Series{programMemory}, "MiB");
+    line("anchor, first paint", barePaint, "ms");
+    line("anchor without GL, first paint", plainPaint, "ms");
+    line("program, first painted splash", programPaint, "ms");
+    line("program, identity buttons painted", programButtons, "ms");
+    line("program, home page painted", programHome, "ms");
+    line("program, main window built (during the wait)", programWindow, "ms");
+    line("program, choice to painted home page", programClick, "ms");
+    line("program, home page without the splash's wait", programWork, "ms");
+    line("anchor, peak memory", bareMemory, "MiB");
+    line("anchor without GL, peak memory", plainMemory, "MiB");
+    line("program, peak memory with the home page", programMemory, "MiB");
     std::printf("ratios to the anchor (targets: splash 1.3x, home page 2x, memory 1.5x):\n");
-    ratioLine("first painted splash", ratios(programPaint, barePaint));
-    ratioLine("home page without the splash's wait", ratios(programWork, barePaint));
-    ratioLine("peak memory", ratios(programMemory, bareMemory));
+    ratioLine("first painted splash", benchRatios(programPaint, barePaint));
+    ratioLine("home page without the splash's wait", benchRatios(programWork, barePaint));
+    ratioLine("peak memory", benchRatios(programMemory, bareMemory));
     std::printf("ratios to the anchor without GL:\n");
-    ratioLine("first painted splash", ratios(programPaint, plainPaint));
-    ratioLine("home page without the splash's wait", ratios(programWork, plainPaint));
-    ratioLine("peak memory", ratios(programMemory, plainMemory));
+    ratioLine("first painted splash", benchRatios(programPaint, plainPaint));
+    ratioLine("home page without the splash's wait", benchRatios(programWork, plainPaint));
+    ratioLine("peak memory", benchRatios(programMemory, plainMemory));
     return 0;
 }

@@ -39,6 +39,9 @@ void onQuitSignal(int)
     (void)written;
 }
 
+// Set by main before the application object exists: see setServicesStartLater.
+bool servicesStartLater = false;
+
 void setQuitSignalHandler(void (*handler)(int))
 {
     struct sigaction action
@@ -84,12 +87,8 @@ OmbrixApplicationV1::OmbrixApplicationV1(int &argc, char **argv, QString applica
     OmbrixDownloadProgressBar::obxRegisterWithMaia();
     OmbrixNetworkAccessManagerV1Windows::obxRegister();
 
-    d->networkAccessManager = new OmbrixNetworkAccessManagerV1(this);
-    // Before the identity: its XML-RPC client takes the shared manager when it is made.
-    OmbrixNetworkAccessManagerV1::setShared(d->networkAccessManager);
-    d->identity = new OmbrixIdentitesV1(this);
-    d->networkAccessManager->setIdentity(d->identity);
-    d->identity->obxSetNetworkAccessManager(d->networkAccessManager);
+    if (!servicesStartLater)
+        createServices();
 
     d->updateRequestMemory = new QSharedMemory(QStringLiteral("obxUpdateRequest-") + applicationName, this);
     quitOnSignals();
@@ -100,14 +99,13 @@ OmbrixApplicationV1::OmbrixApplicationV1(int &argc, char **argv, QString applica
 
     loadTranslators();
 
-    d->identity->setObjectName(QStringLiteral("OmbrixApplicationV1/OmbrixIdentitesV1"));
-    connect(d->identity, &OmbrixIdentitesV1::signalLoaded, this, &OmbrixApplicationV1::slotIdentityLoaded,
-            Qt::UniqueConnection);
-
     if (QCoreApplication::applicationName().isEmpty() || QCoreApplication::applicationVersion().isEmpty())
         return;
 
-    sendUpdateRequest();
+    if (servicesStartLater)
+        d->updateCheckPending = true;
+    else
+        sendUpdateRequest();
 
     d->multimediaSettings = OmbrixMultiMediaSettingsV1::obxMultiMediaSettingsMakeShared();
     d->multimediaSettings->setObjectName(QStringLiteral("ombrixapplicationmultimediasettingsv1"));
@@ -138,6 +136,37 @@ OmbrixApplicationV1::~OmbrixApplicationV1()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     delete d;
     d = nullptr;
+}
+
+void OmbrixApplicationV1::setServicesStartLater(bool later)
+{
+    servicesStartLater = later;
+}
+
+void OmbrixApplicationV1::createServices()
+{
+    // Once only: after prepareExit or the destructor nothing is made again.
+    if (d->servicesMade)
+        return;
+    d->servicesMade = true;
+    d->networkAccessManager = new OmbrixNetworkAccessManagerV1(this);
+    // Before the identity: its XML-RPC client takes the shared manager when it is made.
+    OmbrixNetworkAccessManagerV1::setShared(d->networkAccessManager);
+    d->identity = new OmbrixIdentitesV1(this);
+    d->networkAccessManager->setIdentity(d->identity);
+    d->identity->obxSetNetworkAccessManager(d->networkAccessManager);
+    d->identity->setObjectName(QStringLiteral("OmbrixApplicationV1/OmbrixIdentitesV1"));
+    connect(d->identity, &OmbrixIdentitesV1::signalLoaded, this, &OmbrixApplicationV1::slotIdentityLoaded,
+            Qt::UniqueConnection);
+}
+
+void OmbrixApplicationV1::startServices()
+{
+    createServices();
+    if (d->updateCheckPending) {
+        d->updateCheckPending = false;
+        sendUpdateRequest();
+    }
 }
 
 void OmbrixApplicationV1::quitOnSignals()
@@ -217,10 +246,12 @@ OmbrixApplicationV1 *OmbrixApplicationV1::obxApp()
 
 OmbrixNetworkAccessManagerV1 *OmbrixApplicationV1::networkAccessManager()
 {
+    createServices();
     return d->networkAccessManager;
 }
 OmbrixIdentitesV1 *OmbrixApplicationV1::identities()
 {
+    createServices();
     return d->identity;
 }
 QString &OmbrixApplicationV1::longName()

@@ -42,6 +42,14 @@ public:
     // a tool). Modules above this library reach the shared services through it only.
     static OmbrixApplicationV1 *obxApp();
 
+    // Called before the application object is made (main does, so that the splash is painted
+    // first): the constructor then makes neither the network access manager nor the identity
+    // and sends no update request. They are made by startServices(), which main calls once
+    // the splash is painted, or at the first call of networkAccessManager() or identities(),
+    // whichever comes first; the update request goes with startServices().
+    static void setServicesStartLater(bool later);
+    void startServices();
+
     OmbrixNetworkAccessManagerV1 *networkAccessManager();
     OmbrixIdentitesV1 *identities();
     QString &longName();
@@ -110,6 +118,8 @@ private:
     void hidePasswordArguments();
     // SIGTERM and SIGINT quit the event loop instead of killing the process.
     void quitOnSignals();
+    // The network access manager and the identity, wired to each other (once).
+    void createServices();
     // Claims the update marker and sends the update request (first process only).
     void sendUpdateRequest();
     // The update service's address for this program and machine.

@@ -17,6 +17,9 @@ public:
     OmbrixApplicationV1 *q_ptr;
     OmbrixNetworkAccessManagerV1 *networkAccessManager = nullptr;
     OmbrixIdentitesV1 *identity = nullptr;
+    // The two above made (they are not made twice); the update check waiting for them.
+    bool servicesMade = false;
+    bool updateCheckPending = false;
     QTranslator applicationTranslator;
     QTranslator qtTranslator;
     QString longName;

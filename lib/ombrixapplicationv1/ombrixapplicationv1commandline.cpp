@@ -98,6 +98,7 @@ void OmbrixApplicationV1::parseCommandLine()
             parser->showHelp(0);
         }
 
+        createServices();
         d->networkAccessManager->m_login = user;
         d->networkAccessManager->m_password = password;
 

@@ -61,9 +61,6 @@ OmbrixSplashScreenV1::OmbrixSplashScreenV1(QWidget *parent, bool identityButtons
 
     // Fallback when neither the loading time nor the identity ends the loading.
     QTimer::singleShot(10000, this, &OmbrixSplashScreenV1::slotFinChargement);
-    if (OmbrixApplicationV1 *app = OmbrixApplicationV1::obxApp())
-        connect(app->identities(), &OmbrixIdentitesV1::signalLoaded, this, &OmbrixSplashScreenV1::slotFinChargement,
-                Qt::UniqueConnection);
 
     setFixedSize(m_splash.isNull() ? QSize(869, 530) : m_splash.size());
     if (!m_splash.isNull())
@@ -96,6 +93,10 @@ void OmbrixSplashScreenV1::startLoading(int durationMs)
 {
     OMBRIX_LOG_TRACE << Q_FUNC_INFO << durationMs;
     m_loadingDuration = durationMs;
+    // Here, not in the constructor: the identity may be made only once the splash is painted.
+    if (OmbrixApplicationV1 *app = OmbrixApplicationV1::obxApp())
+        connect(app->identities(), &OmbrixIdentitesV1::signalLoaded, this, &OmbrixSplashScreenV1::slotFinChargement,
+                Qt::UniqueConnection);
     QTimer::singleShot(durationMs, this, &OmbrixSplashScreenV1::slotFinChargement);
     m_loadingTimer = new QTimer(this);
     connect(m_loadingTimer, &QTimer::timeout, this, &OmbrixSplashScreenV1::updateLoadingMessage);

@@ -18,6 +18,8 @@ int grovaneRun(int argc, char **argv, const GrovaneStartupWatch &watch)
     if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
         qputenv("QT_XCB_GL_INTEGRATION", "none");
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
+    // The network access manager, the identity and the update check wait for the splash.
+    OmbrixApplicationV1::setServicesStartLater(true);
     OmbrixApplicationV1 app(argc, argv, QStringLiteral("grovane-dotline"), QStringLiteral(GROVANE_VERSION),
                             OmbrixSiteSettingsV1::organisationDomain(), QStringLiteral("Nubrant"),
                             QStringLiteral("2.0"));
@@ -34,6 +36,7 @@ int grovaneRun(int argc, char **argv, const GrovaneStartupWatch &watch)
         watch.splashMade(splash);
     splash->show();
     QCoreApplication::processEvents();
+    app.startServices();
     splash->startLoading(4000);
     if (watch.loadingStarted)
         watch.loadingStarted();

@@ -15,6 +15,29 @@
 #include "ombrixnetworkaccessmanagerv1.h"
 #include "ombrixpluginloaderv1.h"
 
+// Run as a process of its own: with the services started later, the constructor makes
+// neither the network access manager nor the identity; the first use makes both, wired
+// together, and starting them then makes nothing twice. Prints "none made once".
+static int servicesLaterChild(int argc, char **argv)
+{
+    OmbrixApplicationV1::setServicesStartLater(true);
+    OMBRIX_TEST_APPLICATION(app, argc, argv);
+    const bool none = !app.findChild<OmbrixNetworkAccessManagerV1 *>() && !app.findChild<OmbrixIdentitesV1 *>()
+        && !OmbrixNetworkAccessManagerV1::shared();
+    OmbrixIdentitesV1 *identity = app.identities();
+    OmbrixNetworkAccessManagerV1 *manager = app.findChild<OmbrixNetworkAccessManagerV1 *>();
+    const bool made = identity && manager && app.networkAccessManager() == manager
+        && OmbrixNetworkAccessManagerV1::shared() == manager
+        && identity->objectName() == QLatin1String("OmbrixApplicationV1/OmbrixIdentitesV1");
+    app.startServices();
+    app.startServices();
+    const bool once = app.findChildren<OmbrixNetworkAccessManagerV1 *>().size() == 1
+        && app.findChildren<OmbrixIdentitesV1 *>().size() == 1 && app.identities() == identity
+        && app.networkAccessManager() == manager;
+    std::printf("%s %s %s\n", none ? "none" : "some", made ? "made" : "missing", once ? "once" : "twice");
+    return 0;
+}
+
 // Run as a process of its own: whether the application's media settings end with it, also
 // when a share of them is let go only after the application is gone, and whether an object
 // handed to deleteLater after the last event loop is deleted with the application.
@@ -226,6 +249,15 @@ private slots:
         QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()).trimmed(), QStringLiteral("ended kept ended ended"));
     }
 
+    void servicesStartedLater()
+    {
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {"--services-later-child"});
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()).trimmed(), QStringLiteral("none made once"));
+    }
+
     void pluginLoader()
     {
         QTemporaryDir dir;
@@ -272,6 +304,8 @@ int main(int argc, char **argv)
 {
     if (argc > 1 && QByteArray(argv[1]) == "--settings-end-child")
         return settingsEndChild(argc, argv);
+    if (argc > 1 && QByteArray(argv[1]) == "--services-later-child")
+        return servicesLaterChild(argc, argv);
     qputenv("LC_ALL", "en_US.UTF-8");
     // Translations are looked up in "./lang" under the working folder.
     QDir::setCurrent(QStringLiteral(OMBRIX_BINARY_DIR));
