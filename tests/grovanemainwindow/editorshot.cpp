@@ -1,8 +1,10 @@
 // Screenshots of the module editor's pages for looking at them by eye:
 //   QT_QPA_PLATFORM=offscreen ./editorshot /tmp/editor 1024x600 [en]
-// Writes <prefix>-home.png, -exercises.png, -instructions.png, -pictures.png, -save.png
+// Writes <prefix>-home.png, -exercises.png, -instructions.png, -listen.png, -listen-play.png
+// (the instruction's sound bar, then a play), -pictures.png, -save.png, -publish.png
 // and -abstract.png of the window at the given size (the test unit open).
 #include "grovaneversion.h"
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QStackedWidget>
@@ -15,6 +17,7 @@
 #include "ombrixboxfilemanagerv1.h"
 #include "ombrixeditor.h"
 #include "ombrixeditorform.h"
+#include "ombrixinstructionv1.h"
 #include "ombrixwidgetassistantetapesv1.h"
 #include "unitpackage.h"
 
@@ -68,6 +71,15 @@ int main(int argc, char **argv)
     ui->tbExercise->setCurrentWidget(ui->ExerciseTitle);
     ui->rbConsigneSauts->click();
     shoot("instructions");
+    // The instruction's sound: its control bar, then a play (no sound server here).
+    ui->ombrixInstructionSauts->on_obxInstructionBtnShowControlAudio_clicked();
+    shoot("listen");
+    if (auto *play = ui->ombrixInstructionSauts->findChild<QAbstractButton *>(QStringLiteral("btnOmbrixControlAudioPlay"))) {
+        play->click();
+        QTest::qWait(1500);
+    }
+    shoot("listen-play");
+    ui->ombrixInstructionSauts->on_obxInstructionBtnShowControlAudio_clicked();
     ui->btnAddPictures->click();
     shoot("pictures");
     ui->btnleavePicturesChoice->click();
@@ -75,6 +87,9 @@ int main(int argc, char **argv)
     shoot("save");
     ui->btnShowAbstract->click();
     shoot("abstract");
+    // The publish wizard's first page.
+    ui->btnMediathequePush->click();
+    shoot("publish");
     w->close();
     return 0;
 }
