@@ -1,6 +1,6 @@
 // Screenshots of the program's road for looking at the screen by eye:
 //   xvfb-run -a -s "-screen 0 1280x800x24" ./homeshot /tmp/shot-1280 [en] [signedon]
-// Writes <prefix>-splash.png, -home.png (a unit open, bubbles shown), -hint.png (the
+// Writes <prefix>-splash.png, -open.png (the open dialog), -home.png (a unit open, bubbles shown), -hint.png (the
 // "Mode Démo" hint), -help.png (the help page), -exercise.png (the jumps exercise's
 // presentation over the home page), -question.png (its first question) and -signon.png (the
 // sign-on form). "en" switches to English (run it from
@@ -78,6 +78,7 @@ int main(int argc, char **argv)
     w->form()->action_Ouvrir_un_module->trigger();
     if (!QTest::qWaitFor([&] { return inState(w, "boxFileManagerState"); }, 10000))
         return 3;
+    shoot(prefix + QStringLiteral("-open.png"));
     QString unitPath = unit.path();
     for (const QString &o : options) {
         if (o.endsWith(QLatin1String(".obx")))
