@@ -89,6 +89,8 @@ void OmbrixInstructionV1::setupForm()
     m_form->frmButtons = new QFrame(this);
     m_form->frmButtons->setObjectName(QStringLiteral("obxInstructionFrmButtons"));
     m_form->frmButtonsLayout = new QHBoxLayout(m_form->frmButtons);
+    // Tight rows: the box keeps its buttons and bar whole in a netbook's short window.
+    m_form->frmButtonsLayout->setContentsMargins(2, 2, 2, 2);
     m_form->btnShowControlAudio =
         makeButton(m_form->frmButtons, "obxInstructionBtnShowControlAudio", QStringLiteral("micro"));
     m_form->btnDelete = makeButton(m_form->frmButtons, "obxInstructionBtnDelete", QStringLiteral("delete"));
@@ -105,6 +107,7 @@ void OmbrixInstructionV1::setupForm()
     m_form->frmMultiMedia->setFrameShadow(QFrame::Raised);
     m_form->hlFrmMultimedia = new QHBoxLayout(m_form->frmMultiMedia);
     m_form->hlFrmMultimedia->setObjectName(QStringLiteral("obxInstructionHlFrmMultimedia"));
+    m_form->hlFrmMultimedia->setContentsMargins(0, 0, 0, 0);
     m_form->gridLayout->addWidget(m_form->frmMultiMedia, 1, 1);
 
     m_form->cbSingleInstruction = new QCheckBox(this);
