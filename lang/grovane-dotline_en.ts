@@ -2695,6 +2695,10 @@ File name:
 <context>
     <name>OmbrixInstructionV1</name>
     <message>
+        <source>Le son ne peut pas être joué : aucune sortie audio n&apos;est disponible.</source>
+        <translation>The sound cannot be played: no audio output is available.</translation>
+    </message>
+    <message>
         <location filename="../lib/ombrixinstructionv1/ombrixinstructionv1.cpp" line="+108"/>
         <source>GroupBox</source>
         <translation>GroupBox</translation>

@@ -2631,6 +2631,10 @@ Nom du fichier:
 <context>
     <name>OmbrixInstructionV1</name>
     <message>
+        <source>Le son ne peut pas être joué : aucune sortie audio n&apos;est disponible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../lib/ombrixinstructionv1/ombrixinstructionv1.cpp" line="+108"/>
         <source>GroupBox</source>
         <translation type="unfinished"></translation>

@@ -175,10 +175,11 @@ OmbrixFlatBoutonV1 *OmbrixBoxFileManagerV1::topButton(const char *name, const QS
     OmbrixFlatBoutonV1 *button = new OmbrixFlatBoutonV1(frmCompletHaut);
     button->setObjectName(QLatin1String(name));
     button->setMaximumSize(120, 110);
-    button->setCouleurTexteNormale(QColor(255, 255, 255));
-    button->setCouleurTexteSurvol(QColor(170, 170, 170));
-    button->setCouleurTextePressed(QColor(140, 140, 140));
-    button->setCouleurTexteDisabled(QColor(230, 230, 230));
+    // Dark greys: the bar is light grey, on which white could not be read.
+    button->setCouleurTexteNormale(QColor(40, 40, 40));
+    button->setCouleurTexteSurvol(QColor(0, 0, 0));
+    button->setCouleurTextePressed(QColor(80, 80, 80));
+    button->setCouleurTexteDisabled(QColor(130, 130, 130));
     button->setTextePaddingLeft(-5);
     button->setObxFlatBoutonFontSize(10);
     setButtonPictures(button, picture);
@@ -211,21 +212,26 @@ void OmbrixBoxFileManagerV1::setupForm()
     frmCompletHaut->setStyleSheet(QStringLiteral("background-color:#cfcfcf;"));
     QGridLayout *top = new QGridLayout(frmCompletHaut);
     top->setObjectName(QStringLiteral("gridLayout_8"));
-    top->setHorizontalSpacing(1);
+    // Room between the buttons, so that their labels never run into one another.
+    top->setHorizontalSpacing(10);
     btnChangeAffichage = topButton("btnChangeAffichage", QStringLiteral("affichageComplet"), false);
     separationVH1 = separator("separationVH1", frmCompletHaut);
     btnMonPC = topButton("btnMonPC", QStringLiteral("disqueDur"), true);
-    QFont bold = btnMonPC->font();
-    bold.setPointSize(9);
-    bold.setBold(true);
-    btnMonPC->setFont(bold);
     btnBoxPerso = topButton("btnBoxPerso", QStringLiteral("box"), true);
     btnBoxPartagee = topButton("btnBoxPartagee", QStringLiteral("boxes"), true);
     btnMediatheque = topButton("btnMediatheque", QStringLiteral("mediatheque"), true);
     QButtonGroup *places = new QButtonGroup(this);
     places->setExclusive(true);
-    for (OmbrixFlatBoutonV1 *b : {btnMonPC, btnBoxPerso, btnBoxPartagee, btnMediatheque})
+    for (OmbrixFlatBoutonV1 *b : {btnMonPC, btnBoxPerso, btnBoxPartagee, btnMediatheque}) {
         places->addButton(b);
+        // The place shown is the one in bold.
+        connect(b, &QAbstractButton::toggled, b, [b](bool on) {
+            QFont f = b->font();
+            f.setBold(on);
+            b->setFont(f);
+        });
+    }
+    btnMonPC->setChecked(true);
     QFrame *separationVH2 = separator("separationVH2", frmCompletHaut);
 
     QFrame *frmRecherche = new QFrame(frmCompletHaut);
@@ -575,6 +581,10 @@ void OmbrixBoxFileManagerV1::on_btnMonPC_clicked()
     listLocalFolder(m_localFolder, &index);
     twComplet->setSortingEnabled(true);
     lwSimple->setSortingEnabled(true);
+    // The columns fit this list, not the widths an online box left.
+    twComplet->resizeColumnsToContents();
+    twComplet->resizeRowsToContents();
+    twComplet->horizontalHeader()->setStretchLastSection(true);
     obxShowDisplayPage();
     slotManageOpenButton();
 }

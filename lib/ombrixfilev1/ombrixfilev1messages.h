@@ -3,11 +3,16 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace OmbrixFileV1Messages {
 
-// Shows a failure box on the last top-level widget, deleted when closed, without waiting.
-// Does nothing (but log) when the application has no widgets.
+// Shows a failure box on the window the user works in (warningParent), deleted when
+// closed, without waiting. Does nothing (but log) when the application has no widgets.
 void show(const QString &title, const QString &text);
+
+// The active window, else the visible top-level window listed last; null when none shows.
+QWidget *warningParent();
 
 } // namespace OmbrixFileV1Messages
 

@@ -4,7 +4,12 @@
 #include "ombrixflatboutonv1.h"
 #include "ombrixmediamedias.h"
 #include "ombrixmessageboxv1.h"
+#include "ombrixmultimediasettingsv1.h"
 #include "ombrixmultimediav1.h"
+
+#include <QAudioDeviceInfo>
+#include <QAudioOutput>
+#include <QBuffer>
 
 #include <ombrixaudiofiles.h>
 
@@ -16,6 +21,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QTextEdit>
 #include <QUuid>
 
@@ -85,6 +91,8 @@ void OmbrixInstructionV1::setupForm()
     m_form->frmButtons = new QFrame(this);
     m_form->frmButtons->setObjectName(QStringLiteral("obxInstructionFrmButtons"));
     m_form->frmButtonsLayout = new QHBoxLayout(m_form->frmButtons);
+    // Tight rows: the box keeps its buttons and bar whole in a netbook's short window.
+    m_form->frmButtonsLayout->setContentsMargins(2, 2, 2, 2);
     m_form->btnShowControlAudio =
         makeButton(m_form->frmButtons, "obxInstructionBtnShowControlAudio", QStringLiteral("micro"));
     m_form->btnDelete = makeButton(m_form->frmButtons, "obxInstructionBtnDelete", QStringLiteral("delete"));
@@ -101,11 +109,19 @@ void OmbrixInstructionV1::setupForm()
     m_form->frmMultiMedia->setFrameShadow(QFrame::Raised);
     m_form->hlFrmMultimedia = new QHBoxLayout(m_form->frmMultiMedia);
     m_form->hlFrmMultimedia->setObjectName(QStringLiteral("obxInstructionHlFrmMultimedia"));
+    m_form->hlFrmMultimedia->setContentsMargins(0, 0, 0, 0);
     m_form->gridLayout->addWidget(m_form->frmMultiMedia, 1, 1);
 
     m_form->cbSingleInstruction = new QCheckBox(this);
     m_form->cbSingleInstruction->setObjectName(QStringLiteral("obxInstructionCbSingleInstruction"));
     m_form->gridLayout->addWidget(m_form->cbSingleInstruction, 2, 0, 1, 2);
+
+    m_form->lblNoSound = new QLabel(this);
+    m_form->lblNoSound->setObjectName(QStringLiteral("obxInstructionLblNoSound"));
+    m_form->lblNoSound->setWordWrap(true);
+    m_form->lblNoSound->setStyleSheet(QStringLiteral("color: #b00020;"));
+    m_form->lblNoSound->hide();
+    m_form->gridLayout->addWidget(m_form->lblNoSound, 3, 0, 1, 2);
 
     setWindowTitle(tr("GroupBox"));
     setTitle(tr("Titre consigne"));
@@ -117,6 +133,33 @@ void OmbrixInstructionV1::setupForm()
 void OmbrixInstructionV1::retranslateForm()
 {
     m_form->cbSingleInstruction->setText(tr("Consigne unique en début de séquence"));
+    if (m_form->lblNoSound)
+        m_form->lblNoSound->setText(tr("Le son ne peut pas être joué : aucune sortie audio n'est disponible."));
+}
+
+void OmbrixInstructionV1::checkSoundOutput()
+{
+    OmbrixControlAudioV1 *bar = m_player ? m_player->obxMultiMediaGetControlAudio() : nullptr;
+    if (!bar || bar->parentWidget() != m_form->frmMultiMedia)
+        return;
+    QSharedPointer<OmbrixMultiMediaSettingsV1> settings = OmbrixMultiMediaSettingsV1::obxMultiMediaSettingsShared();
+    QAudioDeviceInfo device = settings ? settings->obxMultiMediaSettingsGetCurrentOutputDevice() : QAudioDeviceInfo();
+    if (device.isNull())
+        device = QAudioDeviceInfo::defaultOutputDevice();
+    bool playable = !device.isNull();
+    if (playable) {
+        // Opening the output is the one sure test: with no sound server it fails at once.
+        QAudioFormat format = device.preferredFormat();
+        QAudioOutput probe(device, format);
+        QBuffer silence;
+        silence.setData(QByteArray(64, 0));
+        silence.open(QIODevice::ReadOnly);
+        probe.start(&silence);
+        playable = probe.error() == QAudio::NoError && probe.state() != QAudio::StoppedState;
+        probe.stop();
+    }
+    m_form->lblNoSound->setVisible(!playable);
+    m_form->text->show();
 }
 
 void OmbrixInstructionV1::changeEvent(QEvent *event)
@@ -255,9 +298,12 @@ void OmbrixInstructionV1::on_obxInstructionBtnShowControlAudio_clicked()
             m_form->hlFrmMultimedia->removeWidget(bar);
             bar->setParent(nullptr);
             bar->hide();
+            m_form->lblNoSound->hide();
             emit signalObxInstructionShowControlAudio(false);
         } else {
             bar->setParent(m_form->frmMultiMedia);
+            connect(bar, &OmbrixControlAudioV1::signalObxControlAudioPlayClicked, this,
+                    &OmbrixInstructionV1::checkSoundOutput, Qt::UniqueConnection);
             loadSoundIntoPlayer(m_soundPath);
             m_form->hlFrmMultimedia->addWidget(bar);
             bar->show();

@@ -6,6 +6,7 @@
 #include <QString>
 
 class QCheckBox;
+class QLabel;
 class QFrame;
 class QGridLayout;
 class QHBoxLayout;
@@ -78,11 +79,15 @@ private:
         QFrame *frmMultiMedia = nullptr;
         QHBoxLayout *hlFrmMultimedia = nullptr;
         QCheckBox *cbSingleInstruction = nullptr;
+        QLabel *lblNoSound = nullptr;
     };
 
     void setupForm();
     void deleteOwnSound();
     void loadSoundIntoPlayer(const QString &sound);
+    // A play asked while the bar is in this box: without a sound output the text stays and
+    // the box says that the sound cannot be heard.
+    void checkSoundOutput();
 
     Form *m_form;
     bool m_singleInstruction;

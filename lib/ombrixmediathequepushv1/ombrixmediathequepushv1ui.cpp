@@ -108,7 +108,18 @@ void OmbrixMediathequePushV1::setupUi(QWidget *form)
     // Page 1: general metadata, keywords, document type, contributions.
     widgetOmbrixMediathequePushPage1 =
         make<QWidget>(stackedWidgetOmbrixMediathequePush, "widgetOmbrixMediathequePushPage1");
-    auto *page1 = new QVBoxLayout(widgetOmbrixMediathequePushPage1);
+    // Its rows keep their own heights and scroll when the window is short (a netbook's
+    // screen under a title bar and a panel) instead of being squeezed over one another.
+    auto *page1Frame = new QVBoxLayout(widgetOmbrixMediathequePushPage1);
+    page1Frame->setContentsMargins(0, 0, 0, 0);
+    auto *page1Scroll = make<QScrollArea>(widgetOmbrixMediathequePushPage1, "scrollAreaOmbrixMediathequePushPage1");
+    page1Scroll->setFrameShape(QFrame::NoFrame);
+    page1Scroll->setWidgetResizable(true);
+    page1Scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *page1Content = make<QWidget>(page1Scroll, "widgetOmbrixMediathequePushPage1Content");
+    auto *page1 = new QVBoxLayout(page1Content);
+    page1Scroll->setWidget(page1Content);
+    page1Frame->addWidget(page1Scroll);
     frLOM1_2 = make<QGroupBox>(widgetOmbrixMediathequePushPage1, "frLOM1_2");
     auto *g12 = new QGridLayout(frLOM1_2);
     label_3 = make<QLabel>(frLOM1_2, "label_3");

@@ -292,6 +292,8 @@ void OmbrixPageAccueilV1::mouseReleaseEvent(QMouseEvent *event)
             if (zone && zone->actif()) {
                 emit boutonPressed(zone->numero(), zone->bulle()->text());
                 emit boutonPressed(zone->numero());
+            } else if (zone) {
+                emit inactiveZonePressed(zone->numero());
             }
         }
     }

@@ -44,6 +44,8 @@ signals:
     void boutonPressed(int numero);
     void dimensionsChangees();
     void signalObxPageAccueilMousePressed();
+    // A left click on a zone that is not active now.
+    void inactiveZonePressed(int numero);
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -157,7 +157,8 @@ void OmbrixSSOLoginV1::buildForm()
     frameCentral->setFixedSize(560, 290);
     frameCentral->setStyleSheet(
         QStringLiteral("#frameCentral {\nborder-image: url(:/ombrixssologinv1/cadre-identification);\n}"));
-    grid->addWidget(frameCentral, 0, 0);
+    // Centred over whatever the form covers (the free desktop area as a window).
+    grid->addWidget(frameCentral, 0, 0, Qt::AlignCenter);
 
     lblTitre = new QLabel(frameCentral);
     lblTitre->setObjectName(QStringLiteral("lblTitre"));
@@ -166,7 +167,8 @@ void OmbrixSSOLoginV1::buildForm()
     titleFont.setPointSize(14);
     lblTitre->setFont(titleFont);
     lblTitre->setCursor(Qt::PointingHandCursor);
-    lblTitre->setStyleSheet(QStringLiteral("color: #4b4ba1;"));
+    // Light on the frame's dark blue, as the form's other texts.
+    lblTitre->setStyleSheet(QStringLiteral("color: #e8eaff;"));
     lblTitre->setAlignment(Qt::AlignCenter);
 
     stack = new QStackedWidget(frameCentral);
@@ -215,6 +217,7 @@ void OmbrixSSOLoginV1::buildForm()
     lblDomainDisplay = new QLabel(frmLoginPass);
     lblDomainDisplay->setObjectName(QStringLiteral("lblOmbrixSSODomainDisplay"));
     lblDomainDisplay->setAlignment(Qt::AlignCenter);
+    lblDomainDisplay->setStyleSheet(QStringLiteral("color: #fff;"));
     grid6->addWidget(lblDomainDisplay, 0, 0);
     auto *form = new QFormLayout;
     form->setObjectName(QStringLiteral("formLayout"));
@@ -545,6 +548,10 @@ void OmbrixSSOLoginV1::resizeEvent(QResizeEvent *event)
             setGeometry(available);
     }
     QWidget::resizeEvent(event);
+    // The panel in the middle of what the form covers, whatever size it was given last.
+    if (QLayout *grid = layout())
+        grid->activate();
+    frameCentral->move((width() - frameCentral->width()) / 2, (height() - frameCentral->height()) / 2);
 }
 
 bool OmbrixSSOLoginV1::eventFilter(QObject *watched, QEvent *event)

@@ -136,7 +136,7 @@ void Ui::OmbrixEditor::setupUi(::OmbrixEditor *w)
         le_auteur = named(new QLineEdit(gb_Auteur), "le_auteur");
         authorRow->addWidget(le_auteur);
         v->addWidget(gb_Auteur);
-        v->addItem(new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Fixed));
+        v->addItem(new QSpacerItem(20, 8, QSizePolicy::Minimum, QSizePolicy::Fixed));
         teAideEditorSave = helpPane(pageEditorSave, "teAideEditorSave");
         v->addWidget(teAideEditorSave);
         v->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
@@ -337,7 +337,7 @@ void Ui::OmbrixEditor::setupUi(::OmbrixEditor *w)
         grid->addWidget(tbExercise, 0, 0, 3, 1);
 
         teAidePageEditorExercises = helpPane(pageEditorExercises, "teAidePageEditorExercises");
-        teAidePageEditorExercises->setMinimumHeight(100);
+        teAidePageEditorExercises->setMinimumHeight(70);
         teAidePageEditorExercises->setMaximumHeight(120);
         teAidePageEditorExercises->setFont(QFont(QStringLiteral("Andika"), 10));
         teAidePageEditorExercises->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

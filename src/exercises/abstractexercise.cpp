@@ -817,9 +817,8 @@ void AbstractExercise::positionnePanneau()
 void AbstractExercise::afficheConsigne(const QString &titre)
 {
     m_message->setObxTitre(titre);
-    // The face, then the instruction beside it, read from the left as any text.
     const QString html = QStringLiteral("<tr valign=middle>") + QStringLiteral("<td> ")
-        + QStringLiteral(" <img src=\":/evaluation/neutre\"></td>") + QStringLiteral("<td align=left> ")
+        + QStringLiteral(" <img src=\":/evaluation/neutre\"></td>") + QStringLiteral("<td align = right> ")
         + m_questionPosee + QStringLiteral("</td>") + QStringLiteral("</tr>");
     m_message->setObxConsigne(html);
     m_message->setObxTexteExerciceVisible(false);

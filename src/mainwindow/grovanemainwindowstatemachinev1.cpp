@@ -1,6 +1,7 @@
 #include "grovanemainwindowstatemachinev1.h"
 
 #include "activityfilter.h"
+#include "grovanestringevent.h"
 #include "grovanestringtransition.h"
 #include "ombrixapplicationv1.h"
 #include "ombrixaproposv1.h"
@@ -126,6 +127,8 @@ GrovaneMainWindowStateMachineV1::GrovaneMainWindowStateMachineV1(QWidget *parent
             &GrovaneMainWindowStateMachineV1::slotObxGVMWSMlaunchExercise, Qt::UniqueConnection);
     connect(m_pageAccueil, &OmbrixPageAccueilV1::signalObxPageAccueilMousePressed, this,
             &GrovaneMainWindowStateMachineV1::slotObxGVMWSMdemo, Qt::UniqueConnection);
+    connect(m_pageAccueil, &OmbrixPageAccueilV1::inactiveZonePressed, this,
+            &GrovaneMainWindowStateMachineV1::slotObxGVMWSMinactiveZonePressed, Qt::UniqueConnection);
 
     m_hintSource = QT_TR_NOOP("Choisis un module en cliquant sur le bouton <b>Ouverture</b> du parchemin, les zones "
                               "de lancement des exercices disponibles deviendront alors actives.");
@@ -534,6 +537,20 @@ void GrovaneMainWindowStateMachineV1::slotObxGVMWSMlaunchExercise(int)
 {
     trace("slotObxGVMWSMlaunchExercise");
     slotObxGVMWSMsetTitle(m_nam ? m_nam->obxGetSSOAuthStatus() : -1);
+}
+
+void GrovaneMainWindowStateMachineV1::slotObxGVMWSMinactiveZonePressed(int number)
+{
+    trace("slotObxGVMWSMinactiveZonePressed");
+    if (!m_machine.configuration().contains(homeState))
+        return;
+    // With nothing to play the launch takes the pupil to the open dialog; with a unit
+    // open, the hint shows which zones can be used.
+    if (!m_file || m_file->obxFileGetFileList(false).isEmpty())
+        m_machine.postEvent(new GrovaneStringEvent(QStringLiteral("toObxBoxFileManager")));
+    else
+        slotObxGVMWSMdemo();
+    Q_UNUSED(number);
 }
 
 void GrovaneMainWindowStateMachineV1::slotObxGVMWSMbackFromExercise()

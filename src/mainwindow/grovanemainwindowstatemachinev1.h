@@ -148,6 +148,8 @@ private slots:
     void slotObxGVMWshowAboutPage();
     void closeEvent(QCloseEvent *event) override;
     void on_sw_mainWindow_currentChanged(int index);
+    // A click on a zone that cannot be used now.
+    void slotObxGVMWSMinactiveZonePressed(int number);
     // A failed sign-on is told in the status bar, in words; a success clears it.
     void slotSignOnOutcome(int authStatus);
 

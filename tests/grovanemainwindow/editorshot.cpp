@@ -1,11 +1,13 @@
 // Screenshots of the module editor's pages for looking at them by eye:
 //   QT_QPA_PLATFORM=offscreen ./editorshot /tmp/editor 1024x600 [en | fr-en | en-fr]
-// Writes <prefix>-home.png, -exercises.png, -instructions.png, -pictures.png, -save.png,
-// -abstract.png, -publish1.png, -publish2.png and -tried.png (the home page after "Try") of
-// the window at the given size (the test unit open). "fr-en" starts in French and switches
-// to English in the window's language menu once the editor is open ("en-fr" the other way);
-// run it from the build folder, where the menu finds the translations.
+// Writes <prefix>-home.png, -exercises.png, -instructions.png, -listen.png, -listen-play.png
+// (the instruction's sound bar, then a play), -pictures.png, -save.png, -abstract.png,
+// -publish1.png, -publish2.png and -tried.png (the home page after "Try") of the window at the
+// given size (the test unit open). "fr-en" starts in French and switches to English in the
+// window's language menu once the editor is open ("en-fr" the other way); run it from the
+// build folder, where the menu finds the translations.
 #include "grovaneversion.h"
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QStackedWidget>
@@ -18,6 +20,7 @@
 #include "ombrixboxfilemanagerv1.h"
 #include "ombrixeditor.h"
 #include "ombrixeditorform.h"
+#include "ombrixinstructionv1.h"
 #include "ombrixwidgetassistantetapesv1.h"
 #include "unitpackage.h"
 
@@ -86,6 +89,15 @@ int main(int argc, char **argv)
     ui->tbExercise->setCurrentWidget(ui->ExerciseTitle);
     ui->rbConsigneSauts->click();
     shoot("instructions");
+    // The instruction's sound: its control bar, then a play (no sound server here).
+    ui->ombrixInstructionSauts->on_obxInstructionBtnShowControlAudio_clicked();
+    shoot("listen");
+    if (auto *play = ui->ombrixInstructionSauts->findChild<QAbstractButton *>(QStringLiteral("btnOmbrixControlAudioPlay"))) {
+        play->click();
+        QTest::qWait(1500);
+    }
+    shoot("listen-play");
+    ui->ombrixInstructionSauts->on_obxInstructionBtnShowControlAudio_clicked();
     ui->btnAddPictures->click();
     shoot("pictures");
     ui->btnleavePicturesChoice->click();

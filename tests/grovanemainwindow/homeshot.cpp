@@ -1,8 +1,9 @@
 // Screenshots of the program's road for looking at the screen by eye:
 //   xvfb-run -a -s "-screen 0 1280x800x24" ./homeshot /tmp/shot-1280 [en] [signedon]
-// Writes <prefix>-splash.png, -home.png (a unit open, bubbles shown), -hint.png (the
+// Writes <prefix>-splash.png, -open.png (the open dialog), -home.png (a unit open, bubbles shown), -hint.png (the
 // "Mode Démo" hint), -help.png (the help page), -exercise.png (the jumps exercise's
-// presentation over the home page) and -question.png (its first question). "en" switches to English (run it from
+// presentation over the home page), -question.png (its first question) and -signon.png (the
+// sign-on form). "en" switches to English (run it from
 // the build folder, which holds lang/); "signedon" gives the window the status bar a
 // sign-on brings; "wm" leaves the window to the desktop's window manager; a path ending in ".obx" is opened in place of the test's own unit.
 #include <QAction>
@@ -25,6 +26,7 @@
 #include "ombrixnetworkaccessmanagerv1.h"
 #include "ombrixpageaccueilv1.h"
 #include "ombrixsplashscreenv1.h"
+#include "ombrixssologinv1.h"
 #include "unitpackage.h"
 
 static bool inState(GrovaneMainWindow *w, const char *name)
@@ -76,6 +78,7 @@ int main(int argc, char **argv)
     w->form()->action_Ouvrir_un_module->trigger();
     if (!QTest::qWaitFor([&] { return inState(w, "boxFileManagerState"); }, 10000))
         return 3;
+    shoot(prefix + QStringLiteral("-open.png"));
     QString unitPath = unit.path();
     for (const QString &o : options) {
         if (o.endsWith(QLatin1String(".obx")))
@@ -105,6 +108,14 @@ int main(int argc, char **argv)
         QTest::qWait(1500);
         shoot(prefix + QStringLiteral("-question.png"));
     }
+    // The sign-on form, as the network access manager shows it without stored credentials.
+    if (auto *exercise = w->obxGVMWcurrentExercise())
+        delete exercise;
+    QTest::qWaitFor([&] { return inState(w, "homeState"); }, 10000);
+    auto *signOn = new OmbrixSSOLoginV1;
+    signOn->showMaximized();
+    shoot(prefix + QStringLiteral("-signon.png"));
+    delete signOn;
     w->close();
     return 0;
 }

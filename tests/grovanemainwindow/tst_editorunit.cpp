@@ -430,7 +430,8 @@ private slots:
         QVERIFY(w);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.data()));
-        QCOMPARE(w->minimumSize(), QSize(1024, 600));
+        // The smallest window: a 1024 x 600 netbook less a 19 px title bar and a 24 px panel.
+        const QSize smallest = GrovaneMainWindowStateMachineV1::fittedMinimumSize(QSize(1024, 576), QMargins(1, 19, 1, 1));
         OmbrixEditor *e = w->obxGVMWSMeditor();
         Ui::OmbrixEditor *ui = e->form();
         ui->btnModifyCurrentUnit->click();
@@ -440,9 +441,9 @@ private slots:
             e->stepAssistant()->obxWidgetAssistantSetEtapeCourante(step.first);
             QCOMPARE(ui->swAssistant->currentWidget(), step.second);
             QApplication::processEvents();
-            // the pages' room in a window of its smallest size (the test screen may be smaller)
+            // the pages' room in a window of that size (the test screen may be smaller)
             const QSize chrome = w->size() - ui->swAssistant->size();
-            const QSize room = w->minimumSize() - chrome;
+            const QSize room = smallest - chrome;
             const QSize needed = step.second->minimumSizeHint();
             QVERIFY2(needed.width() <= room.width() && needed.height() <= room.height(),
                      qPrintable(QStringLiteral("%1 needs %2 x %3, has %4 x %5")

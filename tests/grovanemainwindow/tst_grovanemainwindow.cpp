@@ -450,12 +450,23 @@ private slots:
     }
 
     // A unit without files: a zone leads to the open dialog, never to an exercise.
+    // A zone clicked with no unit open leads to the open dialog, whether the zone is
+    // active (the page's settings) or not (as at start).
+    void launchWithoutUnit_data()
+    {
+        QTest::addColumn<bool>("active");
+        QTest::newRow("active zone") << true;
+        QTest::newRow("inactive zone, as at start") << false;
+    }
     void launchWithoutUnit()
     {
+        QFETCH(bool, active);
         QScopedPointer<GrovaneMainWindow> w(homeWindow());
         QVERIFY(w);
         OmbrixPageAccueilV1 *page = w->obxGVMWSMgetOmbrixPageAccueil();
-        page->updateZonesActivity(false);
+        QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "homeState"), 10000);
+        page->updateZonesActivity(!active);
+        QCOMPARE(page->zones.at(1)->actif(), active);
         QTest::mouseClick(page->viewport(), Qt::LeftButton, Qt::NoModifier, zoneCentre(page, 1));
         QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "boxFileManagerState"), 10000);
         QCOMPARE(w->form()->sw_mainWindow->currentWidget(), w->form()->pageBoxFileManager);

@@ -96,6 +96,36 @@ private slots:
         QDir(work.path() + QStringLiteral("/data")).removeRecursively();
     }
 
+    // Back on "Local" after a box: the columns fit the local list, the place shown is the
+    // one in bold, and the bar's labels are dark on its light grey.
+    void localPlaceAfterABox()
+    {
+        Box dialog(nullptr, Box::obxOpen);
+        dialog.resize(1024, 500);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        put(boxFolder, QStringLiteral("une-histoire-bien-longue.obx"));
+        QTableWidget *table = dialog.findChild<QTableWidget *>(QStringLiteral("twComplet"));
+        auto *local = dialog.findChild<QAbstractButton *>(QStringLiteral("btnMonPC"));
+        auto *box = dialog.findChild<QAbstractButton *>(QStringLiteral("btnBoxPerso"));
+        QVERIFY(local->font().bold());
+        box->click(); // not signed on: the sign-on page
+        QVERIFY(box->isChecked());
+        QVERIFY(box->font().bold() && !local->font().bold());
+        // The narrow widths a box's list may leave.
+        for (int c = 0; c < 4; ++c)
+            table->setColumnWidth(c, 20);
+        local->click();
+        QVERIFY(local->font().bold() && !box->font().bold());
+        QCOMPARE(table->rowCount(), 1);
+        for (int c = 1; c < 4; ++c)
+            QVERIFY2(table->columnWidth(c) > table->fontMetrics().horizontalAdvance(table->item(0, c)->text()),
+                     qPrintable(table->item(0, c)->text()));
+        auto *bar = dialog.findChild<QWidget *>(QStringLiteral("frmCompletHaut"));
+        for (auto *button : bar->findChildren<OmbrixFlatBoutonV1 *>())
+            QVERIFY2(button->couleurTexteNormale().lightness() < 100, qPrintable(button->objectName()));
+    }
+
     void listsBoxAndDataUnitsWithThumbnails()
     {
         Box dialog(nullptr, Box::obxOpen);

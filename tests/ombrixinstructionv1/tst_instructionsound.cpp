@@ -10,6 +10,7 @@
 
 #include <QFileInfo>
 #include <QFrame>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QState>
 #include <QStateMachine>
@@ -81,6 +82,8 @@ private slots:
         QVERIFY(play->isEnabled());
         QSignalSpy finished(&player, &OmbrixMultiMediaV1::signalObxMultiMediaFinished);
         play->click();
+        // A sound server is there: no remark about the sound.
+        QVERIFY(!box->findChild<QLabel *>("obxInstructionLblNoSound")->isVisible());
         QVERIFY(finished.wait(30000));
         QTRY_VERIFY(inState(&player, "stoppedState"));
 

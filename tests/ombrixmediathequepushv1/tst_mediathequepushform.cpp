@@ -47,6 +47,7 @@ class TstMediathequePushForm : public QObject
 private slots:
     void initTestCase();
     void navigationStopsAtBothEnds();
+    void firstPageRowsNeverOverlap();
     void serviceByNameIsCaseSensitive_data();
     void serviceByNameIsCaseSensitive();
     void dataServiceOpensOnTheUploadPage();
@@ -90,6 +91,34 @@ void TstMediathequePushForm::navigationStopsAtBothEnds()
     QCOMPARE(ui->stackedWidgetOmbrixMediathequePush->currentIndex(), 3);
     QMetaObject::invokeMethod(ui->btnOmbrixMediathequePushPrecedent, "click");
     QCOMPARE(ui->stackedWidgetOmbrixMediathequePush->currentIndex(), 2);
+}
+
+// In a short window the first page's rows keep their heights, one below the other
+// (the page scrolls), and none is cut.
+void TstMediathequePushForm::firstPageRowsNeverOverlap()
+{
+    // Inside a short page, as in the editor: a window would grow to its contents.
+    QWidget host;
+    host.resize(1000, 380);
+    Wizard w(&host, QStringLiteral("mediatheque"));
+    Ui::OmbrixMediathequePushV1 *ui = w.obxForm();
+    w.setGeometry(0, 0, 1000, 380);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    const QList<QWidget *> rows{ui->frLOM1_2, ui->frLOM1_5, ui->horizontalFrame, ui->frLOM2_3};
+    int bottom = -1;
+    for (QWidget *row : rows) {
+        QVERIFY2(row->height() >= row->minimumSizeHint().height(),
+                 qPrintable(row->objectName() + QStringLiteral(" squeezed")));
+        const int top = row->mapTo(ui->widgetOmbrixMediathequePushPage1, QPoint(0, 0)).y();
+        QVERIFY2(top >= bottom, qPrintable(row->objectName() + QStringLiteral(" over the row above")));
+        bottom = top + row->height();
+    }
+    for (QWidget *field : {static_cast<QWidget *>(ui->cbLOMLang), static_cast<QWidget *>(ui->leLOMFR1_2),
+                           static_cast<QWidget *>(ui->teSCOLOMFR1_4), static_cast<QWidget *>(ui->label_3),
+                           static_cast<QWidget *>(ui->lblLOMFR1_2), static_cast<QWidget *>(ui->lblSCOLOMFR1_4)})
+        QVERIFY2(field->height() >= qMin(field->minimumSizeHint().height(), field->maximumHeight()),
+                 qPrintable(field->objectName() + QStringLiteral(" cut")));
 }
 
 void TstMediathequePushForm::serviceByNameIsCaseSensitive_data()

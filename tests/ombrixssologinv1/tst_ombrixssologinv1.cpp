@@ -18,6 +18,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QDesktopWidget>
 #include <QtTest>
 
 class TestOmbrixSSOLogin : public QObject
@@ -210,6 +211,23 @@ private slots:
         clickOk(form);
         QCOMPARE(page(form), 0);
         QVERIFY(status(form).isEmpty());
+    }
+
+    // As a window the form covers the free desktop area with its panel in the middle, and
+    // its title and domain read light on the panel's dark blue.
+    void windowShowsItsPanelCentredAndReadable()
+    {
+        OmbrixSSOLoginV1 form;
+        form.showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto *panel = form.findChild<QWidget *>(QStringLiteral("frameCentral"));
+        QTRY_COMPARE_WITH_TIMEOUT(form.size(), QApplication::desktop()->availableGeometry(-1).size(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT((panel->geometry().center() - form.rect().center()).manhattanLength() <= 2, 10000);
+        for (const char *name : {"lblTitre", "lblOmbrixSSODomainDisplay"}) {
+            auto *label = form.findChild<QLabel *>(QLatin1String(name));
+            QVERIFY(label);
+            QVERIFY2(label->palette().color(QPalette::WindowText).lightness() >= 200, name);
+        }
     }
 
     // A sign-on service out of reach is said in words beside the red disk.
