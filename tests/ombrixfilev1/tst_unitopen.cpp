@@ -130,8 +130,12 @@ void TestUnitOpen::reinitialisation()
         // Not made by an opening: re-initialising leaves it on disk.
         QVERIFY(unit->obxFileInit());
         QVERIFY(QFileInfo(path + QStringLiteral("/data/a.txt")).exists());
-        QVERIFY(unit->obxFileGetUnitDirectory()->absolutePath() != path);
-        QDir(path).removeRecursively();
+        const QString next = unit->obxFileGetUnitDirectory()->absolutePath();
+        QVERIFY(next != path);
+        // It goes with the object that made it, with the folder of the unit made since.
+        unit.reset();
+        QVERIFY(!QFileInfo::exists(path));
+        QVERIFY(!QFileInfo::exists(next));
     }
     {
         OmbrixFileV1 unit;
