@@ -42,6 +42,8 @@ private slots:
 
     void craftedArchives_data();
     void craftedArchives();
+    void wrongUncompressedSize_data();
+    void wrongUncompressedSize();
     void readsEveryLayout_data();
     void readsEveryLayout();
     void caps_data();
@@ -477,6 +479,23 @@ void TestUnitOpen::craftedArchives()
             QVERIFY2(QFileInfo::exists(f), qPrintable(f));
         QCOMPARE(tempFolders(), before);
     }
+}
+
+// A checksum that matches does not make up for a size that does not: the archive is
+// refused whole, as any damaged one.
+void TestUnitOpen::wrongUncompressedSize_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("deflated, declared one byte longer") << QStringLiteral("size-larger-deflated.zip") << false;
+    QTest::newRow("deflated, declared one byte shorter") << QStringLiteral("size-smaller-deflated.zip") << false;
+    QTest::newRow("stored, declared one byte longer") << QStringLiteral("size-larger-stored.zip") << false;
+    QTest::newRow("stored, declared one byte shorter") << QStringLiteral("size-smaller-stored.zip") << false;
+}
+
+void TestUnitOpen::wrongUncompressedSize()
+{
+    craftedArchives();
 }
 
 // Entries are read straight from the archive: each lands whole, whatever the headers
