@@ -1,22 +1,28 @@
 # Shared CMake helpers for the framework modules and their tests.
 
 # Every test runs with a home, configuration, cache, data and runtime folder of its own,
-# emptied each time ctest starts: never the real ~/.config of the machine.
+# emptied each time ctest starts: never the real ~/.config of the machine. Its temporary folder
+# (TMPDIR) is made afresh under /tmp for each run by OMBRIX_TEST_LAUNCHER, which keeps what the
+# test left there in <home>/tmp and removes it; <home>/tmp is TMPDIR where the test runs without
+# the launcher.
 set(OMBRIX_TEST_HOMES ${CMAKE_BINARY_DIR}/test-homes)
 set(OMBRIX_TEST_HOME_SCRIPT ${CMAKE_BINARY_DIR}/ombrix_test_home.cmake)
 file(WRITE ${OMBRIX_TEST_HOME_SCRIPT} "# Generated: the private folders of a test, made afresh.
 function(ombrix_private_home home)
   file(REMOVE_RECURSE \"\${home}\")
-  file(MAKE_DIRECTORY \"\${home}/.config\" \"\${home}/.cache\" \"\${home}/.local/share\" \"\${home}/runtime\")
-  # Qt warns about a runtime folder that others may read.
-  file(CHMOD \"\${home}/runtime\" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+  file(MAKE_DIRECTORY \"\${home}/.config\" \"\${home}/.cache\" \"\${home}/.local/share\" \"\${home}/runtime\" \"\${home}/tmp\")
+  # Qt warns about a runtime folder that others may read; the temporary one is as private.
+  file(CHMOD \"\${home}/runtime\" \"\${home}/tmp\" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 endfunction()
 # The environment that names them.
 function(ombrix_home_environment home out)
-  set(\${out} \"HOME=\${home};XDG_CONFIG_HOME=\${home}/.config;XDG_CACHE_HOME=\${home}/.cache;XDG_DATA_HOME=\${home}/.local/share;XDG_RUNTIME_DIR=\${home}/runtime\" PARENT_SCOPE)
+  set(\${out} \"HOME=\${home};XDG_CONFIG_HOME=\${home}/.config;XDG_CACHE_HOME=\${home}/.cache;XDG_DATA_HOME=\${home}/.local/share;XDG_RUNTIME_DIR=\${home}/runtime;TMPDIR=\${home}/tmp;OMBRIX_TMP_RECORD=\${home}/tmp\" PARENT_SCOPE)
 endfunction()
 ")
 include(${OMBRIX_TEST_HOME_SCRIPT})
+
+# The start of every test's command: a temporary folder of the run's own (tests/support).
+set(OMBRIX_TEST_LAUNCHER sh ${CMAKE_SOURCE_DIR}/tests/support/with-private-tmp.sh)
 
 # ombrix_test_home(<test> <out>): the environment of a private home for one test, made
 # now and made afresh each time ctest starts.
@@ -31,11 +37,13 @@ function(ombrix_test_home test out)
 endfunction()
 
 # ombrix_test_environment_like(<test> <new test> <out>): the environment of a test, with a
-# private home of the new test's own (for a second run of one executable).
+# private home of the new test's own (for a second run of one executable, added before).
 function(ombrix_test_environment_like test new_test out)
   get_test_property(${test} ENVIRONMENT env)
-  list(FILTER env EXCLUDE REGEX "^(HOME|XDG_[A-Z_]+)=")
+  list(FILTER env EXCLUDE REGEX "^(HOME|XDG_[A-Z_]+|TMPDIR|OMBRIX_TMP_RECORD)=")
   ombrix_test_home(${new_test} home_env)
+  # Its private folders are checked after the run, like every test's.
+  set_tests_properties(${new_test} PROPERTIES FIXTURES_REQUIRED ombrix_private_folders)
   set(${out} "${home_env};${env}" PARENT_SCOPE)
 endfunction()
 
@@ -48,6 +56,11 @@ set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPEN
 # empty, which keeps its built-in value; discovery still off.
 string(REGEX REPLACE "=[^;]*" "=" OMBRIX_BUILT_IN_ADDRESSES_ENV "${OMBRIX_HERMETIC_ENV}")
 list(APPEND OMBRIX_BUILT_IN_ADDRESSES_ENV "OMBRIX_WPAD_LOOKUP=off")
+
+# What no test result may depend on: the host's language, time zone and graphics stack. Nothing
+# in the program draws with OpenGL, so a test on a real X server (Xvfb) loads no GL driver, whose
+# own leaks differ from one machine to the next.
+set(OMBRIX_HOST_NEUTRAL_ENV "LANG=C.UTF-8;LC_ALL=C.UTF-8;LANGUAGE=;TZ=UTC;QT_XCB_GL_INTEGRATION=none")
 
 # Every test runs under LeakSanitizer (with OMBRIX_SANITIZE); this file lists the system
 # libraries' own leaks, and their child processes inherit it.
@@ -117,17 +130,15 @@ function(ombrix_add_test name)
   target_compile_definitions(${name} PRIVATE
     OMBRIX_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
     OMBRIX_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  set(env "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=${OMBRIX_ASAN_OPTIONS};LSAN_OPTIONS=${OMBRIX_LSAN_OPTIONS};UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;OMBRIX_TESTING=1;${OMBRIX_HERMETIC_ENV};${T_ENVIRONMENT}")
+  set(env "QT_QPA_PLATFORM=offscreen;${OMBRIX_HOST_NEUTRAL_ENV};ASAN_OPTIONS=${OMBRIX_ASAN_OPTIONS};LSAN_OPTIONS=${OMBRIX_LSAN_OPTIONS};UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;OMBRIX_TESTING=1;${OMBRIX_HERMETIC_ENV};${T_ENVIRONMENT}")
   if(NOT T_SPLIT)
-    if(T_WRAPPER)
-      add_test(NAME ${name} COMMAND ${T_WRAPPER} $<TARGET_FILE:${name}>)
-    else()
-      add_test(NAME ${name} COMMAND ${name})
-    endif()
+    add_test(NAME ${name} COMMAND ${OMBRIX_TEST_LAUNCHER} ${T_WRAPPER} $<TARGET_FILE:${name}>)
     ombrix_test_home(${name} home_env)
-    set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT "${home_env};${env}")
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT "${home_env};${env}"
+                         FIXTURES_REQUIRED ombrix_private_folders)
     return()
   endif()
+  string(REPLACE ";" "]==] [==[" launcher "${OMBRIX_TEST_LAUNCHER}")
   set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}_parts.cmake)
   file(GENERATE OUTPUT ${script} CONTENT "# Generated: the parts of ${name}, one CTest test each.
 include([==[${OMBRIX_TEST_HOME_SCRIPT}]==])
@@ -141,7 +152,9 @@ if(NOT EXISTS \"\${exe}\")
 endif()
 ombrix_private_home(\"\${homes}/listing\")
 ombrix_home_environment(\"\${homes}/listing\" listing_env)
-execute_process(COMMAND [==[${CMAKE_COMMAND}]==] -E env \${env} \${listing_env} \"\${exe}\" -datatags
+# The listing ends the process before anything is destroyed: what it leaves is not a test's.
+list(FILTER listing_env EXCLUDE REGEX \"^OMBRIX_TMP_RECORD=\")
+execute_process(COMMAND [==[${CMAKE_COMMAND}]==] -E env \${env} \${listing_env} [==[${launcher}]==] \"\${exe}\" -datatags
                 OUTPUT_VARIABLE listing RESULT_VARIABLE listed TIMEOUT 60)
 if(NOT listed EQUAL 0)
   add_test(${name}:NOT_LISTED ${name}_NOT_LISTED)
@@ -167,15 +180,27 @@ foreach(line IN LISTS lines)
     continue()
   endif()
   list(APPEND seen \"\${part}\")
-  add_test(\"${name}:\${part}\" \"\${exe}\" \"\${part}\")
+  add_test(\"${name}:\${part}\" [==[${launcher}]==] \"\${exe}\" \"\${part}\")
   # Numbered: two tags may read alike once reduced to a folder name.
   list(LENGTH seen count)
   string(REGEX REPLACE \"[^A-Za-z0-9_.-]\" \"_\" folder \"\${part}\")
   set(home \"\${homes}/\${count}-\${folder}\")
   ombrix_private_home(\"\${home}\")
   ombrix_home_environment(\"\${home}\" home_env)
-  set_tests_properties(\"${name}:\${part}\" PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT \"\${home_env};\${env}\")
+  set_tests_properties(\"${name}:\${part}\" PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT \"\${home_env};\${env}\"
+                       FIXTURES_REQUIRED ombrix_private_folders)
 endforeach()
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
+endfunction()
+
+# ombrix_check_private_folders(): after every other test of the run (the clean-up of a fixture
+# that every test with private folders requires, so that ctest -R and -j keep it last), a check
+# that no test left in its private folders what the program removes itself: working folders of
+# units, packing temporaries, the like.
+function(ombrix_check_private_folders)
+  add_test(NAME private_folders_left_clean
+    COMMAND python3 ${CMAKE_SOURCE_DIR}/cmake/check_leftovers.py ${OMBRIX_TEST_HOMES})
+  set_tests_properties(private_folders_left_clean PROPERTIES TIMEOUT 120
+                       FIXTURES_CLEANUP ombrix_private_folders)
 endfunction()

@@ -26,10 +26,14 @@ if [ "${#manifests[@]}" -eq 0 ]; then
   exit 1
 fi
 
-# Qt needs no display here; a private runtime folder keeps it quiet.
-export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime" OMBRIX_TESTING=1
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+# Qt needs no display here; a private runtime folder keeps it quiet, and a temporary folder of
+# the run keeps the targets' scratch files out of the shared /tmp.
+export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime" TMPDIR="$work/tmp" OMBRIX_TESTING=1
+mkdir -p "$XDG_RUNTIME_DIR" "$TMPDIR" && chmod 700 "$XDG_RUNTIME_DIR" "$TMPDIR"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# The leak check after each input knows the system libraries' own leaks, as the tests' does:
+# an input that first makes fontconfig load its configuration is no finding.
+export LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0"
 
 declare -A pids
 for manifest in "${manifests[@]}"; do

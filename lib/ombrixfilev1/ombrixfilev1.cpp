@@ -121,6 +121,16 @@ OmbrixFileV1::OmbrixFileV1(QObject *parent)
 OmbrixFileV1::~OmbrixFileV1()
 {
     removeOwnFolder();
+    // A re-initialisation leaves the previous unit's folder on disk; the folders this object
+    // made in the temporary folder go with it, as nothing else knows them.
+    const QString temp = canonical(QDir::tempPath());
+    const QStringList earlier = m_ownFolders;
+    for (const QString &own : earlier) {
+        if (own != temp && isInside(own, temp) && QFileInfo::exists(own)) {
+            setWorkingFolder(own);
+            removeOwnFolder();
+        }
+    }
 }
 
 bool OmbrixFileV1::obxFileInit()

@@ -188,7 +188,8 @@ bool copyStraight(OmbrixFileV1FileReader &archive, const EntryData &data, const 
 }
 
 // The zip library's own reading, for the entries that cannot be read straight.
-bool copyThroughZip(QuaZip &zip, EntrySink &sink, char *buffer, qint64 chunkSize, int *zipError)
+bool copyThroughZip(QuaZip &zip, const QuaZipFileInfo64 &info, EntrySink &sink, char *buffer, qint64 chunkSize,
+                    int *zipError)
 {
     QuaZipFile entry(&zip);
     if (!entry.open(QIODevice::ReadOnly)) {
@@ -208,6 +209,9 @@ bool copyThroughZip(QuaZip &zip, EntrySink &sink, char *buffer, qint64 chunkSize
     }
     entry.close();
     *zipError = entry.getZipError();
+    // The library checks the checksum of what it read, not that it read the declared size.
+    if (*zipError == UNZ_OK && quint64(sink.written) != info.uncompressedSize)
+        return sink.fail(EntrySink::Damaged);
     return *zipError == UNZ_OK || sink.fail(EntrySink::Damaged);
 }
 
@@ -381,7 +385,7 @@ bool OmbrixFileV1::unpackInto(const QString &fileName, const QString &folder, QS
         const EntryData data = locateEntryData(zip, archive, info);
         int zipError = UNZ_OK;
         const bool copied = data.start >= 0 ? copyStraight(archive, data, info, sink, buffer)
-                                            : copyThroughZip(zip, sink, buffer, chunkSize, &zipError);
+                                            : copyThroughZip(zip, info, sink, buffer, chunkSize, &zipError);
         const bool closed = ::close(out) == 0;
         const int closeError = closed ? 0 : errno;
         if (!copied || !closed) {

@@ -151,6 +151,55 @@ private slots:
         QVERIFY(image.pixelColor(image.width() / 2, image.height() / 2).alpha() > 0);
     }
 
+    // Each button, tool-box page and tab carries its own picture.
+    void iconsOnTheirWidgets_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("icon");
+        QTest::addColumn<QSize>("size"); // invalid: the style's own
+        const QSize bar(24, 24);
+        QTest::newRow("try button") << "button" << "btnTrySettings" << ":/icons/try" << bar;
+        QTest::newRow("save button") << "button" << "btnSaveUnit" << ":/icons/disk" << bar;
+        QTest::newRow("publish button") << "button" << "btnMediathequePush" << ":/icons/mediathequeUp" << bar;
+        QTest::newRow("end of the picture choice")
+            << "button" << "btnleavePicturesChoice" << ":/ombrixssologinv1/ok" << QSize();
+        for (int page = 0; page < 4; ++page)
+            QTest::newRow(qPrintable(QStringLiteral("exercises page %1").arg(page + 1)))
+                << "page" << QString::number(page) << ":/icons/try" << QSize();
+        QTest::newRow("media library tab") << "tab" << "tab_mediatheque" << ":/icons/dataDown" << QSize();
+        QTest::newRow("local disk tab") << "tab" << "tab_localSearch" << ":/icons/disk" << QSize();
+    }
+    void iconsOnTheirWidgets()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, name);
+        QFETCH(QString, icon);
+        QFETCH(QSize, size);
+        OmbrixEditor editor;
+        Ui::OmbrixEditor *ui = editor.form();
+        QIcon carried;
+        if (kind == QLatin1String("button")) {
+            auto *button = editor.findChild<QAbstractButton *>(name);
+            QVERIFY(button);
+            carried = button->icon();
+            if (size.isValid())
+                QCOMPARE(button->iconSize(), size);
+        } else if (kind == QLatin1String("page")) {
+            QCOMPARE(ui->tbExercise->count(), 4);
+            carried = ui->tbExercise->itemIcon(name.toInt());
+        } else {
+            const int tab = ui->tw_loadPictures->indexOf(editor.findChild<QWidget *>(name));
+            QVERIFY(tab >= 0);
+            carried = ui->tw_loadPictures->tabIcon(tab);
+        }
+        QVERIFY(!carried.isNull());
+        // The same picture, drawn at one size from both.
+        const QImage expected = QIcon(icon).pixmap(24, 24).toImage();
+        QVERIFY(!expected.isNull());
+        QCOMPARE(carried.pixmap(24, 24).toImage(), expected);
+    }
+
     // What the pupil reads: the tokens filled with the exercise's order and step.
     void pupilInstruction_data()
     {

@@ -188,9 +188,11 @@ private slots:
         QCOMPARE(dots.at(0)->obxStickyLabelGetState(), 3);
         QCOMPARE(dots.at(0)->zValue(), 10.0);
         QVERIFY(!ex->obxFleches().at(0)->isVisible());
-        // A dot already joined is a wrong click too.
+        // The remote's head smiled at the right dot; a dot already joined is a wrong click too.
+        QCOMPARE(ex->getObxWidgetTelecommande()->obxTete(), QStringLiteral("tresbien"));
         clickDot(ex, dots.at(0));
         QCOMPARE(ex->getObxEvaluation(), obx::evalD);
+        QCOMPARE(ex->getObxWidgetTelecommande()->obxTete(), QStringLiteral("mal"));
         QCOMPARE(ex->obxNumPastille(), 1);
         clickDot(ex, dots.at(1));
         QTRY_VERIFY_WITH_TIMEOUT(ex->obxNumPastille() == 2 && inState(ex, QStringLiteral("Question")), kWait);
@@ -770,6 +772,7 @@ private slots:
             QVERIFY(target->obxStickLabelGetSmiley() && target->obxStickLabelGetSmiley()->isVisible());
             QVERIFY2(target->obxStickLabelGetEval() == obx::evalD,
                      qPrintable(QStringLiteral("seed %1: face %2").arg(s).arg(int(target->obxStickLabelGetEval()))));
+            QCOMPARE(ex->getObxWidgetTelecommande()->obxTete(), QStringLiteral("mal"));
         }
         // Nothing was found: the same dot is still expected.
         QCOMPARE(ex->obxNumPastille(), kind == QLatin1String("devine") ? 1 : 0);

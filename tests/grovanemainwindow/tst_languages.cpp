@@ -30,6 +30,8 @@
 #include "ombrixvisionneuseimagev1.h"
 #include "ombrixwidgetassistantetapesv1.h"
 #include "ombrixzonev1.h"
+#include "abstractexercise.h"
+#include "unitpackage.h"
 #include "windowstate.h"
 
 #include <functional>
@@ -72,6 +74,31 @@ class TestLanguages : public QObject
         return w;
     }
 
+    // The window with an exercise begun on a unit: its remote control, work area and message panel.
+    QWidget *exerciseWindow(GrovaneMainWindow *w)
+    {
+        m_unit.reset(new UnitPackage(UnitPackage::activate(true, true, true, true)));
+        if (!m_unit->ok)
+            return nullptr;
+        w->show();
+        w->form()->action_Ouvrir_un_module->trigger();
+        if (!QTest::qWaitFor([&] { return windowIn(w, "boxFileManagerState"); }, 10000)
+            || !w->obxGVMWSMgetOmbrixBoxFileManager()->ouvertureFichier(m_unit->path())
+            || !QTest::qWaitFor([&] { return windowIn(w, "homeState"); }, 10000))
+            return nullptr;
+        w->form()->menuExercices->actions().at(0)->trigger();
+        const auto presented = [w] {
+            auto *ex = qobject_cast<AbstractExercise *>(w->obxGVMWcurrentExercise());
+            if (!ex)
+                return false;
+            for (QAbstractState *s : ex->obxStateMachine()->configuration())
+                if (s->objectName() == QLatin1String("presentationExercices"))
+                    return true;
+            return false;
+        };
+        return QTest::qWaitFor(presented, 10000) ? w : nullptr;
+    }
+
     // Every text found is told, where a failure message would cut the list short. The terms
     // of the classification tree below its purposes are the nomenclatures' own French words.
     static bool noneLeft(QStringList left)
@@ -96,6 +123,7 @@ class TestLanguages : public QObject
         std::function<QString(QWidget *)> read;
     };
     QMap<QString, Composed> m_composed;
+    QScopedPointer<UnitPackage> m_unit;
     QScopedPointer<LeftoverTexts> m_french;
     QScopedPointer<LeftoverTexts> m_english;
     QString m_previousDir;
@@ -114,6 +142,8 @@ private slots:
         QVERIFY(m_french->isValid() && m_english->isValid());
 
         m_makers.insert(QStringLiteral("main window, dialog, editor"), &TestLanguages::wholeWindow);
+        m_makers.insert(QStringLiteral("exercise and its remote control"),
+                        [this](GrovaneMainWindow *w) { return exerciseWindow(w); });
         m_makers.insert(QStringLiteral("open/save dialog"), [](GrovaneMainWindow *) -> QWidget * {
             return new OmbrixBoxFileManagerV1(nullptr, OmbrixBoxFileManagerV1::obxSave);
         });

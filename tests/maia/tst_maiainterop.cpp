@@ -107,7 +107,9 @@ QVariant TestMaiaInterop::callPython(const QString &method, const QVariantList &
     Receiver receiver;
     client.call(method, args, &receiver, SLOT(rpcAnswer(QVariant &, QNetworkReply *)), &receiver,
                 SLOT(rpcFault(int, QString)));
-    QTest::qWaitFor([&receiver] { return receiver.count() > 0; }, 15000);
+    // With no answer the caller would read an empty value and no fault.
+    if (!QTest::qWaitFor([&receiver] { return receiver.count() > 0; }, 15000))
+        QTest::qFail("no answer from the Python peer", __FILE__, __LINE__);
     if (faultCode)
         *faultCode = receiver.codes.value(0);
     if (faultText)

@@ -30,7 +30,9 @@ QJsonArray standinRequests()
     QNetworkAccessManager manager;
     QNetworkReply *reply = manager.get(QNetworkRequest(QUrl(standinBase() + "__requests")));
     QSignalSpy done(reply, &QNetworkReply::finished);
-    done.wait(10000);
+    // Without the list, a count of none would pass for "nothing was asked".
+    if (!reply->isFinished() && !done.wait(10000))
+        QTest::qFail("the stand-in's request list did not come", __FILE__, __LINE__);
     const QJsonArray all = QJsonDocument::fromJson(reply->readAll()).array();
     delete reply;
     return all;

@@ -43,6 +43,8 @@ private slots:
 
     void craftedArchives_data();
     void craftedArchives();
+    void wrongUncompressedSize_data();
+    void wrongUncompressedSize();
     void readsEveryLayout_data();
     void readsEveryLayout();
     void caps_data();
@@ -134,8 +136,12 @@ void TestUnitOpen::reinitialisation()
         // Not made by an opening: re-initialising leaves it on disk.
         QVERIFY(unit->obxFileInit());
         QVERIFY(QFileInfo(path + QStringLiteral("/data/a.txt")).exists());
-        QVERIFY(unit->obxFileGetUnitDirectory()->absolutePath() != path);
-        QDir(path).removeRecursively();
+        const QString next = unit->obxFileGetUnitDirectory()->absolutePath();
+        QVERIFY(next != path);
+        // It goes with the object that made it, with the folder of the unit made since.
+        unit.reset();
+        QVERIFY(!QFileInfo::exists(path));
+        QVERIFY(!QFileInfo::exists(next));
     }
     {
         OmbrixFileV1 unit;
@@ -503,6 +509,23 @@ void TestUnitOpen::craftedArchives()
             QVERIFY2(QFileInfo::exists(f), qPrintable(f));
         QCOMPARE(tempFolders(), before);
     }
+}
+
+// A checksum that matches does not make up for a size that does not: the archive is
+// refused whole, as any damaged one.
+void TestUnitOpen::wrongUncompressedSize_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("deflated, declared one byte longer") << QStringLiteral("size-larger-deflated.zip") << false;
+    QTest::newRow("deflated, declared one byte shorter") << QStringLiteral("size-smaller-deflated.zip") << false;
+    QTest::newRow("stored, declared one byte longer") << QStringLiteral("size-larger-stored.zip") << false;
+    QTest::newRow("stored, declared one byte shorter") << QStringLiteral("size-smaller-stored.zip") << false;
+}
+
+void TestUnitOpen::wrongUncompressedSize()
+{
+    craftedArchives();
 }
 
 // Entries are read straight from the archive: each lands whole, whatever the headers

@@ -218,11 +218,32 @@ def crafted(out, outside):
             z.writestr(entry("b.bin", zipfile.ZIP_STORED), payload[:7000])
 
 
+def wrong_uncompressed_sizes(out):
+    """Archives whose headers declare an uncompressed size other than the data's, with the
+    right checksum: only the size tells the entry is not what the archive says."""
+    text = b"".join(b"ligne %d\n" % i for i in range(2000))
+    for name, method, delta in (("size-larger-deflated.zip", zipfile.ZIP_DEFLATED, 1),
+                                ("size-smaller-deflated.zip", zipfile.ZIP_DEFLATED, -1),
+                                ("size-larger-stored.zip", zipfile.ZIP_STORED, 1),
+                                ("size-smaller-stored.zip", zipfile.ZIP_STORED, -1)):
+        path = out + "/" + name
+        with zipfile.ZipFile(path, "w") as z:
+            z.writestr(entry("data.txt", method), text)
+            z.writestr(entry("ok.txt"), b"fine")
+        data = bytearray(open(path, "rb").read())
+        central = data.index(b"PK\x01\x02")
+        # The first entry, in its local header (at 0) and in the central directory.
+        struct.pack_into("<I", data, 22, len(text) + delta)
+        struct.pack_into("<I", data, central + 24, len(text) + delta)
+        open(path, "wb").write(bytes(data))
+
+
 def main():
     if sys.argv[1] == "make":
         out, outside = sys.argv[2], sys.argv[3]
         independent_unit(out + "/independent.obx")
         crafted(out, outside)
+        wrong_uncompressed_sizes(out)
     elif sys.argv[1] == "list":
         with zipfile.ZipFile(sys.argv[2]) as z:
             bad = z.testzip()

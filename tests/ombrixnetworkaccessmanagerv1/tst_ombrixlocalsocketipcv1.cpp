@@ -412,12 +412,17 @@ private slots:
         const QByteArray frame = handFrame(QStringLiteral("IPCSSOLOGIN:ZXZpbA==:ZXZpbA=="));
         const pid_t child = fork();
         if (child == 0) {
+            // From the socket's folder, whatever the rights on the folders above it (a private
+            // temporary folder, a /tmp closed to others).
+            if (chdir(dir.constData()) != 0)
+                _exit(5);
             if (setgid(65534) != 0 || setuid(65534) != 0)
                 _exit(2);
             const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
             sockaddr_un addr{};
             addr.sun_family = AF_UNIX;
-            strncpy(addr.sun_path, path.constData(), sizeof(addr.sun_path) - 1);
+            strncpy(addr.sun_path, QFile::encodeName(QFileInfo(server.obxFullServerName()).fileName()).constData(),
+                    sizeof(addr.sun_path) - 1);
             if (::connect(fd, reinterpret_cast<sockaddr *>(&addr), sizeof(addr)) != 0)
                 _exit(3);
             if (write(fd, frame.constData(), size_t(frame.size())) != frame.size())

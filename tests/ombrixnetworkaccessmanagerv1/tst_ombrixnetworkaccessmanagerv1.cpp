@@ -913,6 +913,36 @@ private slots:
         QCOMPARE(OmbrixNetworkAccessManagerV1::obxIsTrustedService(QUrl(address)), trusted);
     }
 
+    // Services added by OMBRIX_TRUSTED_HOSTS get credentials over HTTPS only, written out or
+    // not; plain HTTP is left to this machine.
+    void trustedHostsOverPlainHttp_data()
+    {
+        QTest::addColumn<QString>("trustedHosts");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("trusted");
+        QTest::newRow("https entry") << "https://media.example"
+                                     << "https://media.example/a" << true;
+        QTest::newRow("http entry, another machine") << "http://media.example"
+                                                     << "http://media.example/a" << false;
+        QTest::newRow("http entry with a port and a path") << "https://a.example, http://media.example:8080/base/"
+                                                           << "http://media.example:8080/base/a" << false;
+        QTest::newRow("http entry in capitals") << "HTTP://Media.Example"
+                                                << "http://media.example/" << false;
+        QTest::newRow("bare host, asked over http") << "media.example"
+                                                    << "http://media.example/a" << false;
+        QTest::newRow("http entry, this machine") << "http://127.0.0.1:8080"
+                                                  << "http://127.0.0.1:8080/a" << true;
+    }
+    void trustedHostsOverPlainHttp()
+    {
+        QFETCH(QString, trustedHosts);
+        QFETCH(QString, address);
+        QFETCH(bool, trusted);
+        qputenv("OMBRIX_TRUSTED_HOSTS", trustedHosts.toUtf8());
+        auto restore = qScopeGuard([] { qunsetenv("OMBRIX_TRUSTED_HOSTS"); });
+        QCOMPARE(OmbrixNetworkAccessManagerV1::obxIsTrustedService(QUrl(address)), trusted);
+    }
+
     void endpointChoice_data()
     {
         QTest::addColumn<QString>("login");

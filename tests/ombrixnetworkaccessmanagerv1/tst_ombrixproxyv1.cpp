@@ -471,8 +471,9 @@ private:
         request.setTransferTimeout(10000);
         QNetworkReply *reply = manager.get(request);
         QSignalSpy done(reply, &QNetworkReply::finished);
-        if (!reply->isFinished())
-            done.wait(10000);
+        // A reply still running reads as no error.
+        if (!reply->isFinished() && !done.wait(10000))
+            QTest::qFail("the request did not end", __FILE__, __LINE__);
         const QNetworkReply::NetworkError error = reply->error();
         delete reply;
         return error;

@@ -3,14 +3,49 @@
 #include "ombrixwidgetlomsuitev1.h"
 #include "ombrixwidgettaxon.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTest>
 #include <QTextEdit>
 
 using namespace formtest;
+
+namespace {
+
+// How each input of the page stands, added rows and the taxon group included; the sign-on
+// frame, whose showing is the gate itself, is left out.
+QStringList lockStates(QWidget *page)
+{
+    QStringList states;
+    QWidget *frame = page->findChild<QWidget *>(QStringLiteral("frAuthenticate"));
+    const QList<QWidget *> widgets = page->findChildren<QWidget *>();
+    for (QWidget *w : widgets) {
+        if (frame->isAncestorOf(w))
+            continue;
+        bool readOnly = false;
+        if (auto *line = qobject_cast<QLineEdit *>(w))
+            readOnly = line->isReadOnly();
+        else if (auto *text = qobject_cast<QTextEdit *>(w))
+            readOnly = text->isReadOnly();
+        else if (auto *spin = qobject_cast<QAbstractSpinBox *>(w))
+            readOnly = spin->isReadOnly();
+        else if (!qobject_cast<QComboBox *>(w) && !qobject_cast<QAbstractButton *>(w))
+            continue;
+        states << QStringLiteral("%1 %2: enabled %3, read-only %4, shown %5")
+                      .arg(QLatin1String(w->metaObject()->className()), w->objectName())
+                      .arg(w->isEnabled())
+                      .arg(readOnly)
+                      .arg(w->isVisibleTo(page));
+    }
+    return states;
+}
+
+} // namespace
 
 class TstWidgetLOMPage2 : public QObject
 {
@@ -364,18 +399,33 @@ void TstWidgetLOMPage2::gate()
     QFETCH(int, status);
     QFETCH(bool, open);
     // The same edits, signed on and at this status: the page saves what it shows.
-    auto editAndSave = [](int at, bool checkOpen, QStringList *saved, bool *frameShown) {
+    auto editAndSave = [](int at, bool checkOpen, QStringList *saved, bool *frameShown, QStringList *locks) {
         OmbrixWidgetLOMGate::obxSetStatusForTests(at);
         QSharedPointer<OmbrixLOMV1> r = fullRecord();
         OmbrixWidgetLOMSuiteV1 page;
         page.show();
         page.obxWLOMsetLOM(r);
+        // Every input of the page's form is there, each as it stands signed on (compared below).
+        for (const char *name :
+             {"cbLOM5_2", "cbLOM5_6", "cbLangLOM5_7", "sbMinLOM5_7", "sbMaxLOM5_7", "cbLangLOM5_10", "teLOM5_10",
+              "cbLOM5_12", "cbLOM5_14", "cbLangLOM5_13", "leLOM5_13", "cbLOM5_15", "cbLOM5_16", "cbLOM6_1",
+              "cbLOM6_2", "cbLangLOM6_3", "teLOM6_3", "cbLOM9_1", "obxWidgetTaxon", "leLOM9_3", "cbLOM9_4",
+              "leLOM9_4", "btnPlusLOM5_2", "btnPlusLOM5_6", "btnPlusLOM5_7", "btnPlusLOM5_10", "btnPlusLOM5_12",
+              "btnPlusLOM5_13", "btnPlusLOM5_14", "btnPlusLOM5_15", "btnPlusLOM5_16", "btnPlusLOM9_2",
+              "btnPlusLOM9_4"})
+        {
+            QVERIFY2(page.findChild<QWidget *>(QLatin1String(name)), name);
+            QVERIFY2(!qstrcmp(name, "obxWidgetTaxon")
+                         || lockStates(&page).indexOf(QRegularExpression(QStringLiteral("\\S+ %1: .*").arg(name))) >= 0,
+                     name);
+        }
+        *locks = lockStates(&page);
         if (checkOpen) {
             for (const char *name : {"cbLOM5_2", "cbLangLOM5_7", "cbLangLOM5_10", "cbLOM6_1", "cbLangLOM6_3"})
                 QVERIFY2(page.findChild<QComboBox *>(QLatin1String(name))->isEnabled(), name);
             for (const char *name : {"sbMinLOM5_7", "sbMaxLOM5_7"})
                 QVERIFY2(!page.findChild<QSpinBox *>(QLatin1String(name))->isReadOnly(), name);
-            for (const char *name : {"teLOM5_10", "QTextEditDescription2"})
+            for (const char *name : {"teLOM5_10", "QTextEditDescription2", "teLOM6_3"})
                 QVERIFY2(!page.findChild<QTextEdit *>(QLatin1String(name))->isReadOnly(), name);
             for (const char *name : {"btnPlusLOM5_2", "btnPlusLOM5_7", "btnPlusLOM5_10", "btnAuthenticate"})
                 QVERIFY2(page.findChild<QPushButton *>(QLatin1String(name))->isEnabled(), name);
@@ -389,11 +439,13 @@ void TstWidgetLOMPage2::gate()
         *saved = snap(r);
         *frameShown = page.findChild<QFrame *>(QStringLiteral("frAuthenticate"))->isVisible();
     };
-    QStringList signedOn, here;
+    QStringList signedOn, here, locksSignedOn, locksHere;
     bool frameShown = false;
-    editAndSave(1, false, &signedOn, &frameShown);
-    editAndSave(status, true, &here, &frameShown);
+    editAndSave(1, false, &signedOn, &frameShown, &locksSignedOn);
+    editAndSave(status, true, &here, &frameShown, &locksHere);
     QCOMPARE(frameShown, !open);
+    // The page locks nothing: not a field, not a row, not a button.
+    QCOMPARE(locksHere, locksSignedOn);
     QCOMPARE(here, signedOn);
     // the edited text replaces the one it was loaded from
     const QString lines = here.join(QLatin1Char('\n'));

@@ -1,6 +1,7 @@
 #ifndef STANDIN_H
 #define STANDIN_H
 
+#include <ftw.h>
 #include <unistd.h>
 #include <cerrno>
 #include <cstdio>
@@ -9,12 +10,40 @@
 #include <string>
 #include <vector>
 
+// For a program that ctest does not start (a bench): a temporary folder of its own (TMPDIR,
+// which QDir::tempPath() and the processes it starts follow), removed again when it ends, so
+// that nothing it makes lands in the machine's shared temporary folder.
+inline void ombrixPrivateTemporaryFolder()
+{
+    static std::string made;
+    const char *inherited = getenv("TMPDIR");
+    const char *own = getenv("OMBRIX_PRIVATE_TMPDIR");
+    if (!made.empty() || (own && inherited && std::strcmp(own, inherited) == 0))
+        return; // made already, here or by the parent process
+    std::string path = std::string(inherited && *inherited ? inherited : "/tmp") + "/grovane-bench-XXXXXX";
+    if (!mkdtemp(&path[0]))
+        return;
+    made = path;
+    setenv("TMPDIR", made.c_str(), 1);
+    setenv("OMBRIX_PRIVATE_TMPDIR", made.c_str(), 1);
+    std::atexit([] {
+        nftw(
+            made.c_str(),
+            [](const char *entry, const struct stat *, int, struct FTW *) {
+                ::remove(entry);
+                return 0;
+            },
+            16, FTW_DEPTH | FTW_PHYS);
+    });
+}
+
 // For a program that ctest does not start (a bench): sets every variable of hermetic.env
 // that is not set yet, so that each service address points at this machine and discovery is
-// off. Call it first in main, before any application object. Ends the program when the file
-// cannot be read.
+// off, and gives it a private temporary folder. Call it first in main, before any
+// application object. Ends the program when the file cannot be read.
 inline void ombrixHermeticEnvironment()
 {
+    ombrixPrivateTemporaryFolder();
     std::string path(OMBRIX_STANDIN_SCRIPT);
     path = path.substr(0, path.rfind('/') + 1) + "hermetic.env";
     FILE *file = std::fopen(path.c_str(), "r");

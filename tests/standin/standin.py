@@ -127,11 +127,16 @@ def export_logs(handler):
         handler._send(500, b"broken", "text/plain")
 
 
+# The folders of the certificates made for this run, removed when it ends.
+TLS_FOLDERS = []
+
+
 def make_tls_server(handler, key_type=("rsa:2048",)):
     """An HTTPS copy of the stand-in, with a certificate from a CA made here by openssl."""
     import ssl
     import tempfile
     folder = tempfile.mkdtemp(prefix="standin-tls-")
+    TLS_FOLDERS.append(folder)
     cert = os.path.join(folder, "ca.pem")
     key = os.path.join(folder, "key.pem")
     subprocess.run(["openssl", "req", "-x509", "-newkey", *key_type, "-nodes", "-days", "2",
@@ -811,6 +816,15 @@ def hermetic_placeholders():
 
 
 def main():
+    try:
+        serve_and_run()
+    finally:
+        import shutil
+        for folder in TLS_FOLDERS:
+            shutil.rmtree(folder, ignore_errors=True)
+
+
+def serve_and_run():
     args = sys.argv[1:]
     tls_signon = False
     boxes = False
