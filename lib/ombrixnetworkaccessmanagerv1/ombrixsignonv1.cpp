@@ -22,8 +22,6 @@ static const char authAnsweredProperty[] = "obxAuthAnswered";
 // Set on a reply aborted because the service challenged the credentials again.
 static const char refusedProperty[] = "obxCredentialsRefused";
 
-// The words are the manager's: their translations are filed under its name.
-
 namespace {
 
 const int defaultSSOTimeoutMs = 20000;
@@ -296,6 +294,7 @@ bool OmbrixSignOnV1::obxReplyFinished(QNetworkReply *reply)
     return true;
 }
 
+// The words are the manager's: their translations are filed under its name.
 void OmbrixSignOnV1::signOnFinished(QNetworkReply *reply)
 {
     const QNetworkReply::NetworkError code = reply->error();
