@@ -5,36 +5,13 @@
 #include "ombrixcredentialrulev1.h"
 #include "ombrixloggerv1.h"
 #include "ombrixnetworktests.h"
-#include "ombrixnetworktextv1.h"
 #include "ombrixproxyv1.h"
 #include "ombrixrequestlimitsv1.h"
-#include "ombrixsitesettingsv1.h"
-#include "ombrixssoanswerv1.h"
+#include "ombrixsignonv1.h"
 #include "ombrixssosharingv1.h"
 
-#include <algorithm>
-
 #include <QAuthenticator>
-#include <QCoreApplication>
-#include <QCursor>
 #include <QNetworkRequest>
-#include <QSettings>
-#include <QTimer>
-
-#include <memory>
-
-// Set on a reply once its first authentication challenge has been answered.
-static const char authAnsweredProperty[] = "obxAuthAnswered";
-// Set on a reply aborted because the service challenged the credentials again.
-static const char refusedProperty[] = "obxCredentialsRefused";
-
-namespace {
-
-const int defaultSSOTimeoutMs = 20000;
-// The sign-on answer holds the identity and a photo: a few hundred kilobytes at most.
-const qint64 maximumSignOnAnswer = 16 * 1024 * 1024;
-
-} // namespace
 
 // The road of the requests to a public service on a trusted origin: a manager that never
 // held the session, so neither a connection's remembered authentication nor Qt's
@@ -56,16 +33,24 @@ bool OmbrixNetworkAccessManagerV1::obxIsTrustedService(const QUrl &url)
 }
 
 OmbrixNetworkAccessManagerV1::OmbrixNetworkAccessManagerV1(QObject *parent)
-    : QNetworkAccessManager(parent)
+    : QNetworkAccessManager(parent),
+      m_signOn(new OmbrixSignOnV1(this)),
+      m_login(m_signOn->obxLogin()),
+      m_password(m_signOn->obxPassword())
 {
-    obxSSOReset();
+    connect(m_signOn, &OmbrixSignOnV1::obxStatusAnnounced, this, &OmbrixNetworkAccessManagerV1::ssoAuthStatus);
+    connect(m_signOn, &OmbrixSignOnV1::obxSending, this, &OmbrixNetworkAccessManagerV1::addCertificatesBeforeSecure);
+    connect(m_signOn, &OmbrixSignOnV1::obxSignOnManagerMade, this, [this](QNetworkAccessManager *manager) {
+        connect(manager, &QNetworkAccessManager::sslErrors, this, &OmbrixNetworkAccessManagerV1::slotSslErrors);
+        connect(manager, &QNetworkAccessManager::proxyAuthenticationRequired, this,
+                &OmbrixNetworkAccessManagerV1::slotProxyAuthenticationRequired);
+    });
     m_networkTests = new OmbrixNetworkTests(this);
     connect(m_networkTests, &OmbrixNetworkTests::signalError, this,
             &OmbrixNetworkAccessManagerV1::slotInternetUnavailable, Qt::UniqueConnection);
     connect(m_networkTests, &OmbrixNetworkTests::signalOk, this, &OmbrixNetworkAccessManagerV1::slotInternetAvailable,
             Qt::UniqueConnection);
     setObjectName(QStringLiteral("obxNetworkAccessManager"));
-    m_popupEnable = true;
 
     // The authorities are read at the first secure request (reading the system's costs
     // tens of milliseconds of start-up); the resources are there at once for the windows.
@@ -80,10 +65,11 @@ OmbrixNetworkAccessManagerV1::OmbrixNetworkAccessManagerV1(QObject *parent)
             });
     connect(m_sharing, &OmbrixSSOSharingV1::obxSignOffReceived, this, &OmbrixNetworkAccessManagerV1::obxSSOLogout);
     connect(m_sharing, &OmbrixSSOSharingV1::obxPropagated, this, &OmbrixNetworkAccessManagerV1::ssoAuthPropagated);
+    connect(m_signOn, &OmbrixSignOnV1::obxAccepted, m_sharing, &OmbrixSSOSharingV1::obxShare);
 
     connect(this, &QNetworkAccessManager::sslErrors, this, &OmbrixNetworkAccessManagerV1::slotSslErrors,
             Qt::UniqueConnection);
-    connect(this, &QNetworkAccessManager::authenticationRequired, this, &OmbrixNetworkAccessManagerV1::slotSSOAuth,
+    connect(this, &QNetworkAccessManager::authenticationRequired, m_signOn, &OmbrixSignOnV1::obxAnswerChallenge,
             Qt::UniqueConnection);
     connect(this, &QNetworkAccessManager::finished, this, &OmbrixNetworkAccessManagerV1::slotFinishedReplies,
             Qt::UniqueConnection);
@@ -92,7 +78,6 @@ OmbrixNetworkAccessManagerV1::OmbrixNetworkAccessManagerV1(QObject *parent)
     m_proxy = new OmbrixProxyV1(this);
     connect(m_proxy, &OmbrixProxyV1::obxDiscoveryAnswered, this, [this](bool reached) { m_internetAvailable = reached; });
     obxLoadProxySettings();
-    m_ssoAuthStatus = -1;
 }
 
 OmbrixNetworkAccessManagerV1::~OmbrixNetworkAccessManagerV1()
@@ -101,7 +86,9 @@ OmbrixNetworkAccessManagerV1::~OmbrixNetworkAccessManagerV1()
     delete m_networkTests;
     delete m_proxy;
     m_proxy = nullptr;
-    delete m_ssoPopup.data();
+    // The sign-on form goes with it.
+    delete m_signOn;
+    m_signOn = nullptr;
 }
 
 bool OmbrixNetworkAccessManagerV1::obxIsTool()
@@ -131,9 +118,7 @@ OmbrixLocalSocketIpcServerV1 *OmbrixNetworkAccessManagerV1::obxIpcServer() const
 
 int OmbrixNetworkAccessManagerV1::obxSSOTimeoutMs()
 {
-    bool ok = false;
-    const int ms = QSettings().value(QStringLiteral("network/ssoTimeoutMs")).toInt(&ok);
-    return ok && ms > 0 ? ms : defaultSSOTimeoutMs;
+    return OmbrixSignOnV1::obxTimeoutMs();
 }
 
 QUrl OmbrixNetworkAccessManagerV1::obxExerciseLogsEndpoint(bool *settingIgnored)
@@ -193,146 +178,81 @@ void OmbrixNetworkAccessManagerV1::slotInternetUnavailable(int errorCode, int el
     m_internetAvailable = false;
 }
 
+// ---- sign-on: OmbrixSignOnV1 does the work -------------------------------------------------
+
 bool OmbrixNetworkAccessManagerV1::obxIsSchoolLogin(const QString &login)
 {
-    return login.contains(QLatin1Char('@') + OmbrixSiteSettingsV1::schoolServerHost(), Qt::CaseSensitive);
+    return OmbrixSignOnV1::obxIsSchoolLogin(login);
 }
 
 QString OmbrixNetworkAccessManagerV1::obxSSOEndpointForLogin(const QString &login)
 {
-    // Read each time: a site setting changed while the program runs applies at once.
-    if (obxIsSchoolLogin(login))
-        return OmbrixSiteSettingsV1::schoolServerXmlEndpoint();
-    return OmbrixSiteSettingsV1::internetXmlEndpoint();
+    return OmbrixSignOnV1::obxEndpointForLogin(login);
 }
 
 void OmbrixNetworkAccessManagerV1::obxSSOSetLoginPassword(QString login, QString password)
 {
-    const bool changed = login != m_login || password != m_password;
-    m_login = login;
-    m_password = password;
-    m_ssoAuthStatus = 0;
-    if (changed) {
-        // Qt would otherwise answer the next challenge with what it remembers of the
-        // previous user, and the new credentials would never be asked for.
-        m_authAnswered = false;
-        // Only once Qt was given some can it remember earlier credentials.
-        if (m_cacheMayHoldCredentials) {
-            m_cacheHoldsEndedSession = true;
-            m_freshSignOnManager = true;
-        }
-        QMetaObject::invokeMethod(this, &OmbrixNetworkAccessManagerV1::clearAccessCacheWhenIdle, Qt::QueuedConnection);
-    }
+    m_signOn->obxSetLoginPassword(login, password);
 }
 
 void OmbrixNetworkAccessManagerV1::obxSSOReset()
 {
-    m_login = QString();
-    m_password = QString();
-    m_ssoAuthStatus = 0;
-    m_successSlot = "";
-    m_successReceiver = nullptr;
-    m_failureSlot = "";
-    m_failureReceiver = nullptr;
-    m_authAnswered = false;
-    m_signOnWaiting = false;
+    m_signOn->obxReset();
 }
 
 void OmbrixNetworkAccessManagerV1::obxSSOSetLoginSuccessSlot(QObject *receiver, const char *slot)
 {
-    m_successReceiver = receiver;
-    m_successSlot = slot ? slot : "";
+    m_signOn->obxSetSuccessSlot(receiver, slot);
 }
 
 void OmbrixNetworkAccessManagerV1::obxSSOSetLoginFailureSlot(QObject *receiver, const char *slot)
 {
-    m_failureReceiver = receiver;
-    m_failureSlot = slot ? slot : "";
+    m_signOn->obxSetFailureSlot(receiver, slot);
 }
 
 void OmbrixNetworkAccessManagerV1::obxSSOPopupEnable(bool enable)
 {
-    m_popupEnable = enable;
-}
-
-QNetworkRequest OmbrixNetworkAccessManagerV1::ssoRequest(const QString &login, const QString &script) const
-{
-    QNetworkRequest request(QUrl(obxSSOEndpointForLogin(login) + script));
-    request.setRawHeader(
-        "User-Agent",
-        (QCoreApplication::applicationName() + QLatin1Char('/') + QCoreApplication::applicationVersion()).toLatin1());
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
-    // A service that accepts and never answers must not hold the program (start-up waits on it).
-    request.setTransferTimeout(obxSSOTimeoutMs());
-    return request;
+    m_signOn->obxSetPopupEnabled(enable);
 }
 
 void OmbrixNetworkAccessManagerV1::obxSSOLogin()
 {
-    if (m_login.isEmpty() || m_password.isEmpty()) {
-        showSSOPopup();
-        return;
-    }
-    // The credentials are only ever given as the answer to the server's challenge. While
-    // Qt's cache may still hold an ended session, which would answer in place of the new
-    // credentials, the sign-on goes out at once on a manager of its own.
-    if (m_cacheHoldsEndedSession)
-        m_signOnWaiting = true;
-    QNetworkAccessManager *via = m_cacheHoldsEndedSession ? signOnManager() : this;
-    const QNetworkRequest request = ssoRequest(m_login, QStringLiteral("login.php"));
-    m_authAnswered = false;
-    addCertificatesBeforeSecure(request.url());
-    m_sendingSignOn = true;
-    QNetworkReply *reply = via->post(request, OmbrixSSOAnswerV1::methodCall(QStringLiteral("ombrix.sso.login")));
-    m_sendingSignOn = false;
-    if (via != this)
-        OmbrixRequestLimitsV1::obxArmDeadline(reply, OmbrixRequestLimitsV1::obxDeadlineOf(request));
-    m_signOnReply = reply;
-    reply->setObjectName(QStringLiteral("ssoLogin"));
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
-        if (received > maximumSignOnAnswer)
-            reply->abort();
-    });
-    OMBRIX_LOG_DEBUG << Q_FUNC_INFO << request.url().toString();
+    m_signOn->obxSignOn();
 }
 
-QNetworkAccessManager *OmbrixNetworkAccessManagerV1::signOnManager()
+void OmbrixNetworkAccessManagerV1::obxSSOLogout()
 {
-    if (m_signOnManager && !m_freshSignOnManager) {
-        if (m_signOnManager->proxy() != proxy())
-            m_signOnManager->setProxy(proxy());
-        return m_signOnManager;
-    }
-    if (m_signOnManager) {
-        // Its running sign-on still ends normally; the manager goes with it.
-        QNetworkAccessManager *old = m_signOnManager;
-        if (m_signOnReply && m_signOnReply->manager() == old)
-            connect(m_signOnReply.data(), &QObject::destroyed, old, &QObject::deleteLater);
-        else
-            old->deleteLater();
-    }
-    auto *manager = new QNetworkAccessManager(this);
-    manager->setProxy(proxy());
-    connect(manager, &QNetworkAccessManager::sslErrors, this, &OmbrixNetworkAccessManagerV1::slotSslErrors);
-    connect(manager, &QNetworkAccessManager::authenticationRequired, this,
-            &OmbrixNetworkAccessManagerV1::slotSSOAuth);
-    connect(manager, &QNetworkAccessManager::finished, this, &OmbrixNetworkAccessManagerV1::slotFinishedReplies);
-    connect(manager, &QNetworkAccessManager::proxyAuthenticationRequired, this,
-            &OmbrixNetworkAccessManagerV1::slotProxyAuthenticationRequired);
-    m_signOnManager = manager;
-    m_freshSignOnManager = false;
-    return manager;
+    m_signOn->obxSignOff();
 }
 
-static OmbrixNetworkAccessManagerV1::SSOPopupFactory &ssoPopupFactory()
+int OmbrixNetworkAccessManagerV1::obxGetSSOAuthStatus() const
 {
-    static OmbrixNetworkAccessManagerV1::SSOPopupFactory factory;
-    return factory;
+    return m_signOn->obxStatus();
+}
+
+QString OmbrixNetworkAccessManagerV1::obxGetSSOLastError() const
+{
+    return m_signOn->obxLastError();
+}
+
+OmbrixNetworkAccessManagerV1::SignOnFailure OmbrixNetworkAccessManagerV1::obxGetSSOLastFailure() const
+{
+    return m_signOn->obxLastFailure();
 }
 
 void OmbrixNetworkAccessManagerV1::obxSetSSOPopupFactory(SSOPopupFactory factory)
 {
-    ssoPopupFactory() = std::move(factory);
+    OmbrixSignOnV1::obxSetPopupFactory(std::move(factory));
+}
+
+QObject *OmbrixNetworkAccessManagerV1::ssoPopupObject() const
+{
+    return m_signOn->obxPopup();
+}
+
+void OmbrixNetworkAccessManagerV1::setIdentity(QObject *identity)
+{
+    m_signOn->obxSetIdentity(identity);
 }
 
 void OmbrixNetworkAccessManagerV1::obxSetProxyPasswordForm(ProxyPasswordForm form)
@@ -345,78 +265,29 @@ void OmbrixNetworkAccessManagerV1::obxSetProxySavedNotice(ProxySavedNotice notic
     OmbrixProxyV1::obxSetSavedNotice(std::move(notice));
 }
 
-void OmbrixNetworkAccessManagerV1::showSSOPopup()
-{
-    if (!m_ssoPopup) {
-        if (!ssoPopupFactory()) {
-            OMBRIX_LOG_DEBUG << Q_FUNC_INFO << "no credentials and no sign-on form";
-            return;
-        }
-        m_ssoPopup = ssoPopupFactory()();
-        if (!m_ssoPopup)
-            return;
-        connect(m_ssoPopup.data(), &QObject::destroyed, this, &OmbrixNetworkAccessManagerV1::slotSSOPopupClosed,
-                Qt::UniqueConnection);
-        // The form's own signal, by name: the form stands above this module.
-        connect(m_ssoPopup.data(), SIGNAL(signalClosed()), this, SLOT(slotSSOPopupClosed()), Qt::UniqueConnection);
-    }
-    // A window's own slot, by name: this module knows no widget.
-    QMetaObject::invokeMethod(m_ssoPopup.data(), "showMaximized");
-}
-
-void OmbrixNetworkAccessManagerV1::slotSSOPopupClosed()
-{
-    if (m_ssoAuthStatus != 1) {
-        m_login = QString();
-        m_password = QString();
-    }
-}
-
-void OmbrixNetworkAccessManagerV1::obxSSOLogout()
-{
-    if (m_ssoAuthStatus == -1)
-        return;
-    const QNetworkRequest request = ssoRequest(m_login, QStringLiteral("logout.php"));
-    obxSSOReset();
-    if (QObject *ident = identity())
-        QMetaObject::invokeMethod(ident, "obxResetIdentite", Qt::DirectConnection);
-    m_ssoAuthStatus = -1;
-    m_cacheHoldsEndedSession = true;
-    m_freshSignOnManager = true;
-    // The sign-off carries no credentials, not even cached ones.
-    QNetworkRequest logoutRequest(request);
-    logoutRequest.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
-    QNetworkReply *reply = get(logoutRequest);
-    reply->setObjectName(QStringLiteral("ssoLogout"));
-}
-
 QNetworkReply *OmbrixNetworkAccessManagerV1::createRequest(Operation op, const QNetworkRequest &request,
                                                            QIODevice *outgoingData)
 {
     addCertificatesBeforeSecure(request.url());
     QNetworkRequest sent(request);
     // Outside a session Qt's own credential cache must not answer a challenge, nor
-    // send a remembered password up front: only slotSSOAuth decides. Manual reuse also
+    // send a remembered password up front: only the sign-on answers a challenge. Manual reuse also
     // withholds every proxy credential, so through a proxy it is kept for the time the
     // cache may still hold an ended session (cleared once idle).
     const bool viaProxy =
         obxProxyMode() >= 0 && obxProxyMode() != obxProxyDisabled && proxy().type() != QNetworkProxy::NoProxy;
-    if (!m_sendingSignOn && (m_cacheHoldsEndedSession || (m_ssoAuthStatus != 1 && !viaProxy)))
+    const bool sendingSignOn = m_signOn->obxSendingSignOn();
+    if (!sendingSignOn && (m_signOn->obxCacheHoldsEndedSession() || (m_signOn->obxStatus() != 1 && !viaProxy)))
         sent.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
     QNetworkReply *reply = nullptr;
-    if (!m_sendingSignOn && !obxIsTrustedService(request.url())
+    if (!sendingSignOn && !obxIsTrustedService(request.url())
         && OmbrixCredentialRuleV1::obxSharesOriginWithTrustedService(request.url()))
         reply = publicServiceTransport()->send(op, sent, outgoingData);
     else
         reply = QNetworkAccessManager::createRequest(op, sent, outgoingData);
     if (reply && !reply->isFinished()) {
         OmbrixRequestLimitsV1::obxArmDeadline(reply, OmbrixRequestLimitsV1::obxDeadlineOf(sent));
-        m_running << reply;
-        // Queued: never tear the HTTP thread down from inside a reply's own signal.
-        connect(reply, &QNetworkReply::finished, this, &OmbrixNetworkAccessManagerV1::clearAccessCacheWhenIdle,
-                Qt::QueuedConnection);
-        connect(reply, &QObject::destroyed, this, &OmbrixNetworkAccessManagerV1::clearAccessCacheWhenIdle,
-                Qt::QueuedConnection);
+        m_signOn->obxTrack(reply);
     }
     return reply;
 }
@@ -432,19 +303,6 @@ OmbrixPublicServiceTransport *OmbrixNetworkAccessManagerV1::publicServiceTranspo
     if (m_publicTransport->proxy() != proxy())
         m_publicTransport->setProxy(proxy());
     return m_publicTransport;
-}
-
-void OmbrixNetworkAccessManagerV1::clearAccessCacheWhenIdle()
-{
-    m_running.erase(std::remove_if(m_running.begin(), m_running.end(),
-                                   [](const QPointer<QNetworkReply> &r) { return !r || r->isFinished(); }),
-                    m_running.end());
-    if (!m_cacheHoldsEndedSession || !m_running.isEmpty())
-        return;
-    // Forgets cached credentials and connections.
-    clearAccessCache();
-    m_cacheHoldsEndedSession = false;
-    m_cacheMayHoldCredentials = false;
 }
 
 static QPointer<OmbrixNetworkAccessManagerV1> &sharedManager()
@@ -463,49 +321,6 @@ void OmbrixNetworkAccessManagerV1::setShared(OmbrixNetworkAccessManagerV1 *manag
     sharedManager() = manager;
 }
 
-void OmbrixNetworkAccessManagerV1::setIdentity(QObject *identity)
-{
-    m_identity = identity;
-}
-
-QObject *OmbrixNetworkAccessManagerV1::identity() const
-{
-    return m_identity.data();
-}
-
-void OmbrixNetworkAccessManagerV1::slotSSOAuth(QNetworkReply *networkReply, QAuthenticator *authenticator)
-{
-    if (!networkReply || !authenticator)
-        return;
-    const bool isSignOn = networkReply->objectName() == QLatin1String("ssoLogin");
-    if (!isSignOn && m_ssoAuthStatus != 1)
-        return; // left unanswered: the request ends with an authentication error
-    // The user's password goes to the program's own services only, never to whatever
-    // host challenges (a redirect target, a picture or feed host).
-    const QUrl url = networkReply->url();
-    const bool ownEndpoint = isSignOn && OmbrixCredentialRuleV1::obxSameOrigin(url, QUrl(obxSSOEndpointForLogin(m_login)))
-        && OmbrixCredentialRuleV1::obxEncryptedOrExempt(url);
-    if (!ownEndpoint && !obxIsTrustedService(url)) {
-        OMBRIX_LOG_WARN << "authentication asked by a host that is not one of the program's services,"
-                           " not answered:"
-                        << url.host();
-        return;
-    }
-    if (networkReply->property(authAnsweredProperty).toBool()) {
-        // Second challenge on the same request: the credentials were refused.
-        networkReply->setProperty(refusedProperty, true);
-        networkReply->abort();
-        return;
-    }
-    networkReply->setProperty(authAnsweredProperty, true);
-    if (networkReply->manager() == this)
-        m_cacheMayHoldCredentials = true;
-    authenticator->setUser(m_login);
-    authenticator->setPassword(m_password);
-    if (isSignOn)
-        m_authAnswered = true;
-}
-
 void OmbrixNetworkAccessManagerV1::slotSslErrors(QNetworkReply *reply, QList<QSslError> errors)
 {
     // Not ignored: the reply fails with its SSL error like any network failure.
@@ -518,97 +333,14 @@ void OmbrixNetworkAccessManagerV1::slotFinishedReplies(QNetworkReply *reply)
     if (!reply)
         return;
     const QString name = reply->objectName();
-    if (name == QLatin1String("ssoLogin"))
-        slotFinishedSSOReplies(reply);
-    else if (name == QLatin1String("ssoLogout"))
-        slotFinishedSSOLogoutReply(reply);
+    if (m_signOn && m_signOn->obxReplyFinished(reply))
+        return; // the sign-on's or sign-off's answer
     // The test name is matched first: a test named after the discovery is still a test.
-    else if (m_proxy && name.contains(QLatin1String("proxyTesting-")))
+    if (m_proxy && name.contains(QLatin1String("proxyTesting-")))
         m_proxy->slotFinishedProxyTestReply(reply);
     else if (m_proxy && name.contains(QLatin1String("WPADRequest")))
         m_proxy->slotFinishedWPADReply(reply);
     // Any other reply belongs to its sender.
-}
-
-void OmbrixNetworkAccessManagerV1::slotFinishedSSOReplies(QNetworkReply *reply)
-{
-    const QNetworkReply::NetworkError code = reply->error();
-    if (code == QNetworkReply::NoError) {
-        const QByteArray body = obxUntilNul(reply->readAll());
-        // Only a methodResponse signs on: a fault, or any other document, is a refusal.
-        QVariant answer;
-        QString faultText;
-        const bool accepted = OmbrixSSOAnswerV1::readMethodResponse(body, &answer, &faultText);
-        if (accepted) {
-            m_ssoAuthStatus = 1;
-            // Filled before anyone hears of the new status.
-            if (QObject *ident = identity())
-                QMetaObject::invokeMethod(ident, "slotSetFromNetworkReply", Qt::DirectConnection,
-                                          Q_ARG(QVariant &, answer), Q_ARG(QNetworkReply *, reply));
-            m_lastError.clear();
-            m_lastFailure = obxNoFailure;
-            m_sharing->obxShare(m_login, m_password);
-            if (qstrlen(m_successSlot) > 0) {
-                if (m_successReceiver)
-                    QTimer::singleShot(10, m_successReceiver.data(), m_successSlot);
-                m_successSlot = "";
-            }
-        } else {
-            OMBRIX_LOG_WARN << "sign-on answer refused:" << faultText;
-            signOnRefused(tr("Le service d'authentification a refusé la connexion."), obxAnswerRefused);
-        }
-    } else {
-        QString why;
-        SignOnFailure failure = obxUnreachable;
-        const bool refused = code == QNetworkReply::AuthenticationRequiredError
-            || (code == QNetworkReply::OperationCanceledError && reply->property(refusedProperty).toBool());
-        if (refused) {
-            failure = obxCredentialsRefused;
-            why = tr("Identifiant ou mot de passe incorrect.");
-        } else if (code == QNetworkReply::TimeoutError || code == QNetworkReply::OperationCanceledError) {
-            failure = obxNoAnswer;
-            why = tr("Le service d'authentification ne répond pas.");
-        } else if (code == QNetworkReply::SslHandshakeFailedError) {
-            failure = obxCertificateRefused;
-            why = tr("La connexion sécurisée au service d'authentification a échoué.");
-        } else {
-            why = tr("Le service d'authentification n'est pas joignable.");
-        }
-        OMBRIX_LOG_WARN << "sign-on failed:" << int(code) << reply->url().host();
-        signOnRefused(why, failure);
-    }
-    reply->deleteLater();
-    emit ssoAuthStatus(m_ssoAuthStatus);
-}
-
-void OmbrixNetworkAccessManagerV1::signOnRefused(const QString &why, SignOnFailure failure)
-{
-    m_ssoAuthStatus = -1;
-    m_authAnswered = false;
-    m_lastError = why;
-    m_lastFailure = failure;
-    if (qstrlen(m_failureSlot) > 0) {
-        if (m_failureReceiver)
-            QTimer::singleShot(10, m_failureReceiver.data(), m_failureSlot);
-        m_failureSlot = "";
-    }
-}
-
-void OmbrixNetworkAccessManagerV1::slotFinishedSSOLogoutReply(QNetworkReply *reply)
-{
-    if (reply->error() == QNetworkReply::NoError) {
-        // A sign-on asked for since the sign-off keeps the credentials, callbacks and status
-        // given for it.
-        if (!m_signOnWaiting) {
-            obxSSOReset();
-            m_ssoAuthStatus = 0;
-        }
-    }
-    m_signOnWaiting = false;
-    // The access cache is cleared once this reply and every other running one have ended
-    // (clearAccessCacheWhenIdle).
-    reply->deleteLater();
-    emit ssoAuthStatus(m_ssoAuthStatus);
 }
 
 // ---- proxy: OmbrixProxyV1 does the work -----------------------------------------------------

@@ -18,12 +18,14 @@ class OmbrixLocalSocketIpcClientV1;
 class OmbrixLocalSocketIpcServerV1;
 class OmbrixNetworkTests;
 class OmbrixProxyV1;
+class OmbrixSignOnV1;
 class OmbrixSSOSharingV1;
 class OmbrixPublicServiceTransport;
 class QWidget;
 
 // The application's one network access manager. Besides being the transport it
-// holds the single sign-on: credentials, status and the HTTP authentication.
+// holds the single sign-on: credentials, status and the HTTP authentication, each job
+// behind it in a class of its own.
 class OmbrixNetworkAccessManagerV1 : public QNetworkAccessManager
 {
     Q_OBJECT
@@ -61,12 +63,12 @@ public:
     void obxSSOSetLoginSuccessSlot(QObject *receiver, const char *slot);
     void obxSSOSetLoginFailureSlot(QObject *receiver, const char *slot);
 
-    int obxGetSSOAuthStatus() const { return m_ssoAuthStatus; }
+    int obxGetSSOAuthStatus() const;
     QString obxGetSSOLogin() const { return m_login; }
     QString obxGetSSOPassword() const { return m_password; }
     bool obxIsInternetAvailable() const { return m_internetAvailable; }
     // Why the last sign-on failed, in words for the user; empty after a success.
-    QString obxGetSSOLastError() const { return m_lastError; }
+    QString obxGetSSOLastError() const;
     enum SignOnFailure {
         obxNoFailure,
         obxCredentialsRefused,
@@ -75,7 +77,7 @@ public:
         obxNoAnswer, // silent, or past its time limit
         obxCertificateRefused
     };
-    SignOnFailure obxGetSSOLastFailure() const { return m_lastFailure; }
+    SignOnFailure obxGetSSOLastFailure() const;
 
     // The time a sign-on, sign-off or account request may take ("network/ssoTimeoutMs").
     static int obxSSOTimeoutMs();
@@ -148,7 +150,7 @@ public:
     template<typename Window = QWidget>
     Window *obxSSOPopup() const
     {
-        return qobject_cast<Window *>(m_ssoPopup.data());
+        return qobject_cast<Window *>(ssoPopupObject());
     }
 
     // The proxy password form, asked for when the stored proxy credentials were refused.
@@ -186,62 +188,29 @@ protected:
 
 private slots:
     void slotProxyAuthenticationRequired(const QNetworkProxy &proxy, QAuthenticator *authenticator);
-    void slotSSOPopupClosed();
-    void slotSSOAuth(QNetworkReply *networkReply, QAuthenticator *authenticator);
     void slotFinishedReplies(QNetworkReply *reply);
     void slotSslErrors(QNetworkReply *reply, QList<QSslError> errors);
     void slotInternetUnavailable(int errorCode, int elapsedTimeInMs);
     void slotInternetAvailable(int elapsedTimeInMs);
 
 private:
-    void slotFinishedSSOReplies(QNetworkReply *reply);
-    void slotFinishedSSOLogoutReply(QNetworkReply *reply);
-    void signOnRefused(const QString &why, SignOnFailure failure);
-    void showSSOPopup();
-    QNetworkRequest ssoRequest(const QString &login, const QString &script) const;
-    QObject *identity() const;
-    void clearAccessCacheWhenIdle();
-    QNetworkAccessManager *signOnManager();
+    QObject *ssoPopupObject() const;
     OmbrixPublicServiceTransport *publicServiceTransport();
     void addCertificatesBeforeSecure(const QUrl &url);
 
-    QPointer<QObject> m_identity;
-    bool m_authAnswered = false;
-    int m_ssoAuthStatus = -1;
-    bool m_popupEnable = true;
-    // The command line writes these two directly, without touching the status.
-    QString m_login;
-    QString m_password;
+    // The sign-on: credentials, status, challenges, the sign-on form (OmbrixSignOnV1).
+    OmbrixSignOnV1 *m_signOn;
+    // The sign-on's credentials. The command line writes these two directly, without
+    // touching the status.
+    QString &m_login;
+    QString &m_password;
     OmbrixSSOSharingV1 *m_sharing = nullptr;
-    const char *m_successSlot = "";
-    QPointer<QObject> m_successReceiver;
-    const char *m_failureSlot = "";
-    QPointer<QObject> m_failureReceiver;
     OmbrixNetworkTests *m_networkTests = nullptr;
     bool m_internetAvailable = false;
-    QString m_lastError;
-    SignOnFailure m_lastFailure = obxNoFailure;
-    // Replies that may still be running. Clearing the access cache ends the HTTP
-    // thread, and with it every request still running, so the clear waits for them.
-    QList<QPointer<QNetworkReply>> m_running;
-    // Set from sign-off until the access cache is cleared: Qt may still hold the ended
-    // session's credentials and would offer them without asking slotSSOAuth.
-    bool m_cacheHoldsEndedSession = false;
-    // Set once this manager answered a challenge: Qt's cache may then hold those credentials.
-    bool m_cacheMayHoldCredentials = false;
-    // A sign-on asked for since the last sign-off: the sign-off's answer keeps its credentials.
-    bool m_signOnWaiting = false;
-    bool m_sendingSignOn = false;
-    // The sign-on travels on a manager of its own, made afresh for new credentials, so that
-    // it goes out at once without the cache of the ended session answering in its place.
-    QPointer<QNetworkAccessManager> m_signOnManager;
-    bool m_freshSignOnManager = true;
-    QPointer<QNetworkReply> m_signOnReply;
     OmbrixPublicServiceTransport *m_publicTransport = nullptr;
     bool m_certificatesAdded = false;
 
     OmbrixProxyV1 *m_proxy = nullptr;
-    QPointer<QObject> m_ssoPopup;
 
     friend class OmbrixApplicationV1;
 };
