@@ -6,6 +6,7 @@
 #include "ombrixmediamedias.h"
 #include "ombrixmultimediasettingsv1.h"
 
+#include <QEvent>
 #include <QFile>
 #include <QVariant>
 
@@ -127,6 +128,7 @@ void OmbrixControlAudioV1::setupForm()
     f->lblDisplay->setAutoFillBackground(true);
     f->lblDisplay->setAlignment(Qt::AlignCenter);
     f->lblDisplay->setTextInteractionFlags(Qt::NoTextInteraction);
+    f->lblDisplay->setText(QStringLiteral("100"));
     f->frmSpeedLayout->addWidget(f->lblDisplay);
     f->btnDecreaseSpeed =
         makeButton(f->frmSpeed, QStringLiteral("btnOmbrixControlAudioDecreaseSpeed"), QStringLiteral("minus"), false);
@@ -148,7 +150,14 @@ void OmbrixControlAudioV1::retranslateForm()
 {
     setWindowTitle(tr("Form"));
     m_form->lblVitesse->setText(tr("Vitesse"));
-    m_form->lblDisplay->setText(tr("100"));
+}
+
+void OmbrixControlAudioV1::changeEvent(QEvent *event)
+{
+    // The speed shown is the player's, not a text: only the label follows the language.
+    if (event->type() == QEvent::LanguageChange && m_form && m_form->lblVitesse)
+        retranslateForm();
+    QWidget::changeEvent(event);
 }
 
 OmbrixFlatBoutonV1 *OmbrixControlAudioV1::obxControlAudioGetButton(enumControlButton button) const

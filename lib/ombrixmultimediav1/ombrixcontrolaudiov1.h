@@ -72,6 +72,9 @@ signals:
     void signalObxControlAudioToggleOutput(bool headPhones);
     void signalObxControlAudioSpeedChanged(int speed);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private slots:
     void on_btnOmbrixControlAudioPrevious_clicked();
     void on_btnOmbrixControlAudioPause_clicked();
