@@ -4,7 +4,10 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QSettings>
 #include <QStackedWidget>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QWindow>
 
 #include "../common/answerquestion.h"
@@ -22,6 +25,10 @@
 #include "ombrixwidgetassistantetapesv1.h"
 #include "ombrixzonev1.h"
 #include "standin.h"
+#include "standincontrol.h"
+#include "standinclient.h"
+#include "ombrixmediathequepushv1ui.h"
+#include "ombrixmediathequepushv1.h"
 #include "unitpackage.h"
 
 using Box = OmbrixBoxFileManagerV1;
@@ -393,6 +400,84 @@ private slots:
         w->close();
         QVERIFY(!asked.isEmpty());
         QTRY_VERIFY_WITH_TIMEOUT(w.isNull(), 10000);
+    }
+
+    // Two publications in one run from the editor, in each language: every opening of the
+    // wizard starts on its first page with that page's buttons and the unit's metadata now.
+    void publishingTwice_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("French") << "fr";
+        QTest::newRow("English") << "en";
+    }
+    void publishingTwice()
+    {
+        QFETCH(QString, language);
+        signOn();
+        const QString previousDir = QDir::currentPath();
+        const QString previous = app()->language();
+        QDir::setCurrent(QStringLiteral(OMBRIX_BINARY_DIR));
+        UnitPackage unit(UnitPackage::activate(true, true, true, true));
+        QVERIFY2(unit.ok, qPrintable(unit.error));
+        QScopedPointer<GrovaneMainWindow> w(editorOn(unit));
+        QVERIFY(w);
+        OmbrixEditor *e = w->obxGVMWSMeditor();
+        Ui::OmbrixEditor *ui = e->form();
+        ui->btnModifyCurrentUnit->click();
+        // the language chosen in the Langues menu once the window is up, as a teacher does
+        for (QAction *a : w->form()->menuLangues->actions())
+            if (a->objectName() == language)
+                a->trigger();
+        QCoreApplication::processEvents();
+        OmbrixMediathequePushV1 *wizard = ui->obxMediathequePush;
+        Ui::OmbrixMediathequePushV1 *push = wizard->obxForm();
+        QStackedWidget *pages = push->stackedWidgetOmbrixMediathequePush;
+        QSignalSpy uploaded(wizard, &OmbrixMediathequePushV1::signalMediathequePushFileUploaded);
+        for (int round = 1; round <= 2; ++round) {
+            standinGet(QStringLiteral("__clear"));
+            if (round == 2) {
+                // the unit opened again after the switch: its record was read in that language
+                ui->btnModifyUnit->click();
+                QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "boxFileManagerState"), 10000);
+                QVERIFY(w->obxGVMWSMgetOmbrixBoxFileManager()->ouvertureFichier(unit.path()));
+                QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "editorState"), 10000);
+            }
+            e->stepAssistant()->obxWidgetAssistantSetEtapeCourante(2);
+            const QString description = QStringLiteral("Description n°%1").arg(round);
+            ui->leGeneralTitle->setText(QStringLiteral("Titre n°%1").arg(round));
+            ui->te_description->setPlainText(description);
+            QVERIFY(ui->btnMediathequePush->isEnabled());
+            ui->btnMediathequePush->click();
+            QCOMPARE(ui->swAssistant->currentWidget(), ui->pageEditorMediathequePush);
+            QCOMPARE(pages->currentIndex(), 0);
+            QVERIFY(!push->btnOmbrixMediathequePushPrecedent->isEnabled());
+            QVERIFY(push->btnOmbrixMediathequePushSuivant->isEnabled());
+            QCOMPARE(push->leLOMFR1_2->text(), QStringLiteral("Titre n°%1").arg(round));
+            QCOMPARE(push->teSCOLOMFR1_4->toPlainText(), description);
+            for (int page = 1; page < pages->count(); ++page)
+                push->btnOmbrixMediathequePushSuivant->click();
+            QCOMPARE(pages->currentIndex(), pages->count() - 1);
+            push->btnOmbrixMediathequePushUpload->click();
+            QTRY_COMPARE_WITH_TIMEOUT(uploaded.count(), round, 30000);
+            QCOMPARE(uploaded.last().first().toInt(), 1);
+            QJsonObject sent;
+            for (const QJsonValue &v : standinJson(QStringLiteral("__uploads")))
+                if (v.toObject().value(QStringLiteral("method")).toString() == QLatin1String("obx.setFile"))
+                    sent = v.toObject();
+            QCOMPARE(sent.value(QStringLiteral("DOCUMENT_DESCRIPTIF")).toString(), description);
+            push->btnOmbrixMediathequePushQuit->click();
+            QCOMPARE(ui->swAssistant->currentWidget(), ui->pageEditorSave);
+            for (QWidget *box : QApplication::topLevelWidgets())
+                if (box->objectName() == QLatin1String("obxEditorPublishReport"))
+                    box->close();
+        }
+        e->setWindowModified(false);
+        w.reset();
+        QSettings().remove(QStringLiteral("interface/language"));
+        app()->setLanguage(previous);
+        QDir::setCurrent(previousDir);
+        app()->networkAccessManager()->obxSSOLogout();
+        QTRY_VERIFY_WITH_TIMEOUT(app()->networkAccessManager()->obxGetSSOAuthStatus() != 1, 20000);
     }
 
     // A new unit while a pupil's unit is open: the window no longer offers the old one.
