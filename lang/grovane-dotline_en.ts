@@ -2667,6 +2667,14 @@ File name:
         <source>Vous devez être authentifié pour télécharger votre journal d&apos;activités Ombrix</source>
         <translation>You must be signed in to download your Ombrix activity log</translation>
     </message>
+    <message>
+        <source>Journal d&apos;activités</source>
+        <translation>Activity log</translation>
+    </message>
+    <message>
+        <source>Aucun programme n&apos;a pu ouvrir votre journal d&apos;activités. Il a été téléchargé dans le fichier %1 et y reste jusqu&apos;à la fermeture du programme : copiez-le ailleurs pour le garder.</source>
+        <translation>No program could open your activity log. It was downloaded to the file %1 and stays there until the program is closed: copy it elsewhere to keep it.</translation>
+    </message>
 </context>
 <context>
     <name>OmbrixInstructionV1</name>

@@ -2603,6 +2603,14 @@ Nom du fichier:
         <source>Vous devez être authentifié pour télécharger votre journal d&apos;activités Ombrix</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Journal d&apos;activités</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aucun programme n&apos;a pu ouvrir votre journal d&apos;activités. Il a été téléchargé dans le fichier %1 et y reste jusqu&apos;à la fermeture du programme : copiez-le ailleurs pour le garder.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OmbrixInstructionV1</name>
