@@ -684,6 +684,30 @@
         <translation>The file %1 could not be deleted:
 %2</translation>
     </message>
+    <message>
+        <source>le dossier %1 n&apos;a pas pu être créé.</source>
+        <translation>the folder %1 could not be created.</translation>
+    </message>
+    <message>
+        <source>il n&apos;y a pas de module à enregistrer.</source>
+        <translation>there is no unit to save.</translation>
+    </message>
+    <message>
+        <source>le module à envoyer n&apos;a pas pu être relu (%1).</source>
+        <translation>the unit to send could not be read back (%1).</translation>
+    </message>
+    <message>
+        <source>le service de stockage n&apos;a pas confirmé l&apos;enregistrement (réponse « %1 »).</source>
+        <translation>the storage service did not confirm the save (answer “%1”).</translation>
+    </message>
+    <message>
+        <source>le service de stockage n&apos;a pas pu être joint.</source>
+        <translation>the storage service could not be reached.</translation>
+    </message>
+    <message>
+        <source>le service de stockage a refusé l&apos;envoi (erreur %1).</source>
+        <translation>the storage service refused the upload (error %1).</translation>
+    </message>
 </context>
 <context>
     <name>OmbrixControlAudioV1</name>
@@ -2057,6 +2081,10 @@ in between</translation>
     <message>
         <source>Annuler</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Votre fichier n&apos;a pas pu être enregistré : %1</source>
+        <translation>Your file could not be saved: %1</translation>
     </message>
 </context>
 <context>

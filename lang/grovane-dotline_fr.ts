@@ -680,6 +680,30 @@
 %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>le dossier %1 n&apos;a pas pu être créé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il n&apos;y a pas de module à enregistrer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le module à envoyer n&apos;a pas pu être relu (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le service de stockage n&apos;a pas confirmé l&apos;enregistrement (réponse « %1 »).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le service de stockage n&apos;a pas pu être joint.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le service de stockage a refusé l&apos;envoi (erreur %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OmbrixControlAudioV1</name>
@@ -2008,6 +2032,10 @@ Intermédiaires</source>
     </message>
     <message>
         <source>Annuler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Votre fichier n&apos;a pas pu être enregistré : %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -79,6 +79,9 @@ public:
     // Size at which listed pictures are decoded: the larger of the two views' icons.
     static QSize obxThumbnailSize() { return QSize(96, 96); }
     MaiaXmlRpcClient *obxGetRpcClient() const { return m_rpc; }
+    // Why the last save told by signalObxFileSaved failed, in the user's words (empty after a
+    // success): what the packing or the service gave as its reason.
+    QString obxLastSaveError() const { return m_lastSaveError; }
 
 public slots:
     // Opens a listed unit into the dialog's unit; true when it opened.
@@ -152,7 +155,8 @@ private:
     void endWaitCursor(QNetworkReply *reply);
     // Cache name of a listed online file's thumbnail (see obxThumbnailCacheName).
     QString listedThumbnailName(const QString &fileName, const QString &group) const;
-    void reportUploadFailure(const QString &why);
+    // A failed upload: what is logged, and the reason the user is given.
+    void reportUploadFailure(const QString &why, const QString &reason);
 
     OmbrixNetworkAccessManagerV1 *m_nam = nullptr;
     QSharedPointer<OmbrixFileV1> m_file;
@@ -164,6 +168,7 @@ private:
     QString m_importApplication;
     // The file name the user agreed to replace; empty when nothing is confirmed.
     QString m_replaceConfirmedName;
+    QString m_lastSaveError;
     QStringList m_nameFilters;
     QString m_pendingDelete;
     MaiaXmlRpcClient *m_rpc = nullptr;

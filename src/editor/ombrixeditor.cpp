@@ -1729,10 +1729,12 @@ void OmbrixEditor::on_btnSaveUnit_clicked()
     emit signalObxEditorSaveUnit();
 }
 
-QString OmbrixEditor::saveReportText(int location, const QString &name, bool success)
+QString OmbrixEditor::saveReportText(int location, const QString &name, bool success, const QString &reason)
 {
-    if (!success)
+    if (!success && reason.trimmed().isEmpty())
         return tr("Votre fichier n'a pas pu être enregistré...");
+    if (!success)
+        return tr("Votre fichier n'a pas pu être enregistré : %1").arg(reason.trimmed().toHtmlEscaped());
     QString where;
     switch (location) {
     case OmbrixBoxFileManagerV1::obxPC:
@@ -1763,8 +1765,13 @@ void OmbrixEditor::slotObxEditorFileBoxSaved(OmbrixBoxFileManagerV1::enumOmbrixB
     trace("slotObxEditorFileBoxSaved");
     if (success)
         setWindowModified(false);
-    tellTeacher(tr("Enregistrement"), saveReportText(location, nom, success), QStringLiteral("obxEditorSaveReport"),
-                success);
+    // the reason is the box's, which just told this outcome
+    auto *box = qobject_cast<OmbrixBoxFileManagerV1 *>(sender());
+    if (!box)
+        box = m_box.data();
+    const QString reason = !success && box ? box->obxLastSaveError() : QString();
+    tellTeacher(tr("Enregistrement"), saveReportText(location, nom, success, reason),
+                QStringLiteral("obxEditorSaveReport"), success);
 }
 
 void OmbrixEditor::on_btnMediathequePush_clicked()

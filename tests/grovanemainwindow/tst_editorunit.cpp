@@ -1,9 +1,11 @@
 #include <QtTest>
 #include "testmain.h"
 #include <QAction>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QJsonArray>
@@ -78,6 +80,19 @@ class TestEditorUnit : public QObject
         if (w->form()->action_Editeur_de_modules->isEnabled())
             on << QStringLiteral("edit");
         return on.join(QLatin1Char(','));
+    }
+
+    // The text of the editor's save report on screen; empty while none shows.
+    static QString reportText()
+    {
+        for (QWidget *top : QApplication::allWidgets())
+            if (top->objectName() == QLatin1String("obxEditorSaveReport") && !top->isHidden())
+                if (auto *label = top->findChild<QLabel *>(QStringLiteral("lblTexte"))) {
+                    const QString text = label->text();
+                    top->close();
+                    return text;
+                }
+        return QString();
     }
 
     static QStringList titles(OmbrixEditor *e)
@@ -478,6 +493,44 @@ private slots:
         QDir::setCurrent(previousDir);
         app()->networkAccessManager()->obxSSOLogout();
         QTRY_VERIFY_WITH_TIMEOUT(app()->networkAccessManager()->obxGetSSOAuthStatus() != 1, 20000);
+    }
+
+    // A save that fails tells the teacher why, in the report, and leaves the work unsaved.
+    void failedSaveNamesTheReason()
+    {
+        UnitPackage unit(UnitPackage::activate(true, true, true, true));
+        QVERIFY2(unit.ok, qPrintable(unit.error));
+        QScopedPointer<GrovaneMainWindow> w(editorOn(unit));
+        QVERIFY(w);
+        OmbrixEditor *e = w->obxGVMWSMeditor();
+        Ui::OmbrixEditor *ui = e->form();
+        ui->btnModifyCurrentUnit->click();
+        ui->leExerciseTitle->setText(QStringLiteral("Une autre maison"));
+        emit ui->leExerciseTitle->editingFinished();
+        e->stepAssistant()->obxWidgetAssistantSetEtapeCourante(2);
+        ui->leGeneralTitle->setText(QStringLiteral("Bloque"));
+        ui->btnSaveUnit->click();
+        QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "boxFileManagerState"), 10000);
+        Box *box = w->obxGVMWSMgetOmbrixBoxFileManager();
+        // a folder where the file should go: the system refuses the write
+        const QString target = QDir::homePath() + QStringLiteral("/grovane/obxbox/")
+            + QCoreApplication::applicationName() + QStringLiteral("/bloque.obx");
+        QVERIFY(QDir().mkpath(target + QStringLiteral("/dedans")));
+        auto tidy = qScopeGuard([&] { QDir(target).removeRecursively(); });
+        box->obxSetSaveFileName(QStringLiteral("bloque"));
+        QSignalSpy saved(box, &Box::signalObxFileSaved);
+        box->findChild<QPushButton *>(QStringLiteral("btnNomFichierSauvegarder"))->click();
+        if (QWidget *question = box->findChild<QWidget *>(QStringLiteral("replaceConfirmation")))
+            QMetaObject::invokeMethod(question, "signalObxMessageBoxOK");
+        QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, 10000);
+        QVERIFY(!saved.first().at(2).toBool());
+        QVERIFY(!box->obxLastSaveError().isEmpty());
+        QString report;
+        QVERIFY(QTest::qWaitFor([&] { return !(report = reportText()).isEmpty(); }, 10000));
+        QVERIFY2(report.startsWith(QStringLiteral("Votre fichier n'a pas pu être enregistré : ")), qPrintable(report));
+        QVERIFY2(report.contains(QStringLiteral("bloque.obx")), qPrintable(report));
+        QVERIFY(e->isWindowModified());
+        e->setWindowModified(false);
     }
 
     // A new unit while a pupil's unit is open: the window no longer offers the old one.
