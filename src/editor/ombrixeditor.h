@@ -270,6 +270,8 @@ private:
         bool html;
     };
     QHash<QTextEdit *, HelpText> m_helpTexts;
+    // Each instruction box's text as an exercise's record last filled it.
+    QHash<const OmbrixInstructionV1 *, QString> m_shownInstructions;
     // The default exercise title in the language it was given in: one left as it is follows a switch.
     QString m_defaultTitle = tr("Exercice N°%1");
     bool m_localDebug = true;
