@@ -39,6 +39,7 @@
 #include <QSettings>
 #include <QShowEvent>
 #include <QStackedWidget>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -58,6 +59,13 @@ static QString homeFolder()
 {
     OmbrixApplicationV1 *app = OmbrixApplicationV1::obxApp();
     return app ? app->homePath() : QDir::homePath();
+}
+
+// Set by a caller that keeps the examples elsewhere (tests); empty: beside the program.
+static QStringList &exampleFoldersOverride()
+{
+    static QStringList folders;
+    return folders;
 }
 
 static const QStringList &unitSuffixes()
@@ -558,6 +566,23 @@ void OmbrixBoxFileManagerV1::listLocalFolder(const QDir &folder, int *index)
     }
 }
 
+QStringList OmbrixBoxFileManagerV1::obxExampleFolders(const QString &programFolder)
+{
+    const QString name = QCoreApplication::applicationName();
+    // the build tree (<build>/src/<program>, <build>/data), then an installed program's share folder
+    QStringList folders{QDir::cleanPath(programFolder + QStringLiteral("/../data")),
+                        QDir::cleanPath(programFolder + QStringLiteral("/../share/") + name + QStringLiteral("/examples"))};
+    for (const QString &shared : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+        folders << QDir::cleanPath(shared + QLatin1Char('/') + name + QStringLiteral("/examples"));
+    folders.removeDuplicates();
+    return folders;
+}
+
+void OmbrixBoxFileManagerV1::obxSetExampleFolders(const QStringList &folders)
+{
+    exampleFoldersOverride() = folders;
+}
+
 void OmbrixBoxFileManagerV1::on_btnMonPC_clicked()
 {
     m_location = obxPC;
@@ -569,9 +594,21 @@ void OmbrixBoxFileManagerV1::on_btnMonPC_clicked()
         m_nameFilters << QStringLiteral("*.obx");
     setLocalFolders();
     int index = 0;
-    // The program's own units come first, so a new user's list is never empty.
-    if (m_mode != obxImport)
-        listLocalFolder(QDir(QDir::currentPath() + QStringLiteral("/data/")), &index);
+    // The program's own units come first, so a new user's list is never empty: found beside
+    // the program, wherever it was started from; each folder once, the user's own box apart.
+    QStringList listed{m_localFolder.canonicalPath()};
+    if (m_mode != obxImport) {
+        const QStringList folders = exampleFoldersOverride().isEmpty()
+            ? obxExampleFolders(QCoreApplication::applicationDirPath())
+            : exampleFoldersOverride();
+        for (const QString &folder : folders) {
+            const QString canonical = QDir(folder).canonicalPath();
+            if (canonical.isEmpty() || listed.contains(canonical))
+                continue;
+            listed << canonical;
+            listLocalFolder(QDir(canonical), &index);
+        }
+    }
     listLocalFolder(m_localFolder, &index);
     twComplet->setSortingEnabled(true);
     lwSimple->setSortingEnabled(true);

@@ -74,6 +74,12 @@ public:
     static QMap<enumOmbrixBoxFileManagerSavingLocation, QString> obxBoxFileManagerLocationNames();
     // Cache file name of an online thumbnail; empty when nothing of the name is left.
     static QString obxThumbnailCacheName(enumOmbrixBoxFileManagerSavingLocation location, const QString &name);
+    // Where the program's example units may be, for a program in programFolder: the build
+    // tree's "data" beside it, the installed "share/<application>/examples", then the
+    // system's shared data folders; listed first on the computer place, never the working folder.
+    static QStringList obxExampleFolders(const QString &programFolder);
+    // Other example folders (empty: those above, for the running program).
+    static void obxSetExampleFolders(const QStringList &folders);
     // Where files downloaded from the online boxes land: the user's own folder (0700).
     static QDir obxDownloadFolder();
     // Size at which listed pictures are decoded: the larger of the two views' icons.

@@ -73,12 +73,11 @@ private slots:
     void initTestCase()
     {
         QVERIFY(work.isValid());
-        QDir().mkpath(work.path() + QStringLiteral("/data"));
         const QDir built(QStringLiteral(OMBRIX_EXAMPLE_UNITS_DIR));
-        const QStringList units = built.entryList({QStringLiteral("*.obx")}, QDir::Files);
-        QVERIFY(units.size() >= 2);
-        for (const QString &u : units)
-            QVERIFY(QFile::copy(built.filePath(u), work.path() + QStringLiteral("/data/") + u));
+        QVERIFY(built.entryList({QStringLiteral("*.obx")}, QDir::Files).size() >= 2);
+        // Found as the program started from <build>/src finds them, from any working folder.
+        OmbrixBoxFileManagerV1::obxSetExampleFolders(
+            OmbrixBoxFileManagerV1::obxExampleFolders(QStringLiteral(OMBRIX_BINARY_DIR "/src")));
         QDir::setCurrent(work.path());
     }
 
