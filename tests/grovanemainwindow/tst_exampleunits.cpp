@@ -1,5 +1,6 @@
 #include <QtTest>
 #include "testmain.h"
+#include "unitcontents.h"
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
@@ -27,26 +28,10 @@
 
 namespace {
 
-QMap<QString, QVariant> settingsOf(const QString &file)
+// Every file of a unit's folder but the packing's own.
+QMap<QString, QByteArray> unitFilesOf(OmbrixFileV1 &unit)
 {
-    QSettings conf(file, QSettings::IniFormat);
-    QMap<QString, QVariant> all;
-    for (const QString &key : conf.allKeys())
-        all.insert(key, conf.value(key));
-    return all;
-}
-
-// Relative name -> bytes of every file of a unit's folder but the packing's own.
-QMap<QString, QByteArray> filesOf(OmbrixFileV1 &unit)
-{
-    const QString folder = unit.obxFileGetUnitDirectory()->absolutePath();
-    QMap<QString, QByteArray> all;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile f(it.next());
-        if (f.open(QIODevice::ReadOnly))
-            all.insert(QDir(folder).relativeFilePath(f.fileName()), f.readAll());
-    }
+    QMap<QString, QByteArray> all = filesOf(unit.obxFileGetUnitDirectory()->absolutePath());
     for (const QString &reserved : unit.obxFileReservedNames())
         all.remove(reserved);
     return all;
@@ -185,8 +170,8 @@ private slots:
                         + written.value(key).toString().left(40);
         changed.sort();
         QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QStringLiteral("; "))));
-        const QMap<QString, QByteArray> had = filesOf(before);
-        const QMap<QString, QByteArray> got = filesOf(after);
+        const QMap<QString, QByteArray> had = unitFilesOf(before);
+        const QMap<QString, QByteArray> got = unitFilesOf(after);
         QCOMPARE(got.keys(), had.keys());
         for (const QString &name : had.keys())
             QVERIFY2(got.value(name) == had.value(name), qPrintable(name));

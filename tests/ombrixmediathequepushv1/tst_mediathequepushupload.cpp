@@ -342,20 +342,6 @@ void TstMediathequePushUpload::publicServicesNeverGetCredentials()
     QCOMPARE(seen, 1);
 }
 
-namespace {
-
-// The program's language switch, reading its translations from the build.
-void switchTo(const QString &language)
-{
-    const QString here = QDir::currentPath();
-    QDir::setCurrent(QStringLiteral(OMBRIX_BINARY_DIR));
-    OmbrixApplicationV1::obxApp()->setLanguage(language);
-    QDir::setCurrent(here);
-    QCoreApplication::processEvents();
-}
-
-} // namespace
-
 void TstMediathequePushUpload::everyOpeningStartsAfresh_data()
 {
     QTest::addColumn<QString>("language");
