@@ -570,8 +570,9 @@ QStringList OmbrixBoxFileManagerV1::obxExampleFolders(const QString &programFold
 {
     const QString name = QCoreApplication::applicationName();
     // the build tree (<build>/src/<program>, <build>/data), then an installed program's share folder
-    QStringList folders{QDir::cleanPath(programFolder + QStringLiteral("/../data")),
-                        QDir::cleanPath(programFolder + QStringLiteral("/../share/") + name + QStringLiteral("/examples"))};
+    QStringList folders{
+        QDir::cleanPath(programFolder + QStringLiteral("/../data")),
+        QDir::cleanPath(programFolder + QStringLiteral("/../share/") + name + QStringLiteral("/examples"))};
     for (const QString &shared : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
         folders << QDir::cleanPath(shared + QLatin1Char('/') + name + QStringLiteral("/examples"));
     folders.removeDuplicates();
@@ -926,8 +927,9 @@ void OmbrixBoxFileManagerV1::slotUploadFile(QString fileName, QString groupe, QS
         return;
     }
     if (!QFile(fileName).open(QIODevice::ReadOnly)) {
-        reportUploadFailure(QStringLiteral("unit not readable: ") + fileName,
-                            tr("le module à envoyer n'a pas pu être relu (%1).").arg(QDir::toNativeSeparators(fileName)));
+        reportUploadFailure(
+            QStringLiteral("unit not readable: ") + fileName,
+            tr("le module à envoyer n'a pas pu être relu (%1).").arg(QDir::toNativeSeparators(fileName)));
         return;
     }
     QVariantMap params;

@@ -136,7 +136,10 @@ bool writeUnit(const Example &e, const QString &outFolder)
              {{"SuiteContinueStartValue", 1}, {"SuiteContinueAscendingOrder", true}}},
             {"sauts",
              QStringLiteral("Clique sur les gommettes en sautant de %pas% en %pas% dans l'ordre %ordre% !"),
-             {{"SautsStartValue", 2}, {"SautsStepValue", 2}, {"SautsAscendingOrder", true}, {"SautsNbMiddleValues", 1}}},
+             {{"SautsStartValue", 2},
+              {"SautsStepValue", 2},
+              {"SautsAscendingOrder", true},
+              {"SautsNbMiddleValues", 1}}},
             {"devine",
              QStringLiteral("Écris la bonne valeur pour chaque gommette en sautant de %pas% en %pas% dans "
                             "l'ordre %ordre% !"),

@@ -221,8 +221,10 @@ private slots:
         QTest::newRow("markup in a path") << false << " /tmp/<b>x</b>.obx : Permission denied "
                                           << "Votre fichier n'a pas pu être enregistré : "
                                              "/tmp/&lt;b&gt;x&lt;/b&gt;.obx : Permission denied";
-        QTest::newRow("blank reason") << false << "  " << "Votre fichier n'a pas pu être enregistré...";
-        QTest::newRow("success") << true << "stale" << "Votre fichier a été enregistré dans votre ordinateur";
+        QTest::newRow("blank reason") << false << "  "
+                                      << "Votre fichier n'a pas pu être enregistré...";
+        QTest::newRow("success") << true << "stale"
+                                 << "Votre fichier a été enregistré dans votre ordinateur";
     }
     void reportTextNamesTheReason()
     {

@@ -356,8 +356,7 @@ private slots:
         QTest::newRow("Quitter, stays") << 1 << false << true << int(QMessageBox::Cancel) << "editorState";
         QTest::newRow("Quitter, dropped") << 1 << false << true << int(QMessageBox::Discard) << "";
         QTest::newRow("trying, exit, stays") << 2 << true << true << int(QMessageBox::Cancel) << "homeState";
-        QTest::newRow("trying, closed, saved") << 0 << true << true << int(QMessageBox::Save)
-                                               << "boxFileManagerState";
+        QTest::newRow("trying, closed, saved") << 0 << true << true << int(QMessageBox::Save) << "boxFileManagerState";
         QTest::newRow("trying, unchanged, exit") << 2 << true << false << 0 << "";
     }
     void closingTheWindowAsks()

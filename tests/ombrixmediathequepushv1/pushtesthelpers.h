@@ -51,7 +51,8 @@ inline QSharedPointer<OmbrixFileV1> makeUnit(const QTemporaryDir &dir, const QSt
     return unit;
 }
 
-// The program's language switch, reading its translations from the build.
+#ifdef OMBRIX_BINARY_DIR
+// The program's language switch, reading its translations from the build (tests only).
 inline void switchTo(const QString &language)
 {
     const QString here = QDir::currentPath();
@@ -60,6 +61,7 @@ inline void switchTo(const QString &language)
     QDir::setCurrent(here);
     QCoreApplication::processEvents();
 }
+#endif
 
 // These tests run inside the real application object, under the stand-in.
 #define PUSH_TEST_MAIN(TestClass)                                                                                      \

@@ -357,7 +357,8 @@ void TstMediathequePushUpload::everyOpeningStartsAfresh()
     QVERIFY(QFile::exists(QStringLiteral(OMBRIX_BINARY_DIR "/lang/grovane-dotline_en.qm")));
     const QString before = OmbrixApplicationV1::obxApp()->language();
     switchTo(language);
-    QSharedPointer<OmbrixFileV1> unit = makeUnit(m_dir, QStringLiteral("deux-fois-") + language, QStringLiteral("Deux fois"));
+    QSharedPointer<OmbrixFileV1> unit =
+        makeUnit(m_dir, QStringLiteral("deux-fois-") + language, QStringLiteral("Deux fois"));
     QVERIFY(unit);
     OmbrixMediathequePushV1 wizard(nullptr, QStringLiteral("mediatheque"));
     Ui::OmbrixMediathequePushV1 *ui = wizard.obxForm();
