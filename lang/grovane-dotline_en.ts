@@ -684,6 +684,30 @@
         <translation>The file %1 could not be deleted:
 %2</translation>
     </message>
+    <message>
+        <source>le dossier %1 n&apos;a pas pu être créé.</source>
+        <translation>the folder %1 could not be created.</translation>
+    </message>
+    <message>
+        <source>il n&apos;y a pas de module à enregistrer.</source>
+        <translation>there is no unit to save.</translation>
+    </message>
+    <message>
+        <source>le module à envoyer n&apos;a pas pu être relu (%1).</source>
+        <translation>the unit to send could not be read back (%1).</translation>
+    </message>
+    <message>
+        <source>le service de stockage n&apos;a pas confirmé l&apos;enregistrement (réponse « %1 »).</source>
+        <translation>the storage service did not confirm the save (answer “%1”).</translation>
+    </message>
+    <message>
+        <source>le service de stockage n&apos;a pas pu être joint.</source>
+        <translation>the storage service could not be reached.</translation>
+    </message>
+    <message>
+        <source>le service de stockage a refusé l&apos;envoi (erreur %1).</source>
+        <translation>the storage service refused the upload (error %1).</translation>
+    </message>
 </context>
 <context>
     <name>OmbrixControlAudioV1</name>
@@ -2058,6 +2082,10 @@ in between</translation>
         <source>Annuler</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Votre fichier n&apos;a pas pu être enregistré : %1</source>
+        <translation>Your file could not be saved: %1</translation>
+    </message>
 </context>
 <context>
     <name>OmbrixEditorUnit</name>
@@ -2690,6 +2718,14 @@ File name:
         <location line="-12"/>
         <source>Vous devez être authentifié pour télécharger votre journal d&apos;activités Ombrix</source>
         <translation>You must be signed in to download your Ombrix activity log</translation>
+    </message>
+    <message>
+        <source>Journal d&apos;activités</source>
+        <translation>Activity log</translation>
+    </message>
+    <message>
+        <source>Aucun programme n&apos;a pu ouvrir votre journal d&apos;activités. Il a été téléchargé dans le fichier %1 et y reste jusqu&apos;à la fermeture du programme : copiez-le ailleurs pour le garder.</source>
+        <translation>No program could open your activity log. It was downloaded to the file %1 and stays there until the program is closed: copy it elsewhere to keep it.</translation>
     </message>
 </context>
 <context>

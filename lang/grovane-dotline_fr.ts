@@ -680,6 +680,30 @@
 %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>le dossier %1 n&apos;a pas pu être créé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il n&apos;y a pas de module à enregistrer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le module à envoyer n&apos;a pas pu être relu (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le service de stockage n&apos;a pas confirmé l&apos;enregistrement (réponse « %1 »).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le service de stockage n&apos;a pas pu être joint.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le service de stockage a refusé l&apos;envoi (erreur %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OmbrixControlAudioV1</name>
@@ -2010,6 +2034,10 @@ Intermédiaires</source>
         <source>Annuler</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Votre fichier n&apos;a pas pu être enregistré : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OmbrixEditorUnit</name>
@@ -2625,6 +2653,14 @@ Nom du fichier:
     <message>
         <location line="-12"/>
         <source>Vous devez être authentifié pour télécharger votre journal d&apos;activités Ombrix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Journal d&apos;activités</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aucun programme n&apos;a pu ouvrir votre journal d&apos;activités. Il a été téléchargé dans le fichier %1 et y reste jusqu&apos;à la fermeture du programme : copiez-le ailleurs pour le garder.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -39,6 +39,7 @@
 #include <QSettings>
 #include <QShowEvent>
 #include <QStackedWidget>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -58,6 +59,13 @@ static QString homeFolder()
 {
     OmbrixApplicationV1 *app = OmbrixApplicationV1::obxApp();
     return app ? app->homePath() : QDir::homePath();
+}
+
+// Set by a caller that keeps the examples elsewhere (tests); empty: beside the program.
+static QStringList &exampleFoldersOverride()
+{
+    static QStringList folders;
+    return folders;
 }
 
 static const QStringList &unitSuffixes()
@@ -564,6 +572,24 @@ void OmbrixBoxFileManagerV1::listLocalFolder(const QDir &folder, int *index)
     }
 }
 
+QStringList OmbrixBoxFileManagerV1::obxExampleFolders(const QString &programFolder)
+{
+    const QString name = QCoreApplication::applicationName();
+    // the build tree (<build>/src/<program>, <build>/data), then an installed program's share folder
+    QStringList folders{
+        QDir::cleanPath(programFolder + QStringLiteral("/../data")),
+        QDir::cleanPath(programFolder + QStringLiteral("/../share/") + name + QStringLiteral("/examples"))};
+    for (const QString &shared : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+        folders << QDir::cleanPath(shared + QLatin1Char('/') + name + QStringLiteral("/examples"));
+    folders.removeDuplicates();
+    return folders;
+}
+
+void OmbrixBoxFileManagerV1::obxSetExampleFolders(const QStringList &folders)
+{
+    exampleFoldersOverride() = folders;
+}
+
 void OmbrixBoxFileManagerV1::on_btnMonPC_clicked()
 {
     m_location = obxPC;
@@ -575,9 +601,21 @@ void OmbrixBoxFileManagerV1::on_btnMonPC_clicked()
         m_nameFilters << QStringLiteral("*.obx");
     setLocalFolders();
     int index = 0;
-    // The program's own units come first, so a new user's list is never empty.
-    if (m_mode != obxImport)
-        listLocalFolder(QDir(QDir::currentPath() + QStringLiteral("/data/")), &index);
+    // The program's own units come first, so a new user's list is never empty: found beside
+    // the program, wherever it was started from; each folder once, the user's own box apart.
+    QStringList listed{m_localFolder.canonicalPath()};
+    if (m_mode != obxImport) {
+        const QStringList folders = exampleFoldersOverride().isEmpty()
+            ? obxExampleFolders(QCoreApplication::applicationDirPath())
+            : exampleFoldersOverride();
+        for (const QString &folder : folders) {
+            const QString canonical = QDir(folder).canonicalPath();
+            if (canonical.isEmpty() || listed.contains(canonical))
+                continue;
+            listed << canonical;
+            listLocalFolder(QDir(canonical), &index);
+        }
+    }
     listLocalFolder(m_localFolder, &index);
     twComplet->setSortingEnabled(true);
     lwSimple->setSortingEnabled(true);
@@ -824,11 +862,20 @@ void OmbrixBoxFileManagerV1::slotObxBoxFileManagerSaveOnPC()
         demandeConfirmationSauvegardeFichier(finalName);
         return;
     }
-    QDir().mkpath(folder.absolutePath());
+    m_lastSaveError.clear();
+    const bool folderMade = QDir().mkpath(folder.absolutePath());
     preparePacking();
-    const bool saved = m_file && m_file->obxFileSave(target);
-    if (!saved)
-        OMBRIX_LOG_WARN << "unit not saved:" << target << (m_file ? m_file->obxFileLastError() : QString());
+    const bool saved = folderMade && m_file && m_file->obxFileSave(target);
+    if (!saved) {
+        if (!folderMade)
+            m_lastSaveError =
+                tr("le dossier %1 n'a pas pu être créé.").arg(QDir::toNativeSeparators(folder.absolutePath()));
+        else if (!m_file)
+            m_lastSaveError = tr("il n'y a pas de module à enregistrer.");
+        else
+            m_lastSaveError = m_file->obxFileLastError();
+        OMBRIX_LOG_WARN << "unit not saved:" << target << m_lastSaveError;
+    }
     emit signalObxFileSaved(obxPC, QFileInfo(saved ? m_file->obxFileGetFileName() : target).absoluteFilePath(), saved);
     if (m_location == obxPC && isVisible())
         on_btnMonPC_clicked();
@@ -855,8 +902,10 @@ void OmbrixBoxFileManagerV1::slotObxBoxFileManagerSaveOnBox(enumOmbrixBoxFileMan
     // The copy sent stays in the user's own folder, out of the shared temporary one.
     const QString target = obxDownloadFolder().absoluteFilePath(finalName);
     preparePacking();
+    m_lastSaveError.clear();
     if (!m_file->obxFileSave(target)) {
-        OMBRIX_LOG_WARN << "unit not written for upload:" << target << m_file->obxFileLastError();
+        m_lastSaveError = m_file->obxFileLastError();
+        OMBRIX_LOG_WARN << "unit not written for upload:" << target << m_lastSaveError;
         emit signalObxFileSaved(obxPC, QFileInfo(target).absoluteFilePath(), false);
         return;
     }
@@ -888,7 +937,9 @@ void OmbrixBoxFileManagerV1::slotUploadFile(QString fileName, QString groupe, QS
         return;
     }
     if (!QFile(fileName).open(QIODevice::ReadOnly)) {
-        reportUploadFailure(QStringLiteral("unit not readable: ") + fileName);
+        reportUploadFailure(
+            QStringLiteral("unit not readable: ") + fileName,
+            tr("le module à envoyer n'a pas pu être relu (%1).").arg(QDir::toNativeSeparators(fileName)));
         return;
     }
     QVariantMap params;
@@ -913,17 +964,21 @@ void OmbrixBoxFileManagerV1::rpcFileUpload(QVariant &answer, QNetworkReply *)
     const QString status = Maia::answerText(answer.toMap().value(QStringLiteral("status"))).trimmed();
     const bool stored = answer.type() == QVariant::Bool ? answer.toBool() : status == QLatin1String("200");
     if (!stored) {
-        reportUploadFailure(QStringLiteral("box upload not confirmed, status: ") + Maia::excerpt(status));
+        reportUploadFailure(QStringLiteral("box upload not confirmed, status: ") + Maia::excerpt(status),
+                            tr("le service de stockage n'a pas confirmé l'enregistrement (réponse « %1 »).")
+                                .arg(Maia::excerpt(status)));
         return;
     }
     m_retryName.clear();
     m_retryGroup.clear();
+    m_lastSaveError.clear();
     emit signalObxFileSaved(m_location, saved, true);
 }
 
-void OmbrixBoxFileManagerV1::reportUploadFailure(const QString &why)
+void OmbrixBoxFileManagerV1::reportUploadFailure(const QString &why, const QString &reason)
 {
     OMBRIX_LOG_WARN << why;
+    m_lastSaveError = reason;
     // The listeners tell the user (the editor's save report).
     emit signalObxFileSaved(obxPC, m_file ? QFileInfo(m_file->obxFileGetFileName()).absoluteFilePath() : QString(),
                             false);
@@ -935,7 +990,10 @@ void OmbrixBoxFileManagerV1::rpcFaultFileUpload(int code, const QString &errorMe
     OMBRIX_LOG_DEBUG << "box upload fault" << code << errorMessage.left(200);
     if (code == MaiaFault::TransportError)
         stackedWidgetOmbrixBoxFileManager->setCurrentWidget(pageOmbrixBoxFileManagerSSOLogin);
-    reportUploadFailure(QStringLiteral("box upload failed"));
+    reportUploadFailure(QStringLiteral("box upload failed"),
+                        code == MaiaFault::TransportError
+                            ? tr("le service de stockage n'a pas pu être joint.")
+                            : tr("le service de stockage a refusé l'envoi (erreur %1).").arg(code));
 }
 
 QMap<OmbrixBoxFileManagerV1::enumOmbrixBoxFileManagerSavingLocation, QString>

@@ -74,11 +74,20 @@ public:
     static QMap<enumOmbrixBoxFileManagerSavingLocation, QString> obxBoxFileManagerLocationNames();
     // Cache file name of an online thumbnail; empty when nothing of the name is left.
     static QString obxThumbnailCacheName(enumOmbrixBoxFileManagerSavingLocation location, const QString &name);
+    // Where the program's example units may be, for a program in programFolder: the build
+    // tree's "data" beside it, the installed "share/<application>/examples", then the
+    // system's shared data folders; listed first on the computer place, never the working folder.
+    static QStringList obxExampleFolders(const QString &programFolder);
+    // Other example folders (empty: those above, for the running program).
+    static void obxSetExampleFolders(const QStringList &folders);
     // Where files downloaded from the online boxes land: the user's own folder (0700).
     static QDir obxDownloadFolder();
     // Size at which listed pictures are decoded: the larger of the two views' icons.
     static QSize obxThumbnailSize() { return QSize(96, 96); }
     MaiaXmlRpcClient *obxGetRpcClient() const { return m_rpc; }
+    // Why the last save told by signalObxFileSaved failed, in the user's words (empty after a
+    // success): what the packing or the service gave as its reason.
+    QString obxLastSaveError() const { return m_lastSaveError; }
 
 public slots:
     // Opens a listed unit into the dialog's unit; true when it opened.
@@ -152,7 +161,8 @@ private:
     void endWaitCursor(QNetworkReply *reply);
     // Cache name of a listed online file's thumbnail (see obxThumbnailCacheName).
     QString listedThumbnailName(const QString &fileName, const QString &group) const;
-    void reportUploadFailure(const QString &why);
+    // A failed upload: what is logged, and the reason the user is given.
+    void reportUploadFailure(const QString &why, const QString &reason);
 
     OmbrixNetworkAccessManagerV1 *m_nam = nullptr;
     QSharedPointer<OmbrixFileV1> m_file;
@@ -164,6 +174,7 @@ private:
     QString m_importApplication;
     // The file name the user agreed to replace; empty when nothing is confirmed.
     QString m_replaceConfirmedName;
+    QString m_lastSaveError;
     QStringList m_nameFilters;
     QString m_pendingDelete;
     MaiaXmlRpcClient *m_rpc = nullptr;

@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QDesktopServices>
+#include <QDir>
 #include <QNetworkReply>
 #include <QCoreApplication>
 #include <QUrl>
@@ -192,8 +193,15 @@ void OmbrixIdentitesV1::obxGetMyLogsAsPDF()
 void OmbrixIdentitesV1::slotPDFDownloaded(QString filename)
 {
     // QDesktopServices belongs to the GUI thread.
-    QMetaObject::invokeMethod(QCoreApplication::instance(),
-                              [filename]() { QDesktopServices::openUrl(QUrl::fromLocalFile(filename)); });
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [filename]() {
+        if (QDesktopServices::openUrl(QUrl::fromLocalFile(filename)))
+            return;
+        // Without a PDF viewer nothing would show: the user learns where the file is.
+        warn(tr("Journal d'activités"),
+             tr("Aucun programme n'a pu ouvrir votre journal d'activités. Il a été téléchargé dans le fichier %1 "
+                "et y reste jusqu'à la fermeture du programme : copiez-le ailleurs pour le garder.")
+                 .arg(QDir::toNativeSeparators(filename)));
+    });
 }
 
 void OmbrixIdentitesV1::slotErrorPDFDownload(QString message)

@@ -168,13 +168,7 @@ void OmbrixMediathequePushV1::obxSetServiceDistantEnum(enumMediathequeOrData ser
 {
     m_service = service;
     m_client->setUrl(QUrl(obxUploadEndpoint(service)));
-    if (service == obxData) {
-        ui->stackedWidgetOmbrixMediathequePush->setCurrentWidget(ui->widgetOmbrixMediathequePushPage3);
-        ui->frmOmbrixMediathequePushPrecedentSuivant->hide();
-        return;
-    }
-    ui->stackedWidgetOmbrixMediathequePush->setCurrentWidget(ui->widgetOmbrixMediathequePushPage1);
-    gestionBtnSuivantPrecedent(0);
+    showFirstPage();
 }
 
 void OmbrixMediathequePushV1::gestionBtnSuivantPrecedent(int mouvement)
@@ -231,7 +225,19 @@ void OmbrixMediathequePushV1::slotObxMediathequePushClean()
     // may already be the next unit's, whose classification would be lost.
     if (m_lastPage == ui->widgetOmbrixMediathequePushPageLOM9)
         m_lastPage = nullptr;
+    showFirstPage();
+}
+
+// Each opening starts where the service starts, with that page's buttons.
+void OmbrixMediathequePushV1::showFirstPage()
+{
+    if (m_service == obxData) {
+        ui->stackedWidgetOmbrixMediathequePush->setCurrentWidget(ui->widgetOmbrixMediathequePushPage3);
+        ui->frmOmbrixMediathequePushPrecedentSuivant->hide();
+        return;
+    }
     ui->stackedWidgetOmbrixMediathequePush->setCurrentWidget(ui->widgetOmbrixMediathequePushPage1);
+    gestionBtnSuivantPrecedent(0);
 }
 
 void OmbrixMediathequePushV1::obxSetFile(QSharedPointer<OmbrixFileV1> file)

@@ -139,6 +139,7 @@ private:
     void stopWithMessage(const QString &title, const QString &text);
     void reportResult(bool published, const QString &reason);
     void restoreWaitCursor();
+    void showFirstPage();
     // Removes the file packed for sending and gives the unit back its own file name.
     void removePackedFile();
     // Mapping helpers.

@@ -253,7 +253,8 @@ void OmbrixMediathequePushV1::obxSaveAndUploadFile(QString identifier)
     if (packed.size() <= 999) {
         const qint64 size = packed.size();
         removePackedFile();
-        stopWithMessage(tr("Erreur de fichier"), tr("Le fichier semble incomplet (taille totale de %1 octets)").arg(size));
+        stopWithMessage(tr("Erreur de fichier"),
+                        tr("Le fichier semble incomplet (taille totale de %1 octets)").arg(size));
         return;
     }
     if (m_updateFileUri.isEmpty())

@@ -95,6 +95,7 @@ void DotlinePixmapItem::removeLastStickyLabel()
 {
     if (!m_stickyLabels.isEmpty()) {
         OmbrixStickyLabelV1 *label = m_stickyLabels.takeLast();
+        m_readPoints.remove(label);
         m_labelIndex.remove(label);
         disconnect(label, nullptr, this, nullptr);
         if (label->scene())
@@ -140,7 +141,11 @@ QList<QPointF> DotlinePixmapItem::obxDotlinePixmapItemGetStickyLabels() const
     // an empty picture has no size to be relative to: its dots sit at the origin
     for (const OmbrixStickyLabelV1 *label : m_stickyLabels) {
         const QPointF p = label->pos();
-        points.append(QPointF(w > 0 ? p.x() / w : 0.0, h > 0 ? p.y() / h : 0.0));
+        const auto read = m_readPoints.constFind(label);
+        if (read != m_readPoints.constEnd() && read->first == p)
+            points.append(read->second);
+        else
+            points.append(QPointF(w > 0 ? p.x() / w : 0.0, h > 0 ? p.y() / h : 0.0));
     }
     return points;
 }
@@ -154,8 +159,11 @@ void DotlinePixmapItem::obxDotlinePixmapItemSetStickyLabels(const QList<QPointF>
     }
     const qreal w = pixmap().width();
     const qreal h = pixmap().height();
-    for (const QPointF &p : points)
+    for (const QPointF &p : points) {
         addStickyLabel(QPointF(w * p.x(), h * p.y()));
+        const OmbrixStickyLabelV1 *label = m_stickyLabels.last();
+        m_readPoints.insert(label, qMakePair(label->pos(), p));
+    }
 }
 
 void DotlinePixmapItem::setNormalColor(const QColor &color)

@@ -74,6 +74,9 @@ private:
     QList<OmbrixStickyLabelV1 *> m_stickyLabels;
     QHash<const QObject *, int> m_labelIndex; // each dot's place in m_stickyLabels
     QList<QPointF> m_keptPoints; // relative dots of an unreadable picture
+    // Each dot as it was read (place on the picture, relative place): written back as read
+    // while it stays there, so that a unit saved untouched keeps its figures.
+    QHash<const QObject *, QPair<QPointF, QPointF>> m_readPoints;
     QList<OmbrixEdgeV1 *> m_edges; // entry 0 is null; entry i joins dot i-1 to dot i
     QColor m_stickyLabelNormalColor = QColor(0, 0, 255);
     QColor m_stickyLabelSelectedColor = QColor(255, 0, 0);

@@ -481,12 +481,13 @@ void OmbrixEditor::setSettingsForExercise(int index)
     if (!s)
         return;
     s->title = ui->leExerciseTitle->text();
-    auto loadBox = [](OmbrixInstructionV1 *box, const QPair<QString, QString> &instruction) {
+    auto loadBox = [this](OmbrixInstructionV1 *box, const QPair<QString, QString> &instruction) {
         if (box->obxInstructionIsSingleInstruction())
             return;
         const QSignalBlocker blocker(box);
         box->obxInstructionSetText(instruction.first);
         box->obxInstructionSetSoundPath(instruction.second);
+        m_shownInstructions.insert(box, box->obxInstructionGetHtml());
     };
     auto setSpin = [](QSpinBox *box, int value) {
         const QSignalBlocker blocker(box);
@@ -525,9 +526,14 @@ void OmbrixEditor::saveCurrentExerciseInstructions()
     ExerciseSettings *s = m_exercisesSettings.value(m_exerciceEnCours);
     if (!s)
         return;
-    auto store = [](OmbrixInstructionV1 *box, QPair<QString, QString> &instruction) {
-        if (!box->obxInstructionIsSingleInstruction())
-            instruction = qMakePair(box->obxInstructionGetHtml(), box->obxInstructionGetSoundPath());
+    auto store = [this](OmbrixInstructionV1 *box, QPair<QString, QString> &instruction) {
+        if (box->obxInstructionIsSingleInstruction())
+            return;
+        const QString html = box->obxInstructionGetHtml();
+        // a text shown and left as it was stays as the unit gave it (plain or marked up)
+        if (html != m_shownInstructions.value(box))
+            instruction.first = html;
+        instruction.second = box->obxInstructionGetSoundPath();
     };
     store(ui->ombrixInstructionPointeClique, s->instructionPointeClique);
     store(ui->ombrixInstructionSuiteContinue, s->instructionSuiteContinue);
@@ -1727,10 +1733,12 @@ void OmbrixEditor::on_btnSaveUnit_clicked()
     emit signalObxEditorSaveUnit();
 }
 
-QString OmbrixEditor::saveReportText(int location, const QString &name, bool success)
+QString OmbrixEditor::saveReportText(int location, const QString &name, bool success, const QString &reason)
 {
-    if (!success)
+    if (!success && reason.trimmed().isEmpty())
         return tr("Votre fichier n'a pas pu être enregistré...");
+    if (!success)
+        return tr("Votre fichier n'a pas pu être enregistré : %1").arg(reason.trimmed().toHtmlEscaped());
     QString where;
     switch (location) {
     case OmbrixBoxFileManagerV1::obxPC:
@@ -1761,8 +1769,13 @@ void OmbrixEditor::slotObxEditorFileBoxSaved(OmbrixBoxFileManagerV1::enumOmbrixB
     trace("slotObxEditorFileBoxSaved");
     if (success)
         setWindowModified(false);
-    tellTeacher(tr("Enregistrement"), saveReportText(location, nom, success), QStringLiteral("obxEditorSaveReport"),
-                success);
+    // the reason is the box's, which just told this outcome
+    auto *box = qobject_cast<OmbrixBoxFileManagerV1 *>(sender());
+    if (!box)
+        box = m_box.data();
+    const QString reason = !success && box ? box->obxLastSaveError() : QString();
+    tellTeacher(tr("Enregistrement"), saveReportText(location, nom, success, reason),
+                QStringLiteral("obxEditorSaveReport"), success);
 }
 
 void OmbrixEditor::on_btnMediathequePush_clicked()

@@ -75,8 +75,9 @@ public:
     OmbrixMultiMediaV1 *multiMedia() const { return m_multiMedia; }
     // The sound word of a type in its file names; empty for an unknown type.
     static QString soundWord(int type);
-    // The text of the report shown after the box file manager saved or failed.
-    static QString saveReportText(int location, const QString &name, bool success);
+    // The text of the report shown after the box file manager saved or failed, with the
+    // reason of a failure when one is known (plain text).
+    static QString saveReportText(int location, const QString &name, bool success, const QString &reason = QString());
     // An instruction as the pupil of an exercise type gets it: markup dropped, "%ordre%"
     // and "%pas%" replaced by the exercise's order and step.
     static QString pupilInstruction(const QString &plainText, int type, const ExerciseValues &values);
@@ -271,6 +272,8 @@ private:
         bool html;
     };
     QHash<QTextEdit *, HelpText> m_helpTexts;
+    // Each instruction box's text as an exercise's record last filled it.
+    QHash<const OmbrixInstructionV1 *, QString> m_shownInstructions;
     // The default exercise title in the language it was given in: one left as it is follows a switch.
     QString m_defaultTitle = tr("Exercice N°%1");
     bool m_localDebug = true;

@@ -74,7 +74,8 @@ bool drawPicture(const Example &e, const QString &path)
     p.setBrush(e.fill);
     p.drawPolygon(outline);
     p.end();
-    return image.save(path, "PNG");
+    // A JPEG, as the editor keeps its pictures: opened and saved there, it stays as it is.
+    return image.save(path, "JPG", 90);
 }
 
 bool writeUnit(const Example &e, const QString &outFolder)
@@ -85,13 +86,17 @@ bool writeUnit(const Example &e, const QString &outFolder)
     const QDir dir(work.path());
     dir.mkpath(QStringLiteral("data"));
     dir.mkpath(QStringLiteral("conf"));
-    const QString pictureName = QFileInfo(e.file).completeBaseName() + QStringLiteral(".png");
+    const QString pictureName = QFileInfo(e.file).completeBaseName() + QStringLiteral(".jpg");
     if (!drawPicture(e, dir.filePath(QStringLiteral("data/") + pictureName)))
         return false;
 
     {
         QSettings conf(dir.filePath(QStringLiteral("conf/module.conf")), QSettings::IniFormat);
+        // Laid out as the editor writes it, so that the editor finds and keeps what it holds.
         conf.setValue(QStringLiteral("titre"), e.title);
+        conf.setValue(QStringLiteral("auteur"), QString());
+        conf.setValue(QStringLiteral("langage"), QStringLiteral("Français"));
+        conf.setValue(QStringLiteral("unitVersion"), QStringLiteral("2.0"));
         conf.setValue(QStringLiteral("niveauDifficulte"), 1);
         conf.setValue(QStringLiteral("rayonStickyLabels"), 22);
         conf.setValue(QStringLiteral("couleurNormale"), QColor(30, 136, 229));
@@ -103,7 +108,8 @@ bool writeUnit(const Example &e, const QString &outFolder)
         conf.beginWriteArray(QStringLiteral("images"));
         conf.setArrayIndex(0);
         conf.setValue(QStringLiteral("titreExercice"), e.title);
-        conf.setValue(QStringLiteral("nbImagesToShow"), 1);
+        // The editor's least (it shows 5 to 20); with one picture the pupil still gets one question.
+        conf.setValue(QStringLiteral("nbImagesToShow"), 5);
         conf.beginWriteArray(QStringLiteral("pictures"));
         conf.setArrayIndex(0);
         conf.setValue(QStringLiteral("cheminImage"), pictureName);
@@ -117,27 +123,38 @@ bool writeUnit(const Example &e, const QString &outFolder)
         conf.endArray();
         conf.endArray();
         conf.endArray();
-        for (const char *type : {"pointeClique", "suiteContinue", "sauts", "devine"})
-            conf.setValue(QLatin1String(type) + QStringLiteral("/exerciseActivated"), true);
         // The editor's default instructions; the exercises put the order and the step in.
-        conf.setValue(QStringLiteral("pointeClique/1/consigneExercice"), QStringLiteral("Clique sur le rond rouge !"));
-        conf.setValue(QStringLiteral("suiteContinue/1/consigneExercice"),
-                      QStringLiteral("Clique sur les gommettes dans l'ordre %ordre% !"));
-        conf.setValue(QStringLiteral("sauts/1/consigneExercice"),
-                      QStringLiteral("Clique sur les gommettes en sautant de %pas% en %pas% dans l'ordre %ordre% !"));
-        conf.setValue(QStringLiteral("devine/1/consigneExercice"),
-                      QStringLiteral("Écris la bonne valeur pour chaque gommette en sautant de %pas% en %pas% dans "
-                                     "l'ordre %ordre% !"));
-        conf.setValue(QStringLiteral("pointeClique/1/PointeCliqueShowNumbers"), true);
-        conf.setValue(QStringLiteral("suiteContinue/1/SuiteContinueStartValue"), 1);
-        conf.setValue(QStringLiteral("suiteContinue/1/SuiteContinueAscendingOrder"), true);
-        conf.setValue(QStringLiteral("sauts/1/SautsStartValue"), 2);
-        conf.setValue(QStringLiteral("sauts/1/SautsStepValue"), 2);
-        conf.setValue(QStringLiteral("sauts/1/SautsAscendingOrder"), true);
-        conf.setValue(QStringLiteral("sauts/1/SautsNbMiddleValues"), 1);
-        conf.setValue(QStringLiteral("devine/1/DevineStartValue"), 1);
-        conf.setValue(QStringLiteral("devine/1/DevineStepValue"), 1);
-        conf.setValue(QStringLiteral("devine/1/DevineAscendingOrder"), true);
+        const struct
+        {
+            const char *group;
+            QString instruction;
+            QList<QPair<const char *, QVariant>> values;
+        } types[] = {
+            {"pointeClique", QStringLiteral("Clique sur le rond rouge !"), {{"PointeCliqueShowNumbers", true}}},
+            {"suiteContinue",
+             QStringLiteral("Clique sur les gommettes dans l'ordre %ordre% !"),
+             {{"SuiteContinueStartValue", 1}, {"SuiteContinueAscendingOrder", true}}},
+            {"sauts",
+             QStringLiteral("Clique sur les gommettes en sautant de %pas% en %pas% dans l'ordre %ordre% !"),
+             {{"SautsStartValue", 2},
+              {"SautsStepValue", 2},
+              {"SautsAscendingOrder", true},
+              {"SautsNbMiddleValues", 1}}},
+            {"devine",
+             QStringLiteral("Écris la bonne valeur pour chaque gommette en sautant de %pas% en %pas% dans "
+                            "l'ordre %ordre% !"),
+             {{"DevineStartValue", 1}, {"DevineStepValue", 1}, {"DevineAscendingOrder", true}}},
+        };
+        for (const auto &t : types) {
+            conf.beginWriteArray(QLatin1String(t.group));
+            conf.setValue(QStringLiteral("exerciseActivated"), true);
+            conf.setValue(QStringLiteral("consigneSequence"), QString());
+            conf.setArrayIndex(0);
+            conf.setValue(QStringLiteral("consigneExercice"), t.instruction);
+            for (const auto &v : t.values)
+                conf.setValue(QLatin1String(v.first), v.second);
+            conf.endArray();
+        }
         conf.sync();
         if (conf.status() != QSettings::NoError)
             return false;

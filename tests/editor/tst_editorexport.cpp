@@ -210,6 +210,30 @@ private slots:
         QCOMPARE(OmbrixEditor::saveReportText(location, name, success), text);
     }
 
+    // A failure names its reason, as plain text in the report's rich text; a success has none.
+    void reportTextNamesTheReason_data()
+    {
+        QTest::addColumn<bool>("success");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("disk full") << false << "No space left on device"
+                                   << "Votre fichier n'a pas pu être enregistré : No space left on device";
+        QTest::newRow("markup in a path") << false << " /tmp/<b>x</b>.obx : Permission denied "
+                                          << "Votre fichier n'a pas pu être enregistré : "
+                                             "/tmp/&lt;b&gt;x&lt;/b&gt;.obx : Permission denied";
+        QTest::newRow("blank reason") << false << "  "
+                                      << "Votre fichier n'a pas pu être enregistré...";
+        QTest::newRow("success") << true << "stale"
+                                 << "Votre fichier a été enregistré dans votre ordinateur";
+    }
+    void reportTextNamesTheReason()
+    {
+        QFETCH(bool, success);
+        QFETCH(QString, reason);
+        QFETCH(QString, text);
+        QCOMPARE(OmbrixEditor::saveReportText(0, QString(), success, reason), text);
+    }
+
     // The box is shown without waiting; a success winks, a failure does not.
     void reportBox()
     {

@@ -1,10 +1,15 @@
 #include <QtTest>
 #include "testmain.h"
 #include <QAction>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QStackedWidget>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QWindow>
 
 #include "../common/answerquestion.h"
@@ -22,6 +27,10 @@
 #include "ombrixwidgetassistantetapesv1.h"
 #include "ombrixzonev1.h"
 #include "standin.h"
+#include "standincontrol.h"
+#include "standinclient.h"
+#include "ombrixmediathequepushv1ui.h"
+#include "ombrixmediathequepushv1.h"
 #include "unitpackage.h"
 
 using Box = OmbrixBoxFileManagerV1;
@@ -71,6 +80,19 @@ class TestEditorUnit : public QObject
         if (w->form()->action_Editeur_de_modules->isEnabled())
             on << QStringLiteral("edit");
         return on.join(QLatin1Char(','));
+    }
+
+    // The text of the editor's save report on screen; empty while none shows.
+    static QString reportText()
+    {
+        for (QWidget *top : QApplication::allWidgets())
+            if (top->objectName() == QLatin1String("obxEditorSaveReport") && !top->isHidden())
+                if (auto *label = top->findChild<QLabel *>(QStringLiteral("lblTexte"))) {
+                    const QString text = label->text();
+                    top->close();
+                    return text;
+                }
+        return QString();
     }
 
     static QStringList titles(OmbrixEditor *e)
@@ -334,8 +356,7 @@ private slots:
         QTest::newRow("Quitter, stays") << 1 << false << true << int(QMessageBox::Cancel) << "editorState";
         QTest::newRow("Quitter, dropped") << 1 << false << true << int(QMessageBox::Discard) << "";
         QTest::newRow("trying, exit, stays") << 2 << true << true << int(QMessageBox::Cancel) << "homeState";
-        QTest::newRow("trying, closed, saved") << 0 << true << true << int(QMessageBox::Save)
-                                               << "boxFileManagerState";
+        QTest::newRow("trying, closed, saved") << 0 << true << true << int(QMessageBox::Save) << "boxFileManagerState";
         QTest::newRow("trying, unchanged, exit") << 2 << true << false << 0 << "";
     }
     void closingTheWindowAsks()
@@ -393,6 +414,122 @@ private slots:
         w->close();
         QVERIFY(!asked.isEmpty());
         QTRY_VERIFY_WITH_TIMEOUT(w.isNull(), 10000);
+    }
+
+    // Two publications in one run from the editor, in each language: every opening of the
+    // wizard starts on its first page with that page's buttons and the unit's metadata now.
+    void publishingTwice_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("French") << "fr";
+        QTest::newRow("English") << "en";
+    }
+    void publishingTwice()
+    {
+        QFETCH(QString, language);
+        signOn();
+        const QString previousDir = QDir::currentPath();
+        const QString previous = app()->language();
+        QDir::setCurrent(QStringLiteral(OMBRIX_BINARY_DIR));
+        UnitPackage unit(UnitPackage::activate(true, true, true, true));
+        QVERIFY2(unit.ok, qPrintable(unit.error));
+        QScopedPointer<GrovaneMainWindow> w(editorOn(unit));
+        QVERIFY(w);
+        OmbrixEditor *e = w->obxGVMWSMeditor();
+        Ui::OmbrixEditor *ui = e->form();
+        ui->btnModifyCurrentUnit->click();
+        // the language chosen in the Langues menu once the window is up, as a teacher does
+        for (QAction *a : w->form()->menuLangues->actions())
+            if (a->objectName() == language)
+                a->trigger();
+        QCoreApplication::processEvents();
+        OmbrixMediathequePushV1 *wizard = ui->obxMediathequePush;
+        Ui::OmbrixMediathequePushV1 *push = wizard->obxForm();
+        QStackedWidget *pages = push->stackedWidgetOmbrixMediathequePush;
+        QSignalSpy uploaded(wizard, &OmbrixMediathequePushV1::signalMediathequePushFileUploaded);
+        for (int round = 1; round <= 2; ++round) {
+            standinGet(QStringLiteral("__clear"));
+            if (round == 2) {
+                // the unit opened again after the switch: its record was read in that language
+                ui->btnModifyUnit->click();
+                QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "boxFileManagerState"), 10000);
+                QVERIFY(w->obxGVMWSMgetOmbrixBoxFileManager()->ouvertureFichier(unit.path()));
+                QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "editorState"), 10000);
+            }
+            e->stepAssistant()->obxWidgetAssistantSetEtapeCourante(2);
+            const QString description = QStringLiteral("Description n°%1").arg(round);
+            ui->leGeneralTitle->setText(QStringLiteral("Titre n°%1").arg(round));
+            ui->te_description->setPlainText(description);
+            QVERIFY(ui->btnMediathequePush->isEnabled());
+            ui->btnMediathequePush->click();
+            QCOMPARE(ui->swAssistant->currentWidget(), ui->pageEditorMediathequePush);
+            QCOMPARE(pages->currentIndex(), 0);
+            QVERIFY(!push->btnOmbrixMediathequePushPrecedent->isEnabled());
+            QVERIFY(push->btnOmbrixMediathequePushSuivant->isEnabled());
+            QCOMPARE(push->leLOMFR1_2->text(), QStringLiteral("Titre n°%1").arg(round));
+            QCOMPARE(push->teSCOLOMFR1_4->toPlainText(), description);
+            for (int page = 1; page < pages->count(); ++page)
+                push->btnOmbrixMediathequePushSuivant->click();
+            QCOMPARE(pages->currentIndex(), pages->count() - 1);
+            push->btnOmbrixMediathequePushUpload->click();
+            QTRY_COMPARE_WITH_TIMEOUT(uploaded.count(), round, 30000);
+            QCOMPARE(uploaded.last().first().toInt(), 1);
+            QJsonObject sent;
+            for (const QJsonValue &v : standinJson(QStringLiteral("__uploads")))
+                if (v.toObject().value(QStringLiteral("method")).toString() == QLatin1String("obx.setFile"))
+                    sent = v.toObject();
+            QCOMPARE(sent.value(QStringLiteral("DOCUMENT_DESCRIPTIF")).toString(), description);
+            push->btnOmbrixMediathequePushQuit->click();
+            QCOMPARE(ui->swAssistant->currentWidget(), ui->pageEditorSave);
+            for (QWidget *box : QApplication::topLevelWidgets())
+                if (box->objectName() == QLatin1String("obxEditorPublishReport"))
+                    box->close();
+        }
+        e->setWindowModified(false);
+        w.reset();
+        QSettings().remove(QStringLiteral("interface/language"));
+        app()->setLanguage(previous);
+        QDir::setCurrent(previousDir);
+        app()->networkAccessManager()->obxSSOLogout();
+        QTRY_VERIFY_WITH_TIMEOUT(app()->networkAccessManager()->obxGetSSOAuthStatus() != 1, 20000);
+    }
+
+    // A save that fails tells the teacher why, in the report, and leaves the work unsaved.
+    void failedSaveNamesTheReason()
+    {
+        UnitPackage unit(UnitPackage::activate(true, true, true, true));
+        QVERIFY2(unit.ok, qPrintable(unit.error));
+        QScopedPointer<GrovaneMainWindow> w(editorOn(unit));
+        QVERIFY(w);
+        OmbrixEditor *e = w->obxGVMWSMeditor();
+        Ui::OmbrixEditor *ui = e->form();
+        ui->btnModifyCurrentUnit->click();
+        ui->leExerciseTitle->setText(QStringLiteral("Une autre maison"));
+        emit ui->leExerciseTitle->editingFinished();
+        e->stepAssistant()->obxWidgetAssistantSetEtapeCourante(2);
+        ui->leGeneralTitle->setText(QStringLiteral("Bloque"));
+        ui->btnSaveUnit->click();
+        QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "boxFileManagerState"), 10000);
+        Box *box = w->obxGVMWSMgetOmbrixBoxFileManager();
+        // a folder where the file should go: the system refuses the write
+        const QString target = QDir::homePath() + QStringLiteral("/grovane/obxbox/")
+            + QCoreApplication::applicationName() + QStringLiteral("/bloque.obx");
+        QVERIFY(QDir().mkpath(target + QStringLiteral("/dedans")));
+        auto tidy = qScopeGuard([&] { QDir(target).removeRecursively(); });
+        box->obxSetSaveFileName(QStringLiteral("bloque"));
+        QSignalSpy saved(box, &Box::signalObxFileSaved);
+        box->findChild<QPushButton *>(QStringLiteral("btnNomFichierSauvegarder"))->click();
+        if (QWidget *question = box->findChild<QWidget *>(QStringLiteral("replaceConfirmation")))
+            QMetaObject::invokeMethod(question, "signalObxMessageBoxOK");
+        QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, 10000);
+        QVERIFY(!saved.first().at(2).toBool());
+        QVERIFY(!box->obxLastSaveError().isEmpty());
+        QString report;
+        QVERIFY(QTest::qWaitFor([&] { return !(report = reportText()).isEmpty(); }, 10000));
+        QVERIFY2(report.startsWith(QStringLiteral("Votre fichier n'a pas pu être enregistré : ")), qPrintable(report));
+        QVERIFY2(report.contains(QStringLiteral("bloque.obx")), qPrintable(report));
+        QVERIFY(e->isWindowModified());
+        e->setWindowModified(false);
     }
 
     // A new unit while a pupil's unit is open: the window no longer offers the old one.

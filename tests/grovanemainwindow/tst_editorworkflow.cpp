@@ -3,6 +3,7 @@
 // stand-in media library; then a pupil opens the saved unit and plays it.
 #include <QtTest>
 #include "testmain.h"
+#include "unitcontents.h"
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -46,28 +47,6 @@ bool exerciseIn(AbstractExercise *ex, const char *state)
         if (s->objectName() == QLatin1String(state))
             return true;
     return false;
-}
-
-QMap<QString, QVariant> settingsOf(const QString &file)
-{
-    QSettings conf(file, QSettings::IniFormat);
-    QMap<QString, QVariant> all;
-    for (const QString &key : conf.allKeys())
-        all.insert(key, conf.value(key));
-    return all;
-}
-
-// Relative name → bytes of every file under a folder.
-QMap<QString, QByteArray> filesOf(const QString &folder)
-{
-    QMap<QString, QByteArray> all;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile f(it.next());
-        if (f.open(QIODevice::ReadOnly))
-            all.insert(QDir(folder).relativeFilePath(f.fileName()), f.readAll());
-    }
-    return all;
 }
 
 } // namespace

@@ -1,9 +1,14 @@
 #include <QtTest>
 #include "testmain.h"
+#include "unitcontents.h"
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
+#include <QDirIterator>
+#include <QListWidget>
 #include <QSettings>
+#include <QSignalSpy>
+#include <QSpinBox>
 #include <QTableWidget>
 
 #include "abstractexercise.h"
@@ -14,9 +19,25 @@
 #include "ombrixexercicewidgettelecommandev1form.h"
 #include "ombrixexercicewidgetmessagev1.h"
 #include "ombrixfilev1.h"
+#include "ombrixwidgetassistantetapesv1.h"
+#include "ombrixeditorform.h"
+#include "ombrixeditor.h"
 #include "ombrixmediamedias.h"
 #include "ombrixmultimediav1.h"
 #include "standin.h"
+
+namespace {
+
+// Every file of a unit's folder but the packing's own.
+QMap<QString, QByteArray> unitFilesOf(OmbrixFileV1 &unit)
+{
+    QMap<QString, QByteArray> all = filesOf(unit.obxFileGetUnitDirectory()->absolutePath());
+    for (const QString &reserved : unit.obxFileReservedNames())
+        all.remove(reserved);
+    return all;
+}
+
+} // namespace
 
 // The example units built with the program, opened from the dialog's list the way a
 // pupil does on a first start, and every exercise type played and left.
@@ -37,12 +58,11 @@ private slots:
     void initTestCase()
     {
         QVERIFY(work.isValid());
-        QDir().mkpath(work.path() + QStringLiteral("/data"));
         const QDir built(QStringLiteral(OMBRIX_EXAMPLE_UNITS_DIR));
-        const QStringList units = built.entryList({QStringLiteral("*.obx")}, QDir::Files);
-        QVERIFY(units.size() >= 2);
-        for (const QString &u : units)
-            QVERIFY(QFile::copy(built.filePath(u), work.path() + QStringLiteral("/data/") + u));
+        QVERIFY(built.entryList({QStringLiteral("*.obx")}, QDir::Files).size() >= 2);
+        // Found as the program started from <build>/src finds them, from any working folder.
+        OmbrixBoxFileManagerV1::obxSetExampleFolders(
+            OmbrixBoxFileManagerV1::obxExampleFolders(QStringLiteral(OMBRIX_BINARY_DIR "/src")));
         QDir::setCurrent(work.path());
     }
 
@@ -95,6 +115,67 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(exercise.isNull(), 10000);
             QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "homeState"), 10000);
         }
+    }
+
+    // Opened in the editor and saved untouched, an example comes back as it was: the editor
+    // shows what it holds and writes nothing the teacher did not change.
+    void savedUntouchedInTheEditor_data() { playsEveryTypeOfEachExample_data(); }
+    void savedUntouchedInTheEditor()
+    {
+        QFETCH(QString, unit);
+        const QString path = QStringLiteral(OMBRIX_EXAMPLE_UNITS_DIR "/") + unit;
+        QScopedPointer<GrovaneMainWindow> w(new GrovaneMainWindow(nullptr));
+        w->resize(1280, 800);
+        QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "homeState"), 10000);
+        w->form()->action_Ouvrir_un_module->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "boxFileManagerState"), 10000);
+        OmbrixBoxFileManagerV1 *box = w->obxGVMWSMgetOmbrixBoxFileManager();
+        QVERIFY(box->ouvertureFichier(path));
+        QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "homeState"), 10000);
+        w->form()->action_Editeur_de_modules->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "editorState") && w->obxGVMWSMeditor(), 10000);
+        OmbrixEditor *e = w->obxGVMWSMeditor();
+        Ui::OmbrixEditor *ui = e->form();
+        ui->btnModifyCurrentUnit->click();
+        // what the editor shows is what the unit holds
+        const ExerciseSettings *first = e->exercisesSettings().value(0);
+        QVERIFY(first);
+        QCOMPARE(ui->sbNbImagesToShow->value(), first->nbImagesToShow);
+        // through every exercise and the save page, as a teacher looking does
+        for (int row = 0; row < ui->lwExercisesTitle->count(); ++row)
+            ui->lwExercisesTitle->setCurrentRow(row);
+        e->stepAssistant()->obxWidgetAssistantSetEtapeCourante(2);
+        QVERIFY(!e->isWindowModified());
+        QVERIFY(ui->btnSaveUnit->isEnabled());
+        ui->btnSaveUnit->click();
+        QTRY_VERIFY_WITH_TIMEOUT(in(w.data(), "boxFileManagerState"), 10000);
+        QSignalSpy saved(box, &OmbrixBoxFileManagerV1::signalObxFileSaved);
+        box->obxSetSaveFileName(QStringLiteral("copie-") + unit);
+        box->findChild<QPushButton *>(QStringLiteral("btnNomFichierSauvegarder"))->click();
+        QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, 10000);
+        QVERIFY(saved.first().at(2).toBool());
+
+        OmbrixFileV1 before;
+        QVERIFY(before.obxFileOpen(path));
+        OmbrixFileV1 after;
+        QVERIFY(after.obxFileOpen(saved.first().at(1).toString()));
+        const QMap<QString, QVariant> written =
+            settingsOf(after.obxFileGetUnitDirectory()->filePath(QStringLiteral("conf/module.conf")));
+        const QMap<QString, QVariant> shipped =
+            settingsOf(before.obxFileGetUnitDirectory()->filePath(QStringLiteral("conf/module.conf")));
+        QStringList changed;
+        for (const QString &key : (written.keys() + shipped.keys()).toSet())
+            if (written.value(key) != shipped.value(key))
+                changed << key + QLatin1Char('=') + shipped.value(key).toString().left(40) + QStringLiteral(" -> ")
+                        + written.value(key).toString().left(40);
+        changed.sort();
+        QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QStringLiteral("; "))));
+        const QMap<QString, QByteArray> had = unitFilesOf(before);
+        const QMap<QString, QByteArray> got = unitFilesOf(after);
+        QCOMPARE(got.keys(), had.keys());
+        for (const QString &name : had.keys())
+            QVERIFY2(got.value(name) == had.value(name), qPrintable(name));
+        e->setWindowModified(false);
     }
 
     // Each example has an instruction for each type and a thumbnail of its picture.

@@ -697,8 +697,10 @@ private slots:
         // every few seconds) is not the user's activity.
         QObject background;
         QTimer poll;
-        connect(&poll, &QTimer::timeout, &background,
-                [&background] { QMetaObject::invokeMethod(&background, [] {}, Qt::QueuedConnection); });
+        connect(&poll, &QTimer::timeout, &background, [&background] {
+            QMetaObject::invokeMethod(
+                &background, [] {}, Qt::QueuedConnection);
+        });
         poll.start(10);
         QTRY_VERIFY_WITH_TIMEOUT(box->isVisible(), 10000);
         poll.stop();

@@ -144,7 +144,8 @@ private slots:
         int calls = 0;
         QTimer poll;
         connect(&poll, &QTimer::timeout, &receiver, [&] {
-            QMetaObject::invokeMethod(&receiver, [&calls] { ++calls; }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                &receiver, [&calls] { ++calls; }, Qt::QueuedConnection);
             QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
         });
         poll.start(20);

@@ -16,6 +16,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <QScopeGuard>
 
 using Box = OmbrixBoxFileManagerV1;
 
@@ -75,6 +76,8 @@ private slots:
         qputenv("HOME", home.path().toLocal8Bit());
         QDir::setCurrent(work.path());
         QCoreApplication::setApplicationName(QStringLiteral("grovane-dotline"));
+        // the program's units, as they would lie beside it
+        Box::obxSetExampleFolders({work.path() + QStringLiteral("/data")});
         unit = new UnitPackage(UnitPackage::activate(true, true, true, true));
         QVERIFY2(unit->ok, qPrintable(unit->error));
         // The same unit saved by the unit file itself, so it carries a thumbnail.
@@ -146,6 +149,32 @@ private slots:
         QVERIFY(QFileInfo(boxFolder + QStringLiteral("/.thumbnails/histoire.png")).size() > 0);
         QVERIFY(QFileInfo(boxFolder + QStringLiteral("/.thumbnails/exemple.png")).size() > 0);
         QVERIFY(!table->item(row, 0)->data(Qt::DecorationRole).value<QIcon>().isNull());
+    }
+
+    // The program's units are found beside the program (and where it is installed), not in
+    // the folder it was started from.
+    void examplesAreFoundBesideTheProgram()
+    {
+        QCOMPARE(Box::obxExampleFolders(QStringLiteral("/opt/g/bin")).mid(0, 2),
+                 (QStringList{"/opt/g/data", "/opt/g/share/grovane-dotline/examples"}));
+        Box::obxSetExampleFolders({});
+        auto restore = qScopeGuard([this] { Box::obxSetExampleFolders({work.path() + QStringLiteral("/data")}); });
+        const QString beside = QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../data"));
+        const bool made = !QFileInfo::exists(beside);
+        auto tidy = qScopeGuard([&] {
+            if (made)
+                QDir(beside).removeRecursively();
+            else
+                QFile::remove(beside + QStringLiteral("/a-cote.obx"));
+        });
+        put(beside, QStringLiteral("a-cote.obx"));
+        put(work.path() + QStringLiteral("/data"), QStringLiteral("ailleurs.obx"));
+        QCOMPARE(QDir::currentPath(), work.path());
+        Box dialog(nullptr, Box::obxOpen);
+        dialog.obxRefresh(Box::obxPC);
+        QTableWidget *table = dialog.findChild<QTableWidget *>(QStringLiteral("twComplet"));
+        QVERIFY(rowOf(table, QStringLiteral("a-cote.obx")) >= 0);
+        QCOMPARE(rowOf(table, QStringLiteral("ailleurs.obx")), -1);
     }
 
     void opensSelectedUnit()

@@ -456,10 +456,14 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("asked"); // the file named by the question; empty: none, sent at once
-        QTest::newRow("base name of another") << "un" << "";
-        QTest::newRow("exact, suffix added") << "un.v2" << "un.v2.obx";
-        QTest::newRow("exact, typed whole") << "un.v2.obx" << "un.v2.obx";
-        QTest::newRow("other case") << "UN.V2" << "";
+        QTest::newRow("base name of another") << "un"
+                                              << "";
+        QTest::newRow("exact, suffix added") << "un.v2"
+                                             << "un.v2.obx";
+        QTest::newRow("exact, typed whole") << "un.v2.obx"
+                                            << "un.v2.obx";
+        QTest::newRow("other case") << "UN.V2"
+                                    << "";
     }
     void replaceAsksForTheExactFileOnly()
     {
@@ -485,8 +489,7 @@ private slots:
         QVERIFY(done.first().at(2).toBool());
         const QList<QVariantMap> calls = sent(QStringLiteral("ombrix.files.setFile"));
         QCOMPARE(calls.size(), 1);
-        QCOMPARE(calls.first().value("fichier_nom").toString(),
-                 asked.isEmpty() ? Box::obxFinalSaveName(typed) : asked);
+        QCOMPARE(calls.first().value("fichier_nom").toString(), asked.isEmpty() ? Box::obxFinalSaveName(typed) : asked);
     }
 
     void saveButtonUploadsToTheChosenGroup()

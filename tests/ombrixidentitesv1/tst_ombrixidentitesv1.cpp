@@ -1,4 +1,7 @@
 #include <QtTest>
+#include <QDesktopServices>
+#include <QScopeGuard>
+#include "urlcatcher.h"
 #include <QBuffer>
 #include <QMessageBox>
 #include <QApplication>
@@ -189,6 +192,33 @@ private slots:
         id.obxGetMyLogsAsPDF();
         QCOMPARE(asked.count(), 0);
         QVERIFY(shown.contains(QStringLiteral("authentifié")));
+    }
+
+    // With no program to open the downloaded log, the user is told, with the file's place;
+    // when one opens it, nothing more is said.
+    void unopenedLogSaysWhereItIs()
+    {
+        QStringList handed;
+        OmbrixIdentitesV1::obxSetWarningHandler(
+            [&handed](const QString &title, const QString &text) { handed << title << text; });
+        auto restore = qScopeGuard([] { OmbrixIdentitesV1::obxSetWarningHandler({}); });
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("journal.pdf"));
+        OmbrixIdentitesV1 id;
+        // (the test platform has no desktop: nothing opens a file)
+        id.slotPDFDownloaded(path);
+        QTRY_COMPARE_WITH_TIMEOUT(handed.size(), 2, 10000);
+        QCOMPARE(handed.at(0), QStringLiteral("Journal d'activités"));
+        QVERIFY2(handed.at(1).contains(QDir::toNativeSeparators(path)), qPrintable(handed.at(1)));
+
+        handed.clear();
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+        auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); });
+        id.slotPDFDownloaded(path);
+        QTRY_COMPARE_WITH_TIMEOUT(catcher.urls.size(), 1, 10000);
+        QCoreApplication::processEvents();
+        QVERIFY(handed.isEmpty());
     }
 };
 

@@ -51,6 +51,18 @@ inline QSharedPointer<OmbrixFileV1> makeUnit(const QTemporaryDir &dir, const QSt
     return unit;
 }
 
+#ifdef OMBRIX_BINARY_DIR
+// The program's language switch, reading its translations from the build (tests only).
+inline void switchTo(const QString &language)
+{
+    const QString here = QDir::currentPath();
+    QDir::setCurrent(QStringLiteral(OMBRIX_BINARY_DIR));
+    OmbrixApplicationV1::obxApp()->setLanguage(language);
+    QDir::setCurrent(here);
+    QCoreApplication::processEvents();
+}
+#endif
+
 // These tests run inside the real application object, under the stand-in.
 #define PUSH_TEST_MAIN(TestClass)                                                                                      \
     int main(int argc, char **argv)                                                                                    \

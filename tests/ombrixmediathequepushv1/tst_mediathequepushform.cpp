@@ -345,20 +345,6 @@ void TstMediathequePushForm::twoFillsKeepOneInitiator()
     QCOMPARE(w.obxForm()->leLOMFR1_2->text(), QStringLiteral("Initiateur"));
 }
 
-namespace {
-
-// The program's language switch, reading its translations from the build.
-void switchTo(const QString &language)
-{
-    const QString here = QDir::currentPath();
-    QDir::setCurrent(QStringLiteral(OMBRIX_BINARY_DIR));
-    OmbrixApplicationV1::obxApp()->setLanguage(language);
-    QDir::setCurrent(here);
-    QCoreApplication::processEvents();
-}
-
-} // namespace
-
 // A switch relabels the offered and chosen values; the record keeps its keys and gains nothing.
 void TstMediathequePushForm::vocabulariesFollowTheLanguage()
 {

@@ -11,6 +11,11 @@
 #include <QCryptographicHash>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QStackedWidget>
+
+namespace {
+const QString kFre = QStringLiteral("fre");
+}
 
 class TstMediathequePushUpload : public QObject
 {
@@ -31,6 +36,8 @@ private slots:
     void updatesSendOneCall_data();
     void updatesSendOneCall();
     void publicServicesNeverGetCredentials();
+    void everyOpeningStartsAfresh_data();
+    void everyOpeningStartsAfresh();
 
 private:
     QJsonArray uploads() { return standinJson(QStringLiteral("__uploads")); }
@@ -333,6 +340,60 @@ void TstMediathequePushUpload::publicServicesNeverGetCredentials()
         QCOMPARE(request.value("authorization").toString(), QString());
     }
     QCOMPARE(seen, 1);
+}
+
+void TstMediathequePushUpload::everyOpeningStartsAfresh_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("French") << QStringLiteral("fr");
+    QTest::newRow("English") << QStringLiteral("en");
+}
+
+// Two publications in one run, as the editor opens the wizard: each opening shows page 1
+// with its own buttons and the unit's metadata as they are now, and publishes.
+void TstMediathequePushUpload::everyOpeningStartsAfresh()
+{
+    QFETCH(QString, language);
+    QVERIFY(QFile::exists(QStringLiteral(OMBRIX_BINARY_DIR "/lang/grovane-dotline_en.qm")));
+    const QString before = OmbrixApplicationV1::obxApp()->language();
+    switchTo(language);
+    QSharedPointer<OmbrixFileV1> unit =
+        makeUnit(m_dir, QStringLiteral("deux-fois-") + language, QStringLiteral("Deux fois"));
+    QVERIFY(unit);
+    OmbrixMediathequePushV1 wizard(nullptr, QStringLiteral("mediatheque"));
+    Ui::OmbrixMediathequePushV1 *ui = wizard.obxForm();
+    QStackedWidget *pages = ui->stackedWidgetOmbrixMediathequePush;
+    QSignalSpy uploaded(&wizard, &OmbrixMediathequePushV1::signalMediathequePushFileUploaded);
+    for (int round = 1; round <= 2; ++round) {
+        const QString description = QStringLiteral("Description n°%1").arg(round);
+        unit->obxFileGetLOM()->obxLOMsetGeneralTitle(kFre, QStringLiteral("Titre n°%1").arg(round));
+        unit->obxFileGetLOM()->obxLOMsetGeneralDescription(kFre, description);
+        unit->obxFileGetLOM()->obxLOMsetGeneralLanguage(kFre);
+        wizard.obxSetFile(unit);
+        wizard.show();
+        QCOMPARE(pages->currentIndex(), 0);
+        QVERIFY2(!ui->btnOmbrixMediathequePushPrecedent->isEnabled(), qPrintable(QString::number(round)));
+        QVERIFY(ui->btnOmbrixMediathequePushSuivant->isEnabled());
+        QCOMPARE(ui->leLOMFR1_2->text(), QStringLiteral("Titre n°%1").arg(round));
+        QCOMPARE(ui->teSCOLOMFR1_4->toPlainText(), description);
+        for (int page = 1; page < pages->count(); ++page)
+            QMetaObject::invokeMethod(ui->btnOmbrixMediathequePushSuivant, "click");
+        QCOMPARE(pages->currentIndex(), pages->count() - 1);
+        QVERIFY(ui->btnOmbrixMediathequePushUpload->isEnabled());
+        QMetaObject::invokeMethod(ui->btnOmbrixMediathequePushUpload, "click");
+        QTRY_COMPARE_WITH_TIMEOUT(uploaded.count(), round, 30000);
+        QCOMPARE(uploaded.last().first().toInt(), 1);
+        // what went is what the form showed
+        QJsonObject sent;
+        for (const QJsonValue &v : uploads())
+            if (v.toObject().value("method").toString() == QLatin1String("obx.setFile"))
+                sent = v.toObject();
+        QCOMPARE(sent.value("DOCUMENT_DESCRIPTIF").toString(), description);
+        QMetaObject::invokeMethod(ui->btnOmbrixMediathequePushQuit, "click");
+        wizard.hide();
+        standinGet(QStringLiteral("__clear"));
+    }
+    switchTo(before);
 }
 
 PUSH_TEST_MAIN(TstMediathequePushUpload)
