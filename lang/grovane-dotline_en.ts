@@ -14,24 +14,24 @@
         <translation>Cannot open the chosen file!</translation>
     </message>
     <message>
-        <location line="+423"/>
+        <location line="+425"/>
         <source>Exercice réalisé</source>
         <translation>Exercise done</translation>
     </message>
     <message>
-        <location line="+239"/>
+        <location line="+236"/>
         <source>Exercice en cours</source>
         <translation>Exercise in progress</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>Clics Faux : </source>
         <translation>Wrong clicks: </translation>
     </message>
     <message>
         <location line="-9"/>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>Clics Justes : </source>
         <translation>Right clicks: </translation>
     </message>
@@ -41,7 +41,7 @@
         <translation>Question given up</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+84"/>
         <source>Exercice n°%1</source>
         <translation>Exercise %1</translation>
     </message>
@@ -159,7 +159,7 @@
 <context>
     <name>GrovaneMainWindowStateMachineV1</name>
     <message>
-        <location filename="../src/mainwindow/grovanemainwindowstatemachinev1.cpp" line="+99"/>
+        <location filename="../src/mainwindow/grovanemainwindowstatemachinev1.cpp" line="+133"/>
         <source>Choisis un module en cliquant sur le bouton &lt;b&gt;Ouverture&lt;/b&gt; du parchemin, les zones de lancement des exercices disponibles deviendront alors actives.</source>
         <translation>Choose a module with the &lt;b&gt;Open&lt;/b&gt; button of the scroll: the zones that start the available exercises will then become active.</translation>
     </message>
@@ -169,8 +169,8 @@
         <translation>Click the arrow of an active zone to start an exercise.&lt;br/&gt;Hold the space bar to see the active zones.</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/grovanemainwindowstatemachinev1.cpp" line="+3"/>
-        <location filename="../src/mainwindow/grovanemainwindowstatemachinev1menus.cpp" line="+143"/>
+        <location filename="../src/mainwindow/grovanemainwindowstatemachinev1.cpp" line="+2"/>
+        <location filename="../src/mainwindow/grovanemainwindowstatemachinev1menus.cpp" line="+156"/>
         <source>On y va ?</source>
         <translation>Shall we go?</translation>
     </message>
@@ -180,7 +180,7 @@
         <translation>Sign-on failed: %1 You are working anonymously.</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/grovanemainwindowstatemachinev1.cpp" line="+161"/>
+        <location filename="../src/mainwindow/grovanemainwindowstatemachinev1.cpp" line="+164"/>
         <source>GrovaneMainWindow</source>
         <translation>GrovaneMainWindow</translation>
     </message>
@@ -265,7 +265,7 @@
         <translation>&amp;User</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/grovanemainwindowstatemachinev1menus.cpp" line="-159"/>
+        <location filename="../src/mainwindow/grovanemainwindowstatemachinev1menus.cpp" line="-166"/>
         <source>English</source>
         <translation>English</translation>
     </message>
@@ -275,7 +275,7 @@
         <translation>Français</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/grovanemainwindowstatemachinev1.cpp" line="-201"/>
+        <location filename="../src/mainwindow/grovanemainwindowstatemachinev1.cpp" line="-214"/>
         <source>Un autre utilisateur occupe le nom de partage de la connexion : la connexion n&apos;est pas partagée avec les autres applications.</source>
         <translation>Another user holds the name used to share the sign-on: the sign-on is not shared with the other applications.</translation>
     </message>
@@ -283,7 +283,7 @@
 <context>
     <name>MaiaObject</name>
     <message>
-        <location filename="../lib/maia/maiaobject.cpp" line="+351"/>
+        <location filename="../lib/maia/maiaobject.cpp" line="+367"/>
         <source>parse error: invalid xml-rpc. not conforming to spec.</source>
         <translation>parse error: invalid xml-rpc. not conforming to spec.</translation>
     </message>
@@ -361,43 +361,37 @@
         <translation>About the program</translation>
     </message>
     <message>
-        <location line="+62"/>
-        <location line="+123"/>
+        <location line="+67"/>
         <source>&amp;Aide</source>
         <translation>&amp;Help</translation>
     </message>
     <message>
-        <location line="-117"/>
-        <location line="+127"/>
+        <location line="+6"/>
         <source>Aide intégrée...</source>
         <translation>Built-in help...</translation>
     </message>
     <message>
-        <location line="-126"/>
-        <location line="+128"/>
+        <location line="+1"/>
         <source>Ressources pédagogiques...</source>
         <translation>Teaching resources...</translation>
     </message>
     <message>
-        <location line="-127"/>
-        <location line="+128"/>
+        <location line="+1"/>
         <source>Nouveautés...</source>
         <translation>What&apos;s new...</translation>
     </message>
     <message>
-        <location line="-127"/>
-        <location line="+128"/>
+        <location line="+1"/>
         <source>Contribuez...</source>
         <translation>Contribute...</translation>
     </message>
     <message>
-        <location line="-127"/>
-        <location line="+128"/>
+        <location line="+1"/>
         <source>À Propos de ce logiciel...</source>
         <translation>About this program...</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+234"/>
         <source>Le forum n&apos;est pas accessible</source>
         <translation>The forum cannot be reached</translation>
     </message>
@@ -415,7 +409,7 @@
 <context>
     <name>OmbrixBoxFileManagerV1</name>
     <message>
-        <location filename="../lib/ombrixboxfilemanagerv1/ombrixboxfilemanagerv1.cpp" line="+109"/>
+        <location filename="../lib/ombrixboxfilemanagerv1/ombrixboxfilemanagerv1.cpp" line="+118"/>
         <source>Narrelis</source>
         <translation>Narrelis</translation>
     </message>
@@ -450,12 +444,12 @@
         <translation>Lexirun</translation>
     </message>
     <message>
-        <location line="+286"/>
+        <location line="+290"/>
         <source>Gestionnaire de fichiers OmbrixBox</source>
         <translation>OmbrixBox file manager</translation>
     </message>
     <message>
-        <location line="-32"/>
+        <location line="-30"/>
         <source>Affichage</source>
         <translation>View</translation>
     </message>
@@ -495,22 +489,22 @@
         <translation>Close</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Nom du fichier à sauvegarder :</source>
         <translation>Name of the file to save:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Groupe :</source>
         <translation>Group:</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-5"/>
         <source>&amp;Sauvegarder</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>Taille</source>
         <translation>Size</translation>
     </message>
@@ -575,7 +569,7 @@
         <translation>Complete View </translation>
     </message>
     <message>
-        <location line="+641"/>
+        <location line="+696"/>
         <source>Le fichier %1 n&apos;a pas pu être enregistré : %2</source>
         <translation>The file %1 could not be saved: %2</translation>
     </message>
@@ -595,7 +589,7 @@
         <translation>Are you sure you want to replace the file %1?</translation>
     </message>
     <message>
-        <location line="-559"/>
+        <location line="-580"/>
         <source>Restriction</source>
         <translation>Restriction</translation>
     </message>
@@ -609,14 +603,14 @@
         <location line="+40"/>
         <location line="+5"/>
         <location line="+15"/>
-        <location line="+346"/>
+        <location line="+367"/>
         <location line="+24"/>
         <location line="+11"/>
         <source>Erreur</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location line="-441"/>
+        <location line="-462"/>
         <source>Ce module ne peut pas être ouvert depuis cet espace.</source>
         <translation>This module cannot be opened from this space.</translation>
     </message>
@@ -652,7 +646,7 @@
         <translation>Wrong place to save to!</translation>
     </message>
     <message>
-        <location line="+346"/>
+        <location line="+367"/>
         <source>Erreur de téléchargement du fichier !</source>
         <translation>The file could not be downloaded!</translation>
     </message>
@@ -685,26 +679,32 @@
 %2</translation>
     </message>
     <message>
+        <location line="-442"/>
         <source>le dossier %1 n&apos;a pas pu être créé.</source>
         <translation>the folder %1 could not be created.</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>il n&apos;y a pas de module à enregistrer.</source>
         <translation>there is no unit to save.</translation>
     </message>
     <message>
+        <location line="+68"/>
         <source>le module à envoyer n&apos;a pas pu être relu (%1).</source>
         <translation>the unit to send could not be read back (%1).</translation>
     </message>
     <message>
+        <location line="+26"/>
         <source>le service de stockage n&apos;a pas confirmé l&apos;enregistrement (réponse « %1 »).</source>
         <translation>the storage service did not confirm the save (answer “%1”).</translation>
     </message>
     <message>
+        <location line="+27"/>
         <source>le service de stockage n&apos;a pas pu être joint.</source>
         <translation>the storage service could not be reached.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>le service de stockage a refusé l&apos;envoi (erreur %1).</source>
         <translation>the storage service refused the upload (error %1).</translation>
     </message>
@@ -712,7 +712,7 @@
 <context>
     <name>OmbrixControlAudioV1</name>
     <message>
-        <location filename="../lib/ombrixmultimediav1/ombrixcontrolaudiov1.cpp" line="+149"/>
+        <location filename="../lib/ombrixmultimediav1/ombrixcontrolaudiov1.cpp" line="+151"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -722,9 +722,8 @@
         <translation>Speed</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>100</source>
-        <translation>100</translation>
+        <translation type="vanished">100</translation>
     </message>
 </context>
 <context>
@@ -816,25 +815,22 @@
         <translation>Save</translation>
     </message>
     <message>
-        <location filename="../src/editor/ombrixeditor.cpp" line="+75"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+8"/>
+        <location line="+8"/>
         <source>Sélectionner une image</source>
         <translation>Choose a picture</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
         <source>Fichiers Images (*.png *.jpg *.JPG *.jpeg *.svg)</source>
         <translation>Picture files (*.png *.jpg *.JPG *.jpeg *.svg)</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Ajouter</source>
         <translation>Add</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location filename="../src/editor/ombrixeditor.cpp" line="+150"/>
         <source>Exercice Pointe et Clique</source>
         <translation>Point and click exercise</translation>
     </message>
@@ -892,7 +888,7 @@
         <translation>	4) the settings of the dots: size and color (these settings are shared by all the exercises).</translation>
     </message>
     <message>
-        <location filename="../src/editor/ombrixeditor.cpp" line="+175"/>
+        <location filename="../src/editor/ombrixeditor.cpp" line="+183"/>
         <source>Saisir le titre de la série d&apos;exercices</source>
         <translation>Type the title of the set of exercises</translation>
     </message>
@@ -927,18 +923,16 @@
         <translation>Write the right number on each dot in %ordre% order, counting %pas% by %pas%!</translation>
     </message>
     <message>
-        <location line="+180"/>
-        <location line="+58"/>
-        <location line="+18"/>
+        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+85"/>
         <source>Exercice en cours : </source>
         <translation>Current exercise: </translation>
     </message>
     <message>
-        <location line="-56"/>
-        <location line="+675"/>
+        <location filename="../src/editor/ombrixeditor.cpp" line="+200"/>
+        <location line="+685"/>
         <location line="+167"/>
-        <location filename="../src/editor/ombrixeditor.h" line="+267"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+82"/>
+        <location filename="../src/editor/ombrixeditor.h" line="+278"/>
+        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+15"/>
         <source>Exercice N°%1</source>
         <translation>Exercise %1</translation>
     </message>
@@ -1090,7 +1084,7 @@
         <translation>Your file could not be saved...</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>votre ordinateur</source>
         <translation>your computer</translation>
     </message>
@@ -1125,13 +1119,13 @@
         <translation> under the name: </translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <source>Enregistrement</source>
         <translation>Saving</translation>
     </message>
     <message>
-        <location line="-1316"/>
-        <location line="+280"/>
+        <location line="-1332"/>
+        <location line="+291"/>
         <source>Exercice Pointe et clique activé</source>
         <translation>Point and click exercise turned on</translation>
     </message>
@@ -1141,8 +1135,8 @@
         <translation>Point and click exercise turned off</translation>
     </message>
     <message>
-        <location line="-280"/>
-        <location line="+286"/>
+        <location line="-291"/>
+        <location line="+297"/>
         <source>Exercice Suite continue activé</source>
         <translation>Continuous sequence exercise turned on</translation>
     </message>
@@ -1152,8 +1146,8 @@
         <translation>Continuous sequence exercise turned off</translation>
     </message>
     <message>
-        <location line="-285"/>
-        <location line="+291"/>
+        <location line="-296"/>
+        <location line="+302"/>
         <source>Exercice Sauts activé</source>
         <translation>Jumps exercise turned on</translation>
     </message>
@@ -1163,8 +1157,8 @@
         <translation>Jumps exercise turned off</translation>
     </message>
     <message>
-        <location line="-290"/>
-        <location line="+297"/>
+        <location line="-301"/>
+        <location line="+308"/>
         <source>Exercice Devine activé</source>
         <translation>Guess the next exercise turned on</translation>
     </message>
@@ -1675,236 +1669,195 @@
         <translation>Move the mouse over the active areas to be guided</translation>
     </message>
     <message>
-        <location filename="../src/editor/ombrixeditorform.cpp" line="+94"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="-76"/>
+        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="-99"/>
         <source>Créer un nouveau module</source>
         <translation>Create a new module</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Modifier le module en cours</source>
         <translation>Change the current module</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
         <source>Modifier un module existant</source>
         <translation>Change an existing module</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+2"/>
+        <location line="+2"/>
         <source>&lt;p&gt;Dans cette étape, vous déterminerez les paramètres valables pour l&apos;ensemble des exercices.&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p style=&quot;margin-left:20px&quot;&gt;Le titre du projet&lt;/p&gt;&lt;p style=&quot;margin-left:20px&quot;&gt;La description du projet et son niveau de difficulté&lt;/p&gt;&lt;p style=&quot;margin-left:20px&quot;&gt;L&apos;auteur&lt;/p&gt;</source>
         <translation>&lt;p&gt;In this step, you choose the settings that hold for all the exercises.&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p style=&quot;margin-left:20px&quot;&gt;The title of the project&lt;/p&gt;&lt;p style=&quot;margin-left:20px&quot;&gt;The description of the project and how difficult it is&lt;/p&gt;&lt;p style=&quot;margin-left:20px&quot;&gt;The author&lt;/p&gt;</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+4"/>
+        <location line="+4"/>
         <source>Titre et langue du projet</source>
         <translation>Title and language of the project</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Description du projet</source>
         <translation>Description of the project</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Niveau de difficulté</source>
         <translation>Difficulty level</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Auteur</source>
         <translation>Author</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Afficher un résumé</source>
         <translation>Show a summary</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
         <source>Essa&amp;yer</source>
         <translation>&amp;Try</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
+        <location line="+1"/>
         <source>&amp;Enregistrer</source>
         <translation>&amp;Save the unit</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
+        <location line="+1"/>
         <source>&amp;Publier</source>
         <translation>&amp;Publish</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Ajouter un autre exercice</source>
         <translation>Add another exercise</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Nombre d&apos;images à présenter</source>
         <translation>Number of pictures to show</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../src/editor/ombrixeditor.cpp" line="-559"/>
         <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
         <source>Supprimer cet exercice</source>
         <translation>Delete this exercise</translation>
     </message>
     <message>
-        <location line="+11"/>
         <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
         <source>1) Gestion des exercices</source>
         <translation>1) Exercises</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Ajouter des images</source>
         <translation>Add pictures</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Supprimer cette image</source>
         <translation>Delete this picture</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
+        <location line="+1"/>
         <source>2 ) Gestion des Images</source>
         <translation>2 ) Pictures</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+151"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
+        <location line="+1"/>
         <location line="+29"/>
         <source>Pointe et clique</source>
         <translation>Point and click</translation>
     </message>
     <message>
-        <location line="-148"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="-28"/>
+        <location line="-28"/>
         <source>Montrer les nombres</source>
         <translation>Show the numbers</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Suite Continue</source>
         <translation>Continuous sequence</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+19"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
+        <location line="+1"/>
         <location line="+5"/>
         <source>Valeur de départ</source>
         <translation>Start value</translation>
     </message>
     <message>
-        <location line="-13"/>
-        <location line="+20"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="-4"/>
+        <location line="-4"/>
         <location line="+7"/>
         <source>Ordre</source>
         <translation>Order</translation>
     </message>
     <message>
-        <location line="-18"/>
-        <location line="+20"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="-6"/>
+        <location line="-6"/>
         <location line="+7"/>
         <source>Croissant</source>
         <translation>Increasing</translation>
     </message>
     <message>
-        <location line="-17"/>
-        <location line="+20"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="-6"/>
+        <location line="-6"/>
         <location line="+7"/>
         <source>Décroissant </source>
         <translation>Decreasing </translation>
     </message>
     <message>
-        <location line="-15"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="-6"/>
+        <location line="-6"/>
         <source>Sauts et Devine</source>
         <translation>Jumps and Guess the next</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+2"/>
+        <location line="+2"/>
         <source>Pas</source>
         <translation>Step</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Nb de valeurs
 Intermédiaires</source>
         <translation>Number of values
 in between</translation>
     </message>
     <message>
-        <location line="+25"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+4"/>
+        <location line="+4"/>
         <source>3) Paramétrage des activités</source>
         <translation>3) Activity settings</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Taille et couleurs des gommettes</source>
         <translation>Size and colors of the dots</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Taille des gommettes</source>
         <translation>Size of the dots</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Normal</source>
         <translation>Normal</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
         <source>Sélectionné</source>
         <translation>Selected</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
         <source>Cliqué</source>
         <translation>Clicked</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
         <source>Première gommette</source>
         <translation>First dot</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Dernière gommette</source>
         <translation>Last dot</translation>
     </message>
@@ -1914,81 +1867,66 @@ in between</translation>
         <location line="+1"/>
         <location line="+1"/>
         <location line="+1"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
         <source>Tester</source>
         <translation>Try out</translation>
     </message>
     <message>
-        <location line="+17"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
+        <location line="+1"/>
         <source>4) Paramétrage des gommettes</source>
         <translation>4) Dot settings</translation>
     </message>
     <message>
-        <location line="+36"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
+        <location line="+1"/>
         <source>&lt;b&gt;Consignes à afficher pour&lt;/b&gt;</source>
         <translation>&lt;b&gt;Instructions to show for&lt;/b&gt;</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+2"/>
+        <location line="+2"/>
         <source>Suite continue</source>
         <translation>Continuous sequence</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Sauts</source>
         <translation>Jumps</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Devine</source>
         <translation>Guess the next</translation>
     </message>
     <message>
-        <location line="+47"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Ombrix Data</source>
         <translation>Ombrix Data</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Disque local</source>
         <translation>Local disk</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
+        <location line="+1"/>
         <source>J&apos;ai fini de sélectionner des images</source>
         <translation>I have finished choosing pictures</translation>
     </message>
     <message>
-        <location line="+25"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Complétez les champs ci-dessous permettra une indexation conforme à la norme SCOLOMFr facilitant les recherches pertinentes.</source>
         <translation>Filling in the fields below gives an indexing that follows the SCOLOMFr standard and makes relevant searches easier.</translation>
     </message>
     <message>
-        <location line="+26"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+2"/>
+        <location line="+2"/>
         <source>Revenir</source>
         <translation>Go back</translation>
     </message>
     <message>
-        <location line="-304"/>
+        <location filename="../src/editor/ombrixeditorform.cpp" line="+187"/>
         <source>Exercice N°1</source>
         <translation>Exercise 1</translation>
     </message>
     <message>
-        <location filename="../src/editor/ombrixeditor.cpp" line="-879"/>
+        <location filename="../src/editor/ombrixeditor.cpp" line="-341"/>
         <source>Quitter l&apos;éditeur</source>
         <translation>Leave the editor</translation>
     </message>
@@ -2013,7 +1951,7 @@ in between</translation>
         <translation>Stay in the editor</translation>
     </message>
     <message>
-        <location line="+447"/>
+        <location line="+468"/>
         <source>L&apos;élève lira : « %1 »</source>
         <translation>The pupil will read: “%1”</translation>
     </message>
@@ -2038,7 +1976,7 @@ in between</translation>
         <translation>Cannot save</translation>
     </message>
     <message>
-        <location line="+129"/>
+        <location line="+128"/>
         <source>Ces images du module ne sont pas des fichiers de son dossier « data » et ont été laissées de côté ; elles ne seront pas enregistrées avec le module :</source>
         <translation>These pictures of the module are not files of its “data” folder and were left out; they will not be saved with the module:</translation>
     </message>
@@ -2048,7 +1986,7 @@ in between</translation>
         <translation>Pictures left out</translation>
     </message>
     <message>
-        <location line="+418"/>
+        <location line="+421"/>
         <source>Publication</source>
         <translation>Publishing</translation>
     </message>
@@ -2063,7 +2001,7 @@ in between</translation>
         <translation>Your module could not be published to Ombrix-Médiathèque: it was not saved online.</translation>
     </message>
     <message numerus="yes">
-        <location line="-452"/>
+        <location line="-455"/>
         <source>et %n autre(s).</source>
         <translation>
             <numerusform>and %n other.</numerusform>
@@ -2071,18 +2009,22 @@ in between</translation>
         </translation>
     </message>
     <message>
+        <location line="-711"/>
         <source>Supprimer l&apos;exercice « %1 » avec ses images, leurs gommettes et ses consignes enregistrées ? On ne pourra pas revenir en arrière.</source>
         <translation>Delete the exercise “%1” with its pictures, their dots and its recorded instructions? This cannot be undone.</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Supprimer</source>
         <translation>Delete</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Annuler</source>
         <translation>Cancel</translation>
     </message>
     <message>
+        <location line="+1066"/>
         <source>Votre fichier n&apos;a pas pu être enregistré : %1</source>
         <translation>Your file could not be saved: %1</translation>
     </message>
@@ -2127,7 +2069,7 @@ in between</translation>
 <context>
     <name>OmbrixExerciceWidgetAireDeTravailV1</name>
     <message>
-        <location filename="../lib/ombrixexercicev1/ombrixexercicewidgetairedetravailv1.cpp" line="+35"/>
+        <location filename="../lib/ombrixexercicev1/ombrixexercicewidgetairedetravailv1.cpp" line="+36"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -2135,13 +2077,13 @@ in between</translation>
 <context>
     <name>OmbrixExerciceWidgetMessageV1</name>
     <message>
-        <location filename="../lib/ombrixexercicev1/ombrixexercicewidgetmessagev1.cpp" line="+177"/>
+        <location filename="../lib/ombrixexercicev1/ombrixexercicewidgetmessagev1.cpp" line="+178"/>
         <location line="+479"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
     <message>
-        <location line="-418"/>
+        <location line="-417"/>
         <source>Mon Joli Titre</source>
         <translation>My Nice Title</translation>
     </message>
@@ -2149,7 +2091,7 @@ in between</translation>
 <context>
     <name>OmbrixExerciceWidgetTelecommandeV1</name>
     <message>
-        <location filename="../lib/ombrixexercicev1/ombrixexercicewidgettelecommandev1.cpp" line="+127"/>
+        <location filename="../lib/ombrixexercicev1/ombrixexercicewidgettelecommandev1.cpp" line="+128"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -2247,31 +2189,37 @@ in between</translation>
 <context>
     <name>OmbrixFileV1</name>
     <message>
+        <location filename="../lib/ombrixfilev1/ombrixfilev1open.cpp" line="+323"/>
         <source>L&apos;archive %1 contient trop de fichiers (plus de %2).</source>
         <translation>The archive %1 holds too many files (more than %2).</translation>
     </message>
     <message>
+        <location line="-100"/>
         <source>son nom contient un caractère de contrôle (un saut de ligne, une tabulation...)</source>
         <translation>its name holds a control character (a line break, a tab...)</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>son nom sortirait du dossier du module à l&apos;ouverture (une partie « .. », avec « / » ou « \ »)</source>
         <translation>its name would leave the unit&apos;s folder once opened (a “..” part, with “/” or “\”)</translation>
     </message>
     <message>
+        <location filename="../lib/ombrixfilev1/ombrixfilev1pack.cpp" line="+668"/>
         <source>Le fichier %1 ne peut pas être enregistré dans le module : %2.</source>
         <translation>The file %1 cannot be saved in the unit: %2.</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>Le fichier %1 est trop gros pour être enregistré dans un module (%2, pour %3 au plus).</source>
         <translation>The file %1 is too large to be saved in a unit (%2, at most %3).</translation>
     </message>
     <message>
+        <location line="+103"/>
         <source>Le module ne pourrait pas être rouvert : ses fichiers occupent %1 une fois décompressés, plus que les %2 permis pour un module de %3. Retirez des fichiers et réessayez.</source>
         <translation>The unit could not be opened again: its files take %1 once unpacked, more than the %2 allowed for a unit of %3. Remove some files and try again.</translation>
     </message>
     <message>
-        <location filename="../lib/ombrixfilev1/ombrixfilev1open.cpp" line="+243"/>
+        <location filename="../lib/ombrixfilev1/ombrixfilev1open.cpp" line="+13"/>
         <source>Type de fichier non pris en charge : %1</source>
         <translation>Unsupported file type: %1</translation>
     </message>
@@ -2296,7 +2244,7 @@ in between</translation>
         <translation>The archive %1 holds too many files (%2).</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+30"/>
         <source>Entrée illisible dans %1 (erreur %2).</source>
         <translation>Unreadable entry in %1 (error %2).</translation>
     </message>
@@ -2321,19 +2269,19 @@ in between</translation>
         <translation>Cannot create the folder of %1.</translation>
     </message>
     <message>
-        <location line="-52"/>
+        <location line="-58"/>
         <source>L&apos;archive %1 dépasse la taille permise.</source>
         <translation>The archive %1 is larger than allowed.</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+94"/>
         <source>Impossible de lire l&apos;entrée %1 (erreur %2).</source>
         <translation>Cannot read the entry %1 (error %2).</translation>
     </message>
     <message>
-        <location line="-22"/>
-        <location line="+18"/>
-        <location filename="../lib/ombrixfilev1/ombrixfilev1pack.cpp" line="+691"/>
+        <location line="-19"/>
+        <location line="+15"/>
+        <location filename="../lib/ombrixfilev1/ombrixfilev1pack.cpp" line="+9"/>
         <source>Impossible d&apos;écrire le fichier %1 : %2</source>
         <translation>Cannot write the file %1: %2</translation>
     </message>
@@ -2343,12 +2291,11 @@ in between</translation>
         <translation>The entry %1 is damaged (error %2).</translation>
     </message>
     <message>
-        <location line="-11"/>
         <source>L&apos;entrée %1 est anormalement compressée.</source>
-        <translation>The entry %1 is abnormally compressed.</translation>
+        <translation type="vanished">The entry %1 is abnormally compressed.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+8"/>
         <source>L&apos;archive %1 est endommagée (erreur %2).</source>
         <translation>The archive %1 is damaged (error %2).</translation>
     </message>
@@ -2357,12 +2304,12 @@ in between</translation>
         <translation type="vanished">Cannot add the entry %1 (error %2).</translation>
     </message>
     <message>
-        <location filename="../lib/ombrixfilev1/ombrixfilev1pack.cpp" line="-292"/>
+        <location filename="../lib/ombrixfilev1/ombrixfilev1pack.cpp" line="-325"/>
         <source>Impossible d&apos;écrire l&apos;entrée %1 (erreur %2).</source>
         <translation>Cannot write the entry %1 (error %2).</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+58"/>
         <source>Impossible de lire le fichier %1 : %2</source>
         <translation>Cannot read the file %1: %2</translation>
     </message>
@@ -2378,15 +2325,17 @@ in between</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+11"/>
+        <location line="+14"/>
+        <location line="+8"/>
+        <location line="+9"/>
         <location line="+32"/>
-        <location line="+10"/>
-        <location line="+71"/>
+        <location line="+11"/>
+        <location line="+84"/>
         <source>Erreur de création du fichier d&apos;export !</source>
         <translation>Error while creating the export file!</translation>
     </message>
     <message>
-        <location line="-114"/>
+        <location line="-128"/>
         <source>Le fichier %1 ne peut pas être lu.</source>
         <translation>The file %1 cannot be read.</translation>
     </message>
@@ -2396,13 +2345,13 @@ in between</translation>
         <translation>The module has too many files: %1 entries, at most %2 are allowed.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Erreur d&apos;export, vérifiez bien que vous avez les droits pour écrire ce fichier (%1) et re-essayez.</source>
         <translation>Export error: check that you are allowed to write this file (%1) and try again.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>Impossible de créer le fichier %1 : %2</source>
         <translation>Cannot create the file %1: %2</translation>
     </message>
@@ -2416,7 +2365,7 @@ in between</translation>
         <translation>Cannot finish the file %1 (error %2).</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+24"/>
         <source>Le fichier %1 n&apos;a pas pu être écrit en entier.</source>
         <translation>The file %1 could not be written in full.</translation>
     </message>
@@ -2426,7 +2375,7 @@ in between</translation>
         <translation>Cannot replace the file %1: %2</translation>
     </message>
     <message>
-        <location filename="../lib/ombrixfilev1/ombrixfilev1utils.cpp" line="+180"/>
+        <location filename="../lib/ombrixfilev1/ombrixfilev1utils.cpp" line="+183"/>
         <source>%1TB</source>
         <translation>%1TB</translation>
     </message>
@@ -2451,7 +2400,7 @@ in between</translation>
         <translation>%1 bytes</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+117"/>
         <source>Fichier OBX non conforme</source>
         <translation>Invalid OBX file</translation>
     </message>
@@ -2472,7 +2421,7 @@ File name:
         <translation>content provider</translation>
     </message>
     <message>
-        <location filename="../lib/ombrixfilev1/ombrixfilev1.cpp" line="+331"/>
+        <location filename="../lib/ombrixfilev1/ombrixfilev1.cpp" line="+362"/>
         <source>le disque est plein</source>
         <translation>the disk is full</translation>
     </message>
@@ -2485,7 +2434,7 @@ File name:
 <context>
     <name>OmbrixGraphicMenuV1</name>
     <message>
-        <location filename="../lib/ombrixgraphicmenuv1/ombrixgraphicmenuv1.cpp" line="+171"/>
+        <location filename="../lib/ombrixgraphicmenuv1/ombrixgraphicmenuv1.cpp" line="+170"/>
         <source>Livret</source>
         <translation>Booklet</translation>
     </message>
@@ -2553,14 +2502,14 @@ File name:
 <context>
     <name>OmbrixIdentitesNetworkV1</name>
     <message>
-        <location filename="../lib/ombrixidentitesv1/ombrixidentitesnetworkv1.cpp" line="+115"/>
+        <location filename="../lib/ombrixidentitesv1/ombrixidentitesnetworkv1.cpp" line="+100"/>
         <source>Le service du journal d&apos;activités n&apos;est pas joignable.
 </source>
         <translation>The activity log service cannot be reached.
 </translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+53"/>
         <source>Le journal d&apos;activités n&apos;a pas pu être téléchargé (%1).
 </source>
         <translation>The activity log could not be downloaded (%1).
@@ -2574,7 +2523,7 @@ File name:
 </translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+12"/>
         <source>Erreur d&apos;écriture du fichier : %1
 </source>
         <translation>Error while writing the file: %1
@@ -2709,21 +2658,23 @@ File name:
 <context>
     <name>OmbrixIdentitesV1</name>
     <message>
-        <location filename="../lib/ombrixidentitesv1/ombrixidentitesv1.cpp" line="+188"/>
-        <location line="+13"/>
+        <location filename="../lib/ombrixidentitesv1/ombrixidentitesv1.cpp" line="+189"/>
+        <location line="+20"/>
         <source>Erreur de téléchargement</source>
         <translation>Download error</translation>
     </message>
     <message>
-        <location line="-12"/>
+        <location line="-19"/>
         <source>Vous devez être authentifié pour télécharger votre journal d&apos;activités Ombrix</source>
         <translation>You must be signed in to download your Ombrix activity log</translation>
     </message>
     <message>
+        <location line="+10"/>
         <source>Journal d&apos;activités</source>
         <translation>Activity log</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Aucun programme n&apos;a pu ouvrir votre journal d&apos;activités. Il a été téléchargé dans le fichier %1 et y reste jusqu&apos;à la fermeture du programme : copiez-le ailleurs pour le garder.</source>
         <translation>No program could open your activity log. It was downloaded to the file %1 and stays there until the program is closed: copy it elsewhere to keep it.</translation>
     </message>
@@ -2731,11 +2682,12 @@ File name:
 <context>
     <name>OmbrixInstructionV1</name>
     <message>
+        <location filename="../lib/ombrixinstructionv1/ombrixinstructionv1.cpp" line="+137"/>
         <source>Le son ne peut pas être joué : aucune sortie audio n&apos;est disponible.</source>
         <translation>The sound cannot be played: no audio output is available.</translation>
     </message>
     <message>
-        <location filename="../lib/ombrixinstructionv1/ombrixinstructionv1.cpp" line="+108"/>
+        <location line="-11"/>
         <source>GroupBox</source>
         <translation>GroupBox</translation>
     </message>
@@ -2750,7 +2702,7 @@ File name:
         <translation>One instruction at the start of the sequence</translation>
     </message>
     <message>
-        <location line="+166"/>
+        <location line="+196"/>
         <source>Supprimer le son</source>
         <translation>Remove the sound</translation>
     </message>
@@ -3399,7 +3351,7 @@ Check with a search...</translation>
         <translation>&amp;Remove from the selection</translation>
     </message>
     <message>
-        <location filename="../lib/ombrixmediathequepushv1/ombrixmediathequepushv1mapping.cpp" line="+302"/>
+        <location filename="../lib/ombrixmediathequepushv1/ombrixmediathequepushv1mapping.cpp" line="+368"/>
         <source>Écrivez ici une description rapide de la ressource ...</source>
         <translation>Write a short description of the resource here ...</translation>
     </message>
@@ -3409,7 +3361,7 @@ Check with a search...</translation>
         <translation>Classification purpose</translation>
     </message>
     <message>
-        <location filename="../lib/ombrixmediathequepushv1/ombrixmediathequepushv1upload.cpp" line="+121"/>
+        <location filename="../lib/ombrixmediathequepushv1/ombrixmediathequepushv1upload.cpp" line="+144"/>
         <source>1. On demande une URI a </source>
         <translation>1. Asking for a URI from </translation>
     </message>
@@ -3433,12 +3385,12 @@ Check with a search...</translation>
         <location line="+7"/>
         <location line="+5"/>
         <location line="+16"/>
-        <location line="+102"/>
+        <location line="+131"/>
         <source>Erreur de publication</source>
         <translation>Publishing error</translation>
     </message>
     <message>
-        <location line="-129"/>
+        <location line="-158"/>
         <source>Le serveur n&apos;a pas attribué d&apos;identifiant à la ressource : rien n&apos;a été envoyé.</source>
         <translation>The server gave the resource no identifier: nothing was sent.</translation>
     </message>
@@ -3459,18 +3411,19 @@ Check with a search...</translation>
         <translation>3. Our resource gets the following URI: </translation>
     </message>
     <message>
-        <location line="+33"/>
-        <location line="+6"/>
+        <location line="+35"/>
+        <location line="+20"/>
+        <location line="+10"/>
         <source>Erreur de fichier</source>
         <translation>File error</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location line="-9"/>
         <source>Le module n&apos;a pas pu être préparé : %1</source>
         <translation>The module could not be prepared: %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>Le fichier semble incomplet (taille totale de %1 octets)</source>
         <translation>The file seems incomplete (total size %1 bytes)</translation>
     </message>
@@ -3490,12 +3443,12 @@ Check with a search...</translation>
         <translation>Uploading the file ...</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+38"/>
         <source>Upload du fichier LOM en cours ...</source>
         <translation>Uploading the LOM file ...</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>5. Réponse du serveur à la demande d&apos;upload</source>
         <translation>5. Answer of the server to the upload request</translation>
     </message>
@@ -3505,7 +3458,7 @@ Check with a search...</translation>
         <translation>The server did not accept the resource (%1).</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>L&apos;envoi a échoué (%1).</source>
         <translation>The upload failed (%1).</translation>
     </message>
@@ -3520,6 +3473,7 @@ Check with a search...</translation>
         <translation>The server refused the upload (error %1): nothing was published.</translation>
     </message>
     <message>
+        <location line="-121"/>
         <source>Le module n&apos;a pas pu être préparé : le dossier %1 n&apos;a pas pu être créé.</source>
         <translation>The unit could not be prepared: the folder %1 could not be created.</translation>
     </message>
@@ -3527,7 +3481,7 @@ Check with a search...</translation>
 <context>
     <name>OmbrixMessageBoxV1</name>
     <message>
-        <location filename="../lib/ombrixmessageboxv1/ombrixmessageboxv1.cpp" line="+224"/>
+        <location filename="../lib/ombrixmessageboxv1/ombrixmessageboxv1.cpp" line="+221"/>
         <source>OmbrixMessageBoxV1</source>
         <translation>OmbrixMessageBoxV1</translation>
     </message>
@@ -3676,12 +3630,12 @@ Check with a search...</translation>
 <context>
     <name>OmbrixNetworkAccessManagerV1</name>
     <message>
-        <location filename="../lib/ombrixnetworkaccessmanagerv1/ombrixnetworkaccessmanagerv1.cpp" line="+717"/>
+        <location filename="../lib/ombrixnetworkaccessmanagerv1/ombrixsignonv1.cpp" line="+323"/>
         <source>Le service d&apos;authentification a refusé la connexion.</source>
         <translation>The sign-in service refused the connection.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Identifiant ou mot de passe incorrect.</source>
         <translation>Wrong user name or password.</translation>
     </message>
@@ -3691,17 +3645,17 @@ Check with a search...</translation>
         <translation>The sign-in service does not answer.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>La connexion sécurisée au service d&apos;authentification a échoué.</source>
         <translation>The secure connection to the sign-in service failed.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Le service d&apos;authentification n&apos;est pas joignable.</source>
         <translation>The sign-in service cannot be reached.</translation>
     </message>
     <message>
-        <location line="+404"/>
+        <location filename="../lib/ombrixnetworkaccessmanagerv1/ombrixnetworkaccessmanagerv1windows.cpp" line="+40"/>
         <source>Configuration enregistrée</source>
         <translation>Settings saved</translation>
     </message>
@@ -3844,9 +3798,8 @@ Check with a search...</translation>
         <translation>Guess the next</translation>
     </message>
     <message>
-        <location line="+110"/>
         <source>Revenir à l&apos;éditeur</source>
-        <translation>Back to the editor</translation>
+        <translation type="vanished">Back to the editor</translation>
     </message>
 </context>
 <context>
@@ -3903,12 +3856,12 @@ Check with a search...</translation>
 <context>
     <name>OmbrixSSOLoginV1</name>
     <message>
-        <location filename="../lib/ombrixssologinv1/ombrixssologinv1.cpp" line="+50"/>
+        <location filename="../lib/ombrixssologinv1/ombrixssologinv1.cpp" line="+52"/>
         <source>Pas de domaine renseigné</source>
         <translation>No domain given</translation>
     </message>
     <message>
-        <location line="+281"/>
+        <location line="+290"/>
         <source>Authentification Ombrix</source>
         <translation>Ombrix sign-in</translation>
     </message>
@@ -3983,7 +3936,7 @@ domain</translation>
         <translation>Confirm</translation>
     </message>
     <message>
-        <location line="+271"/>
+        <location line="+320"/>
         <source>Identifiant ou mot de passe incorrect ...</source>
         <translation>Wrong user name or password ...</translation>
     </message>
@@ -4033,12 +3986,12 @@ domain</translation>
         <translation>The service could not handle the request (%1).</translation>
     </message>
     <message>
-        <location line="-288"/>
+        <location line="-337"/>
         <source>Service injoignable</source>
         <translation>Service unreachable</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+187"/>
         <source>Le service d&apos;authentification a refusé la connexion.</source>
         <translation>The sign-on service refused the connection.</translation>
     </message>
@@ -4066,7 +4019,7 @@ domain</translation>
 <context>
     <name>OmbrixSplashScreenV1</name>
     <message>
-        <location filename="../lib/ombrixsplashscreenv1/ombrixsplashscreenv1.cpp" line="+239"/>
+        <location filename="../lib/ombrixsplashscreenv1/ombrixsplashscreenv1.cpp" line="+240"/>
         <source>Authentification</source>
         <translation>Sign in</translation>
     </message>
@@ -4079,7 +4032,7 @@ domain</translation>
 <context>
     <name>OmbrixStateMachineV1</name>
     <message>
-        <location filename="../lib/ombrixexercicev1/ombrixstatemachinev1.cpp" line="+177"/>
+        <location filename="../lib/ombrixexercicev1/ombrixstatemachinev1.cpp" line="+178"/>
         <source>Exercices</source>
         <translation>Exercises</translation>
     </message>
@@ -4095,7 +4048,7 @@ domain</translation>
         <translation>Next</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+110"/>
         <source>Un petit coup de pouce ?</source>
         <translation>Need a little help?</translation>
     </message>
@@ -4103,12 +4056,12 @@ domain</translation>
 <context>
     <name>OmbrixTexteV1</name>
     <message>
-        <location filename="../lib/ombrixtextev1/ombrixtextev1.cpp" line="+41"/>
+        <location filename="../lib/ombrixtextev1/ombrixtextev1.cpp" line="+38"/>
         <source>Sans nom</source>
         <translation>Untitled</translation>
     </message>
     <message>
-        <location line="+163"/>
+        <location line="+172"/>
         <source>&amp;Édition</source>
         <translation>&amp;Edit</translation>
     </message>
@@ -4318,7 +4271,7 @@ domain</translation>
 <context>
     <name>OmbrixWidgetContribution</name>
     <message>
-        <location filename="../lib/ombrixwidgetlom/ombrixwidgetcontribution.cpp" line="+33"/>
+        <location filename="../lib/ombrixwidgetlom/ombrixwidgetcontribution.cpp" line="+32"/>
         <source>Frame</source>
         <translation>Frame</translation>
     </message>
@@ -5923,7 +5876,7 @@ domain</translation>
         <translation>Loading complete.</translation>
     </message>
     <message>
-        <location filename="../src/main.cpp" line="+18"/>
+        <location filename="../src/startup/grovanestartup.cpp" line="+28"/>
         <source>Ombrix Grovane -- Dotline</source>
         <translation>Ombrix Grovane -- Dotline</translation>
     </message>
@@ -6142,7 +6095,7 @@ in between</translation>
 <context>
     <name>Ui::OmbrixMediathequePushV1</name>
     <message>
-        <location filename="../lib/ombrixmediathequepushv1/ombrixmediathequepushv1ui.cpp" line="+302"/>
+        <location filename="../lib/ombrixmediathequepushv1/ombrixmediathequepushv1ui.cpp" line="+313"/>
         <source>Publier sur la Médiatheque</source>
         <translation>Publish to the media library</translation>
     </message>

@@ -14,24 +14,24 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+423"/>
+        <location line="+425"/>
         <source>Exercice réalisé</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+239"/>
+        <location line="+236"/>
         <source>Exercice en cours</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>Clics Faux : </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="-9"/>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>Clics Justes : </source>
         <translation type="unfinished"></translation>
     </message>
@@ -41,7 +41,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+84"/>
         <source>Exercice n°%1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -164,18 +164,18 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/grovanemainwindowstatemachinev1.cpp" line="+99"/>
+        <location filename="../src/mainwindow/grovanemainwindowstatemachinev1.cpp" line="+133"/>
         <source>Choisis un module en cliquant sur le bouton &lt;b&gt;Ouverture&lt;/b&gt; du parchemin, les zones de lancement des exercices disponibles deviendront alors actives.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location filename="../src/mainwindow/grovanemainwindowstatemachinev1menus.cpp" line="+143"/>
+        <location line="+2"/>
+        <location filename="../src/mainwindow/grovanemainwindowstatemachinev1menus.cpp" line="+156"/>
         <source>On y va ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+161"/>
+        <location line="+164"/>
         <source>GrovaneMainWindow</source>
         <translation type="unfinished"></translation>
     </message>
@@ -260,7 +260,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/grovanemainwindowstatemachinev1menus.cpp" line="-104"/>
+        <location filename="../src/mainwindow/grovanemainwindowstatemachinev1menus.cpp" line="-111"/>
         <source>English</source>
         <translation type="unfinished"></translation>
     </message>
@@ -270,12 +270,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+158"/>
+        <location line="+165"/>
         <source>Authentification impossible : %1 Vous travaillez en anonyme.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/grovanemainwindowstatemachinev1.cpp" line="-201"/>
+        <location filename="../src/mainwindow/grovanemainwindowstatemachinev1.cpp" line="-214"/>
         <source>Un autre utilisateur occupe le nom de partage de la connexion : la connexion n&apos;est pas partagée avec les autres applications.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -283,7 +283,7 @@
 <context>
     <name>MaiaObject</name>
     <message>
-        <location filename="../lib/maia/maiaobject.cpp" line="+351"/>
+        <location filename="../lib/maia/maiaobject.cpp" line="+367"/>
         <source>parse error: invalid xml-rpc. not conforming to spec.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -361,43 +361,37 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+62"/>
-        <location line="+123"/>
+        <location line="+67"/>
         <source>&amp;Aide</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-117"/>
-        <location line="+127"/>
+        <location line="+6"/>
         <source>Aide intégrée...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-126"/>
-        <location line="+128"/>
+        <location line="+1"/>
         <source>Ressources pédagogiques...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-127"/>
-        <location line="+128"/>
+        <location line="+1"/>
         <source>Nouveautés...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-127"/>
-        <location line="+128"/>
+        <location line="+1"/>
         <source>Contribuez...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-127"/>
-        <location line="+128"/>
+        <location line="+1"/>
         <source>À Propos de ce logiciel...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+234"/>
         <source>Le forum n&apos;est pas accessible</source>
         <translation type="unfinished"></translation>
     </message>
@@ -415,7 +409,7 @@
 <context>
     <name>OmbrixBoxFileManagerV1</name>
     <message>
-        <location filename="../lib/ombrixboxfilemanagerv1/ombrixboxfilemanagerv1.cpp" line="+109"/>
+        <location filename="../lib/ombrixboxfilemanagerv1/ombrixboxfilemanagerv1.cpp" line="+118"/>
         <source>Narrelis</source>
         <translation type="unfinished"></translation>
     </message>
@@ -450,12 +444,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+286"/>
+        <location line="+290"/>
         <source>Gestionnaire de fichiers OmbrixBox</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-32"/>
+        <location line="-30"/>
         <source>Affichage</source>
         <translation type="unfinished"></translation>
     </message>
@@ -495,22 +489,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Nom du fichier à sauvegarder :</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Groupe :</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-5"/>
         <source>&amp;Sauvegarder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>Taille</source>
         <translation type="unfinished"></translation>
     </message>
@@ -575,7 +569,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+641"/>
+        <location line="+696"/>
         <source>Le fichier %1 n&apos;a pas pu être enregistré : %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -595,7 +589,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-559"/>
+        <location line="-580"/>
         <source>Restriction</source>
         <translation type="unfinished"></translation>
     </message>
@@ -609,14 +603,14 @@
         <location line="+40"/>
         <location line="+5"/>
         <location line="+15"/>
-        <location line="+346"/>
+        <location line="+367"/>
         <location line="+24"/>
         <location line="+11"/>
         <source>Erreur</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-441"/>
+        <location line="-462"/>
         <source>Ce module ne peut pas être ouvert depuis cet espace.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -649,7 +643,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+346"/>
+        <location line="+367"/>
         <source>Erreur de téléchargement du fichier !</source>
         <translation type="unfinished"></translation>
     </message>
@@ -681,26 +675,32 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="-442"/>
         <source>le dossier %1 n&apos;a pas pu être créé.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>il n&apos;y a pas de module à enregistrer.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+68"/>
         <source>le module à envoyer n&apos;a pas pu être relu (%1).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+26"/>
         <source>le service de stockage n&apos;a pas confirmé l&apos;enregistrement (réponse « %1 »).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+27"/>
         <source>le service de stockage n&apos;a pas pu être joint.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>le service de stockage a refusé l&apos;envoi (erreur %1).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -708,18 +708,13 @@
 <context>
     <name>OmbrixControlAudioV1</name>
     <message>
-        <location filename="../lib/ombrixmultimediav1/ombrixcontrolaudiov1.cpp" line="+149"/>
+        <location filename="../lib/ombrixmultimediav1/ombrixcontrolaudiov1.cpp" line="+151"/>
         <source>Form</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Vitesse</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>100</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -812,25 +807,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/editor/ombrixeditor.cpp" line="+75"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+8"/>
+        <location line="+8"/>
         <source>Sélectionner une image</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
         <source>Fichiers Images (*.png *.jpg *.JPG *.jpeg *.svg)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Ajouter</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location filename="../src/editor/ombrixeditor.cpp" line="+150"/>
         <source>Exercice Pointe et Clique</source>
         <translation type="unfinished"></translation>
     </message>
@@ -884,7 +876,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/editor/ombrixeditor.cpp" line="+175"/>
+        <location filename="../src/editor/ombrixeditor.cpp" line="+183"/>
         <source>Saisir le titre de la série d&apos;exercices</source>
         <translation type="unfinished"></translation>
     </message>
@@ -919,18 +911,16 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+180"/>
-        <location line="+58"/>
-        <location line="+18"/>
+        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+85"/>
         <source>Exercice en cours : </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-56"/>
-        <location line="+675"/>
+        <location filename="../src/editor/ombrixeditor.cpp" line="+200"/>
+        <location line="+685"/>
         <location line="+167"/>
-        <location filename="../src/editor/ombrixeditor.h" line="+267"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+82"/>
+        <location filename="../src/editor/ombrixeditor.h" line="+278"/>
+        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+15"/>
         <source>Exercice N°%1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1082,7 +1072,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>votre ordinateur</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1117,13 +1107,13 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <source>Enregistrement</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-1316"/>
-        <location line="+280"/>
+        <location line="-1332"/>
+        <location line="+291"/>
         <source>Exercice Pointe et clique activé</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1133,8 +1123,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-280"/>
-        <location line="+286"/>
+        <location line="-291"/>
+        <location line="+297"/>
         <source>Exercice Suite continue activé</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1144,8 +1134,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-285"/>
-        <location line="+291"/>
+        <location line="-296"/>
+        <location line="+302"/>
         <source>Exercice Sauts activé</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1155,8 +1145,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-290"/>
-        <location line="+297"/>
+        <location line="-301"/>
+        <location line="+308"/>
         <source>Exercice Devine activé</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1628,235 +1618,194 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/editor/ombrixeditorform.cpp" line="+94"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="-76"/>
+        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="-99"/>
         <source>Créer un nouveau module</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Modifier le module en cours</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
         <source>Modifier un module existant</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+2"/>
+        <location line="+2"/>
         <source>&lt;p&gt;Dans cette étape, vous déterminerez les paramètres valables pour l&apos;ensemble des exercices.&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p style=&quot;margin-left:20px&quot;&gt;Le titre du projet&lt;/p&gt;&lt;p style=&quot;margin-left:20px&quot;&gt;La description du projet et son niveau de difficulté&lt;/p&gt;&lt;p style=&quot;margin-left:20px&quot;&gt;L&apos;auteur&lt;/p&gt;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+4"/>
+        <location line="+4"/>
         <source>Titre et langue du projet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Description du projet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Niveau de difficulté</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Auteur</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Afficher un résumé</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
         <source>Essa&amp;yer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
+        <location line="+1"/>
         <source>&amp;Enregistrer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
+        <location line="+1"/>
         <source>&amp;Publier</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+22"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Ajouter un autre exercice</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Nombre d&apos;images à présenter</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../src/editor/ombrixeditor.cpp" line="-559"/>
         <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
         <source>Supprimer cet exercice</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
         <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
         <source>1) Gestion des exercices</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Ajouter des images</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Supprimer cette image</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
+        <location line="+1"/>
         <source>2 ) Gestion des Images</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+151"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
+        <location line="+1"/>
         <location line="+29"/>
         <source>Pointe et clique</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-148"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="-28"/>
+        <location line="-28"/>
         <source>Montrer les nombres</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Suite Continue</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+19"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
+        <location line="+1"/>
         <location line="+5"/>
         <source>Valeur de départ</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-13"/>
-        <location line="+20"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="-4"/>
+        <location line="-4"/>
         <location line="+7"/>
         <source>Ordre</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-18"/>
-        <location line="+20"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="-6"/>
+        <location line="-6"/>
         <location line="+7"/>
         <source>Croissant</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-17"/>
-        <location line="+20"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="-6"/>
+        <location line="-6"/>
         <location line="+7"/>
         <source>Décroissant </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-15"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="-6"/>
+        <location line="-6"/>
         <source>Sauts et Devine</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+2"/>
+        <location line="+2"/>
         <source>Pas</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Nb de valeurs
 Intermédiaires</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+25"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+4"/>
+        <location line="+4"/>
         <source>3) Paramétrage des activités</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Taille et couleurs des gommettes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Taille des gommettes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Normal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
         <source>Sélectionné</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
         <source>Cliqué</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
         <source>Première gommette</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Dernière gommette</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1866,81 +1815,66 @@ Intermédiaires</source>
         <location line="+1"/>
         <location line="+1"/>
         <location line="+1"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
         <source>Tester</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
+        <location line="+1"/>
         <source>4) Paramétrage des gommettes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+36"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
+        <location line="+1"/>
         <source>&lt;b&gt;Consignes à afficher pour&lt;/b&gt;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+2"/>
+        <location line="+2"/>
         <source>Suite continue</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Sauts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Devine</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+47"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Ombrix Data</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Disque local</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
+        <location line="+1"/>
         <source>J&apos;ai fini de sélectionner des images</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+25"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Complétez les champs ci-dessous permettra une indexation conforme à la norme SCOLOMFr facilitant les recherches pertinentes.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+26"/>
-        <location filename="../src/editor/ombrixeditorretranslate.cpp" line="+2"/>
+        <location line="+2"/>
         <source>Revenir</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-304"/>
+        <location filename="../src/editor/ombrixeditorform.cpp" line="+187"/>
         <source>Exercice N°1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/editor/ombrixeditor.cpp" line="-879"/>
+        <location filename="../src/editor/ombrixeditor.cpp" line="-341"/>
         <source>Quitter l&apos;éditeur</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1965,7 +1899,7 @@ Intermédiaires</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+447"/>
+        <location line="+468"/>
         <source>L&apos;élève lira : « %1 »</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1990,7 +1924,7 @@ Intermédiaires</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+129"/>
+        <location line="+128"/>
         <source>Ces images du module ne sont pas des fichiers de son dossier « data » et ont été laissées de côté ; elles ne seront pas enregistrées avec le module :</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2000,7 +1934,7 @@ Intermédiaires</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+418"/>
+        <location line="+421"/>
         <source>Publication</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2015,7 +1949,7 @@ Intermédiaires</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="-452"/>
+        <location line="-455"/>
         <source>et %n autre(s).</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -2023,18 +1957,22 @@ Intermédiaires</source>
         </translation>
     </message>
     <message>
+        <location line="-711"/>
         <source>Supprimer l&apos;exercice « %1 » avec ses images, leurs gommettes et ses consignes enregistrées ? On ne pourra pas revenir en arrière.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Supprimer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Annuler</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+1066"/>
         <source>Votre fichier n&apos;a pas pu être enregistré : %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2079,7 +2017,7 @@ Intermédiaires</source>
 <context>
     <name>OmbrixExerciceWidgetAireDeTravailV1</name>
     <message>
-        <location filename="../lib/ombrixexercicev1/ombrixexercicewidgetairedetravailv1.cpp" line="+35"/>
+        <location filename="../lib/ombrixexercicev1/ombrixexercicewidgetairedetravailv1.cpp" line="+36"/>
         <source>Form</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2087,13 +2025,13 @@ Intermédiaires</source>
 <context>
     <name>OmbrixExerciceWidgetMessageV1</name>
     <message>
-        <location filename="../lib/ombrixexercicev1/ombrixexercicewidgetmessagev1.cpp" line="+177"/>
+        <location filename="../lib/ombrixexercicev1/ombrixexercicewidgetmessagev1.cpp" line="+178"/>
         <location line="+479"/>
         <source>Form</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-418"/>
+        <location line="-417"/>
         <source>Mon Joli Titre</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2101,7 +2039,7 @@ Intermédiaires</source>
 <context>
     <name>OmbrixExerciceWidgetTelecommandeV1</name>
     <message>
-        <location filename="../lib/ombrixexercicev1/ombrixexercicewidgettelecommandev1.cpp" line="+127"/>
+        <location filename="../lib/ombrixexercicev1/ombrixexercicewidgettelecommandev1.cpp" line="+128"/>
         <source>Form</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2198,31 +2136,37 @@ Intermédiaires</source>
 <context>
     <name>OmbrixFileV1</name>
     <message>
+        <location filename="../lib/ombrixfilev1/ombrixfilev1open.cpp" line="+323"/>
         <source>L&apos;archive %1 contient trop de fichiers (plus de %2).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="-100"/>
         <source>son nom contient un caractère de contrôle (un saut de ligne, une tabulation...)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>son nom sortirait du dossier du module à l&apos;ouverture (une partie « .. », avec « / » ou « \ »)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../lib/ombrixfilev1/ombrixfilev1pack.cpp" line="+668"/>
         <source>Le fichier %1 ne peut pas être enregistré dans le module : %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>Le fichier %1 est trop gros pour être enregistré dans un module (%2, pour %3 au plus).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+103"/>
         <source>Le module ne pourrait pas être rouvert : ses fichiers occupent %1 une fois décompressés, plus que les %2 permis pour un module de %3. Retirez des fichiers et réessayez.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../lib/ombrixfilev1/ombrixfilev1open.cpp" line="+243"/>
+        <location filename="../lib/ombrixfilev1/ombrixfilev1open.cpp" line="+13"/>
         <source>Type de fichier non pris en charge : %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2247,7 +2191,7 @@ Intermédiaires</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+30"/>
         <source>Entrée illisible dans %1 (erreur %2).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2272,19 +2216,19 @@ Intermédiaires</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-52"/>
+        <location line="-58"/>
         <source>L&apos;archive %1 dépasse la taille permise.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+94"/>
         <source>Impossible de lire l&apos;entrée %1 (erreur %2).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-22"/>
-        <location line="+18"/>
-        <location filename="../lib/ombrixfilev1/ombrixfilev1pack.cpp" line="+691"/>
+        <location line="-19"/>
+        <location line="+15"/>
+        <location filename="../lib/ombrixfilev1/ombrixfilev1pack.cpp" line="+9"/>
         <source>Impossible d&apos;écrire le fichier %1 : %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2294,22 +2238,17 @@ Intermédiaires</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-11"/>
-        <source>L&apos;entrée %1 est anormalement compressée.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+19"/>
+        <location line="+8"/>
         <source>L&apos;archive %1 est endommagée (erreur %2).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../lib/ombrixfilev1/ombrixfilev1pack.cpp" line="-292"/>
+        <location filename="../lib/ombrixfilev1/ombrixfilev1pack.cpp" line="-325"/>
         <source>Impossible d&apos;écrire l&apos;entrée %1 (erreur %2).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+58"/>
         <source>Impossible de lire le fichier %1 : %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2325,15 +2264,17 @@ Intermédiaires</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+11"/>
+        <location line="+14"/>
+        <location line="+8"/>
+        <location line="+9"/>
         <location line="+32"/>
-        <location line="+10"/>
-        <location line="+71"/>
+        <location line="+11"/>
+        <location line="+84"/>
         <source>Erreur de création du fichier d&apos;export !</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-114"/>
+        <location line="-128"/>
         <source>Le fichier %1 ne peut pas être lu.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2343,13 +2284,13 @@ Intermédiaires</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Erreur d&apos;export, vérifiez bien que vous avez les droits pour écrire ce fichier (%1) et re-essayez.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>Impossible de créer le fichier %1 : %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2359,7 +2300,7 @@ Intermédiaires</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+24"/>
         <source>Le fichier %1 n&apos;a pas pu être écrit en entier.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2369,7 +2310,7 @@ Intermédiaires</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../lib/ombrixfilev1/ombrixfilev1utils.cpp" line="+180"/>
+        <location filename="../lib/ombrixfilev1/ombrixfilev1utils.cpp" line="+183"/>
         <source>%1TB</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2394,7 +2335,7 @@ Intermédiaires</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+117"/>
         <source>Fichier OBX non conforme</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2412,7 +2353,7 @@ Nom du fichier:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../lib/ombrixfilev1/ombrixfilev1.cpp" line="+331"/>
+        <location filename="../lib/ombrixfilev1/ombrixfilev1.cpp" line="+362"/>
         <source>le disque est plein</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2425,7 +2366,7 @@ Nom du fichier:
 <context>
     <name>OmbrixGraphicMenuV1</name>
     <message>
-        <location filename="../lib/ombrixgraphicmenuv1/ombrixgraphicmenuv1.cpp" line="+171"/>
+        <location filename="../lib/ombrixgraphicmenuv1/ombrixgraphicmenuv1.cpp" line="+170"/>
         <source>Livret</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2493,13 +2434,13 @@ Nom du fichier:
 <context>
     <name>OmbrixIdentitesNetworkV1</name>
     <message>
-        <location filename="../lib/ombrixidentitesv1/ombrixidentitesnetworkv1.cpp" line="+115"/>
+        <location filename="../lib/ombrixidentitesv1/ombrixidentitesnetworkv1.cpp" line="+100"/>
         <source>Le service du journal d&apos;activités n&apos;est pas joignable.
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+53"/>
         <source>Le journal d&apos;activités n&apos;a pas pu être téléchargé (%1).
 </source>
         <translation type="unfinished"></translation>
@@ -2511,7 +2452,7 @@ Nom du fichier:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+12"/>
         <source>Erreur d&apos;écriture du fichier : %1
 </source>
         <translation type="unfinished"></translation>
@@ -2645,21 +2586,23 @@ Nom du fichier:
 <context>
     <name>OmbrixIdentitesV1</name>
     <message>
-        <location filename="../lib/ombrixidentitesv1/ombrixidentitesv1.cpp" line="+188"/>
-        <location line="+13"/>
+        <location filename="../lib/ombrixidentitesv1/ombrixidentitesv1.cpp" line="+189"/>
+        <location line="+20"/>
         <source>Erreur de téléchargement</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-12"/>
+        <location line="-19"/>
         <source>Vous devez être authentifié pour télécharger votre journal d&apos;activités Ombrix</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+10"/>
         <source>Journal d&apos;activités</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Aucun programme n&apos;a pu ouvrir votre journal d&apos;activités. Il a été téléchargé dans le fichier %1 et y reste jusqu&apos;à la fermeture du programme : copiez-le ailleurs pour le garder.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2667,11 +2610,12 @@ Nom du fichier:
 <context>
     <name>OmbrixInstructionV1</name>
     <message>
+        <location filename="../lib/ombrixinstructionv1/ombrixinstructionv1.cpp" line="+137"/>
         <source>Le son ne peut pas être joué : aucune sortie audio n&apos;est disponible.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../lib/ombrixinstructionv1/ombrixinstructionv1.cpp" line="+108"/>
+        <location line="-11"/>
         <source>GroupBox</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2686,7 +2630,7 @@ Nom du fichier:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+166"/>
+        <location line="+196"/>
         <source>Supprimer le son</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3334,7 +3278,7 @@ Vérifiez à l&apos;aide de la recherche...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../lib/ombrixmediathequepushv1/ombrixmediathequepushv1mapping.cpp" line="+302"/>
+        <location filename="../lib/ombrixmediathequepushv1/ombrixmediathequepushv1mapping.cpp" line="+368"/>
         <source>Écrivez ici une description rapide de la ressource ...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3344,7 +3288,7 @@ Vérifiez à l&apos;aide de la recherche...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../lib/ombrixmediathequepushv1/ombrixmediathequepushv1upload.cpp" line="+121"/>
+        <location filename="../lib/ombrixmediathequepushv1/ombrixmediathequepushv1upload.cpp" line="+144"/>
         <source>1. On demande une URI a </source>
         <translation type="unfinished"></translation>
     </message>
@@ -3368,12 +3312,12 @@ Vérifiez à l&apos;aide de la recherche...</source>
         <location line="+7"/>
         <location line="+5"/>
         <location line="+16"/>
-        <location line="+102"/>
+        <location line="+131"/>
         <source>Erreur de publication</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-129"/>
+        <location line="-158"/>
         <source>Le serveur n&apos;a pas attribué d&apos;identifiant à la ressource : rien n&apos;a été envoyé.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3394,18 +3338,19 @@ Vérifiez à l&apos;aide de la recherche...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+33"/>
-        <location line="+6"/>
+        <location line="+35"/>
+        <location line="+20"/>
+        <location line="+10"/>
         <source>Erreur de fichier</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location line="-9"/>
         <source>Le module n&apos;a pas pu être préparé : %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>Le fichier semble incomplet (taille totale de %1 octets)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3425,12 +3370,12 @@ Vérifiez à l&apos;aide de la recherche...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+38"/>
         <source>Upload du fichier LOM en cours ...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>5. Réponse du serveur à la demande d&apos;upload</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3440,7 +3385,7 @@ Vérifiez à l&apos;aide de la recherche...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>L&apos;envoi a échoué (%1).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3455,6 +3400,7 @@ Vérifiez à l&apos;aide de la recherche...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="-121"/>
         <source>Le module n&apos;a pas pu être préparé : le dossier %1 n&apos;a pas pu être créé.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3462,7 +3408,7 @@ Vérifiez à l&apos;aide de la recherche...</source>
 <context>
     <name>OmbrixMessageBoxV1</name>
     <message>
-        <location filename="../lib/ombrixmessageboxv1/ombrixmessageboxv1.cpp" line="+224"/>
+        <location filename="../lib/ombrixmessageboxv1/ombrixmessageboxv1.cpp" line="+221"/>
         <source>OmbrixMessageBoxV1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3607,12 +3553,12 @@ Vérifiez à l&apos;aide de la recherche...</source>
 <context>
     <name>OmbrixNetworkAccessManagerV1</name>
     <message>
-        <location filename="../lib/ombrixnetworkaccessmanagerv1/ombrixnetworkaccessmanagerv1.cpp" line="+717"/>
+        <location filename="../lib/ombrixnetworkaccessmanagerv1/ombrixsignonv1.cpp" line="+323"/>
         <source>Le service d&apos;authentification a refusé la connexion.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Identifiant ou mot de passe incorrect.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3622,17 +3568,17 @@ Vérifiez à l&apos;aide de la recherche...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>La connexion sécurisée au service d&apos;authentification a échoué.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Le service d&apos;authentification n&apos;est pas joignable.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+404"/>
+        <location filename="../lib/ombrixnetworkaccessmanagerv1/ombrixnetworkaccessmanagerv1windows.cpp" line="+40"/>
         <source>Configuration enregistrée</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3772,11 +3718,6 @@ Vérifiez à l&apos;aide de la recherche...</source>
         <source>Devine le suivant</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <location line="+110"/>
-        <source>Revenir à l&apos;éditeur</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>OmbrixProxyPasswordDialog</name>
@@ -3832,12 +3773,12 @@ Vérifiez à l&apos;aide de la recherche...</source>
 <context>
     <name>OmbrixSSOLoginV1</name>
     <message>
-        <location filename="../lib/ombrixssologinv1/ombrixssologinv1.cpp" line="+50"/>
+        <location filename="../lib/ombrixssologinv1/ombrixssologinv1.cpp" line="+52"/>
         <source>Pas de domaine renseigné</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+281"/>
+        <location line="+290"/>
         <source>Authentification Ombrix</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3911,7 +3852,7 @@ d&apos;authentification</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+271"/>
+        <location line="+320"/>
         <source>Identifiant ou mot de passe incorrect ...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3960,12 +3901,12 @@ d&apos;authentification</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-288"/>
+        <location line="-337"/>
         <source>Service injoignable</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+187"/>
         <source>Le service d&apos;authentification a refusé la connexion.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3993,7 +3934,7 @@ d&apos;authentification</source>
 <context>
     <name>OmbrixSplashScreenV1</name>
     <message>
-        <location filename="../lib/ombrixsplashscreenv1/ombrixsplashscreenv1.cpp" line="+239"/>
+        <location filename="../lib/ombrixsplashscreenv1/ombrixsplashscreenv1.cpp" line="+240"/>
         <source>Authentification</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4006,7 +3947,7 @@ d&apos;authentification</source>
 <context>
     <name>OmbrixStateMachineV1</name>
     <message>
-        <location filename="../lib/ombrixexercicev1/ombrixstatemachinev1.cpp" line="+177"/>
+        <location filename="../lib/ombrixexercicev1/ombrixstatemachinev1.cpp" line="+178"/>
         <source>Exercices</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4022,7 +3963,7 @@ d&apos;authentification</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+110"/>
         <source>Un petit coup de pouce ?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4030,12 +3971,12 @@ d&apos;authentification</source>
 <context>
     <name>OmbrixTexteV1</name>
     <message>
-        <location filename="../lib/ombrixtextev1/ombrixtextev1.cpp" line="+41"/>
+        <location filename="../lib/ombrixtextev1/ombrixtextev1.cpp" line="+38"/>
         <source>Sans nom</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+163"/>
+        <location line="+172"/>
         <source>&amp;Édition</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4245,7 +4186,7 @@ d&apos;authentification</source>
 <context>
     <name>OmbrixWidgetContribution</name>
     <message>
-        <location filename="../lib/ombrixwidgetlom/ombrixwidgetcontribution.cpp" line="+33"/>
+        <location filename="../lib/ombrixwidgetlom/ombrixwidgetcontribution.cpp" line="+32"/>
         <source>Frame</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5850,7 +5791,7 @@ d&apos;authentification</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/main.cpp" line="+18"/>
+        <location filename="../src/startup/grovanestartup.cpp" line="+28"/>
         <source>Ombrix Grovane -- Dotline</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5871,7 +5812,7 @@ d&apos;authentification</source>
 <context>
     <name>Ui::OmbrixMediathequePushV1</name>
     <message>
-        <location filename="../lib/ombrixmediathequepushv1/ombrixmediathequepushv1ui.cpp" line="+302"/>
+        <location filename="../lib/ombrixmediathequepushv1/ombrixmediathequepushv1ui.cpp" line="+313"/>
         <source>Publier sur la Médiatheque</source>
         <translation type="unfinished"></translation>
     </message>
