@@ -13,6 +13,7 @@
 #include <QVector>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -519,6 +520,11 @@ bool isAscii(const QStringRef &name)
             return false;
     }
     return true;
+}
+
+bool isAscii(const QByteArray &bytes)
+{
+    return std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return uchar(c) < 0x80; });
 }
 
 // A tokenizer for the plain documents that services send, several times
@@ -1373,10 +1379,13 @@ FastParse fastParseResponse(const QString &text, QVariant *result, FastRoad *roa
     return kind;
 }
 
-bool fastParseCall(const QByteArray &body, QString *method, QVariantList *args, FastRoad *road)
+bool fastParseCall(const QByteArray &whole, QString *method, QVariantList *args, FastRoad *road)
 {
     // The text road reads the bytes as UTF-8 up to a zero byte, whatever a
-    // declaration or a byte order mark says: anything else is left to it.
+    // declaration or a byte order mark says: anything else is left to it. A
+    // UTF-8 byte order mark is one it drops, so the readers start after it.
+    const int mark = whole.startsWith("\xef\xbb\xbf") ? 3 : 0;
+    const QByteArray body = QByteArray::fromRawData(whole.constData() + mark, whole.size() - mark);
     if (body.size() > maximumDocumentSize || !body.startsWith('<') || body.contains('\0'))
         return false;
     // Qt's reader would drop a character cut at the end, where the text road
@@ -1386,7 +1395,9 @@ bool fastParseCall(const QByteArray &body, QString *method, QVariantList *args, 
     if (body.startsWith("<?xml")) {
         const QByteArray declaration = body.left(body.indexOf("?>")).toLower();
         const int at = declaration.indexOf("encoding");
-        if (at >= 0 && !declaration.mid(at).contains("utf-8"))
+        // Latin-1 over ASCII bytes (as PHP writes calls) reads the same as UTF-8.
+        if (at >= 0 && !declaration.mid(at).contains("utf-8")
+            && !(declaration.mid(at).contains("iso-8859-1") && isAscii(body)))
             return false;
     }
     QString name;

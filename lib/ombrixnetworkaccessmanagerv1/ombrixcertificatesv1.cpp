@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QList>
+#include <QSet>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 
@@ -48,13 +49,27 @@ void OmbrixCertificatesV1::obxAddCertificates()
         }
     }
     QSslConfiguration config = QSslConfiguration::defaultConfiguration();
-    const QList<QSslCertificate> known = config.caCertificates();
+    QList<QSslCertificate> known = config.caCertificates();
+    // Where Qt reads the system's authorities on demand the list is empty, and setting one
+    // ends that reading: they are put in it (once each: the system folder names each twice),
+    // or ours would be the only ones trusted.
+    const bool systemOnDemand = known.isEmpty();
+    if (systemOnDemand) {
+        QSet<QSslCertificate> seen;
+        const QList<QSslCertificate> system = QSslConfiguration::systemCaCertificates();
+        for (const QSslCertificate &certificate : system) {
+            if (!seen.contains(certificate)) {
+                seen.insert(certificate);
+                known << certificate;
+            }
+        }
+    }
     QList<QSslCertificate> added;
     for (const QSslCertificate &certificate : qAsConst(wanted)) {
         if (!known.contains(certificate) && !added.contains(certificate))
             added << certificate;
     }
-    if (added.isEmpty())
+    if (added.isEmpty() && !systemOnDemand)
         return;
     config.setCaCertificates(known + added);
     QSslConfiguration::setDefaultConfiguration(config);

@@ -945,8 +945,17 @@ void TestMaiaObject::directCallReaderAgreesWithTheDom_data()
     QTest::newRow("character cut at the end")
         << QByteArray("<methodCall><methodName>m</methodName></methodCall>\r\n\xc7") << false;
     QTest::newRow("zero byte") << QByteArray("<methodCall><methodName>m</methodName></methodCall>\0junk", 57) << false;
-    QTest::newRow("byte order mark") << QByteArray("\xef\xbb\xbf<methodCall><methodName>m</methodName></methodCall>")
-                                     << false;
+    // Read directly, after the mark, as the DOM road reads it: that road takes no large call.
+    QTest::newRow("byte order mark")
+        << QByteArray("\xef\xbb\xbf<?xml version=\"1.0\"?><methodCall><methodName>m</methodName><params><param>"
+                      "<value><string>\xc3\xa9</string></value></param></params></methodCall>")
+        << true;
+    QTest::newRow("Latin-1 declared over ASCII")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><methodCall><methodName>m</methodName>"
+                      "<params><param><value><string>&#233;</string></value></param></params></methodCall>")
+        << true;
+    QTest::newRow("byte order mark twice")
+        << QByteArray("\xef\xbb\xbf\xef\xbb\xbf<methodCall><methodName>m</methodName></methodCall>") << false;
     QTest::newRow("not well formed") << QByteArray("<methodCall><methodName>m</methodName>") << false;
     QTest::newRow("too deep") << "<methodCall><methodName>m</methodName><params><param>" + nested(300).toUtf8()
             + "</param></params></methodCall>"

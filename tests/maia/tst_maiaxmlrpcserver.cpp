@@ -120,6 +120,8 @@ private slots:
     void answersACall();
     void faults_data();
     void faults();
+    void largeCallsAreAnsweredAsSmallOnes_data();
+    void largeCallsAreAnsweredAsSmallOnes();
     void voidSlotAnswersEmptyParams();
     void unregisteredMethodIsNotFound();
     void refusedRequestsGetNoAnswer_data();
@@ -241,6 +243,37 @@ void TestMaiaXmlRpcServer::faults()
     QVERIFY(answer.isFault);
     QCOMPARE(answer.code, code);
     QCOMPARE(answer.text, text);
+}
+
+// A byte order mark, or a Latin-1 declaration over ASCII bytes (as PHP writes calls), is no
+// unusual layout: a call that holds one is answered at any size, as a small one is.
+void TestMaiaXmlRpcServer::largeCallsAreAnsweredAsSmallOnes_data()
+{
+    QTest::addColumn<QByteArray>("start");
+    QTest::addColumn<int>("textSize");
+    const int large = 1024 * 1024 + 100;
+    const QByteArray bom("\xef\xbb\xbf");
+    const QByteArray latin1("<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\n");
+    QTest::newRow("byte order mark, small") << bom << 10;
+    QTest::newRow("byte order mark, over 1 MiB") << bom << large;
+    QTest::newRow("byte order mark and declaration, over 1 MiB") << bom + "<?xml version=\"1.0\"?>\n" << large;
+    QTest::newRow("Latin-1 declaration, small") << latin1 << 10;
+    QTest::newRow("Latin-1 declaration, over 1 MiB") << latin1 << large;
+}
+
+void TestMaiaXmlRpcServer::largeCallsAreAnsweredAsSmallOnes()
+{
+    QFETCH(QByteArray, start);
+    QFETCH(int, textSize);
+    const QByteArray text(textSize, 'a');
+    const QByteArray body = start + "<methodCall><methodName>upper</methodName><params><param><value><string>" + text
+        + "</string></value></param></params></methodCall>";
+    RawPeer peer(server->listeningPort());
+    peer.send(post(body));
+    QVERIFY(peer.waitClosed());
+    const Answer answer = decode(peer.body());
+    QVERIFY2(!answer.isFault, qPrintable(answer.text));
+    QCOMPARE(answer.value.toByteArray(), text.toUpper());
 }
 
 void TestMaiaXmlRpcServer::voidSlotAnswersEmptyParams()

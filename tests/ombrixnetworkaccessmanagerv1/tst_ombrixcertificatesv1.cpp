@@ -103,6 +103,18 @@ private slots:
         }
     }
 
+    // Added to the system's authorities, not in their place: replacing the list also ends the
+    // system store's lookup, and every other secure site would fail its handshake.
+    void systemAuthoritiesStayTrusted()
+    {
+        OmbrixCertificatesV1::obxAddCertificates();
+        QCOMPARE(trustedCount(extra), 1);
+        const QList<QSslCertificate> trusted = QSslConfiguration::defaultConfiguration().caCertificates();
+        const QList<QSslCertificate> system = QSslConfiguration::systemCaCertificates();
+        for (const QSslCertificate &authority : system)
+            QVERIFY2(trusted.contains(authority), qPrintable(authority.subjectDisplayName()));
+    }
+
     // Added again, nothing is doubled; a file that is no certificate or cannot be read adds
     // nothing and takes nothing away.
     void addedOnceAndBadFilesIgnored_data()
