@@ -3798,8 +3798,9 @@ Check with a search...</translation>
         <translation>Guess the next</translation>
     </message>
     <message>
+        <location line="+16"/>
         <source>Revenir à l&apos;éditeur</source>
-        <translation type="vanished">Back to the editor</translation>
+        <translation>Back to the editor</translation>
     </message>
 </context>
 <context>

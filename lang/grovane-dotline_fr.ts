@@ -3718,6 +3718,11 @@ Vérifiez à l&apos;aide de la recherche...</source>
         <source>Devine le suivant</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location line="+16"/>
+        <source>Revenir à l&apos;éditeur</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OmbrixProxyPasswordDialog</name>

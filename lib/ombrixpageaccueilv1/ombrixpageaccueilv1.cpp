@@ -41,7 +41,8 @@ QString translatedBubble(const QString &text)
 
 QString backToEditorText()
 {
-    return QCoreApplication::translate(kContext, "Revenir à l'éditeur");
+    // The context written out, so that lupdate finds the text.
+    return QCoreApplication::translate("OmbrixPageAccueilV1", "Revenir à l'éditeur");
 }
 
 } // namespace
