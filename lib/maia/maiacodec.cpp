@@ -1392,6 +1392,10 @@ bool fastParseCall(const QByteArray &whole, QString *method, QVariantList *args,
     // reads a replacement character after the root element.
     if (!isValidUtf8(body))
         return false;
+    // Past the start a mark is text to the DOM road and nothing to Qt's stream reader:
+    // such a call is left to the DOM road, so that both roads never read it apart.
+    if (body.contains("\xef\xbb\xbf"))
+        return false;
     if (body.startsWith("<?xml")) {
         const QByteArray declaration = body.left(body.indexOf("?>")).toLower();
         const int at = declaration.indexOf("encoding");

@@ -956,6 +956,10 @@ void TestMaiaObject::directCallReaderAgreesWithTheDom_data()
         << true;
     QTest::newRow("byte order mark twice")
         << QByteArray("\xef\xbb\xbf\xef\xbb\xbf<methodCall><methodName>m</methodName></methodCall>") << false;
+    QTest::newRow("byte order mark between elements")
+        << QByteArray("<methodCall><methodName>m</methodName><params><param><value><array>\xef\xbb\xbf<data>"
+                      "<value>a\r\rb</value></data></array></value></param></params></methodCall>")
+        << false;
     QTest::newRow("not well formed") << QByteArray("<methodCall><methodName>m</methodName>") << false;
     QTest::newRow("too deep") << "<methodCall><methodName>m</methodName><params><param>" + nested(300).toUtf8()
             + "</param></params></methodCall>"
