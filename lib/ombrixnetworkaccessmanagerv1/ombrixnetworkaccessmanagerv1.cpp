@@ -69,7 +69,7 @@ OmbrixNetworkAccessManagerV1::OmbrixNetworkAccessManagerV1(QObject *parent)
 
     connect(this, &QNetworkAccessManager::sslErrors, this, &OmbrixNetworkAccessManagerV1::slotSslErrors,
             Qt::UniqueConnection);
-    connect(this, &QNetworkAccessManager::authenticationRequired, m_signOn, &OmbrixSignOnV1::obxAnswerChallenge,
+    connect(this, &QNetworkAccessManager::authenticationRequired, this, &OmbrixNetworkAccessManagerV1::slotSSOAuth,
             Qt::UniqueConnection);
     connect(this, &QNetworkAccessManager::finished, this, &OmbrixNetworkAccessManagerV1::slotFinishedReplies,
             Qt::UniqueConnection);
@@ -89,6 +89,21 @@ OmbrixNetworkAccessManagerV1::~OmbrixNetworkAccessManagerV1()
     // The sign-on form goes with it.
     delete m_signOn;
     m_signOn = nullptr;
+}
+
+void OmbrixNetworkAccessManagerV1::slotSSOAuth(QNetworkReply *networkReply, QAuthenticator *authenticator)
+{
+    m_signOn->obxAnswerChallenge(networkReply, authenticator);
+}
+
+void OmbrixNetworkAccessManagerV1::slotSSOPopupClosed()
+{
+    m_signOn->popupClosed();
+}
+
+void OmbrixNetworkAccessManagerV1::slotLocalSocketMessageReceived(QString message)
+{
+    m_sharing->obxMessageReceived(message);
 }
 
 bool OmbrixNetworkAccessManagerV1::obxIsTool()

@@ -188,7 +188,11 @@ protected:
 
 private slots:
     void slotProxyAuthenticationRequired(const QNetworkProxy &proxy, QAuthenticator *authenticator);
+    // The sign-on's and the sharing's own work, reached through the manager's slots too.
+    void slotSSOAuth(QNetworkReply *networkReply, QAuthenticator *authenticator);
     void slotFinishedReplies(QNetworkReply *reply);
+    void slotSSOPopupClosed();
+    void slotLocalSocketMessageReceived(QString message);
     void slotSslErrors(QNetworkReply *reply, QList<QSslError> errors);
     void slotInternetUnavailable(int errorCode, int elapsedTimeInMs);
     void slotInternetAvailable(int elapsedTimeInMs);

@@ -80,7 +80,8 @@ signals:
     // The sign-on's own manager was made: its owner wires its TLS and proxy signals.
     void obxSignOnManagerMade(QNetworkAccessManager *manager);
 
-private slots:
+public slots:
+    // The sign-on form went away: what it was asked for is forgotten.
     void popupClosed();
 
 private:

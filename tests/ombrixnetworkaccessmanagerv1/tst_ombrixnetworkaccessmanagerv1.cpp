@@ -216,6 +216,32 @@ private slots:
         QCOMPARE(cb.successes, 0); // the one-shot callbacks were spent
     }
 
+    // The jobs moved into classes of their own; the manager's slots stay, in their order,
+    // for whoever reaches them by name.
+    void slotsKeptByName()
+    {
+        const QMetaObject *meta = &OmbrixNetworkAccessManagerV1::staticMetaObject;
+        const QList<QByteArray> named{
+            "obxProxyConfigTest(QString)",
+            "obxSSOPopupEnable(bool)",
+            "slotProxyAuthenticationRequired(QNetworkProxy,QAuthenticator*)",
+            "slotSSOAuth(QNetworkReply*,QAuthenticator*)",
+            "slotFinishedReplies(QNetworkReply*)",
+            "slotSSOPopupClosed()",
+            "slotLocalSocketMessageReceived(QString)",
+            "slotSslErrors(QNetworkReply*,QList<QSslError>)",
+            "slotInternetUnavailable(int,int)",
+            "slotInternetAvailable(int)",
+        };
+        int previous = -1;
+        for (const QByteArray &signature : named) {
+            const int index = meta->indexOfSlot(signature.constData());
+            QVERIFY2(index >= 0, signature.constData());
+            QVERIFY2(index > previous, signature.constData());
+            previous = index;
+        }
+    }
+
     // The four service roots are current certificates, trusted by every TLS connection
     // once the manager has sent a secure request.
     void certificates()
