@@ -50,7 +50,9 @@ void releaseLater(OmbrixFileV1 *file)
 class ClosedWindowTransition : public QSignalTransition
 {
 public:
-    ClosedWindowTransition(const QObject *sender, const char *signal, const bool *closed, QAbstractState *target)
+    template <typename Signal>
+    ClosedWindowTransition(const typename QtPrivate::FunctionPointer<Signal>::Object *sender, Signal signal,
+                           const bool *closed, QAbstractState *target)
         : QSignalTransition(sender, signal),
           m_closed(closed)
     {
@@ -346,13 +348,13 @@ void GrovaneMainWindowStateMachineV1::createStateMachine()
     // each quit road closes the window first (Quitter by its slot), which may ask
     connect(menu, &OmbrixGraphicMenuV1::btnQuitterTriggered, this, &QWidget::close, Qt::UniqueConnection);
     globalState->addTransition(
-        new ClosedWindowTransition(ui->actionQuitter, SIGNAL(triggered(bool)), &m_closeAccepted, finalState));
+        new ClosedWindowTransition(ui->actionQuitter, &QAction::triggered, &m_closeAccepted, finalState));
     globalState->addTransition(
-        new ClosedWindowTransition(menu, SIGNAL(btnQuitterTriggered()), &m_closeAccepted, finalState));
+        new ClosedWindowTransition(menu, &OmbrixGraphicMenuV1::btnQuitterTriggered, &m_closeAccepted, finalState));
     homeState->addTransition(ui->action_Editeur_de_modules, &QAction::triggered, editorState);
     homeState->addTransition(menu, &OmbrixGraphicMenuV1::btnBoxTriggered, boxFileManagerState);
     homeState->addTransition(
-        new ClosedWindowTransition(menu, SIGNAL(btnQuitterTriggered()), &m_closeAccepted, finalState));
+        new ClosedWindowTransition(menu, &OmbrixGraphicMenuV1::btnQuitterTriggered, &m_closeAccepted, finalState));
     homeState->addTransition(ui->action_Ouvrir_un_module, &QAction::triggered, boxFileManagerState);
     homeState->addTransition(m_pageAccueil->btnRevenirEditeur, &QAbstractButton::clicked, editorState);
     exerciseState->addTransition(this, &GrovaneMainWindowStateMachineV1::signalObxGVMWSMexerciseClosed, homeState);
