@@ -99,8 +99,7 @@ void OmbrixApplicationV1::parseCommandLine()
         }
 
         createServices();
-        d->networkAccessManager->m_login = user;
-        d->networkAccessManager->m_password = password;
+        d->networkAccessManager->writeCredentials(user, password);
 
         const QByteArray clear = password.toLocal8Bit();
         for (int i = 0; i < d->argc; ++i) {

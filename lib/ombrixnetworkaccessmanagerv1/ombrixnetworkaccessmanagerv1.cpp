@@ -34,9 +34,7 @@ bool OmbrixNetworkAccessManagerV1::obxIsTrustedService(const QUrl &url)
 
 OmbrixNetworkAccessManagerV1::OmbrixNetworkAccessManagerV1(QObject *parent)
     : QNetworkAccessManager(parent),
-      m_signOn(new OmbrixSignOnV1(this)),
-      m_login(m_signOn->obxLogin()),
-      m_password(m_signOn->obxPassword())
+      m_signOn(new OmbrixSignOnV1(this))
 {
     connect(m_signOn, &OmbrixSignOnV1::obxStatusAnnounced, this, &OmbrixNetworkAccessManagerV1::ssoAuthStatus);
     connect(m_signOn, &OmbrixSignOnV1::obxSending, this, &OmbrixNetworkAccessManagerV1::addCertificatesBeforeSecure);
@@ -57,7 +55,7 @@ OmbrixNetworkAccessManagerV1::OmbrixNetworkAccessManagerV1(QObject *parent)
     OmbrixCertificatesV1::obxRegisterResources();
 
     // Sharing the sign-on with the family's other applications of this user.
-    m_sharing = new OmbrixSSOSharingV1([this] { return OmbrixSSOSharingV1::Credentials{m_login, m_password}; }, this);
+    m_sharing = new OmbrixSSOSharingV1([this] { return OmbrixSSOSharingV1::Credentials{obxGetSSOLogin(), obxGetSSOPassword()}; }, this);
     connect(m_sharing, &OmbrixSSOSharingV1::obxCredentialsReceived, this,
             [this](const QString &login, const QString &password) {
                 obxSSOSetLoginPassword(login, password);
@@ -208,6 +206,21 @@ QString OmbrixNetworkAccessManagerV1::obxSSOEndpointForLogin(const QString &logi
 void OmbrixNetworkAccessManagerV1::obxSSOSetLoginPassword(QString login, QString password)
 {
     m_signOn->obxSetLoginPassword(login, password);
+}
+
+QString OmbrixNetworkAccessManagerV1::obxGetSSOLogin() const
+{
+    return m_signOn->obxLogin();
+}
+
+QString OmbrixNetworkAccessManagerV1::obxGetSSOPassword() const
+{
+    return m_signOn->obxPassword();
+}
+
+void OmbrixNetworkAccessManagerV1::writeCredentials(const QString &login, const QString &password)
+{
+    m_signOn->obxWriteCredentials(login, password);
 }
 
 void OmbrixNetworkAccessManagerV1::obxSSOReset()

@@ -64,8 +64,8 @@ public:
     void obxSSOSetLoginFailureSlot(QObject *receiver, const char *slot);
 
     int obxGetSSOAuthStatus() const;
-    QString obxGetSSOLogin() const { return m_login; }
-    QString obxGetSSOPassword() const { return m_password; }
+    QString obxGetSSOLogin() const;
+    QString obxGetSSOPassword() const;
     bool obxIsInternetAvailable() const { return m_internetAvailable; }
     // Why the last sign-on failed, in words for the user; empty after a success.
     QString obxGetSSOLastError() const;
@@ -199,15 +199,13 @@ private slots:
 
 private:
     QObject *ssoPopupObject() const;
+    // The command line writes the next sign-on's credentials, without touching the status.
+    void writeCredentials(const QString &login, const QString &password);
     OmbrixPublicServiceTransport *publicServiceTransport();
     void addCertificatesBeforeSecure(const QUrl &url);
 
     // The sign-on: credentials, status, challenges, the sign-on form (OmbrixSignOnV1).
     OmbrixSignOnV1 *m_signOn;
-    // The sign-on's credentials. The command line writes these two directly, without
-    // touching the status.
-    QString &m_login;
-    QString &m_password;
     OmbrixSSOSharingV1 *m_sharing = nullptr;
     OmbrixNetworkTests *m_networkTests = nullptr;
     bool m_internetAvailable = false;

@@ -48,10 +48,14 @@ public:
     void obxSetPopupEnabled(bool enable) { m_popupEnable = enable; }
 
     int obxStatus() const { return m_status; }
-    // Held here; the manager's owner writes them directly (the command line), so they are
-    // handed out by reference.
-    QString &obxLogin() { return m_login; }
-    QString &obxPassword() { return m_password; }
+    QString obxLogin() const { return m_login; }
+    QString obxPassword() const { return m_password; }
+    // The credentials of the next sign-on, written as they are: the status stays.
+    void obxWriteCredentials(const QString &login, const QString &password)
+    {
+        m_login = login;
+        m_password = password;
+    }
     QString obxLastError() const { return m_lastError; }
     Failure obxLastFailure() const { return m_lastFailure; }
     QObject *obxPopup() const { return m_popup.data(); }
