@@ -412,6 +412,8 @@ void OmbrixApplicationV1::prepareExit()
     d->updateRequestMemory = nullptr;
     delete d->networkAccessManager;
     d->networkAccessManager = nullptr;
+    // The process is ending: a late caller gets no manager made anew.
+    d->servicesMade = true;
 }
 
 void OmbrixApplicationV1::emitDownloaded(QString s)

@@ -322,7 +322,7 @@ void GrovaneMainWindowStateMachineV1::fitMinimumToScreen()
     QScreen *screen = windowHandle() ? windowHandle()->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    if (!m_watchedScreen || m_watchedScreen != screen) {
+    if (m_watchedScreen != screen) {
         if (m_watchedScreen)
             disconnect(m_watchedScreen, nullptr, this, nullptr);
         m_watchedScreen = screen;
